@@ -5,22 +5,31 @@
 // The grid has five worked days of eight one-hour places (40 places a
 // week), the lunch break on the fourth and fifth places of a day, served by
 // two services (one a place); the year runs 45 weeks from Monday 1
-// September 2025, the courses over its forty worked weeks.
+// September 2025 (or another Monday given), the courses over its forty
+// worked weeks.
 //
 // Beside the generic school: each class has two partitions of two parts
 // (PartiesParClasse stays 4); a group is made of one or two parts of
 // classes; the courses are placed; the relations carry their course's
-// alternation, subject and weighting; the required references of a row
-// point at shared rows (ReferencesRequisesEssai.h); as the school's base
+// alternation, subject and weighting; each teacher holds its own logins;
+// the other required references of a row point at shared rows
+// (ReferencesRequisesEssai.h); as the school's base
 // file requires, each class has a level (one of four in turn) and the
-// report template, each pupil the exit regime without code; the pupils take
-// in turn boarding regimes, statuses, origins, insurers and mutual insurers
-// (no draw), some with a medical file or grants. A pupil is of a class
-// over the year and, one in two, of a part of that class over the first
-// half. Each substitute course cancels its normal course in its week (a
-// cancellation of cause substitute, without cause row: one per normal
-// course, over the weeks of all its substitutes), and one
-// normal course in twenty is cancelled by hand in one week. Among the
+// report template, each pupil the exit regime without code. The pupils'
+// lists are made before them, without draws: the predefined civilities and
+// a user's, countries, departments and towns (one town name in two
+// departments), exit motives, reasons for an unpaid mutual insurance, the
+// establishments attended before, a training module and a stream per level,
+// boarding regimes (half-board and boarding, their meals managed),
+// statuses, origins, insurers and mutual insurers. Each pupil refers to a
+// row of each (in turn; the national-import copy, the Live@edu account and
+// the photo excepted), holds its own address and logins, its weekly meals,
+// and some a medical file or grants. A pupil is of a class over the year
+// and, one in two, of a part of that class over the first half. Each
+// substitute course cancels its normal course in its week (a cancellation
+// of cause substitute, without cause row: one per normal course, over the
+// weeks of all its substitutes), and one normal course in twenty is
+// cancelled by hand in one week. Among the
 // absences, one class absence in two has the accompaniment motive with two
 // teachers related to it; the first one's absence of the same round is
 // widened over the round's 200 places with the same motive, so that it
@@ -82,9 +91,11 @@ class TEcoleGenereeSco {
   explicit TEcoleGenereeSco(const TTailleEcole& ATaille = KEcoleStandard)
       : TEcoleGenereeSco(ATaille, {}) {}
   // APreparer, when given, gets the base before any row is made (a file base
-  // bound to it may take its version then, which empties the base).
-  TEcoleGenereeSco(const TTailleEcole& ATaille, const std::function<void(TBaseXiSco*)>& APreparer)
-      : FAlea(ATaille.Graine) {
+  // bound to it may take its version then, which empties the base). The
+  // year starts on APremierJour, a Monday.
+  TEcoleGenereeSco(const TTailleEcole& ATaille, const std::function<void(TBaseXiSco*)>& APreparer,
+                   TDateTime APremierJour = PremierJour())
+      : FPremierJour(APremierJour), FAlea(ATaille.Graine) {
     if (APreparer) APreparer(&*Base);
     DefinirGrilleEtAnnee();
     SemainesTravaillees = TEcoleGeneree::SemainesTravailleesEcole();
@@ -99,6 +110,8 @@ class TEcoleGenereeSco {
     for (uint32_t k = 0; k < ATaille.Cours; ++k) CreerCours(k);
     for (uint32_t c : Cours) CreerRelationsDeBase(c);
     for (uint32_t k = 3 * ATaille.Cours; k < ATaille.Relations; ++k) CreerRelationSupplementaire();
+    // No draw: the generic school's draws stay as they were.
+    CreerListesEleves();
     for (uint32_t k = 0; k < ATaille.Eleves; ++k) CreerEleve(k);
     for (uint32_t k = 0; k < ATaille.CoursSubstitutsEtHistoriques; ++k) CreerCoursHorsNormal(k);
     CreerAbsences(ATaille.Absences);
@@ -106,15 +119,16 @@ class TEcoleGenereeSco {
     ComposerGroupes();
     CreerAnnulations();
     CreerAccompagnements();
-    // No draw: the generic school's draws stay as they were.
-    CreerListesEtDossiersMedicaux();
     CreerNotation();
   }
 
   TypeDomaine PremierSemestre() const { return MoitieSemaines(true); }
+  // The first day of the year unless another was given.
   static TDateTime PremierJour() { return TEcoleGeneree::PremierJour(); }
+  // The first day of this school's year.
+  TDateTime PremierJourAnnee() const { return FPremierJour; }
   // The day after the last day of the year.
-  TDateTime FinAnnee() const { return PremierJour() + 7.0 * 45; }
+  TDateTime FinAnnee() const { return FPremierJour + 7.0 * 45; }
 
   TBaseScoEssai Base;
   // The rows that required references point at.
@@ -136,13 +150,29 @@ class TEcoleGenereeSco {
   std::vector<uint32_t> Niveaux;
   uint32_t MaquetteReleve = 0;
   uint32_t RegimeSortie = 0;
-  // The pupils' boarding regimes, statuses and grants; the medical items
-  // and files.
+  // The pupils' boarding regimes (half-board, external, boarding: pupil k
+  // has regime k % 3), statuses and grants; the medical items and files.
+  static constexpr uint32_t KRegimeDemiPension = 0;
+  static constexpr uint32_t KRegimeExterne = 1;
+  static constexpr uint32_t KRegimeInternat = 2;
   std::vector<uint32_t> RegimesEleve;
   std::vector<uint32_t> StatutsEleve;
   std::vector<uint32_t> Bourses;
   std::vector<uint32_t> InfosMedicales;
   std::vector<uint32_t> DossiersMedicaux;
+  // The identity lists: civilities (the four predefined ones, then a
+  // user's), countries (France first), towns, exit motives, the
+  // establishments attended before, a training module and a stream per
+  // level; the pupils' addresses; the logins of pupils and teachers.
+  std::vector<uint32_t> Civilites;
+  std::vector<uint32_t> Pays;
+  std::vector<uint32_t> Villes;
+  std::vector<uint32_t> MotifsDeSortie;
+  std::vector<uint32_t> EtablissementsPrecedents;
+  std::vector<uint32_t> MEFs;
+  std::vector<uint32_t> Filieres;
+  std::vector<uint32_t> Adresses;
+  uint32_t NombreAuthentifiants = 0;
   // The pupils of each class, in the order of Ressources[Classe].
   std::vector<std::vector<uint32_t>> ElevesDeClasse;
   // The grading layer: the periods of the six slots, the services (per
@@ -183,8 +213,11 @@ class TEcoleGenereeSco {
       p.SetFinServiceDemiPension(s, KDebutDemiPension + 1 + uint32_t(s));
       p.SetServiceDemiPensionActif(s, s < 2);
     }
-    Base->ParametresAnnee()->SetPremiereDate(PremierJour());
-    Base->ParametresAnnee()->SetDerniereDate(PremierJour() + (7.0 * 45 - 1));
+    Base->ParametresAnnee()->SetPremiereDate(FPremierJour);
+    Base->ParametresAnnee()->SetDerniereDate(FPremierJour + (7.0 * 45 - 1));
+    // The meals of the half-board and boarding pupils are managed.
+    Base->ParametresConfiguration()->SetActivationGestionDemiPension(RepasMidi, true);
+    Base->ParametresConfiguration()->SetActivationGestionDemiPension(RepasSoir, true);
     const TypeCours LCours = Base.CoursValide();
     Refs.Utiliser(Base->XiAlternance(), LCours.NumeroAlternance);
     Refs.Utiliser(Base->XiMatiere(), LCours.NumeroMatiere);
@@ -198,6 +231,12 @@ class TEcoleGenereeSco {
       Base->XiProfesseur()->ValeursParDefaut(r);
       r.Nom = Nom(u"PROF", k);
       r.NombreDOccurences = 1;
+      // Its own logins, as a pupil has.
+      const UString LLogin = Nom(u"prof.", k);
+      r.NumeroAuthentifiant = CreerAuthentifiant(LLogin, GAut_Nebrix, GConnex_PersonnelProfs);
+      r.NumeroAuthentifiantENT = CreerAuthentifiant(LLogin, GAut_ENT, GConnex_PersonnelProfs);
+      r.NumeroAuthentifiantTulvanex =
+          CreerAuthentifiant(LLogin, GAut_Tulvanex, GConnex_PersonnelProfs);
       Ressources[TypeGenreRessource::Professeur].push_back(Refs.Creer(Base->XiProfesseur(), r));
     }
   }
@@ -225,12 +264,20 @@ class TEcoleGenereeSco {
     if (RegimeSortie == 0) RegimeSortie = Refs.Creer(Base->XiRegimeSortie(), TypeRegimeSortie{});
   }
 
-  // The pupils' reference lists, taken in turn by pupil k: three boarding
+  // The row of the table equal to ARecord on the index's whole key, made
+  // when there is none (the initial-rows step may have made it).
+  template <class T>
+  uint32_t LigneOuCreee(TXiClientServeur<T>* ATable, TIndexComparaison_* AIndex, const T& ARecord) {
+    const uint32_t n = AIndex->Chercher(&ARecord, 0);
+    return n != 0 ? n : Refs.Creer(ATable, ARecord);
+  }
+
+  // The pupils' lists, taken in turn by pupil k (no draw): three boarding
   // regimes, three statuses (two sharing a national code), two origins,
-  // insurers and mutual insurers. One pupil in four has a medical file (one
-  // in eight confidential) holding one or two items, one in five holds one
-  // or two of the three grants.
-  void CreerListesEtDossiersMedicaux() {
+  // insurers and mutual insurers, three grants, four medical items; the
+  // civilities, places, exit motives, reasons, previous establishments, a
+  // training module and a stream per level.
+  void CreerListesEleves() {
     const struct {
       const char16_t* Libelle;
       TypeRepasEleve Repas;
@@ -243,9 +290,8 @@ class TEcoleGenereeSco {
       r.LibelleLong = g.Libelle;
       r.GenreRegime = g.Repas;
       r.Internat = g.Repas.Contient(RepasSoir);
-      // The initial-rows step may have made it.
-      const uint32_t n = Base->XiRegimeEleve()->IndexLibelleLong()->Chercher(&r, 0);
-      RegimesEleve.push_back(n != 0 ? n : Refs.Creer(Base->XiRegimeEleve(), r));
+      RegimesEleve.push_back(
+          LigneOuCreee(Base->XiRegimeEleve(), Base->XiRegimeEleve()->IndexLibelleLong(), r));
     }
     const char16_t* LStatuts[][2] = {
         {u"SCOLAIRE", u"ST"}, {u"APPRENTI", u"AP"}, {u"SCOLAIRE EN ALTERNANCE", u"ST"}};
@@ -255,17 +301,16 @@ class TEcoleGenereeSco {
       r.CodeSconet = t[1];
       StatutsEleve.push_back(Refs.Creer(Base->XiStatutEleve(), r));
     }
-    std::vector<uint32_t> LProvenances, LAssurances, LMutuelles;
     for (uint32_t k = 0; k < 2; ++k) {
       TypeProvenance p;
       p.LibelleLong = Nom(u"PROVENANCE", k);
-      LProvenances.push_back(Refs.Creer(Base->XiProvenance(), p));
+      FProvenances.push_back(Refs.Creer(Base->XiProvenance(), p));
       TypeCompagnieAssurance a;
       a.Nom = Nom(u"ASSURANCE", k);
-      LAssurances.push_back(Refs.Creer(Base->XiCompagnieAssurance(), a));
+      FAssurances.push_back(Refs.Creer(Base->XiCompagnieAssurance(), a));
       TypeMutuelle m;
       m.Nom = Nom(u"MUTUELLE", k);
-      LMutuelles.push_back(Refs.Creer(Base->XiMutuelle(), m));
+      FMutuelles.push_back(Refs.Creer(Base->XiMutuelle(), m));
     }
     for (const char16_t* c : {u"BN", u"BM", u"BL"}) {
       TypeBourse b;
@@ -286,25 +331,264 @@ class TEcoleGenereeSco {
       r.Libelle = i.Libelle;
       r.TypeInfo = i.Genre;
       r.Alimentaire = i.Genre == IFM_Allergie;
-      const uint32_t n = Base->XiInfoMedicale()->IndexTypeInfoLibelle()->Chercher(&r, 0);
-      InfosMedicales.push_back(n != 0 ? n : Refs.Creer(Base->XiInfoMedicale(), r));
+      InfosMedicales.push_back(
+          LigneOuCreee(Base->XiInfoMedicale(), Base->XiInfoMedicale()->IndexTypeInfoLibelle(), r));
     }
-    for (uint32_t k = 0; k < Eleves.size(); ++k) {
-      TypeEleve e = Base->XiEleve()->Article(Eleves[k]);
-      e.ScolariteActive.NumeroRegimeEleve = RegimesEleve[k % 3];
-      e.ScolariteActive.NumeroStatutEleve = StatutsEleve[k % 3];
-      e.NumeroProvenance = LProvenances[k % 2];
-      e.NumeroCompagnieAssurance = LAssurances[k % 2];
-      e.NumeroMutuelle = LMutuelles[(k / 2) % 2];
-      if (k % 4 == 0) e.NumeroDossierMedical = CreerDossierMedical(k);
-      Base->XiEleve()->Modifier(Eleves[k], e);
-      if (k % 5 != 0) continue;
-      for (uint32_t b = 0; b <= (k / 5) % 2; ++b) {
-        TypeRelationBourseEleve r;
-        r.NumeroBourse = Bourses[(k / 5 + b) % 3];
-        r.NumeroEleve = Eleves[k];
-        Refs.Creer(Base->XiRelationBourseEleve(), r);
+    CreerCivilitesEtLieux();
+    CreerListesScolarite();
+  }
+
+  // The four predefined civilities (the initial rows' or made here), then a
+  // user's; five countries; the towns of five departments.
+  void CreerCivilitesEtLieux() {
+    TXiCivilite* c = Base->XiCivilite();
+    const std::pair<TypeOrigineCreationCivilite, const char16_t*> LCivilites[] = {
+        {OCC_Pre_Monsieur, u"M."},
+        {OCC_Pre_Mademoiselle, u"Mlle"},
+        {OCC_Pre_Madame, u"Mme"},
+        {OCC_Pre_MonsieurMadame, u"M. et Mme"}};
+    for (const auto& [o, LNom] : LCivilites) {
+      uint32_t n = c->TrouverParOrigine(o);
+      if (n == 0) {
+        TypeCivilite r;
+        c->ValeursParDefaut(r);
+        r.OrigineCreation = o;
+        r.Nom = LNom;
+        n = Refs.Creer(c, r);
       }
+      Civilites.push_back(n);
+    }
+    TypeCivilite u;
+    c->ValeursParDefaut(u);
+    u.Nom = u"Mx";
+    Civilites.push_back(LigneOuCreee(c, c->IndexNom(), u));
+
+    const char16_t* LPays[][3] = {{u"FR", u"FRANCE", u"FRANÇAISE"},
+                                  {u"BE", u"BELGIQUE", u"BELGE"},
+                                  {u"MA", u"MAROC", u"MAROCAINE"},
+                                  {u"PT", u"PORTUGAL", u"PORTUGAISE"},
+                                  {u"VN", u"VIÊT NAM", u"VIETNAMIENNE"}};
+    for (const auto& x : LPays) {
+      TypePays r;
+      r.Code = x[0];
+      r.Nom = x[1];
+      r.Nationalite = x[2];
+      Pays.push_back(LigneOuCreee(Base->XiPays(), Base->XiPays()->IndexNom(), r));
+    }
+    const char16_t* LDepartements[][2] = {{u"075", u"PARIS"},
+                                          {u"092", u"HAUTS-DE-SEINE"},
+                                          {u"093", u"SEINE-SAINT-DENIS"},
+                                          {u"094", u"VAL-DE-MARNE"},
+                                          {u"974", u"LA RÉUNION"}};
+    std::vector<uint32_t> LNumerosDepartements;
+    for (const auto& x : LDepartements) {
+      TypeDepartement r;
+      r.Code = x[0];
+      r.Libelle = x[1];
+      LNumerosDepartements.push_back(
+          LigneOuCreee(Base->XiDepartement(), Base->XiDepartement()->IndexCode(), r));
+    }
+    // Saint-Denis in two departments.
+    const struct {
+      const char16_t* Libelle;
+      uint32_t Departement;
+      const char16_t* Insee;
+      const char16_t* CodePostal;
+    } LVilles[] = {
+        {u"PARIS", 0, u"75056", u"75011"},     {u"BOULOGNE-BILLANCOURT", 1, u"92012", u"92100"},
+        {u"NANTERRE", 1, u"92050", u"92000"},  {u"SAINT-DENIS", 2, u"93066", u"93200"},
+        {u"MONTREUIL", 2, u"93048", u"93100"}, {u"CRÉTEIL", 3, u"94028", u"94000"},
+        {u"VINCENNES", 3, u"94080", u"94300"}, {u"SAINT-DENIS", 4, u"97411", u"97400"}};
+    for (const auto& v : LVilles) {
+      TypeVille r;
+      r.Libelle = v.Libelle;
+      r.NumeroDepartement = LNumerosDepartements[v.Departement];
+      r.CodeCommuneInsee = v.Insee;
+      Villes.push_back(
+          LigneOuCreee(Base->XiVille(), Base->XiVille()->IndexLibelleDepartement(), r));
+      FCodesPostaux.push_back(v.CodePostal);
+    }
+  }
+
+  // Exit motives, reasons for an unpaid mutual insurance, three
+  // establishments attended before, and per level a training module and a
+  // stream.
+  void CreerListesScolarite() {
+    for (const char16_t* m : {u"DÉMÉNAGEMENT", u"FIN DE SCOLARITÉ", u"RÉORIENTATION"}) {
+      TypeMotifDeSortie r;
+      r.LibelleLong = m;
+      MotifsDeSortie.push_back(Refs.Creer(Base->XiMotifDeSortie(), r));
+    }
+    for (const char16_t* m : {u"NON ADHÉRENT", u"PRISE EN CHARGE"}) {
+      TypeRaisonNonCotisationMutuelle r;
+      r.Libelle = m;
+      FRaisonsNonCotisation.push_back(Refs.Creer(Base->XiRaisonNonCotisationMutuelle(), r));
+    }
+    const char16_t* LEtablissements[][2] = {{u"COLLÈGE JEAN MOULIN", u"0930001A"},
+                                            {u"COLLÈGE LOUISE MICHEL", u"0930002B"},
+                                            {u"ÉCOLE DU CENTRE", u"0750003C"}};
+    for (const auto& x : LEtablissements) {
+      TypeEtablissement r;
+      Base->XiEtablissement()->ValeursParDefaut(r);
+      r.Nom = x[0];
+      r.NumeroRNE = x[1];
+      EtablissementsPrecedents.push_back(Refs.Creer(Base->XiEtablissement(), r));
+    }
+    for (uint32_t k = 0; k < Niveaux.size(); ++k) {
+      TypeMEF m;
+      Base->XiMEF()->ValeursParDefaut(m);
+      m.Code = Nom(u"MEF", k);
+      m.Code2 = u"1";
+      m.Libelle = Nom(u"MEF ", k);
+      m.NumeroNiveau = Niveaux[k];
+      MEFs.push_back(Refs.Creer(Base->XiMEF(), m));
+      TypeFiliere f;
+      Base->XiFiliere()->ValeursParDefaut(f);
+      f.LibelleCourt = Nom(u"FILIERE", k);
+      f.LibelleLong = f.LibelleCourt;
+      Filieres.push_back(Refs.Creer(Base->XiFiliere(), f));
+    }
+    const std::pair<TypeOrigineCreationExamenScolaire, const char16_t*> LExamens[] = {
+        {OCES_Pre_SerieGenerale, u"SÉRIE GÉNÉRALE"},
+        {OCES_Pre_SerieProfessionnelle, u"SÉRIE PROFESSIONNELLE"}};
+    for (const auto& [o, LLibelle] : LExamens) {
+      uint32_t n = Base->XiExamenScolaire()->GetNumeroStd(o);
+      if (n == 0) {
+        TypeExamenScolaire e;
+        Base->XiExamenScolaire()->ValeursParDefaut(e);
+        e.OrigineCreation = o;
+        e.Abreviation = Nom(u"S", uint32_t(o));
+        e.LibelleLong = LLibelle;
+        n = Refs.Creer(Base->XiExamenScolaire(), e);
+      }
+      FExamens.push_back(n);
+    }
+  }
+
+  // A login of that kind and population, with the year's first day as the
+  // date of its password.
+  uint32_t CreerAuthentifiant(const UString& ALogin, TypeGenreAuthentifiant AGenre,
+                              TypeGenreConnexion AConnexion) {
+    TypeAuthentifiant a;
+    Base->XiAuthentifiant()->ValeursParDefaut(a);
+    a.GenreAuthentifiant = AGenre;
+    a.GenreConnexion = AConnexion;
+    a.Login.SetEnClair(ALogin);
+    a.DateModifMDP = FPremierJour;
+    ++NombreAuthentifiants;
+    return Refs.Creer(Base->XiAuthentifiant(), a);
+  }
+  uint32_t CreerAuthentifiant(uint32_t k, TypeGenreAuthentifiant AGenre) {
+    return CreerAuthentifiant(Nom(u"eleve.", k), AGenre, GConnex_Eleves);
+  }
+
+  // The address of pupil k, in town k in turn.
+  uint32_t CreerAdresse(uint32_t k) {
+    TypeCoordonnees a;
+    Base->XiCoordonnees()->ValeursParDefaut(a);
+    a.Adresse1 = Nom(u"", 1 + k % 120) + u" RUE DES ÉCOLES";
+    if (k % 5 == 0) a.Adresse2 = Nom(u"BÂTIMENT ", k % 7);
+    a.CodePostal = FCodesPostaux[k % Villes.size()];
+    a.NumeroVille = Villes[k % Villes.size()];
+    a.NumeroPays = Pays.front();
+    a.TelephoneFixe = Nom(u"01 45 ", 100000 + k);
+    a.TelephonePortable.Indicatif = u"33";
+    a.TelephonePortable.Numero = Nom(u"06", 10000000 + k);
+    a.SMSAutorise = k % 2 == 0;
+    a.Email = Nom(u"eleve", k) + u"@exemple.fr";
+    a.EmailAutorise = k % 3 != 0;
+    const uint32_t n = Refs.Creer(Base->XiCoordonnees(), a);
+    Adresses.push_back(n);
+    return n;
+  }
+
+  // Pupil k of the class of rank AClasse (of level AClasse % the levels):
+  // names, birth, address, schooling now and before, logins, insurance,
+  // certificates and meals, each reference to a row of its list in turn.
+  void CompleterEleve(uint32_t k, size_t AClasse, TypeEleve& r) {
+    static constexpr const char16_t* KPrenoms[] = {
+        u"Jean",    u"Hélène", u"Lucas",   u"Zoé",    u"Mathéo", u"Anne-Sophie",
+        u"Noah",    u"Chloé",  u"Léo",     u"Li Mei", u"Adam",   u"Marie Claire",
+        u"Gabriel", u"Inès",   u"Raphaël", u"Maëlys"};
+    const size_t LNiveau = AClasse % (Niveaux.empty() ? 1 : Niveaux.size());
+    const bool LFille = k % 2 == 1;
+    r.Prenom = KPrenoms[k % std::size(KPrenoms)];
+    if (k % 3 == 0) r.Prenom2 = LFille ? u"Marie" : u"Pierre";
+    r.NumeroCivilite = k % 50 == 49 ? Civilites.back() : Civilites[LFille ? 1 : 0];
+    if (k % 6 != 0) {
+      r.NumeroNational = Nom(u"", 100000000 + k);
+      r.NumeroNational.push_back(char16_t(u'A' + k % 26));
+    }
+    r.InfoNaissance.Date =
+        std::floor(FPremierJour.Valeur - 365.25 * double(11 + LNiveau) - double(k % 365));
+    r.InfoNaissance.Sexe = LFille;
+    r.InfoNaissance.NumeroVilleNaissance = Villes[(k / 3) % Villes.size()];
+    r.InfoNaissance.NumeroPaysNaissance = Pays[k % 10 == 9 ? 1 + k % 4 : 0];
+    r.InfoNaissance.NumeroPaysNat = Pays[k % 20 == 19 ? 1 + k % 4 : 0];
+    r.NumeroCoordonnees = CreerAdresse(k);
+    r.NumeroDansEtablissement = Nom(u"", 1000 + k);
+    r.DateEntreeEtablissement = FPremierJour - double(365 * (k % 3));
+    if (k % 20 == 19) {
+      // Leaves at the end of the year.
+      r.DateSortieEtablissement = FinAnnee() - 1;
+      r.NumeroMotifDeSortie = MotifsDeSortie[(k / 20) % MotifsDeSortie.size()];
+    }
+    TypeScolariteActive& a = r.ScolariteActive;
+    if (!MEFs.empty()) a.NumeroMEF = MEFs[LNiveau];
+    a.Redoublant = k % 17 == 0;
+    a.NumeroRegimeEleve = RegimesEleve[k % 3];
+    a.NumeroStatutEleve = StatutsEleve[k % 3];
+    a.DateDebutScolarite = FPremierJour;
+    a.DateFinScolarite = FinAnnee() - 1;
+    TypeScolaritePrecedente& p = r.ScolaritePrecedente;
+    if (!MEFs.empty()) p.NumeroMEF = MEFs[(LNiveau + MEFs.size() - 1) % MEFs.size()];
+    p.NumeroStatutEleve = StatutsEleve[(k + 1) % 3];
+    p.DateDebutScolarite = FPremierJour - 365.0;
+    p.DateFinScolarite = FPremierJour - 60.0;
+    p.NumeroEtablissement = EtablissementsPrecedents[k % EtablissementsPrecedents.size()];
+    p.NomClasse = Nom(u"CLASSE ", k % 12);
+    r.NumeroDernierEtablissement = p.NumeroEtablissement;
+    r.NumeroProvenance = FProvenances[k % 2];
+    r.NumeroCompagnieAssurance = FAssurances[k % 2];
+    r.PoliceAssurance = Nom(u"POL-", k);
+    r.NumeroMutuelle = FMutuelles[(k / 2) % 2];
+    r.CotisationMutuelle = k % 7 == 0 ? TE_Non : TE_Oui;
+    if (k % 7 == 0) r.NumeroRaisonNonCotisationMutuelle = FRaisonsNonCotisation[(k / 7) % 2];
+    if (k % 4 == 0) r.NumeroDossierMedical = CreerDossierMedical(k);
+    if (k % 2 == 0) r.NumeroExamenScolaire = FExamens[(k / 2) % FExamens.size()];
+    if (!Filieres.empty()) r.NumeroFiliere = Filieres[LNiveau];
+    // The meals of the regime: half-board at midday on the worked days,
+    // boarding also in the evening from Monday to Thursday.
+    const uint32_t LRegime = k % 3;
+    for (size_t j = 0; j < KJoursParSemaine; ++j) {
+      if (LRegime != KRegimeExterne) r.RegimeHebdomadaire[j] = {RepasMidi};
+      if (LRegime == KRegimeInternat && j < 4) r.RegimeHebdomadaire[j] = {RepasMidi, RepasSoir};
+    }
+    if (LRegime == KRegimeInternat) {
+      r.Dortoir = Nom(u"D", k % 3);
+      r.NumeroChambre = Nom(u"", 100 + k % 40);
+    }
+    r.IdentifiantSelf = Nom(u"S", k);
+    r.AdhesionTransport = k % 4 == 1;
+    r.Attestations.ASSR1 = k % 3 == 0 ? TE_Oui : TE_Inconnu;
+    if (r.Attestations.ASSR1 == TE_Oui) r.Attestations.DateASSR1 = FPremierJour - 200.0;
+    r.NumeroSecuriteSociale.Numero = Nom(LFille ? u"2" : u"1", 1000000000 + k);
+    r.NumeroSecuriteSociale.Cle = Nom(u"", 10 + k % 89);
+    r.NumeroAuthentifiant = CreerAuthentifiant(k, GAut_Nebrix);
+    r.NumeroAuthentifiantENT = CreerAuthentifiant(k, GAut_ENT);
+    if (k % 4 == 1) r.NumeroAuthentifiantCAS = CreerAuthentifiant(k, GAut_CAS);
+    if (k % 6 == 2) r.NumeroAuthentifiantIManuel = CreerAuthentifiant(k, GAut_IManuel);
+    if (k % 6 == 3) r.NumeroAuthentifiantImportENT = CreerAuthentifiant(k, GAut_ImportENT);
+  }
+
+  // One or two of the three grants of pupil k, one pupil in five.
+  void CreerBourses(uint32_t k, uint32_t AEleve) {
+    if (k % 5 != 0) return;
+    for (uint32_t b = 0; b <= (k / 5) % 2; ++b) {
+      TypeRelationBourseEleve r;
+      r.NumeroBourse = Bourses[(k / 5 + b) % 3];
+      r.NumeroEleve = AEleve;
+      Refs.Creer(Base->XiRelationBourseEleve(), r);
     }
   }
 
@@ -320,7 +604,7 @@ class TEcoleGenereeSco {
       TypeRelationDossierInfoMedical r;
       r.NumeroDossierMedical = n;
       r.NumeroInfoMedicale = InfosMedicales[(k / 4 + i) % InfosMedicales.size()];
-      r.DateRappel = PremierJour() + double(k % 200);
+      r.DateRappel = FPremierJour + double(k % 200);
       Refs.Creer(Base->XiRelationDossierInfoMedical(), r);
     }
     return n;
@@ -493,23 +777,26 @@ class TEcoleGenereeSco {
   }
 
   void CreerEleve(uint32_t AIndice) {
+    // The class is drawn first (creating the pupil draws nothing).
+    const bool LAvecClasse = !PartiesDeClasse.empty();
+    const uint32_t LClasse = LAvecClasse ? Tirer(uint32_t(PartiesDeClasse.size())) : 0;
     TypeEleve r;
     Base->XiEleve()->ValeursParDefaut(r);
     r.Nom = Nom(u"ELEVE", AIndice);
     r.ScolariteActive.NumeroRegimeSortie = RegimeSortie;
+    CompleterEleve(AIndice, LClasse, r);
     const uint32_t e = Refs.Creer(Base->XiEleve(), r);
     Eleves.push_back(e);
-    if (PartiesDeClasse.empty()) return;
-    const uint32_t LClasse = Tirer(uint32_t(PartiesDeClasse.size()));
-    const TDateTime LFin = PremierJour() + double(7 * SemainesTravaillees.DerniereSemaine() - 1);
+    CreerBourses(AIndice, e);
+    if (!LAvecClasse) return;
+    const TDateTime LFin = FPremierJour + double(7 * SemainesTravaillees.DerniereSemaine() - 1);
     Appartenir(TypeGenreRessource::Classe, Ressources[TypeGenreRessource::Classe][LClasse], e,
-               PremierJour(), LFin);
+               FPremierJour, LFin);
     ElevesDeClasse.resize(PartiesDeClasse.size());
     ElevesDeClasse[LClasse].push_back(e);
     if (AIndice % 2 == 1 && !PartiesDeClasse[LClasse].empty())
-      Appartenir(TypeGenreRessource::PartieDivision, Une(PartiesDeClasse[LClasse]), e,
-                 PremierJour(),
-                 PremierJour() + double(7 * PremierSemestre().DerniereSemaine() - 1));
+      Appartenir(TypeGenreRessource::PartieDivision, Une(PartiesDeClasse[LClasse]), e, FPremierJour,
+                 FPremierJour + double(7 * PremierSemestre().DerniereSemaine() - 1));
   }
 
   void CreerCoursHorsNormal(uint32_t AIndice) {
@@ -694,7 +981,7 @@ class TEcoleGenereeSco {
                                                         LJours / 2, LJours - 1,     LJours - 1};
     TXiPeriodeNotation* t = Base->XiPeriodeNotation();
     for (int32_t k = 0; k < KNombrePeriodesNotationStd; ++k) {
-      Base->ParametresAnnee()->SetDateFinPeriodeNotation(k, PremierJour() + std::floor(LBornes[k]));
+      Base->ParametresAnnee()->SetDateFinPeriodeNotation(k, FPremierJour + std::floor(LBornes[k]));
       uint32_t n = t->ChercherPeriodeParOrigine(LStd[k].Origine);
       if (n == 0) {
         TypePeriodeNotation p;
@@ -792,6 +1079,10 @@ class TEcoleGenereeSco {
       }
   }
 
+  TDateTime FPremierJour;
+  // The lists the pupils take in turn and the towns' postal codes.
+  std::vector<uint32_t> FProvenances, FAssurances, FMutuelles, FRaisonsNonCotisation, FExamens;
+  std::vector<UString> FCodesPostaux;
   std::mt19937 FAlea;
   uint32_t FPere = 0;
   std::vector<std::pair<TypeGenreRessource, uint32_t>> FRessourcesAbsentes;

@@ -1,11 +1,13 @@
 // ecrire_ecole_sco FICHIER [GRAINE] [--taille standard|realiste|grande]
+//                  [--premier-jour AAAA-MM-JJ]
 // ecrire_ecole_sco FICHIER --civilites N
 //
 // Writes a school base to a new base file in the current layout of the
 // school's base files, at the version of this build, as the server writes
 // its own bases: the server opens the file as its start-up base. The first
 // form writes the generated school of EcoleGenereeSco.h (size "realiste" by
-// default, seed 2026 by default; the same seed and size give the same
+// default, seed 2026 by default, its year from Monday 1 September 2025 or
+// the Monday given; the same seed, size and first day give the same
 // school); the second, a new school base with N civilities beside its
 // initial records (the base of the base-file benchmarks). An existing file
 // is refused. Prints the file's path, its records and its size.
@@ -21,6 +23,7 @@
 
 #include "bench/EcoleGenereeSco.h"
 #include "bench/EcritureBaseEcole.h"
+#include "foundation/noyau/FormatDate.h"
 #include "school/model/people/TableSco_Civilite.h"
 
 namespace tessaron {
@@ -29,6 +32,7 @@ namespace {
 struct TArguments {
   std::string Fichier;
   banc::TTailleEcole Taille = banc::KEcoleRealiste;
+  TDateTime PremierJour = banc::TEcoleGenereeSco::PremierJour();
   // A base of civilities instead of a school.
   std::optional<uint32_t> Civilites;
 };
@@ -48,10 +52,23 @@ std::optional<uint32_t> Nombre(std::string_view ATexte) {
   return r;
 }
 
+// A Monday written AAAA-MM-JJ.
+std::optional<TDateTime> Lundi(std::string_view ATexte) {
+  if (ATexte.size() != 10 || ATexte[4] != '-' || ATexte[7] != '-') return std::nullopt;
+  const std::optional<uint32_t> a = Nombre(ATexte.substr(0, 4)), m = Nombre(ATexte.substr(5, 2)),
+                                j = Nombre(ATexte.substr(8, 2));
+  double d = 0;
+  if (!a || !m || !j || !TryEncoderDate(int32_t(*a), int32_t(*m), int32_t(*j), d) ||
+      JourDeLaSemaine(d) != 2)
+    return std::nullopt;
+  return TDateTime(d);
+}
+
 TArguments LireArguments(int argc, char** argv) {
   TArguments r;
   std::optional<uint32_t> LGraine;
   bool LTaille = false;
+  bool LPremierJour = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     if (a == "--taille") {
@@ -66,6 +83,13 @@ TArguments LireArguments(int argc, char** argv) {
         r.Taille = banc::KGrandeEcole;
       else
         Echouer("taille inconnue « " + std::string(t) + " » (standard, realiste ou grande)");
+    } else if (a == "--premier-jour") {
+      if (++i == argc) Echouer("date manquante après --premier-jour");
+      const std::optional<TDateTime> d = Lundi(argv[i]);
+      if (!d)
+        Echouer("premier jour invalide « " + std::string(argv[i]) + " » (un lundi AAAA-MM-JJ)");
+      r.PremierJour = *d;
+      LPremierJour = true;
     } else if (a == "--civilites") {
       if (++i == argc) Echouer("nombre manquant après --civilites");
       r.Civilites = Nombre(argv[i]);
@@ -82,9 +106,10 @@ TArguments LireArguments(int argc, char** argv) {
   }
   if (r.Fichier.empty())
     Echouer(
-        "usage : ecrire_ecole_sco FICHIER [GRAINE] [--taille standard|realiste|grande] | FICHIER "
-        "--civilites N");
-  if (r.Civilites && (LGraine || LTaille)) Echouer("--civilites ne prend ni graine ni taille");
+        "usage : ecrire_ecole_sco FICHIER [GRAINE] [--taille standard|realiste|grande] "
+        "[--premier-jour AAAA-MM-JJ] | FICHIER --civilites N");
+  if (r.Civilites && (LGraine || LTaille || LPremierJour))
+    Echouer("--civilites ne prend ni graine, ni taille, ni premier jour");
   if (LGraine) r.Taille.Graine = *LGraine;
   return r;
 }
@@ -113,7 +138,8 @@ int Ecrire(const TArguments& AArguments) {
       }
     } else {
       LEcole = std::make_unique<banc::TEcoleGenereeSco>(
-          AArguments.Taille, [&](TBaseXiSco* ABase) { LEcriture.Lier(ABase); });
+          AArguments.Taille, [&](TBaseXiSco* ABase) { LEcriture.Lier(ABase); },
+          AArguments.PremierJour);
       b = &*LEcole->Base;
     }
     const IPtr<IErreur> e = LEcriture.Creer(AArguments.Fichier);

@@ -26,6 +26,7 @@
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/files/tests/NetBaseScoEssai.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 
 namespace tessaron {
@@ -126,6 +127,66 @@ TEST_F(GrandeBase, LEcoleRealisteEstRelueAIdentique) {
   std::string LTexte;
   for (const std::string& d : LComparaison.Differences) LTexte += d + "\n";
   EXPECT_EQ(LComparaison.Total, 0u) << LTexte;
+
+  // The pupils read back refer to a row of every list: some references on
+  // every pupil, the optional ones on some.
+  struct TReference {
+    const char* Nom;
+    uint32_t (*Numero)(const TypeEleve&);
+    bool Toujours;
+  };
+  const TReference LReferences[] = {
+      {"Civilite", [](const TypeEleve& e) { return e.NumeroCivilite; }, true},
+      {"Coordonnees", [](const TypeEleve& e) { return e.NumeroCoordonnees; }, true},
+      {"VilleNaissance", [](const TypeEleve& e) { return e.InfoNaissance.NumeroVilleNaissance; },
+       true},
+      {"PaysNat", [](const TypeEleve& e) { return e.InfoNaissance.NumeroPaysNat; }, true},
+      {"PaysNaissance", [](const TypeEleve& e) { return e.InfoNaissance.NumeroPaysNaissance; },
+       true},
+      {"Authentifiant", [](const TypeEleve& e) { return e.NumeroAuthentifiant; }, true},
+      {"AuthentifiantENT", [](const TypeEleve& e) { return e.NumeroAuthentifiantENT; }, true},
+      {"MEF", [](const TypeEleve& e) { return e.ScolariteActive.NumeroMEF; }, true},
+      {"RegimeEleve", [](const TypeEleve& e) { return e.ScolariteActive.NumeroRegimeEleve; }, true},
+      {"RegimeSortie", [](const TypeEleve& e) { return e.ScolariteActive.NumeroRegimeSortie; },
+       true},
+      {"StatutEleve", [](const TypeEleve& e) { return e.ScolariteActive.NumeroStatutEleve; }, true},
+      {"MEFPrecedente", [](const TypeEleve& e) { return e.ScolaritePrecedente.NumeroMEF; }, true},
+      {"StatutPrecedent",
+       [](const TypeEleve& e) { return e.ScolaritePrecedente.NumeroStatutEleve; }, true},
+      {"EtablissementPrecedent",
+       [](const TypeEleve& e) { return e.ScolaritePrecedente.NumeroEtablissement; }, true},
+      {"DernierEtablissement", [](const TypeEleve& e) { return e.NumeroDernierEtablissement; },
+       true},
+      {"Provenance", [](const TypeEleve& e) { return e.NumeroProvenance; }, true},
+      {"CompagnieAssurance", [](const TypeEleve& e) { return e.NumeroCompagnieAssurance; }, true},
+      {"Mutuelle", [](const TypeEleve& e) { return e.NumeroMutuelle; }, true},
+      {"Filiere", [](const TypeEleve& e) { return e.NumeroFiliere; }, true},
+      {"DossierMedical", [](const TypeEleve& e) { return e.NumeroDossierMedical; }, false},
+      {"MotifDeSortie", [](const TypeEleve& e) { return e.NumeroMotifDeSortie; }, false},
+      {"ExamenScolaire", [](const TypeEleve& e) { return e.NumeroExamenScolaire; }, false},
+      {"RaisonNonCotisationMutuelle",
+       [](const TypeEleve& e) { return e.NumeroRaisonNonCotisationMutuelle; }, false},
+      {"AuthentifiantCAS", [](const TypeEleve& e) { return e.NumeroAuthentifiantCAS; }, false},
+      {"AuthentifiantIManuel", [](const TypeEleve& e) { return e.NumeroAuthentifiantIManuel; },
+       false},
+      {"AuthentifiantImportENT", [](const TypeEleve& e) { return e.NumeroAuthentifiantImportENT; },
+       false},
+  };
+  TXiEleve& LEleves = *LRelue->XiEleve();
+  ASSERT_EQ(LEleves.NbArticles(), int32_t(banc::KEcoleRealiste.Eleves));
+  for (const TReference& r : LReferences) {
+    int32_t LAvec = 0;
+    for (uint32_t n : LEleves.GetNumerosArticles()) LAvec += r.Numero(LEleves.Article(n)) != 0;
+    if (r.Toujours)
+      EXPECT_EQ(LAvec, LEleves.NbArticles()) << r.Nom;
+    else
+      EXPECT_GT(LAvec, 0) << r.Nom;
+  }
+  // Each pupil's address is in a town of a department.
+  for (uint32_t n : LEleves.GetNumerosArticles())
+    ASSERT_NE(LRelue->XiCoordonnees()->GetNumeroDepartement(LEleves.Article(n).NumeroCoordonnees),
+              0u)
+        << n;
 }
 
 // A son keeps its father through the file: the base file stores the link as
@@ -165,8 +226,25 @@ TEST_F(GrandeBase, LesFilsDeLEcoleGenereeGardentLeurPereALaRelecture) {
   EXPECT_GT(LFils, 0);
 }
 
+// The differences of two bases, in the tables named (none: all), in lines.
+std::string Differences(const TBaseXiSco& A, const TBaseXiSco& B,
+                        const std::vector<std::string>& ATables = {}) {
+  essai::TComparaisonBases c(100000);
+  c.Comparer(A, B);
+  std::string r;
+  for (const std::string& d : c.Differences)
+    for (const std::string& t : ATables.empty() ? std::vector<std::string>{""} : ATables)
+      if (d.rfind(t.empty() ? t : t + " ", 0) == 0) {
+        r += d + "\n";
+        break;
+      }
+  return r;
+}
+
 // The real program opens the realistic school that the writer wrote and
-// serves it.
+// serves it: its first opening completes the base with the initial rows the
+// writer could not make, and keeps the pupils with all they refer to; after
+// a restart the base is read back equal.
 TEST_F(GrandeBase, ServitLEcoleRealisteEcriteParLeGenerateur) {
   fs::create_directories(Base().parent_path());
   const fs::path LSortie = Serveur.Racine / "ecriture.txt";
@@ -176,6 +254,16 @@ TEST_F(GrandeBase, ServitLEcoleRealisteEcriteParLeGenerateur) {
   const std::string LTexte = Serveur.Lire(LSortie);
   EXPECT_NE(LTexte.find(Base().string() + " : "), std::string::npos) << LTexte;
   EXPECT_EQ(LTexte.find("impossible"), std::string::npos) << LTexte;
+  // The file as it stands; the reader lets go of it before the server
+  // opens it.
+  auto Lire = [&](TBaseScoEssai& ABase) {
+    banc::TEcritureBaseEcole LLecture;
+    LLecture.Lier(&*ABase);
+    const IPtr<IErreur> e = LLecture.Lire(Base().string());
+    return e ? banc::TexteErreur(e) : std::string();
+  };
+  TBaseScoEssai LEcrite;
+  ASSERT_EQ(Lire(LEcrite), "");
 
   ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie() << Journal("Administration")
                                   << Journal("Evenements");
@@ -184,7 +272,23 @@ TEST_F(GrandeBase, ServitLEcoleRealisteEcriteParLeGenerateur) {
       << LJournal;
   EXPECT_EQ(LJournal.find("Échec"), std::string::npos) << LJournal;
   SeConnecter();
-  EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+  ASSERT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+  TBaseScoEssai LServie;
+  ASSERT_EQ(Lire(LServie), "");
+  EXPECT_EQ(Differences(*LEcrite, *LServie,
+                        {"TXiEleve", "TXiCoordonnees", "TXiCivilite", "TXiVille", "TXiPays",
+                         "TXiDepartement", "TXiAuthentifiant", "TXiMotifDeSortie", "TXiRegimeEleve",
+                         "TXiStatutEleve", "TXiDossierMedical", "TXiRelationBourseEleve",
+                         "TXiRelationRessourceEleve"}),
+            "");
+
+  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie();
+  SeConnecter();
+  ASSERT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+  TBaseScoEssai LRelue;
+  ASSERT_EQ(Lire(LRelue), "");
+  EXPECT_GT(LRelue->XiEleve()->NbArticles(), 2000);
+  EXPECT_EQ(Differences(*LServie, *LRelue), "");
 }
 
 TEST_F(GrandeBase, LeGenerateurRefuseLesArgumentsInvalidesSansRienEcrire) {
@@ -199,7 +303,14 @@ TEST_F(GrandeBase, LeGenerateurRefuseLesArgumentsInvalidesSansRienEcrire) {
       {{f, "--taille"}, "taille manquante après --taille"},
       {{f, "12a"}, "graine invalide « 12a »"},
       {{f, "--civilites", "-3"}, "nombre de civilités invalide « -3 »"},
-      {{f, "--civilites", "3", "7"}, "--civilites ne prend ni graine ni taille"},
+      {{f, "--civilites", "3", "7"}, "--civilites ne prend ni graine, ni taille, ni premier jour"},
+      {{f, "--civilites", "3", "--premier-jour", "2026-08-31"},
+       "--civilites ne prend ni graine, ni taille, ni premier jour"},
+      {{f, "--premier-jour"}, "date manquante après --premier-jour"},
+      // A Tuesday, a day that does not exist, another layout.
+      {{f, "--premier-jour", "2026-09-01"}, "premier jour invalide « 2026-09-01 »"},
+      {{f, "--premier-jour", "2026-02-30"}, "premier jour invalide « 2026-02-30 »"},
+      {{f, "--premier-jour", "31/08/2026"}, "premier jour invalide « 31/08/2026 »"},
       {{f, "1", "2"}, "argument inattendu « 2 »"},
   };
   const fs::path LSortie = Serveur.Racine / "ecriture.txt";

@@ -25,7 +25,8 @@
 // Predefined rows: a table whose rows have an origin (OrigineCreation, its
 // first value a user's row) indexes it with CreerIndexDeclare, a user's row
 // left out and every predefined origin unique, declares that index
-// (DeclarerIndexOrigine) and finds the row of an origin with GetNumeroStd.
+// (DeclarerIndexOrigine) and finds the row of an origin with GetNumeroStd
+// (none for an origin the declaration does not make unique).
 // The initial-rows step protects the rows it found or made
 // (ProtegerArticle): PeutModifier and PeutSupprimer refuse them (only
 // PeutSupprimer once ProtegerSuppressionSeulement was called). The protected
@@ -118,14 +119,16 @@ class TXiSco : public TXiClientServeur<T> {
   }
 
   // The row of a predefined origin through the index of origins the table
-  // declared (DeclarerIndexOrigine); 0 when none, without that index, and at
-  // once for the user's origin (the first value).
+  // declared (DeclarerIndexOrigine), searched only when the index's
+  // declaration makes that origin unique: 0 when none, without that index,
+  // for an origin that several rows may share or that the index leaves out,
+  // and at once for the user's origin (the first value).
   template <class TOrigine>
   uint32_t GetNumeroStd(TOrigine AOrigine) {
     if (!FIndexOrigine || AOrigine == TOrigine{}) return 0;
     T LCle;
     LCle.OrigineCreation = AOrigine;
-    return FIndexOrigine->Chercher(&LCle, 0);
+    return ChercherSiUnique(FIndexOrigine, LCle);
   }
 
   // The designated numbers go back to 0 and the protected set empties with

@@ -11,19 +11,13 @@ namespace tessaron {
 TXiExamenScolaire::TXiExamenScolaire() {
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiExamenScolaire::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
   CreerIndex(true, {u"Abreviation", u"LibelleLong"});
 }
 
 TypeModeIndexation TXiExamenScolaire::FiltreIndexOrigineCreation(
     const TypeExamenScolaire& AEnregistrement) const {
   return AEnregistrement.OrigineCreation == OCES_Utilisateur ? modeNonIndexe : modeUnique;
-}
-
-uint32_t TXiExamenScolaire::GetNumeroStd(TypeOrigineCreationExamenScolaire AOrigine) {
-  if (AOrigine == OCES_Utilisateur) return 0;
-  TypeExamenScolaire LCle;
-  LCle.OrigineCreation = AOrigine;
-  return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
 bool TXiExamenScolaire::EstPredefini(uint32_t ANumero) const {

@@ -41,8 +41,6 @@ class TXiExamenScolaire : public TXiSco<TypeExamenScolaire> {
  public:
   TS_CLASSE(TXiExamenScolaire, TXiSco<TypeExamenScolaire>)
   TXiExamenScolaire();
-  // The predefined series of an origin; 0 when none, and for OCES_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationExamenScolaire AOrigine);
   // Only the predefined series, each origin once.
   TypeModeIndexation FiltreIndexOrigineCreation(const TypeExamenScolaire& AEnregistrement) const;
   bool EstPredefini(uint32_t ANumero) const;

@@ -24,6 +24,7 @@ TXiProfesseur_Base::TXiProfesseur_Base(TCiblesProfesseur ACibles)
       CreerIndexDeclare({u"NumeroFichierExternePhoto"}, &TXiProfesseur_Base::FiltreIndexPhoto);
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiProfesseur_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
   for (size_t k = 0; k < CNombreChampsReferencesProfesseur; ++k)
     FIndexReferences[k] = CreerIndex(false, {KChampsReferencesProfesseur[k].Nom});
 }
@@ -129,13 +130,6 @@ uint32_t TXiProfesseur::ChercherProfesseurParPhoto(uint32_t ANumeroFichierExtern
   TypeProfesseur LCle;
   LCle.NumeroFichierExternePhoto = ANumeroFichierExternePhoto;
   return ChercherSiUnique(FIndexPhoto, LCle);
-}
-
-uint32_t TXiProfesseur::GetNumeroStd(TypeOrigineCreationProfesseur AOrigine) {
-  if (AOrigine == OCPr_Utilisateur) return 0;
-  TypeProfesseur LCle;
-  LCle.OrigineCreation = AOrigine;
-  return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
 std::vector<uint32_t> TXiProfesseur::ListerProfesseursAvec(uint32_t TypeProfesseur::*AChamp,

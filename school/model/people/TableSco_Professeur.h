@@ -235,8 +235,6 @@ class TXiProfesseur : public TXiProfesseur_Base {
   std::vector<uint32_t> ListerProfesseursDeNomPrenom(UStringView ANom, UStringView APrenom);
   // 0 when none, and at once for 0.
   uint32_t ChercherProfesseurParPhoto(uint32_t ANumeroFichierExternePhoto);
-  // 0 when none, and at once for OCPr_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationProfesseur AOrigine);
 
   // The teachers whose field AChamp (one of KChampsReferencesProfesseur)
   // holds AValeur, in increasing number.

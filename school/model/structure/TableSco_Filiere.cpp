@@ -7,6 +7,7 @@ TXiFiliere_Base::TXiFiliere_Base() : TXiSco<TypeFiliere>(0) {
   FIndexGenreLibelle = CreerIndex(true, {u"Genre", u"LibelleCourt"});
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiFiliere_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
 uint32_t TXiFiliere_Base::GetNumeroParGenreEtLibelle(TypeGenreFiliere AGenre,
@@ -15,12 +16,6 @@ uint32_t TXiFiliere_Base::GetNumeroParGenreEtLibelle(TypeGenreFiliere AGenre,
   LCle.Genre = AGenre;
   LCle.LibelleCourt = UString(ALibelleCourt);
   return FIndexGenreLibelle->Chercher(&LCle, 0);
-}
-
-uint32_t TXiFiliere_Base::GetNumeroStd(TypeOrigineCreationFiliere AOrigine) {
-  TypeFiliere LCle;
-  LCle.OrigineCreation = AOrigine;
-  return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
 uint32_t TXiFiliere_Base::ChercherParLibelleCourt(UStringView ALibelleCourt) const {

@@ -33,9 +33,6 @@ class TXiFiliere_Base : public TXiSco<TypeFiliere> {
 
   // 0 when none.
   uint32_t GetNumeroParGenreEtLibelle(TypeGenreFiliere AGenre, UStringView ALibelleCourt);
-  // The predefined stream of that origin; 0 when none, and for a user's
-  // origin.
-  uint32_t GetNumeroStd(TypeOrigineCreationFiliere AOrigine);
   // The first row in creation order whose short label is ALibelleCourt,
   // case counting; 0 when none.
   uint32_t ChercherParLibelleCourt(UStringView ALibelleCourt) const;

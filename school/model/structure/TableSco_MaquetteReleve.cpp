@@ -25,6 +25,7 @@ TXiMaquetteReleve_Base::TXiMaquetteReleve_Base(TXiEntete* AEntetes)
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiMaquetteReleve_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
   FIndexEntete = CreerIndex(false, {u"NumeroEntete"});
 }
 
@@ -37,13 +38,6 @@ uint32_t TXiMaquetteReleve_Base::ChercherParLibelle(UStringView ALibelle) {
   TypeMaquetteReleve LCle;
   LCle.Libelle = UString(ALibelle);
   return FIndexLibelle->Chercher(&LCle, 0);
-}
-
-uint32_t TXiMaquetteReleve_Base::GetNumeroStd(TypeOrigineCreationMaquetteReleve AOrigine) {
-  if (AOrigine == OCMR_Utilisateur) return 0;
-  TypeMaquetteReleve LCle;
-  LCle.OrigineCreation = AOrigine;
-  return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
 void TXiMaquetteReleve::ValeursParDefaut(TypeMaquetteReleve& r) {

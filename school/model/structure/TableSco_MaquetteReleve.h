@@ -153,9 +153,6 @@ class TXiMaquetteReleve_Base : public TXiSco<TypeMaquetteReleve> {
 
   // The layout of that name; 0 when none.
   uint32_t ChercherParLibelle(UStringView ALibelle);
-  // The predefined layout of the origin; 0 when none, and at once for
-  // OCMR_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationMaquetteReleve AOrigine);
   TXiEntete* Entetes() const { return FEntetes; }
   TIndexComparaison_* IndexEntete() const { return FIndexEntete; }
 

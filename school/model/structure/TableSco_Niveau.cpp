@@ -69,6 +69,7 @@ TXiNiveau_Base::TXiNiveau_Base() : TXiSco<TypeNiveau>(KNombreNiveauxDesignes) {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiNiveau_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
   const std::vector<const TInfoChamp*> LChamps = {GetInfosChamps().GetInfoChamp(u"OrigineCreation"),
                                                   GetInfosChamps().GetInfoChamp(u"Libelle")};
   FIndexAffichage = TIndexComparaison_::CreateParFonction(
@@ -133,12 +134,6 @@ uint32_t TXiNiveau::ChercherParLibelleApproche(UStringView ALibelle, bool AAppro
       IndexLibelle()->NumeroDeRang(IndexLibelle()->ChercherPosition(&LCle, 0, LTrouve));
   const TypeNiveau* r = TrouverArticle(n);
   return r && LibellesApprochesEgaux(r->Libelle, ALibelle) ? n : 0;
-}
-
-uint32_t TXiNiveau::GetNumeroStd(TypeOrigineCreationNiveau AOrigine) {
-  TypeNiveau LCle;
-  LCle.OrigineCreation = AOrigine;
-  return ChercherSiUnique(IndexOrigineCreation(), LCle);
 }
 
 bool TXiNiveau::EstNiveauStdParmi(uint32_t ANumero, TypeOrigineCreationNiveau ADe,

@@ -92,9 +92,8 @@ class TXiNiveau : public TXiNiveau_Base {
   // the ANSI code page, when its label equals ALibelle trimmed, case and
   // accents ignored. 0 when none.
   uint32_t ChercherParLibelleApproche(UStringView ALibelle, bool AApproche);
-  // The predefined level of that origin; 0 when none, and for a user's
-  // origin.
-  uint32_t GetNumeroStd(TypeOrigineCreationNiveau AOrigine);
+  // The predefined level of that origin (GetNumeroStd); 0 when none, and
+  // for a user's origin.
   uint32_t GetNumeroNiveauStd(TypeOrigineCreationNiveau AOrigine) { return GetNumeroStd(AOrigine); }
   // ANumero is the predefined level of origin 6EME to 3EME.
   bool EstNiveauCollege(uint32_t ANumero);

@@ -21,6 +21,7 @@ class TXiReferencePoste : public TXiSco<T> {
     FIndexLibelle = this->CreerIndex(true, {u"Libelle"});
     FIndexOrigineCreation = this->CreerIndexDeclare({u"OrigineCreation"},
                                                     &TXiReferencePoste::FiltreIndexOrigineCreation);
+    this->DeclarerIndexOrigine(FIndexOrigineCreation);
   }
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
@@ -40,14 +41,6 @@ class TXiReferencePoste : public TXiSco<T> {
   }
   bool PeutSupprimer(uint32_t ANumero) override {
     return !EstPredefini(ANumero) && TXiSco<T>::PeutSupprimer(ANumero);
-  }
-  // The row of a predefined origin; 0 when none, and at once for the user
-  // origin.
-  uint32_t GetNumeroStd(TypeOrigine AOrigine) {
-    if (AOrigine == TypeOrigine{}) return 0;
-    T LCle;
-    LCle.OrigineCreation = AOrigine;
-    return FIndexOrigineCreation->Chercher(&LCle, 0);
   }
   // The row of that label, 0 when none.
   uint32_t ChercherParLibelle(UStringView ALibelle) {

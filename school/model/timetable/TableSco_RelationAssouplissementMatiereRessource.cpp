@@ -13,6 +13,7 @@ TXiRelationAssouplissementMatiereRessource_Base::TXiRelationAssouplissementMatie
   FIndexOrigineCreation = CreerIndexDeclare(
       {u"OrigineCreation"},
       &TXiRelationAssouplissementMatiereRessource_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
   FIndexRessource = CreerIndex(false, {u"GenreRessource", u"NumeroRessource"});
   FIndexMatiere = CreerIndex(false, {u"NumeroMatiere"});
 }
@@ -33,14 +34,6 @@ uint32_t TXiRelationAssouplissementMatiereRessource_Base::ChercherRelaxation(
   LCle.NumeroRessource = ANumeroRessource;
   LCle.NumeroMatiere = AMatiere;
   return FIndexRelaxation->Chercher(&LCle, 0);
-}
-
-uint32_t TXiRelationAssouplissementMatiereRessource_Base::GetNumeroStd(
-    TypeOrigineCreationRelationAssouplissementMatiereRessource AOrigine) {
-  if (AOrigine == OCRAMR_Utilisateur) return 0;
-  TypeRelationAssouplissementMatiereRessource LCle;
-  LCle.OrigineCreation = AOrigine;
-  return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
 std::vector<uint32_t> TXiRelationAssouplissementMatiereRessource_Base::ListerRelaxationsDeClasse(

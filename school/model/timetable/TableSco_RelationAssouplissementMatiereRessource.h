@@ -48,8 +48,6 @@ class TXiRelationAssouplissementMatiereRessource_Base
                         uint32_t ANumeroRessource, uint32_t AMatiere) {
     return ChercherRelaxation(ADiagnostic, AGenre, ANumeroRessource, AMatiere) != 0;
   }
-  // 0 when none, and at once for OCRAMR_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationRelationAssouplissementMatiereRessource AOrigine);
   // The relaxations of the resource (Classe, AClasse).
   std::vector<uint32_t> ListerRelaxationsDeClasse(uint32_t AClasse);
   std::vector<uint32_t> ListerRelaxationsDeMatiere(uint32_t AMatiere);

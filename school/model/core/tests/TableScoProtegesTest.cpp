@@ -13,8 +13,14 @@ namespace tessaron {
 
 namespace table_sco_proteges_test {
 
-enum TypeOrigineCreationEssai : uint8_t { OCE_Utilisateur, OCE_Pre_Un, OCE_Pre_Deux };
-TS_DECRIRE_ENUM(TypeOrigineCreationEssai, OCE_Utilisateur, OCE_Pre_Un, OCE_Pre_Deux)
+enum TypeOrigineCreationEssai : uint8_t {
+  OCE_Utilisateur,
+  OCE_Pre_Un,
+  OCE_Pre_Deux,
+  OCE_Expl_Plusieurs
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationEssai, OCE_Utilisateur, OCE_Pre_Un, OCE_Pre_Deux,
+                OCE_Expl_Plusieurs)
 
 struct TypeEssaiProtege {
   uint32_t Ident = 0;
@@ -32,8 +38,17 @@ class TXiEssaiProtege : public TXiSco<TypeEssaiProtege> {
         CreerIndexDeclare({u"OrigineCreation"}, &TXiEssaiProtege::FiltreIndexOrigineCreation));
     if (ASuppressionSeulement) ProtegerSuppressionSeulement();
   }
+  // An explicit origin may be shared.
   TypeModeIndexation FiltreIndexOrigineCreation(const TypeEssaiProtege& A) const {
-    return A.OrigineCreation == OCE_Utilisateur ? modeNonIndexe : modeUnique;
+    switch (A.OrigineCreation) {
+      case OCE_Pre_Un:
+      case OCE_Pre_Deux:
+        return modeUnique;
+      case OCE_Expl_Plusieurs:
+        return modeNonUnique;
+      default:
+        return modeNonIndexe;
+    }
   }
   uint32_t Creer(UStringView ANom, TypeOrigineCreationEssai AOrigine = OCE_Utilisateur) {
     TypeEssaiProtege r;
@@ -152,6 +167,12 @@ TEST_F(TableScoProtegesTest, LaLigneDUneOriginePredefinie) {
   EXPECT_THROW(Table->Creer(u"F", OCE_Pre_Un), EExceptionCreationImpossible);
   EXPECT_TRUE(Table->Supprimer(B));
   EXPECT_EQ(Table->GetNumeroStd(OCE_Pre_Deux), 0u);
+  // An origin that the declaration does not make unique has no predefined
+  // row, even when one row alone holds it.
+  Table->Creer(u"G", OCE_Expl_Plusieurs);
+  EXPECT_EQ(Table->GetNumeroStd(OCE_Expl_Plusieurs), 0u);
+  Table->Creer(u"H", OCE_Expl_Plusieurs);
+  EXPECT_EQ(Table->GetNumeroStd(OCE_Expl_Plusieurs), 0u);
   // A table that declared no index of origins finds none.
   TPtr<TXiScoDefauts<TypeEssaiProtege>> t{CreerNonCompte<TXiScoDefauts<TypeEssaiProtege>>()};
   TypeEssaiProtege r;
