@@ -233,6 +233,7 @@ TXiAutorisationProfesseur::TXiAutorisationProfesseur() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrigineCreation = CreerIndexDeclare(
       {u"OrigineCreation"}, &TXiAutorisationProfesseur_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
 void TXiAutorisationProfesseur::ValeursParDefaut(TypeAutorisationProfesseur& AEnregistrement) {
@@ -255,13 +256,6 @@ bool TXiAutorisationProfesseur::PeutSupprimer(uint32_t ANumero) {
   const TypeAutorisationProfesseur* r = TrouverArticle(ANumero);
   return r && r->OrigineCreation == OCAPr_Utilisateur &&
          TXiAutorisationProfesseur_Base::PeutSupprimer(ANumero);
-}
-
-uint32_t TXiAutorisationProfesseur::GetNumeroStd(
-    TypeOrigineCreationAutorisationProfesseur AOrigine) {
-  TypeAutorisationProfesseur LCle;
-  LCle.OrigineCreation = AOrigine;
-  return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
 void TXiAutorisationProfesseur::AutorisationProfPrincipalParDefaut(

@@ -736,9 +736,6 @@ class TXiAutorisationProfesseur : public TXiAutorisationProfesseur_Base {
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
 
-  // The profile of a predefined origin; 0 when none, and for
-  // OCAPr_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationAutorisationProfesseur AOrigine);
   uint32_t GetNumeroAutorisationProfil1() { return GetNumeroStd(OCAPr_Pre_Profil1); }
   uint32_t GetNumeroAutorisationProfil2() { return GetNumeroStd(OCAPr_Pre_Profil2); }
 

@@ -9,6 +9,7 @@ TXiPoleDisciplinaire_Base::TXiPoleDisciplinaire_Base(TXiClientServeur_* AProfess
   FIndexCoordinateur = CreerIndex(false, {u"NumeroCoordinateur"});
   FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"},
                                             &TXiPoleDisciplinaire_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
 void TXiPoleDisciplinaire_Base::DeclarerReferencements() {
@@ -20,13 +21,6 @@ std::vector<uint32_t> TXiPoleDisciplinaire_Base::ListerPolesDeCoordinateur(uint3
   TypePoleDisciplinaire LCle;
   LCle.NumeroCoordinateur = AProfesseur;
   return FIndexCoordinateur->ChercherNumeros(&LCle, 1);
-}
-
-uint32_t TXiPoleDisciplinaire_Base::GetNumeroStd(TypeOrigineCreationPoleDisciplinaire AOrigine) {
-  if (AOrigine == OCPD_Utilisateur) return 0;
-  TypePoleDisciplinaire LCle;
-  LCle.OrigineCreation = AOrigine;
-  return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
 uint32_t TXiPoleDisciplinaire_Base::ChercherParLibelle(UStringView ALibelle) {

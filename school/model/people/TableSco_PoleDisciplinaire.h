@@ -51,9 +51,6 @@ class TXiPoleDisciplinaire_Base : public TXiSco<TypePoleDisciplinaire> {
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
 
   std::vector<uint32_t> ListerPolesDeCoordinateur(uint32_t AProfesseur);
-  // The row of a predefined origin; 0 when none, and at once for
-  // OCPD_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationPoleDisciplinaire AOrigine);
   // 0 when none.
   uint32_t ChercherParLibelle(UStringView ALibelle);
 

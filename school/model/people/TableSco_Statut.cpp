@@ -7,6 +7,7 @@ TXiStatut_Base::TXiStatut_Base() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiStatut_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
   FIndexOrigineLibelle = CreerIndex(false, {u"!OrigineCreation", u"Libelle"});
   FIndexOrigineStatut = CreerIndex(false, {u"!OrigineCreation", u"Statut"});
 }
@@ -29,12 +30,6 @@ bool TXiStatut::PeutModifier(uint32_t ANumero) {
 bool TXiStatut::PeutSupprimer(uint32_t ANumero) {
   const TypeStatut* r = TrouverArticle(ANumero);
   return !(r && r->OrigineCreation != OCST_Utilisateur) && TXiStatut_Base::PeutSupprimer(ANumero);
-}
-
-uint32_t TXiStatut::GetNumeroStd(TypeOrigineCreationStatutProfesseur AOrigine) {
-  TypeStatut LCle;
-  LCle.OrigineCreation = AOrigine;
-  return ChercherSiUnique(IndexOrigineCreation(), LCle);
 }
 
 }  // namespace tessaron

@@ -61,9 +61,6 @@ class TXiStatut : public TXiStatut_Base {
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;
 
-  // The status of a predefined origin; 0 when none, and for
-  // OCST_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationStatutProfesseur AOrigine);
   uint32_t GetNumeroStatutDefinitif() { return GetNumeroStd(OCST_Pre_Definitif); }
 
  protected:
