@@ -363,7 +363,7 @@ void EtapeDroitsGroupeUTI(TNetXiBaseUtilisateurs& ATable, TypeGroupeUtilisateurs
   TNetBaseUTI* b = ATable.GetNetBaseUTI();
   if (!i || !b) return;
   if (AGroupe.Autorisations == GA_Admin)
-    i->DonnerDroitsAdministrateur(AGroupe);
+    i->CorrigerGroupeAdministration(b, AGroupe);
   else if (b->GetVersionFichier() < b->GetVersionProgramme())
     i->ConvertirDroitsGroupe(b, AGroupe);
 }
@@ -837,7 +837,7 @@ void TNetBaseUTI::ApresLectureBase(IProgression* AProgression, IPtr<IErreur>& AE
   if (FAffectationsIgnorees > 0)
     JournaliserEchecEnregistrementUTI(
         Format(RS_AffectationsIgnorees, {int64_t(FAffectationsIgnorees)}));
-  if (FInterventions && FBaseXiUTI) FInterventions->ReparerBase(FBaseXiUTI, GetVersionFichier());
+  if (FInterventions) FInterventions->NettoyerApresLecture(GetVersionFichier());
 }
 
 IPtr<TNetBase> TNetBaseUTI::NouvelleInstance(

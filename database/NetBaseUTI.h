@@ -234,16 +234,35 @@ TS_DECRIRE_RECORD(TypeNetProfilServeurAvant_4_0_0,
 // the converters of a read of a file below 4.
 inline constexpr char16_t CTranslateurProfilServeur[] = u"ProfilServeurEnServeurDonnees";
 
-// What the product that holds the users base does to it: the rights of its
-// groups, and the repairs of a base read from an older file.
+// What the product that holds the users base does to it while a file is
+// read: the stored form calls it inside the read.
 struct IInterventionsBaseUtilisateurs : public virtual IInterface {
   TS_INTERFACE(IInterventionsBaseUtilisateurs, "{6B06C993-C685-4F8C-9ECA-5DCA81E4C279}");
-  // A GA_Admin group gets the administrator's rights.
-  virtual void DonnerDroitsAdministrateur(TypeGroupeUtilisateurs& AGroupe) = 0;
-  // The rights of another group read from a file older than the program.
-  virtual void ConvertirDroitsGroupe(IInfosNetBase* AInfos, TypeGroupeUtilisateurs& AGroupe) = 0;
-  // After a read: AVersion is the version of the file read.
-  virtual void ReparerBase(TBaseXiUTI* ABase, const TypeVersion& AVersion) = 0;
+  // Each GA_Admin group read, whatever the file's version.
+  virtual void CorrigerGroupeAdministration(IInfosNetBase* ABase,
+                                            TypeGroupeUtilisateurs& AGroupe) = 0;
+  // Each other group read from a file older than the users base's version.
+  virtual void ConvertirDroitsGroupe(IInfosNetBase* ABase, TypeGroupeUtilisateurs& AGroupe) = 0;
+  // Once the whole base is read: AVersionFichier is the version of the file.
+  virtual void NettoyerApresLecture(const TypeVersion& AVersionFichier) = 0;
+};
+
+// The interventions that do nothing, over the users base they are made for
+// (not owned); the product's derive from it.
+class TInterventionsBaseUtilisateurs : public TObjetInterfacable,
+                                       public virtual IInterventionsBaseUtilisateurs {
+ public:
+  TS_CLASSE(TInterventionsBaseUtilisateurs, TObjetInterfacable)
+  TS_INTERFACES(IInterventionsBaseUtilisateurs)
+  explicit TInterventionsBaseUtilisateurs(TBaseXiUTI* ABase)
+      : TObjetInterfacable(true), FBase(ABase) {}
+  void CorrigerGroupeAdministration(IInfosNetBase*, TypeGroupeUtilisateurs&) override {}
+  void ConvertirDroitsGroupe(IInfosNetBase*, TypeGroupeUtilisateurs&) override {}
+  void NettoyerApresLecture(const TypeVersion&) override {}
+  TBaseXiUTI* Base() const { return FBase; }
+
+ protected:
+  TBaseXiUTI* FBase;
 };
 
 // --- Stored tables.

@@ -62,6 +62,8 @@ class TXiServeurDonnees : public TXiSynchroniseUTI<TypeServeurDonnees>,
   // The single server was created because the table lacked it (a new base,
   // or a file that named none); taking the mark clears it.
   bool PrendreServeurUniqueCree() { return std::exchange(FServeurUniqueCree, false); }
+  // The mark, left in place.
+  bool ServeurUniqueCree() const { return FServeurUniqueCree; }
   void MarquerServeurUniqueCree() { FServeurUniqueCree = true; }
   // The server of that system name, or 0.
   uint32_t GetServeurParNomSysteme(UStringView ANomSysteme);

@@ -1,7 +1,8 @@
 // Fuzz target: a users-base stream (data-server orders, archives, remote
 // administration) read into the users base of a manager, whole or merged
-// (the first byte chooses); a refused stream leaves the base as it was:
-// every table, index and counter, and the initial articles.
+// (the first byte chooses), with the server's interventions; a refused
+// stream leaves the base as it was: every table, index and counter, and the
+// initial articles.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -24,10 +25,11 @@ TGestionnaireInvocateursMultiples& NotificationsFluxUTIFuzz() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille == 0) return 0;
-  // A users base with its initial articles and no file: its writes do nothing.
+  // The server's users base with its initial articles and no file: its
+  // writes do nothing; the stream is read with the server's interventions.
   auto g = Nouveau<TGestionBaseUtilisateurs>(
       IPtr<IInstanciateurBaseUtilisateurs>(
-          Nouveau<TInstanciateurBaseUtilisateurs>(&NotificationsFluxUTIFuzz(), PCV_KIV, 0, false)),
+          Nouveau<TInstanciateurBaseUTIScoServeur>(&NotificationsFluxUTIFuzz())),
       UString());
   g->Initialiser();
   IPtr<IErreur> e;

@@ -56,8 +56,8 @@ IPtr<TOrdreModificationBaseUtilisateurs> OrdreOrdresUTIFuzz(uint8_t AGenre) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille == 0) return 0;
   auto g = Nouveau<TGestionBaseUtilisateurs>(
-      IPtr<IInstanciateurBaseUtilisateurs>(Nouveau<TInstanciateurBaseUtilisateurs>(
-          &NotificationsOrdresUTIFuzz(), PCV_KIV, 0, false)),
+      IPtr<IInstanciateurBaseUtilisateurs>(
+          Nouveau<TInstanciateurBaseUTI>(&NotificationsOrdresUTIFuzz(), PCV_KIV, 0, false)),
       UString());
   g->Initialiser();
   IPtr<IErreur> e;

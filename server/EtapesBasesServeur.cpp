@@ -48,7 +48,7 @@ IPtr<IInterface> TEtapesServeur::CreerGestionBaseDemarrage(TRiruzuzeridErizediRa
 
 IPtr<IInterface> TEtapesServeur::CreerGestionBaseUtilisateurs(TRiruzuzeridErizediRaz& A) {
   return Nouveau<TGestionBaseUtilisateurs>(
-      Nouveau<TInstanciateurBaseUtilisateurs>(&A.GestionnaireEvenements(), PCV_KIV, 0, false, true),
+      Nouveau<TInstanciateurBaseUTIScoServeur>(&A.GestionnaireEvenements()),
       A.NomFichierBaseUtilisateurs() + u".profils");
 }
 

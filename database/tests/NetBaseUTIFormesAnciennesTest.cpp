@@ -60,7 +60,8 @@ class TInterventionsEssaiFA : public TObjetInterfacable,
   TS_CLASSE(TInterventionsEssaiFA, TObjetInterfacable)
   TS_INTERFACES(IInterventionsBaseUtilisateurs)
   TInterventionsEssaiFA() : TObjetInterfacable(true) {}
-  void DonnerDroitsAdministrateur(TypeGroupeUtilisateurs& g) override {
+  void CorrigerGroupeAdministration(IInfosNetBase* i, TypeGroupeUtilisateurs& g) override {
+    EXPECT_NE(i, nullptr);
     g.Droits[GCM_KIV] = g.Droits[GCM_VIESCOLAIRE] = {0xAD};
     ++Administrateurs;
   }
@@ -70,10 +71,7 @@ class TInterventionsEssaiFA : public TObjetInterfacable,
       if (!g.Droits[c].empty()) g.Droits[c].push_back(0xC0);
     ++Conversions;
   }
-  void ReparerBase(TBaseXiUTI* b, const TypeVersion& v) override {
-    EXPECT_NE(b, nullptr);
-    Versions.push_back(v);
-  }
+  void NettoyerApresLecture(const TypeVersion& v) override { Versions.push_back(v); }
   int Administrateurs = 0;
   int Conversions = 0;
   std::vector<TypeVersion> Versions;

@@ -350,7 +350,7 @@ class TServeurLanceEssai {
     TGestionnaireInvocateursMultiples LNotifications;
     {
       auto g = Nouveau<TGestionBaseUtilisateurs>(
-          Nouveau<TInstanciateurBaseUtilisateurs>(&LNotifications, PCV_KIV, 0, false, true),
+          Nouveau<TInstanciateurBaseUTI>(&LNotifications, PCV_KIV, 0, false, true),
           u"KiV2013.profils");
       g->Initialiser();
       g->Charger(true);
@@ -373,7 +373,7 @@ class TServeurLanceEssai {
     bool LEcrite = false;
     {
       auto g = Nouveau<TGestionBaseUtilisateurs>(
-          Nouveau<TInstanciateurBaseUtilisateurs>(&LNotifications, PCV_KIV, 0, false, true),
+          Nouveau<TInstanciateurBaseUTI>(&LNotifications, PCV_KIV, 0, false, true),
           u"KiV2013.profils");
       g->Initialiser();
       if (g->Charger(true) == CBU_Cree) {

@@ -18,7 +18,11 @@
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
+#include "invocation/Interlocuteur.h"
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"
+#include "school/people/ImplInterventionBaseUtilisateursSCO.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/hosting/ProxiesServicesLocauxUTI.h"
 
 namespace tessaron {
 
@@ -46,12 +50,21 @@ void JournaliserBaseUTI(int32_t AStatut, const UString& AMessage) {
   if (auto j = GetAdminJournalEvenement()) j->AjouterEvenement(u"Base", AStatut, AMessage);
 }
 
+// The message of the first error of a result that holds others (the read
+// collects its errors under one of its own), else its own.
+UString MessageCauseUTI(IResultat* AResultat) {
+  for (const auto& r : AResultat->GetResultats())
+    if (r)
+      if (UString m = MessageCauseUTI(r.get()); !m.empty()) return m;
+  return AResultat->GetMessage();
+}
+
 UString MessageExceptionUTI(const std::exception_ptr& AException) {
   try {
     std::rethrow_exception(AException);
   } catch (const EResultat& e) {
-    return e.GetResultat() && !e.GetResultat()->GetMessage().empty() ? e.GetResultat()->GetMessage()
-                                                                     : e.Message();
+    const UString m = e.GetResultat() ? MessageCauseUTI(e.GetResultat().get()) : UString();
+    return !m.empty() ? m : e.Message();
   } catch (const Exception& e) {
     return e.Message();
   } catch (const std::exception& e) {
@@ -108,24 +121,56 @@ void PourTableUTI(TBaseXiUTI* b, TXiClientServeur_* t, int AEtape, TXiClientServ
 
 }  // namespace
 
-// --- The instanciator.
+// --- The instanciators.
 
-void TInstanciateurBaseUtilisateurs::InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi,
-                                                       IPtr<TNetBaseUTI>& ANetBase) {
-  ABaseXi = CreerNonCompte<TBaseXiUTI>(0, 0u);
-  ABaseXi->ServeursDonnees()->SetModeMonoServeur(FMonoServeur);
+void TInstanciateurBaseUTI::InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi,
+                                              IPtr<TNetBaseUTI>& ANetBase) {
+  ABaseXi = nullptr;
+  ANetBase = nullptr;
   try {
-    ANetBase = Nouveau<TNetBaseUTI>(
-        ARang, ABaseXi, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()),
-        FGestionnaire);
-    ANetBase->ConfigurerProduit(FProduit, 2, FProduitsAcceptes);
-    ANetBase->SetOuverturePartagee(FOuverturePartagee ? 1 : 0);
+    CreerBase(ARang, ABaseXi, ANetBase);
+    SurNetBaseCreee(ARang, ABaseXi, ANetBase.get());
   } catch (...) {
     ANetBase = nullptr;
-    ABaseXi->Detruire();
+    if (ABaseXi) ABaseXi->Detruire();
     ABaseXi = nullptr;
     throw;
   }
+}
+
+void TInstanciateurBaseUTI::CreerBase(uint32_t ARang, TBaseXiUTI*& ABaseXi,
+                                      IPtr<TNetBaseUTI>& ANetBase) {
+  ABaseXi = CreerNonCompte<TBaseXiUTI>(0, 0u);
+  ABaseXi->ServeursDonnees()->SetModeMonoServeur(FModeServeur);
+  ANetBase = Nouveau<TNetBaseUTI>(
+      ARang, ABaseXi, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()),
+      FGestionnaire);
+  ANetBase->ConfigurerProduit(FProduit, 2, FProduitsAcceptes);
+  ANetBase->SetOuverturePartagee(FOuverturePartagee ? 1 : 0);
+}
+
+IPtr<IInterlocuteur> TInstanciateurBaseUTIServeur::GetInterlocuteurPublication() {
+  IPtr<IInterlocuteur> LInterlocuteur;
+  if (IPtr<IGestionnaireInterlocuteurs> LGestionnaire = GetGestionnaireInterlocuteurs())
+    LGestionnaire->ChercherInterlocuteur(KInterlocuteurPublicationBaseUTI, LInterlocuteur);
+  return LInterlocuteur;
+}
+
+void TInstanciateurBaseUTIServeur::SurNetBaseCreee(uint32_t ARang, TBaseXiUTI* ABaseXi,
+                                                   TNetBaseUTI* ANetBase) {
+  auto* LListe = new TProxiesServicesLocauxUTI(ABaseXi);
+  ANetBase->SetListeProxies(LListe);
+  if (TGestionnaireInvocateursMultiplesCS* g = ABaseXi->GestionnaireInvocateurs())
+    g->ViderListeProxies();
+  // A pair read from a stream beside the installed one serves nobody.
+  if (ARang != 0 || ANetBase->AEtat(EtatsNetBase::SansPublicationApresFlux)) return;
+  LListe->Publier(GetInterlocuteurPublication(), ANetBase->GetContexteSerialisation());
+}
+
+void TInstanciateurBaseUTIScoServeur::CreerBase(uint32_t ARang, TBaseXiUTI*& ABaseXi,
+                                                IPtr<TNetBaseUTI>& ANetBase) {
+  TInstanciateurBaseUTIServeur::CreerBase(ARang, ABaseXi, ANetBase);
+  ANetBase->SetInterventions(Nouveau<TInterventionsBaseUtilisateursSCO>(ABaseXi));
 }
 
 // --- The manager.

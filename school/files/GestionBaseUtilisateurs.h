@@ -18,6 +18,7 @@
 namespace tessaron {
 
 class TGestionnaireInvocateursMultiples;
+struct IInterlocuteur;
 
 // Makes a users base and its file base at a rank; the caller owns both (the
 // base is freed with Detruire once its file base is released).
@@ -28,33 +29,87 @@ struct IInstanciateurBaseUtilisateurs : public virtual IInterface {
 };
 
 // The users bases of a product: its file base configured with the product,
-// version number 2 and the accepted products, opened shared or not; a
-// server's in single-server mode (a new file names its own data server).
-class TInstanciateurBaseUtilisateurs : public TObjetInterfacable,
-                                       public virtual IInstanciateurBaseUtilisateurs {
+// version number 2 and the accepted products, opened shared or not; in
+// server mode (AModeServeur), in single-server mode (a new file names its
+// own data server). InstancierBaseUTI runs CreerBase, then SurNetBaseCreee;
+// a failing step frees both and raises.
+class TInstanciateurBaseUTI : public TObjetInterfacable,
+                              public virtual IInstanciateurBaseUtilisateurs {
  public:
-  TS_CLASSE(TInstanciateurBaseUtilisateurs, TObjetInterfacable)
+  TS_CLASSE(TInstanciateurBaseUTI, TObjetInterfacable)
   TS_INTERFACES(IInstanciateurBaseUtilisateurs)
   // AGestionnaire (not owned) receives the bases' notifications; it must
   // outlive them.
-  TInstanciateurBaseUtilisateurs(TGestionnaireInvocateursMultiples* AGestionnaire,
-                                 TypeProduitCorvalis AProduit, uint16_t AProduitsAcceptes,
-                                 bool AOuverturePartagee, bool AMonoServeur = false)
+  TInstanciateurBaseUTI(TGestionnaireInvocateursMultiples* AGestionnaire,
+                        TypeProduitCorvalis AProduit, uint16_t AProduitsAcceptes,
+                        bool AOuverturePartagee, bool AModeServeur = false)
       : TObjetInterfacable(true),
         FGestionnaire(AGestionnaire),
         FProduit(AProduit),
         FProduitsAcceptes(AProduitsAcceptes),
         FOuverturePartagee(AOuverturePartagee),
-        FMonoServeur(AMonoServeur) {}
-  void InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi,
-                         IPtr<TNetBaseUTI>& ANetBase) override;
+        FModeServeur(AModeServeur) {}
+  void InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi, IPtr<TNetBaseUTI>& ANetBase) final;
+
+  bool ModeServeur() const { return FModeServeur; }
+  TypeProduitCorvalis Produit() const { return FProduit; }
+  uint16_t ProduitsAcceptes() const { return FProduitsAcceptes; }
+
+ protected:
+  // The users base and its file base, configured.
+  virtual void CreerBase(uint32_t ARang, TBaseXiUTI*& ABaseXi, IPtr<TNetBaseUTI>& ANetBase);
+  // After CreerBase; nothing here.
+  virtual void SurNetBaseCreee(uint32_t, TBaseXiUTI*, TNetBaseUTI*) {}
 
  private:
   TGestionnaireInvocateursMultiples* FGestionnaire;
   TypeProduitCorvalis FProduit;
   uint16_t FProduitsAcceptes;
   bool FOuverturePartagee;
-  bool FMonoServeur;
+  bool FModeServeur;
+};
+
+// The interlocutor the server's users base is published on.
+inline constexpr uint32_t KInterlocuteurPublicationBaseUTI = 8;
+
+// The server's users bases: once made, the users-base services
+// (service/hosting/ProxiesServicesLocauxUTI.h) become the file base's list
+// of invocable services, the client/server proxy list of the base's
+// multicast manager is emptied, and the installed base (rank 0) is
+// published on interlocutor 8 with its serialisation context, unless the
+// file base is marked not to be (SansPublicationApresFlux); the list is
+// withdrawn from it when freed with the file base.
+class TInstanciateurBaseUTIServeur : public TInstanciateurBaseUTI {
+ public:
+  TS_CLASSE(TInstanciateurBaseUTIServeur, TInstanciateurBaseUTI)
+  using TInstanciateurBaseUTI::TInstanciateurBaseUTI;
+  // Interlocutor 8 of the manager of interlocutors; nil when there is none.
+  virtual IPtr<IInterlocuteur> GetInterlocuteurPublication();
+
+ protected:
+  void SurNetBaseCreee(uint32_t ARang, TBaseXiUTI* ABaseXi, TNetBaseUTI* ANetBase) override;
+};
+
+// The users base of the timetable server: server mode, single-server mode,
+// its product (2) and accepted products (none), and the school's
+// interventions at read (school/people/ImplInterventionBaseUtilisateursSCO.h).
+class TInstanciateurBaseUTIScoServeur : public TInstanciateurBaseUTIServeur {
+ public:
+  TS_CLASSE(TInstanciateurBaseUTIScoServeur, TInstanciateurBaseUTIServeur)
+  explicit TInstanciateurBaseUTIScoServeur(TGestionnaireInvocateursMultiples* AGestionnaire,
+                                           TypeProduitCorvalis AProduit = PCV_KIV,
+                                           uint16_t AProduitsAcceptes = 0,
+                                           bool AAvecArticlesVieScolaire = false)
+      : TInstanciateurBaseUTIServeur(AGestionnaire, AProduit, AProduitsAcceptes, false, true),
+        FAvecArticlesVieScolaire(AAvecArticlesVieScolaire) {}
+  // The school-life groups and users among the initial records.
+  bool AvecArticlesVieScolaire() const { return FAvecArticlesVieScolaire; }
+
+ protected:
+  void CreerBase(uint32_t ARang, TBaseXiUTI*& ABaseXi, IPtr<TNetBaseUTI>& ANetBase) override;
+
+ private:
+  bool FAvecArticlesVieScolaire;
 };
 
 // Codes of Charger.

@@ -1,4 +1,5 @@
-// A school table's service made from its declaration. The declaration names
+// A school table's service made from its declaration (the frame of any
+// base: service/base/ServiceDeclareXi.h). The declaration names
 // the interface (its generated code gives the methods, their parameters and
 // rights), the table, and for each method the operation it stands for:
 //
@@ -73,228 +74,45 @@
 #include "foundation/noyau/Guid.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "service/base/ResultatOperationTableau.h"
+#include "service/base/ServiceDeclareXi.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 
 class TBaseXiSco;
+class TNetBase;
 class TXiClientServeur_;
-struct TInfoMethodeType;
 
-enum class TypeOperationDeclaree : uint8_t {
-  Creation,
-  CreationSurModele,
-  Modification,
-  ModificationSurModele,
-  Suppression,
-  SuppressionTotale,
-};
-
-// What a hook sees of the call being run.
-struct TAppelDeclare {
-  TBaseXiSco* Base = nullptr;
-  TXiClientServeur_* Table = nullptr;
-  const TInfoMethodeType* Methode = nullptr;
-  // The article: 0 before a creation writes it.
-  uint32_t Numero = 0;
-  // The record about to be written (creations, modifications), the record
-  // as it was (deletions); nil otherwise.
-  void* Enregistrement = nullptr;
-  // The value of the call's parameter of that name (nil when none), as the
-  // frame holds it: T* for a parameter of type T.
-  std::function<void*(UStringView ANom)> Parametre{};
-  // Set by Avant to leave the operation undone without failing (a creation
-  // then answers 0).
-  bool Ignorer = false;
-};
-
-// The value of the call's parameter ANom, of type T, as a hook reads it.
-template <class T>
-const T& Parametre(const TAppelDeclare& AAppel, UStringView ANom) {
-  return *static_cast<const T*>(AAppel.Parametre(ANom));
-}
+// What a hook sees of the call being run on the school base.
+struct TAppelDeclare : TAppelDeclareDe<TBaseXiSco> {};
 
 using THookDeclare = std::function<void(TAppelDeclare& AAppel)>;
+using TOperationDeclaree = TOperationDeclareeDe<TAppelDeclare>;
+using TLienDeclare = TLienDeclareDe<TBaseXiSco>;
+using TDeclarationService = TDeclarationServiceDe<TAppelDeclare>;
 
-struct TOperationDeclaree {
-  UString Methode{};
-  TypeOperationDeclaree Genre = TypeOperationDeclaree::Suppression;
-  // Modification: the field set (empty: the method's name after "Modifier"),
-  // dotted to reach into a sub-record ("ScolariteActive.Redoublant").
-  UString Champ{};
-  // Creation: the parameters whose field is named otherwise, {parameter, field}.
-  std::vector<std::pair<UString, UString>> ChampsDesParametres{};
-  // Creations: the parameters that fill no field (a calendar to tie the new
-  // record to), which the hooks read by name; in CreerSurModele they stand
-  // between the record and the number made.
-  std::vector<UString> ParametresHorsChamps{};
-  // The array variant of the operation.
-  bool Tableau = false;
-  // With Tableau: no result, the first failure stops the loop.
-  bool ArretAuPremierEchec = false;
-  // An array variant whose result counts no success (the loop's second
-  // form): only the failed elements are reported.
-  bool SansSucces = false;
-  // With Tableau: a procedure that applies AOption and reports nothing (a
-  // failed element under a continuing policy is undone alone, unnamed).
-  bool SansResultat = false;
-  // With SansResultat: the failed elements the reply has no slot for are
-  // written to the exception journal instead, once the loop has gone through
-  // (the cancelling policy raises and writes nothing).
-  bool JournaliserEchecs = false;
-  // With Tableau, under OOT_AnnulerSiErreur: the first failure is undone
-  // alone and raised, the elements before it stay written.
-  bool GarderPrecedents = false;
-  // With Tableau: what the whole loop holds (a lock, a switch), made before
-  // the first element and dropped on every exit, after the last.
-  std::function<std::shared_ptr<void>(TBaseXiSco* ABase)> GardeTableau{};
-  // Modifications and deletions: the table's refusal of its default
-  // articles (PeutModifier, PeutSupprimer) checked; false: the article's
-  // existence alone.
-  bool ControlerParDefaut = true;
-  THookDeclare Avant{};
-  THookDeclare Apres{};
-  THookDeclare Remplacer{};
-};
+// The client types the proxies of the school's declared services serve.
+inline constexpr uint32_t KTypesDeClientServicesDeclares = 10;
 
-// What the frame checks of a linked number of an in-process call before the
-// operation runs (a remote caller's Idents are checked while decoding):
-// nothing, an article of the table ("Article inexistant" for 0 too), or 0 or
-// an article.
-enum class TypeControleLien : uint8_t { Aucun, Existant, ZeroOuExistant };
-
-// A number parameter of another table than the service's.
-struct TLienDeclare {
-  UString Methode{};
-  UString Parametre{};  // dotted to reach into a record ("AModele.NumeroMatiere")
-  TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
-  // Only on a plain number parameter of a declared operation.
-  TypeControleLien Controle = TypeControleLien::Aucun;
-  // A whole record of that table (in its stored form on the wire), not a
-  // number.
-  bool Enregistrement = false;
-};
-
-// A number parameter whose table is chosen by a genre parameter of the same
-// call (TypeGenreRessource...): a genre outside its tables is refused while
-// decoding.
-struct TLienGenreDeclare {
-  UString Methode{};
-  UString Parametre{};  // the number, dotted as in TLienDeclare
-  UString ParametreGenre{};
-  const TInfoType* (*TypeGenre)() = nullptr;
-};
-
-struct TDeclarationService {
-  // The name the service is registered under (its class's, by custom).
-  UString Nom{};
-  TGUID Interface{};
-  TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
-  std::vector<TOperationDeclaree> Operations{};
-  std::vector<TLienDeclare> Liens{};
-  std::vector<TLienGenreDeclare> LiensGenre{};
-  // Methods whose description carries a special authorisations value,
-  // passed on with every call of the method (a file stream read: 12):
-  // {method, value}, declared or written by hand.
-  std::vector<std::pair<UString, uint32_t>> AutorisationsSpeciales{};
-  // The methods written by hand, those the operations do not name: an object
-  // of the interface (deriving from its generated placeholder, which raises
-  // EOperationNonApplicable for what it leaves out), made once for the base.
-  // Nil: those methods raise EOperationNonApplicable.
-  IPtr<IInterface> (*MethodesPropres)(TBaseXiSco* ABase) = nullptr;
-  // Called in process only: a local proxy, which refuses every remote
-  // invocation and declares no parameter serialiser.
-  bool Locale = false;
-};
-
-class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
+class TServiceDeclare : public TServiceDeclareDe<TAppelDeclare, TServiceNebrix> {
  public:
   TS_CLASSE(TServiceDeclare, TServiceNebrix)
-  // ADeclaration outlives the service. Raises EInvalidOperation, naming the
-  // declaration, for an interface without generated code, a method it lacks,
-  // a parameter that names no field of the record, or a field of another
-  // type than its parameter.
+  // ADeclaration outlives the service; see TServiceDeclareDe.
   TServiceDeclare(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase,
                   const TDeclarationService& ADeclaration);
-  ~TServiceDeclare() override;
-
-  // The declared interface (counted); the object's own ones first.
-  bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
-  // Indexes 0 to 2: the object's QueryInterface, _AddRef and _Release; the
-  // others: the declared operation of that method.
-  void Invoquer(int32_t AIndice, TCadreAppel& ACadre) override;
-  const TDeclarationService& Declaration() const { return FDeclaration; }
 
  protected:
-  void DeclarerProxies() override;
-
- private:
-  struct TMethode;
-  class TArguments;
-
-  void VerifierDeclaration();
-  TXiClientServeur_* Table() const;
-  void Executer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
-  void ExecuterOperation(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
-  void Creer(const TMethode& AMethode, TArguments& AArguments);
-  void CreerSurModele(const TMethode& AMethode, TArguments& AArguments);
-  void Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
-  void ModifierSurModele(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
-  void ControlerArticle(const TMethode& AMethode, uint32_t ANumero, bool ASuppression);
-  void Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
-  void SupprimerToutes(const TMethode& AMethode, TArguments& AArguments);
-  void ExecuterTableau(const TMethode& AMethode, TArguments& AArguments);
-  // An element of an array without result that failed under a continuing policy.
-  struct TEchecElement {
-    uint32_t Ident = 0;  // 0: no article
-    UString Classe;
-    UString Message;
-  };
-  void JournaliserEchecs(const TMethode& AMethode, const std::vector<TEchecElement>& AEchecs) const;
-
-  TBaseXiSco* FBaseXiSco;
-  const TDeclarationService& FDeclaration;
-  TXiClientServeur_* FTable = nullptr;
-  const TInterfaceInvocable* FInterface = nullptr;
-  TSoucheInterface* FSouche = nullptr;               // owned
-  IPtr<IInterface> FPropres;                         // the hand-written methods
-  void* FInterfacePropres = nullptr;                 // FPropres as Deleguer takes it
-  std::vector<std::unique_ptr<TMethode>> FMethodes;  // by method index (nil: not declared)
+  // The association genres of the school base.
+  std::vector<TXiClientServeur_*> TablesDuGenre(const TInfoType* AType) override;
+  // EOperationNonApplicable, as an interface's placeholder raises.
+  void LeverNonApplicable(const UString& AOperation) override;
+  // The server's exception journal, when it keeps one.
+  void JournaliserEchec(const UString& AContexte, const UString& AClasse,
+                        const UString& AMessage) override;
 };
 
-// The articles of ATable whose number field AChamp (Cardinal) holds AValeur,
-// in the table's order: what a cascade hands to the service of ATable.
-// AChamp may be dotted into a sub-record ("ScolariteActive.NumeroMEF").
-// Raises EInvalidOperation when the record has no such field.
-std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp,
-                                            uint32_t AValeur);
-// The articles of ATable whose number field AChamp holds AAncien get
-// ANouveau, each written through the table (its checks raise, the articles
-// before stay written: run it in a transaction); returns them. For the
-// cascades onto a table whose service is not served.
-std::vector<uint32_t> RemplacerNumeroDansArticles(TXiClientServeur_* ATable, UStringView AChamp,
-                                                  uint32_t AAncien, uint32_t ANouveau);
-
-// The loop of an array operation written by hand (over the service's table
-// or another's, ATable, whose articles the result names): the whole array
-// in one level of ABase, each element in a level of its own, so that a
-// failed element is undone alone when the policy goes on and the whole
-// array under OOT_AnnulerSiErreur (with AGarderPrecedents, only the failed
-// element, the ones before it kept); AResultat a new partial-array result,
-// answered as the policy says (ExecuterSurTableau).
-IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXiSco* ABase, const IPtr<IResultat>& AResultat,
-                                            TXiClientServeur_* ATable,
-                                            std::span<const uint32_t> AElements,
-                                            TypeOptionOperationTableau AOption,
-                                            const std::function<void(uint32_t)>& AOperation,
-                                            bool ACompterSucces = true,
-                                            bool AGarderPrecedents = false);
-
-// True while the declared service that runs was called by another declared
-// service's method (a cascade, a hand-written method), false for a call from
-// outside the frame (a remote call, the server's own work). A hook that
-// refuses a client what the server may do asks it, with the connection.
-bool AppelDeclareImbrique();
+// AppelDeclareImbrique, ArticlesDontChampVaut, RemplacerNumeroDansArticles,
+// ExecuterSurTableauEnNiveaux: service/base/ServiceDeclareXi.h.
 
 // --- Registration: each service unit declares its service once.
 

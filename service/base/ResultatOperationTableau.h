@@ -137,4 +137,37 @@ class TResultatOperationTableau : public TResultat,
 // result and for nil.
 void NumerosEnErreurDeResultat(const IPtr<IResultat>& AResultat, std::vector<uint32_t>& ANumeros);
 
+// The loop of the operations on arrays of articles: the single operation
+// run on each element in order, each failure, an Exception, handed to the
+// array result under the caller's policy, which raises at once under
+// OOT_AnnulerSiErreur; anything else raised goes up unchanged.
+// AResultat: a new partial-array result (CreerResultat*TableauPartielle),
+// listing articles of ATable. Answers the result when the policy returns it
+// (OOT_ContinuerSiErreurRetourSucces, or some element left a result), nil
+// otherwise. Without ACompterSucces (the loop's second form) the result
+// reports no success, whatever passed.
+template <class F>
+IPtr<IResultat> ExecuterSurTableau(const IPtr<IResultat>& AResultat, TXiClientServeur_* ATable,
+                                   std::span<const uint32_t> AElements,
+                                   TypeOptionOperationTableau AOption, F&& AOperation,
+                                   bool ACompterSucces = true) {
+  IPtr<IEditionResultatOperationTableau> e = As<IEditionResultatOperationTableau>(AResultat);
+  e->SetTable(ATable);
+  // An element an earlier one deleted is still named by its Ident.
+  e->RetenirIdents(AElements);
+  const bool LContinuer = AOption != OOT_AnnulerSiErreur;
+  for (uint32_t n : AElements) {
+    try {
+      AOperation(n);
+    } catch (const Exception& x) {
+      e->AjouterException(x, n, LContinuer);
+      continue;
+    }
+    if (ACompterSucces) e->IncrementerSucces();
+  }
+  IPtr<IResultat> r;
+  e->GetResultatSelonOption(r, AOption);
+  return r;
+}
+
 }  // namespace tessaron

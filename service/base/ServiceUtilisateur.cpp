@@ -12,15 +12,9 @@ void TServiceUtilisateur::DeclarerProxies() {
       InfoServiceInvocable<IServiceUtilisateur>(), false, KTousTypesDeClient));
 }
 
-TBaseXiUTI* TServiceUtilisateur::Base() const {
-  TBaseXiUTI* LBase = FBase ? FBase : GetBaseUtilisateurs();
-  if (!LBase) throw Exception(Charger(RS_BaseUtilisateursAbsente));
-  return LBase;
-}
-
 template <class F>
 void TServiceUtilisateur::ModifierUtilisateur(uint32_t AUtilisateur, F&& AChanger) {
-  TXiUtilisateur* t = Base()->Utilisateurs();
+  TXiUtilisateur* t = BaseUTI()->Utilisateurs();
   TypeUtilisateur r;
   t->LireExistant(AUtilisateur, r);
   AChanger(r);
@@ -39,7 +33,7 @@ TypeLoginChiffre LoginServiceUtilisateur(const UString& ALogin) {
 
 uint32_t TServiceUtilisateur::Creer(const UString& ANom, const UString& APrenom,
                                     const UString& ALogin) {
-  TXiUtilisateur* t = Base()->Utilisateurs();
+  TXiUtilisateur* t = BaseUTI()->Utilisateurs();
   TypeUtilisateur r;
   t->ValeursParDefaut(r);
   r.Nom = ANom;
@@ -105,7 +99,7 @@ void TServiceUtilisateur::ModifierIdentifiantCAS(uint32_t AUtilisateur,
 }
 
 void TServiceUtilisateur::EffacerIdentifiantCASTableau(const std::vector<uint32_t>& AUtilisateurs) {
-  TXiUtilisateur* t = Base()->Utilisateurs();
+  TXiUtilisateur* t = BaseUTI()->Utilisateurs();
   for (uint32_t n : AUtilisateurs) t->GetArticleExistant(n);
   for (uint32_t n : AUtilisateurs)
     ModifierUtilisateur(n, [](TypeUtilisateur& r) { r.IdentifiantCAS.clear(); });
@@ -113,7 +107,7 @@ void TServiceUtilisateur::EffacerIdentifiantCASTableau(const std::vector<uint32_
 
 uint32_t TServiceUtilisateur::CreerVoviVevUtilisateur(uint32_t AUtilisateur, const UString& AEmail,
                                                       const TypeMotDePasseChiffre& AMotDePasse) {
-  TBaseXiUTI* LBase = Base();
+  TBaseXiUTI* LBase = BaseUTI();
   LBase->Utilisateurs()->GetArticleExistant(AUtilisateur);
   TXiVoviVev* LComptes = LBase->VoviVev();
   TypeVoviVev v;
@@ -131,7 +125,7 @@ uint32_t TServiceUtilisateur::CreerVoviVevUtilisateur(uint32_t AUtilisateur, con
 }
 
 void TServiceUtilisateur::Supprimer(uint32_t AUtilisateur) {
-  TXiUtilisateur* t = Base()->Utilisateurs();
+  TXiUtilisateur* t = BaseUTI()->Utilisateurs();
   t->GetArticleExistant(AUtilisateur);
   // The supervisor and the guest stay.
   if (!t->PeutSupprimer(AUtilisateur) || !t->Supprimer(AUtilisateur))
@@ -142,5 +136,12 @@ IPtr<IServiceUtilisateur> GetServiceUtilisateur(TBaseXiUTI* ABase) {
   if (!ABase || !ABase->ListeProxies()) return nullptr;
   return ABase->ListeProxies()->GetService<IServiceUtilisateur>();
 }
+
+namespace {
+[[maybe_unused]] const bool GServiceUtilisateurInscrit = InscrireServiceBaseUtilisateurs(
+    u"TServiceUtilisateur", [](TListeProxiesServicesInvocables* AListe, TBaseXiUTI* ABase) {
+      Nouveau<TServiceUtilisateur>(AListe, ABase);
+    });
+}  // namespace
 
 }  // namespace tessaron

@@ -5,21 +5,21 @@
 #pragma once
 
 #include "database/BaseXiUTI.h"
-#include "invocation/ServiceInvocable.h"
 #include "service/base/IntfGestionUtilisateurs.h"
+#include "service/base/ServiceBaseUtilisateurs.h"
 
 namespace tessaron {
 
 // The right of the calls reserved to an administrator or to the supervisor.
 inline constexpr char16_t CDroitAdministrateurOuSuperviseur[] = u"AdministrateurOuSuperviseur";
 
-class TServiceUtilisateur : public TServiceInvocable, public virtual IServiceUtilisateur {
+class TServiceUtilisateur : public TServiceBaseUtilisateurs, public virtual IServiceUtilisateur {
  public:
-  TS_CLASSE(TServiceUtilisateur, TServiceInvocable)
+  TS_CLASSE(TServiceUtilisateur, TServiceBaseUtilisateurs)
   TS_INTERFACES(IServiceUtilisateur)
   // ABase is not owned (none: the loaded users base at each call).
   TServiceUtilisateur(TListeProxiesServicesInvocables* AListe, TBaseXiUTI* ABase)
-      : TServiceInvocable(AListe), FBase(ABase) {}
+      : TServiceBaseUtilisateurs(AListe, ABase) {}
 
   // A user with the table's defaults, that name and login (text form of an
   // encrypted login, checked as in ModifierLogin); its article number.
@@ -55,11 +55,8 @@ class TServiceUtilisateur : public TServiceInvocable, public virtual IServiceUti
   void DeclarerProxies() override;
 
  private:
-  TBaseXiUTI* Base() const;
   template <class F>
   void ModifierUtilisateur(uint32_t AUtilisateur, F&& AChanger);
-
-  TBaseXiUTI* FBase;
 };
 
 // The user service of the users base's list of invocable services; nil when

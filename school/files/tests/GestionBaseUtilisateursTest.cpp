@@ -12,6 +12,7 @@
 #include "database/tests/ProcessusDetenteur.h"
 #include "essais/DossierEssai.h"
 #include "essais/EtatBaseUTIEssai.h"
+#include "essais/InterlocuteurBoucle.h"
 #include "essais/JournalEssai.h"
 #include "essais/SystemeFichiersEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -19,6 +20,11 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "school/files/GestionBaseUtilisateurs.h"
+#include "school/people/ImplInterventionBaseUtilisateursSCO.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/base/ServiceBaseUtilisateurs.h"
+#include "service/base/ServiceUtilisateur.h"
+#include "service/hosting/ProxiesServicesLocauxUTI.h"
 
 namespace tessaron {
 namespace gestion_base_utilisateurs_test {
@@ -94,10 +100,12 @@ class GestionBaseUtilisateursTest : public essai::DossierEssai {
   // A manager over the file ANom of the test folder, initialised.
   TGestionBaseUtilisateurs& Gestion(const std::string& ANom = "donnees/utilisateurs.profils",
                                     bool APartage = false) {
-    auto g = Nouveau<TGestionBaseUtilisateurs>(
-        IPtr<IInstanciateurBaseUtilisateurs>(
-            Nouveau<TInstanciateurBaseUtilisateurs>(&Notifications, PCV_KIV, 0, APartage)),
-        UString());
+    return GestionAvec(Nouveau<TInstanciateurBaseUTI>(&Notifications, PCV_KIV, 0, APartage), ANom);
+  }
+  // The same through AInstanciateur.
+  TGestionBaseUtilisateurs& GestionAvec(IPtr<IInstanciateurBaseUtilisateurs> AInstanciateur,
+                                        const std::string& ANom = "donnees/utilisateurs.profils") {
+    auto g = Nouveau<TGestionBaseUtilisateurs>(std::move(AInstanciateur), UString());
     if (!ANom.empty()) g->SetNomFichier(CheminU(ANom));
     g->Initialiser();
     Gestions.push_back(g);
@@ -454,6 +462,87 @@ TEST_F(FluxBaseUtilisateursTest, RemplacerParUnFichierIllisible) {
   EXPECT_EQ(Contenu(Installee->GetBaseUtilisateurs()), LAvant);
   EXPECT_EQ(Lire("donnees/utilisateurs.profils"), LFichier);
   EXPECT_EQ(Lire("donnees/mauvais.profils"), "illisible");
+}
+
+// The server's users bases: their products, their single-server mode, their
+// interventions, their services and their publication on interlocutor 8.
+TEST_F(GestionBaseUtilisateursTest, LeServeurLitLesFichiersDeSonProduitOuDesProduitsAcceptes) {
+  const auto Serveur = [&](TypeProduitCorvalis AProduit, uint16_t AAcceptes) {
+    return Nouveau<TInstanciateurBaseUTIScoServeur>(&Notifications, AProduit, AAcceptes);
+  };
+  const auto Produit = [](uint32_t p) { return static_cast<TypeProduitCorvalis>(p); };
+  const struct {
+    const char* Nom;
+    uint32_t ProduitFichier;
+    IPtr<TInstanciateurBaseUTIScoServeur> Lecteur;
+    int32_t Code;
+  } LCas[] = {
+      {"written here", PCV_KIV, Nouveau<TInstanciateurBaseUTIScoServeur>(&Notifications), CBU_Lu},
+      {"product 3, none accepted", PCV_MALVERO, Serveur(PCV_KIV, 0), CBU_Remplace},
+      {"product 3 accepted", PCV_MALVERO, Serveur(PCV_KIV, 1u << PCV_MALVERO), CBU_Lu},
+      {"product 20, all accepted", 20, Serveur(PCV_KIV, 0xFFFF), CBU_Remplace},
+      {"product 20, its own", 20, Serveur(Produit(20), 0), CBU_Lu},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    std::filesystem::remove_all(Chemin("donnees"));
+    std::filesystem::create_directories(Chemin("donnees"));
+    Montres.clear();
+    TGestionBaseUtilisateurs& e = GestionAvec(
+        Nouveau<TInstanciateurBaseUTI>(&Notifications, Produit(c.ProduitFichier), 0, false));
+    ASSERT_EQ(e.Charger(false), CBU_Cree);
+    CreerUtilisateur(e.GetBaseUtilisateurs(), u"garde", u"Garde");
+    ASSERT_TRUE(e.Ecrire());
+    e.Liberer();
+    TGestionBaseUtilisateurs& l = GestionAvec(c.Lecteur);
+    EXPECT_EQ(l.Charger(false), c.Code);
+    EXPECT_EQ(Contenu(l.GetBaseUtilisateurs()).find(":garde,Garde;") != std::string::npos,
+              c.Code == CBU_Lu)
+        << "a refused file installs nothing of its own";
+    if (c.Code != CBU_Lu) {
+      ASSERT_EQ(Montres.size(), 1u);
+      EXPECT_THAT(Montres[0], HasSubstr("Fichier profils avec mauvais nom de produit"));
+    }
+    l.Liberer();
+  }
+}
+
+TEST_F(GestionBaseUtilisateursTest, LaBaseDuServeurEstMonoServeurAvecSesInterventionsEtServices) {
+  TInscriptionExtensions LInscriptions;
+  auto LInterlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
+  LInscriptions.Ajouter(IGestionnaireInterlocuteurs::IID, LInterlocuteurs);
+  auto LHuit = Nouveau<TInterlocuteurBoucle>(KTypesDeClientBaseUtilisateurs);
+  const uint32_t LNumeros[] = {KInterlocuteurPublicationBaseUTI};
+  LInterlocuteurs->AjouterInterlocuteur(LNumeros, LHuit);
+
+  TGestionBaseUtilisateurs& g =
+      GestionAvec(Nouveau<TInstanciateurBaseUTIScoServeur>(&Notifications));
+  ASSERT_EQ(g.Charger(false), CBU_Cree);
+  TBaseXiUTI* b = g.GetBaseUtilisateurs();
+  EXPECT_TRUE(b->ServeursDonnees()->ModeMonoServeur());
+  EXPECT_NE(b->ServeursDonnees()->GetServeurDonneesUnique(), 0u);
+  EXPECT_TRUE(dynamic_cast<TInterventionsBaseUtilisateursSCO*>(g.GetNetBase()->GetInterventions()));
+  auto* LListe = dynamic_cast<TProxiesServicesLocauxUTI*>(g.GetNetBase()->GetListeProxies());
+  ASSERT_TRUE(LListe);
+  EXPECT_EQ(b->ListeProxies(), LListe);
+  EXPECT_TRUE(GetServiceUtilisateur(b));
+  // The installed base is reached on interlocutor 8, with its context.
+  EXPECT_EQ(LHuit->ListeAppelee(LListe->IdentifiantReseau()), LListe);
+  EXPECT_EQ(LHuit->GetContexteSerialisation(), g.GetNetBase()->GetContexteSerialisation());
+  // A pair made beside it is not.
+  {
+    TBaseXiUTI* LAutre = nullptr;
+    IPtr<TNetBaseUTI> LNetAutre;
+    g.CreerBaseUTI(LAutre, LNetAutre);
+    ASSERT_TRUE(LNetAutre->GetListeProxies());
+    EXPECT_EQ(LHuit->ListeAppelee(LNetAutre->GetListeProxies()->IdentifiantReseau()), nullptr);
+    LNetAutre = nullptr;
+    LAutre->Detruire();
+  }
+  const TGUID LIdentifiant = LListe->IdentifiantReseau();
+  g.Liberer();
+  EXPECT_EQ(LHuit->ListeAppelee(LIdentifiant), nullptr) << "withdrawn with its base";
+  EXPECT_FALSE(LHuit->GetContexteSerialisation());
 }
 
 }  // namespace gestion_base_utilisateurs_test

@@ -34,7 +34,7 @@ class VerrouillageTest : public essai::DossierEssai {
  protected:
   void SetUp() override {
     DossierEssai::SetUp();
-    Instanciateur = Nouveau<TInstanciateurBaseUtilisateurs>(&Notifications, PCV_KIV, 0, false);
+    Instanciateur = Nouveau<TInstanciateurBaseUTI>(&Notifications, PCV_KIV, 0, false);
     Instanciateur->InstancierBaseUTI(0, Xi, Net);
     Pile = Nouveau<TPileGestionMessageSimple>(
         IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
@@ -59,7 +59,7 @@ class VerrouillageTest : public essai::DossierEssai {
   void LectureSeule(const std::string& ANom) { ::chmod(Chemin(ANom).c_str(), 0444); }
 
   TGestionnaireInvocateursMultiples Notifications;
-  IPtr<TInstanciateurBaseUtilisateurs> Instanciateur;
+  IPtr<TInstanciateurBaseUTI> Instanciateur;
   TBaseXiUTI* Xi = nullptr;
   IPtr<TNetBaseUTI> Net;
   IPtr<IPileGestionMessageSimple> Pile;

@@ -91,7 +91,7 @@ IPtr<TGestionBaseUtilisateurs> OuvrirBaseUtilisateurs(
     TGestionnaireInvocateursMultiples& ANotifications, const fs::path& AFichier) {
   auto g = Nouveau<TGestionBaseUtilisateurs>(
       IPtr<IInstanciateurBaseUtilisateurs>(
-          Nouveau<TInstanciateurBaseUtilisateurs>(&ANotifications, PCV_KIV, 0, false)),
+          Nouveau<TInstanciateurBaseUTI>(&ANotifications, PCV_KIV, 0, false)),
       UString());
   g->SetNomFichier(DepuisUtf8(AFichier.string()));
   g->Initialiser();

@@ -1,0 +1,201 @@
+#include "service/base/ServiceDeclareXi.h"
+
+#include <algorithm>
+#include <new>
+
+#include "database/PorteeTransaction.h"
+#include "database/XiCS.h"
+#include "foundation/noyau/Exceptions.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "service/base/ServiceDeclareXiCorps.h"
+
+namespace tessaron {
+
+namespace service_declare {
+
+TTamponEnregistrement::TTamponEnregistrement(const TDescriptionEnregistrement& ADescription)
+    : FDescription(ADescription),
+      FSurPile(ADescription.TailleEnregistrement <= sizeof(FLocal) &&
+               ADescription.AlignementEnregistrement <= alignof(std::max_align_t)),
+      FMemoire(FSurPile ? static_cast<void*>(FLocal)
+                        : ::operator new(ADescription.TailleEnregistrement,
+                                         std::align_val_t(ADescription.AlignementEnregistrement))) {
+  FDescription.ConstruireEnregistrement(FMemoire);
+}
+
+TTamponEnregistrement::~TTamponEnregistrement() {
+  FDescription.DetruireEnregistrement(FMemoire);
+  if (!FSurPile)
+    ::operator delete(FMemoire, std::align_val_t(FDescription.AlignementEnregistrement));
+}
+
+void* TTamponEnregistrement::Champ(const TInfoChampType& AChamp) const {
+  return static_cast<char*>(FMemoire) + AChamp.OffsetCpp;
+}
+
+namespace {
+// Methods of declared services running on this thread, outermost first.
+thread_local int GProfondeurAppels = 0;
+}  // namespace
+
+TProfondeurAppel::TProfondeurAppel() {
+  ++GProfondeurAppels;
+}
+
+TProfondeurAppel::~TProfondeurAppel() {
+  --GProfondeurAppels;
+}
+
+const TInfoChampType* ChampDeNom(const TInfoType* ARecord, UStringView ANom) {
+  auto Egal = [](UStringView a, UStringView b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
+             auto Bas = [](char16_t c) {
+               return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+             };
+             return Bas(x) == Bas(y);
+           });
+  };
+  for (const TInfoChampType& c : ARecord->Champs)
+    if (Egal(c.Nom, ANom)) return &c;
+  return nullptr;
+}
+
+std::optional<TInfoChampType> ChampDeclare(const TInfoType* ARecord, UStringView ANom) {
+  if (const size_t LPoint = ANom.find(u'.'); LPoint != UStringView::npos) {
+    const TInfoChampType* c = ChampDeNom(ARecord, ANom.substr(0, LPoint));
+    if (!c || c->Type->Genre != tkRecord) return std::nullopt;
+    std::optional<TInfoChampType> r = ChampDeclare(c->Type, ANom.substr(LPoint + 1));
+    if (r) r->OffsetCpp += c->OffsetCpp;
+    return r;
+  }
+  if (const TInfoChampType* c = ChampDeNom(ARecord, ANom)) return *c;
+  std::optional<TInfoChampType> r;
+  for (const TInfoChampType& c : ARecord->Champs) {
+    if (c.Type->Genre != tkRecord) continue;
+    std::optional<TInfoChampType> x = ChampDeclare(c.Type, ANom);
+    if (!x) continue;
+    if (r) return std::nullopt;
+    x->OffsetCpp += c.OffsetCpp;
+    r = std::move(x);
+  }
+  return r;
+}
+
+UStringView SansA(UStringView ANom) {
+  return ANom.size() > 1 && ANom[0] == u'A' ? ANom.substr(1) : ANom;
+}
+
+bool EstNumero(const TInfoParametreMethode& AParametre) {
+  return AParametre.Type == InfoType<uint32_t>() && (AParametre.Drapeaux & pfArray) == 0;
+}
+
+bool EstSortieNumero(const TInfoParametreMethode& AParametre) {
+  return EstNumero(AParametre) && (AParametre.Drapeaux & (pfOut | pfVar)) != 0;
+}
+
+size_t PlaceDuTableau(bool ARemplacer, const std::vector<TInfoParametreMethode>& AParametres) {
+  if (!ARemplacer) return 0;
+  const auto it =
+      std::find_if(AParametres.begin(), AParametres.end(), [](const TInfoParametreMethode& x) {
+        return (x.Drapeaux & pfArray) != 0 && x.Type == InfoType<uint32_t>();
+      });
+  return it == AParametres.end() ? 0 : static_cast<size_t>(it - AParametres.begin());
+}
+
+uint32_t IdentDe(TXiClientServeur_* ATable, uint32_t ANumero) {
+  return ANumero != 0 && ATable->ArticleExiste(ANumero) ? ATable->GetIdent(ANumero) : 0;
+}
+
+}  // namespace service_declare
+
+bool AppelDeclareImbrique() {
+  return service_declare::GProfondeurAppels > 1;
+}
+
+IPtr<TProxyServiceInvocable> CreerProxyServiceDeclare(
+    const TGUID& AGuid, const std::function<void(IInfoServiceInvocable*)>& ADeclarer,
+    uint32_t ATypesDeClient) {
+  const TInterfaceInvocable* LInterface = InterfaceInvocable(AGuid);
+  if (!LInterface) throw EInvalidOperation(u"Interface sans code généré : " + AGuid.VersTexte());
+  IPtr<IInfoServiceInvocable> LInfo = Nouveau<TInfoServiceInvocableAuto>(LInterface->Type());
+  if (ADeclarer) ADeclarer(LInfo.get());
+  return Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, ATypesDeClient);
+}
+
+IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXi* ABase, const IPtr<IResultat>& AResultat,
+                                            TXiClientServeur_* ATable,
+                                            std::span<const uint32_t> AElements,
+                                            TypeOptionOperationTableau AOption,
+                                            const std::function<void(uint32_t)>& AOperation,
+                                            bool ACompterSucces, bool AGarderPrecedents) {
+  TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r;
+  try {
+    r = ExecuterSurTableau(
+        AResultat, ATable, AElements, AOption,
+        [&](uint32_t n) {
+          TPorteeTransaction LElement(ABase, 0, TypeRepliTransaction::Tables);
+          AOperation(n);
+          LElement.Valider();
+        },
+        ACompterSucces);
+  } catch (...) {
+    // The failed element's own level is already undone.
+    if (AGarderPrecedents) LPortee.Valider();
+    throw;
+  }
+  LPortee.Valider();
+  return r;
+}
+
+namespace {
+
+// The offset of the number field AChamp (dotted into sub-records) in the
+// records of ATable. Raises EInvalidOperation when there is none.
+size_t DecalageChampNumero(TXiClientServeur_* ATable, UStringView AChamp) {
+  const TInfoType* LType = ATable->Description().TypeInfo;
+  const TInfoChampType* c = nullptr;
+  size_t LDecalage = 0;
+  for (UStringView LReste = AChamp; LType;) {
+    const size_t LPoint = LReste.find(u'.');
+    c = service_declare::ChampDeNom(LType, LReste.substr(0, LPoint));
+    if (!c) break;
+    LDecalage += c->OffsetCpp;
+    if (LPoint == UStringView::npos) break;
+    LReste = LReste.substr(LPoint + 1);
+    LType = c->Type;
+    c = nullptr;
+  }
+  if (!c || c->Type != InfoType<uint32_t>())
+    throw EInvalidOperation(u"aucun champ numéro " + UString(AChamp));
+  return LDecalage;
+}
+
+}  // namespace
+
+std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp,
+                                            uint32_t AValeur) {
+  const size_t LDecalage = DecalageChampNumero(ATable, AChamp);
+  std::vector<uint32_t> r;
+  for (uint32_t n : ATable->GetNumerosArticles()) {
+    const auto* e = static_cast<const char*>(ATable->Enregistrement(n));
+    if (e && *reinterpret_cast<const uint32_t*>(e + LDecalage) == AValeur) r.push_back(n);
+  }
+  return r;
+}
+
+std::vector<uint32_t> RemplacerNumeroDansArticles(TXiClientServeur_* ATable, UStringView AChamp,
+                                                  uint32_t AAncien, uint32_t ANouveau) {
+  const size_t LDecalage = DecalageChampNumero(ATable, AChamp);
+  const std::vector<uint32_t> L = ArticlesDontChampVaut(ATable, AChamp, AAncien);
+  for (uint32_t n : L) {
+    service_declare::TTamponEnregistrement r(ATable->Description());
+    ATable->LireArticle(n, r.Adresse());
+    *reinterpret_cast<uint32_t*>(static_cast<char*>(r.Adresse()) + LDecalage) = ANouveau;
+    ATable->Modifier(n, r.Adresse());
+  }
+  return L;
+}
+
+}  // namespace tessaron
