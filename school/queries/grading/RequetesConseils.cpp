@@ -196,6 +196,47 @@ void TRequetesConseils::DomaineGeneParConseils(uint32_t ACours, const TypeDomain
   }
 }
 
+bool TRequetesConseils::CoursChevaucheSession(const TypePlaceEtDuree& APlacement,
+                                              uint32_t ASession) const {
+  const TypeSessionConseil* s = F.Sessions->TrouverArticle(ASession);
+  const uint32_t gJ = F.Grille->GetPlacesParJour();
+  if (!s || gJ == 0) return false;
+  if ((APlacement.Domaine * F.SessionsConseil->DomaineDeSession(ASession)).EstVide()) return false;
+  return int64_t(s->PlaceRelativeAEdT) < int64_t(APlacement.Place % gJ) + APlacement.Duree;
+}
+
+std::vector<uint32_t> TRequetesConseils::SessionsChevauchantCours(
+    const TypePlaceEtDuree& APlacement) const {
+  std::vector<uint32_t> r;
+  for (uint32_t s : F.Sessions->GetNumerosArticles())
+    if (CoursChevaucheSession(APlacement, s)) r.push_back(s);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+bool TRequetesConseils::RessourceEnConseilPendantCours(uint32_t ASession, TypeGenreRessource AGenre,
+                                                       bool AObligatoiresSeuls,
+                                                       const TypePlaceEtDuree& APlacement,
+                                                       uint32_t ARessource) const {
+  const std::vector<TPlacementSession> LPlacements =
+      PlacementsDansSession(ASession, APlacement.Place, APlacement.Duree, APlacement.Domaine);
+  if (LPlacements.empty()) return false;
+  for (uint32_t k :
+       ConseilsDeRessourceDansSession(ASession, AGenre, AObligatoiresSeuls, ARessource))
+    for (const TPlacementSession& p : LPlacements)
+      if (ConseilOccupePlaces(p.Place, p.Duree, k)) return true;
+  return false;
+}
+
+bool TRequetesConseils::RessourceEnConseilPendantCoursToutesSessions(
+    TypeGenreRessource AGenre, uint32_t ARessource, bool AObligatoiresSeuls,
+    const TypePlaceEtDuree& APlacement) const {
+  for (uint32_t s : SessionsChevauchantCours(APlacement))
+    if (RessourceEnConseilPendantCours(s, AGenre, AObligatoiresSeuls, APlacement, ARessource))
+      return true;
+  return false;
+}
+
 bool TRequetesConseils::CoursGeneParConseil(uint32_t ACours, uint32_t ASession) const {
   const TypeCours* c = F.Cours->TrouverArticle(ACours);
   if (!c || !requetes_conseils::StatutPeutEtreGene(c->StatutCours)) return false;

@@ -17,6 +17,7 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/TypesNumeriques.h"
+#include "school/model/core/Type_Cours.h"
 #include "school/model/grading/Type_GenreConvocationConseil.h"
 #include "school/queries/grading/RequetesSessionsConseil.h"
 #include "school/queries/timetable/RequetesSubstituts.h"
@@ -97,6 +98,21 @@ class TRequetesConseils : public TRequetesXi, public ISemainesConseils {
   // after ADate, increasing.
   std::vector<uint32_t> ConvocationsDuConvoqueDepuis(TypeGenreConvocationConseil AGenre,
                                                      uint32_t APersonne, TDateTime ADate) const;
+  // The placement's weeks meet the session's and its day reaches the
+  // session's start in the timetable's day.
+  bool CoursChevaucheSession(const TypePlaceEtDuree& APlacement, uint32_t ASession) const;
+  // The sessions of the base for which CoursChevaucheSession holds,
+  // increasing.
+  std::vector<uint32_t> SessionsChevauchantCours(const TypePlaceEtDuree& APlacement) const;
+  // One of the placement's session placements meets a council of the
+  // session in which the resource sits (as mandatory resource when asked).
+  bool RessourceEnConseilPendantCours(uint32_t ASession, TypeGenreRessource AGenre,
+                                      bool AObligatoiresSeuls, const TypePlaceEtDuree& APlacement,
+                                      uint32_t ARessource) const;
+  // The same over every session the placement overlaps.
+  bool RessourceEnConseilPendantCoursToutesSessions(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                    bool AObligatoiresSeuls,
+                                                    const TypePlaceEtDuree& APlacement) const;
   // The courses listed as hindering the council's session that have a
   // session placement in it and share a teacher, else a room, with the
   // council's course over the session's weeks, in the session's order:
