@@ -34,6 +34,7 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/teaching/ConseilsDeClasse.h"
+#include "school/teaching/FicheConseil.h"
 #include "school/teaching/tests/ConseilDeClasseEssai.h"
 #include "service/base/ResultatOperationTableau.h"
 
@@ -443,6 +444,160 @@ TEST_F(ConseilsDeClasse, UnPersonnelObligatoireAilleursALaMemePlace) {
     S->Supprimer(k);
     S->Supprimer(LAutre);
   }
+}
+
+// What stands in a teacher's way at the council's first place: another
+// placed council of the session where he sits there (locked or not,
+// mandatory or not), his unavailability there, a course of his the session
+// keeps mandatory at that time; nothing for an unplaced council, a council
+// elsewhere, or a hindering course the session does not keep mandatory.
+TEST_F(ConseilsDeClasse, CeQuiGeneUnProfesseurALaPlaceDuConseil) {
+  using D = TypeDiagnosticsConseil;
+  const D KTout{DConseil,     DConseilVerrouille, DConseilObligatoire, DIndisponible,
+                DConseilProf, DCoursGenant,       DConseilAutre};
+  const uint32_t KPlace = 3;
+  const struct {
+    const char* Cas;
+    uint32_t PlaceAutre;  // 0xFFFF: no other council
+    TypeEtatCours EtatAutre;
+    bool ObligatoireAutre;
+    bool Indisponible;
+    int Genant;  // -1: no hindering course, else its priority
+    bool ConseilPlace;
+    D Attendu;
+  } KCas[] = {
+      {"obligatoire dans un autre conseil",
+       KPlace - 1,
+       TypeEtatCours::Pose,
+       true,
+       false,
+       -1,
+       true,
+       {DConseil, DConseilObligatoire}},
+      {"dans un autre conseil verrouillé",
+       KPlace,
+       TypeEtatCours::Impose,
+       true,
+       false,
+       -1,
+       true,
+       {DConseilVerrouille, DConseilObligatoire}},
+      {"facultatif dans un autre conseil",
+       KPlace,
+       TypeEtatCours::Pose,
+       false,
+       false,
+       -1,
+       true,
+       {DConseil}},
+      {"autre conseil à côté", KPlace + 1, TypeEtatCours::Pose, true, false, -1, true, {}},
+      {"indisponible", 0xFFFF, TypeEtatCours::Pose, false, true, -1, true, {DIndisponible}},
+      {"cours gênant obligatoire",
+       0xFFFF,
+       TypeEtatCours::Pose,
+       false,
+       false,
+       pcgObligatoire,
+       true,
+       {DCoursGenant}},
+      {"cours gênant non obligatoire",
+       0xFFFF,
+       TypeEtatCours::Pose,
+       false,
+       false,
+       pcgNonObligatoire,
+       true,
+       {}},
+      {"cours gênant annulé", 0xFFFF, TypeEtatCours::Pose, false, false, pcgAnnule, true, {}},
+      {"conseil non placé", KPlace, TypeEtatCours::Pose, true, true, pcgObligatoire, false, {}},
+  };
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  const uint32_t p = Professeur(u"MARTIN");
+  for (const auto& x : KCas) {
+    SCOPED_TRACE(x.Cas);
+    const uint32_t k =
+        Conseil(Session1, c, x.ConseilPlace ? KPlace : 0xFFFF, TypeEtatCours::Pose, 1);
+    Relier(k, G::Professeur, p, false);
+    uint32_t LAutre = 0;
+    if (x.PlaceAutre != 0xFFFF) {
+      LAutre = Conseil(Session1, d, x.PlaceAutre, x.EtatAutre, 2);
+      Relier(LAutre, G::Professeur, p, x.ObligatoireAutre);
+    }
+    E.Base->XiIndisponibiliteParticipantConseil()->Vider();
+    if (x.Indisponible) {
+      TypeIndisponibiliteParticipantConseil i;
+      i.NumeroSession = Session1;
+      i.GenreParticipant = PC_Professeur;
+      i.NumeroParticipant = p;
+      i.PlaceDebut = i.PlaceFin = KPlace;
+      E.Base->XiIndisponibiliteParticipantConseil()->CreerArticle(i);
+    }
+    E.Base->XiCoursGenantSession()->Vider();
+    uint32_t LGenant = 0;
+    if (x.Genant >= 0) {
+      TypeCours g = E.Base.CoursValide();
+      g.Place = KPlace;  // day 0: session place KPlace
+      g.Duree = 1;
+      g.Etat = TypeEtatCours::Pose;
+      g.DomaineCours.AjouterIntervalle(1, 40);
+      g.DomainePotentiel = g.DomaineCours;
+      LGenant = E.Base->XiCours()->CreerArticle(g);
+      TypeRelationCoursRessource r;
+      E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+      r.NumeroCours = LGenant;
+      r.GenreRessource = G::Professeur;
+      r.NumeroRessource = p;
+      r.NumeroAlternance = g.NumeroAlternance;
+      r.NumeroMatiere = g.NumeroMatiere;
+      r.DomaineRelation = g.DomaineCours;
+      E.Base->XiRelationCoursRessource()->CreerArticle(r);
+      TypeCoursGenantSession h;
+      h.NumeroSession = Session1;
+      h.NumeroCours = LGenant;
+      h.Priorite = TypePrioriteCoursGenant(x.Genant);
+      E.Base->XiCoursGenantSession()->CreerArticle(h);
+    }
+    EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Professeur, p, KTout, k),
+              OctetDiagnostics(x.Attendu));
+    // The mask keeps only what it names.
+    EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Professeur, p, D{DConseilAutre}, k), 0);
+    S->Supprimer(k);
+    if (LAutre) S->Supprimer(LAutre);
+    if (LGenant) {
+      E.Base->XiCoursGenantSession()->Vider();
+      for (uint32_t n : E.Base->XiRelationCoursRessource()->ListerRelationsDuCours(LGenant))
+        E.Base->XiRelationCoursRessource()->Supprimer(n);
+      E.Base->XiCours()->Supprimer(LGenant);
+    }
+  }
+}
+
+// A resource added by kind: teachers and rooms as asked, a class always
+// mandatory, the people as convocations (mandatory when asked); any other
+// kind refused.
+TEST_F(ConseilsDeClasse, UneRessourceAjouteeSelonSonGenre) {
+  const uint32_t k = Conseil(Session1, Classe(u"3A"));
+  const uint32_t p = Professeur(u"MARTIN"), LCpe = Personnel(u"CPE");
+  S->AjouterRessourceEx(k, ProfesseurEx, p, true);
+  S->AjouterRessourceEx(k, ClasseEx, Classe(u"3B"), false);
+  S->AjouterRessourceEx(k, PersonnelEx, LCpe, true);
+  EXPECT_EQ(Ressources(k, G::Professeur), std::vector<std::string>{N(p) + "*"});
+  EXPECT_EQ(Ressources(k, G::Classe).back().back(), '*');
+  const uint32_t v =
+      E.Base->XiConvocationConseil()->ChercherConvocation(GCC_AutrePersonnel, LCpe, k);
+  ASSERT_NE(v, 0u);
+  EXPECT_TRUE(E.Base->XiConvocationConseil()->Article(v).EstObligatoire);
+  for (TypeGenreRessourceEx g : {GroupeEx, PartieEx, MatiereEx, PartitionEx})
+    EXPECT_EQ(Refus([&] { S->AjouterRessourceEx(k, g, 1, false); }),
+              "Genre ressource invalide dans un conseil");
+  // Other staff of the council may not preside it too.
+  EXPECT_EQ(Refus([&] { S->AjouterPresident(k, LCpe); }), "Modification impossible");
+  const uint32_t LPresident = Personnel(u"PRINCIPAL");
+  S->AjouterPresident(k, LPresident);
+  const uint32_t w =
+      E.Base->XiConvocationConseil()->ChercherConvocation(GCC_President, LPresident, k);
+  ASSERT_NE(w, 0u);
+  EXPECT_TRUE(E.Base->XiConvocationConseil()->Article(w).EstObligatoire);
 }
 
 // The deletion takes the convocations, the kept-course relations, the
