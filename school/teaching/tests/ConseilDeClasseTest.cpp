@@ -9,6 +9,7 @@
 // and the deletion's cascade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -598,6 +599,101 @@ TEST_F(ConseilsDeClasse, UneRessourceAjouteeSelonSonGenre) {
       E.Base->XiConvocationConseil()->ChercherConvocation(GCC_President, LPresident, k);
   ASSERT_NE(w, 0u);
   EXPECT_TRUE(E.Base->XiConvocationConseil()->Article(w).EstObligatoire);
+}
+
+// The teachers of a new council from the class's council in the presence
+// session: with their obligation there when asked to keep it, else at the
+// session's default; the head teacher mandatory either way.
+TEST_F(ConseilsDeClasse, LEquipeDuConseilDeLaSessionDePresence) {
+  const uint32_t LPresence = Session(u"T0", 3, gS);
+  const uint32_t c = Classe(u"3A");
+  const uint32_t pp = Professeur(u"PP"), p = Professeur(u"OBLIGE"), q = Professeur(u"LIBRE");
+  ProfPrincipal(c, pp);
+  const uint32_t k0 = Conseil(LPresence, c);
+  Relier(k0, G::Professeur, p, true);
+  Relier(k0, G::Professeur, q, false);
+  const uint32_t LClasses[] = {c};
+  TypeSessionConseil s = E.Base->XiSessionConseil()->Article(Session1);
+  s.ProfsObligatoiresSurAjoutConseil = false;
+  E.Base->XiSessionConseil()->Modifier(Session1, s);
+  const struct {
+    const char* Cas;
+    bool Conserver;
+    std::vector<std::string> Profs;
+  } KCas[] = {
+      {"obligations gardées", true, {N(pp) + "*", N(p) + "*", N(q)}},
+      {"obligations de la session", false, {N(pp) + "*", N(p), N(q)}},
+  };
+  for (const auto& x : KCas) {
+    SCOPED_TRACE(x.Cas);
+    uint32_t k = 0;
+    S->NouveauAvecClasses(Session1, LClasses, {}, LPresence, false, x.Conserver, k);
+    ASSERT_NE(k, 0u);
+    std::vector<std::string> LProfs = Ressources(k, G::Professeur);
+    std::sort(LProfs.begin(), LProfs.end());
+    std::vector<std::string> LAttendus = x.Profs;
+    std::sort(LAttendus.begin(), LAttendus.end());
+    EXPECT_EQ(LProfs, LAttendus);
+    EXPECT_EQ(Ressources(k, G::Classe), std::vector<std::string>{N(c) + "*"});
+    S->Supprimer(k);
+  }
+}
+
+// A resource taken off the council: its relations go, with the courses the
+// council kept for it; an unknown resource is refused.
+TEST_F(ConseilsDeClasse, UneRessourceOteeDuConseil) {
+  const uint32_t k = Conseil(Session1, Classe(u"3A"), 2);
+  const uint32_t p = Professeur(u"MARTIN"), q = Professeur(u"DURAND");
+  Relier(k, G::Professeur, p, true);
+  Relier(k, G::Professeur, q, true);
+  TypeCours x = E.Base.CoursValide();
+  const uint32_t LGarde = E.Base->XiCours()->CreerArticle(x);
+  TypeRelationCoursRessource r;
+  E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+  r.NumeroCours = LGarde;
+  r.GenreRessource = G::Professeur;
+  r.NumeroRessource = p;
+  r.NumeroAlternance = x.NumeroAlternance;
+  r.NumeroMatiere = x.NumeroMatiere;
+  E.Base->XiRelationCoursRessource()->CreerArticle(r);
+  TypeRelationConseilCoursMaintenu m;
+  m.NumeroConseil = k;
+  m.NumeroCoursMaintenu = LGarde;
+  E.Base->XiRelationConseilCoursMaintenu()->CreerArticle(m);
+  E.Journal.Appels.clear();
+  S->EnleverRessourceDuGenre(k, q, G::Professeur);
+  EXPECT_EQ(Ressources(k, G::Professeur), std::vector<std::string>{N(p) + "*"});
+  EXPECT_TRUE(E.Journal.De("EnleverDomaineSubstitut").empty()) << "the kept course is p's";
+  S->EnleverRessourceDuGenre(k, p, G::Professeur);
+  EXPECT_TRUE(Ressources(k, G::Professeur).empty());
+  EXPECT_EQ(E.Journal.De("EnleverDomaineSubstitut"),
+            std::vector<std::string>{"EnleverDomaineSubstitut " + N(LGarde)});
+  EXPECT_EQ(Refus([&] { S->EnleverRessourceDuGenre(k, q + 100, G::Professeur); }),
+            "Article inexistant");
+}
+
+// A change of school year: the council is unplaced when asked, or when it
+// would run past the new session's places.
+TEST_F(ConseilsDeClasse, UnChangementDAnneeDeplaceLesConseilsQuiDebordent) {
+  const struct {
+    const char* Cas;
+    bool Depositionner;
+    uint32_t Places;
+    bool Depositionne;
+  } KCas[] = {
+      {"il tient", false, 12, false},
+      {"il tient juste", false, 11, false},
+      {"il déborde", false, 10, true},
+      {"demandé", true, 100, true},
+  };
+  const uint32_t c = Classe(u"3A");
+  for (const auto& x : KCas) {
+    SCOPED_TRACE(x.Cas);
+    const uint32_t k = Conseil(Session1, c, 9, TypeEtatCours::Impose, 2);
+    S->TraiterSurChangementAnneeScolaire(k, x.Depositionner, x.Places);
+    EXPECT_EQ(CoursDe(k).Place == 0xFFFF, x.Depositionne);
+    S->Supprimer(k);
+  }
 }
 
 // The deletion takes the convocations, the kept-course relations, the
