@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "foundation/services/InterfaceInvocable.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
 #include "school/interfaces/grading/ServiceSco_ConvocationConseil.h"
@@ -40,6 +42,9 @@
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
+
+const TDeclarationService& DeclarationServiceConseilDeClasse();
+
 namespace essai_conseil_de_classe {
 
 using essai::Refus;
@@ -694,6 +699,95 @@ TEST_F(ConseilsDeClasse, UnChangementDAnneeDeplaceLesConseilsQuiDebordent) {
     EXPECT_EQ(CoursDe(k).Place == 0xFFFF, x.Depositionne);
     S->Supprimer(k);
   }
+}
+
+// The methods in the order remote callers index them, with their rights.
+TEST(InterfacesConseils, MethodesDansLOrdreEtDroits) {
+  const char16_t* const KAdmin = u"AdministrateurOuSuperviseur";
+  const char16_t* const KModif = u"Base.Modifier";
+  const struct {
+    TGUID Interface;
+    std::vector<std::pair<const char16_t*, const char16_t*>> Methodes;
+  } KCas[] = {
+      {IServiceConseilDeClasse::IID,
+       {{u"CreerSurModele", KModif},
+        {u"Creer", KModif},
+        {u"NouveauxParClasseTableau", KModif},
+        {u"NouveauAvecClasses", KModif},
+        {u"AjouterClasses", KModif},
+        {u"ModifierClotureNotes", KModif},
+        {u"ModifierCouleurConseil", KModif},
+        {u"TraiterSurModificationPlageDates", KAdmin},
+        {u"TraiterSurChangementAnneeScolaire", KAdmin},
+        {u"EnleverRessourceDuGenre", KModif},
+        {u"DupliquerDansSession", KModif},
+        {u"SetObligatoireTableauPersonnelsDansTableau", KModif},
+        {u"SetObligatoireTableauProfsDansTableau", KModif},
+        {u"RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau", KModif},
+        {u"TraiterTableauSurModificationPlageDates", KAdmin},
+        {u"TraiterTableauSurChangementAnneeScolaire", KAdmin},
+        {u"EnleverProfesseur", KModif},
+        {u"Supprimer", KModif},
+        {u"SupprimerTableau", KModif},
+        {u"SupprimerTous", KAdmin},
+        {u"EnleverProfesseurDesConseilsDeLaClasseAVenir", KModif},
+        {u"DepositionnerSession", KAdmin},
+        {u"SupprimerMaintiensDeCoursSousConseil", KModif},
+        {u"SupprimerMaintiensDeCoursSousConseilPourRessource", KModif},
+        {u"CreerConseilMinimal", KModif},
+        {u"AjouterRessourceEx", KModif},
+        {u"AjouterPresident", KModif}}},
+      {IServiceConvocationConseil::IID,
+       {{u"CreerSurModele", KModif},
+        {u"Creer", KModif},
+        {u"CreerObligatoire", KModif},
+        {u"ModifierRessourceConvoquee", KModif},
+        {u"ModifierRessourceConvoqueeTableau", KModif},
+        {u"ModifierRessourceConvoqueeEtObligatoire", KModif},
+        {u"ModifierEstObligatoire", KModif},
+        {u"Supprimer", KModif},
+        {u"SupprimerTableau", KModif}}},
+  };
+  for (const auto& c : KCas) {
+    const TInterfaceInvocable* i = InterfaceInvocable(c.Interface);
+    ASSERT_TRUE(i);
+    SCOPED_TRACE(VersUtf8(i->Nom));
+    const auto& m = i->Methodes();
+    ASSERT_EQ(m.size(), c.Methodes.size());
+    for (size_t k = 0; k < m.size(); ++k) {
+      EXPECT_EQ(m[k].Nom, c.Methodes[k].first) << k;
+      EXPECT_EQ(m[k].Droit, c.Methodes[k].second) << VersUtf8(m[k].Nom);
+    }
+  }
+}
+
+// Over the dispatch the numbers travel as Idents, a written method's too,
+// an unknown one refused before anything runs; the date shift asks an
+// administrator.
+TEST_F(ConseilsDeClasse, AppelsDistants) {
+  using essai_structure::TAppelantDistant;
+  using essai_structure::TConnexion;
+  const uint32_t c = Classe(u"3A");
+  const uint32_t LIdentSession = E.Base->XiSessionConseil()->GetIdent(Session1);
+  const uint32_t LIdentClasse = E.Base->XiClasse()->GetIdent(c);
+  TAppelantDistant<IServiceConseilDeClasse> LModif(E, DeclarationServiceConseilDeClasse(),
+                                                   TConnexion::Modification);
+  const int LAvant = E.Base->XiConseilDeClasse()->NbArticles();
+  uint32_t LIdent = 0;
+  EXPECT_ANY_THROW(LModif->CreerConseilMinimal(LIdentSession + 1000, LIdentClasse, 1, LIdent));
+  EXPECT_EQ(E.Base->XiConseilDeClasse()->NbArticles(), LAvant);
+  LModif->CreerConseilMinimal(LIdentSession, LIdentClasse, 1, LIdent);
+  const uint32_t k = E.Base->XiConseilDeClasse()->GetNumeroParIdent(LIdent);
+  ASSERT_TRUE(E.Base->XiConseilDeClasse()->ArticleExiste(k));
+  EXPECT_EQ(Ressources(k, G::Classe), std::vector<std::string>{N(c)});
+  const uint32_t D = E.Base->XiSessionConseil()->Article(Session1).DureeParJour;
+  Placer(k, D + 1, TypeEtatCours::Pose, 1);
+  EXPECT_ANY_THROW(LModif->TraiterSurModificationPlageDates(LIdent, Jour(1), Jour(2), 1, 0));
+  EXPECT_EQ(CoursDe(k).Place, D + 1);
+  TAppelantDistant<IServiceConseilDeClasse> LAdmin(E, DeclarationServiceConseilDeClasse(),
+                                                   TConnexion::Administrateur);
+  LAdmin->TraiterSurModificationPlageDates(LIdent, Jour(1), Jour(2), 1, 0);
+  EXPECT_EQ(CoursDe(k).Place, 1u);
 }
 
 // The deletion takes the convocations, the kept-course relations, the
