@@ -26,6 +26,7 @@
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -788,6 +789,36 @@ TEST_F(ConseilsDeClasse, AppelsDistants) {
                                                    TConnexion::Administrateur);
   LAdmin->TraiterSurModificationPlageDates(LIdent, Jour(1), Jour(2), 1, 0);
   EXPECT_EQ(CoursDe(k).Place, 1u);
+}
+
+// A teacher taken off the class's councils still to come: the councils of
+// an ended session keep him. Unplacing a session leaves its locked
+// councils.
+TEST_F(ConseilsDeClasse, LesConseilsAVenirEtLaSessionDeplacee) {
+  TypeSessionConseil s;
+  E.Base->XiSessionConseil()->ValeursParDefaut(s);
+  s = E.Base->XiSessionConseil()->Article(Session1);
+  s.Ident = 0;
+  s.Libelle = u"PASSEE";
+  s.DateDebut = s.DateFin = Jour(0).Valeur - 7;
+  const uint32_t LPassee = E.Refs.Creer(E.Base->XiSessionConseil(), s);
+  const uint32_t c = Classe(u"3A"), p = Professeur(u"MARTIN");
+  const uint32_t LAncien = Conseil(LPassee, c), LPose = Conseil(Session1, c, 2),
+                 LVerrouille = Conseil(Session1, c, 4, TypeEtatCours::Impose);
+  for (uint32_t k : {LAncien, LPose, LVerrouille}) Relier(k, G::Professeur, p, true);
+  {
+    // The eve of the session: its councils are still to come.
+    TSourceAujourdhuiModele LAujourdhui([&] { return TDateTime(Jour(0).Valeur - 1); });
+    TSourceHeureCouranteModele LMaintenant([&] { return TDateTime(Jour(0).Valeur - 0.75); });
+    S->EnleverProfesseurDesConseilsDeLaClasseAVenir(p, c, OOT_AnnulerSiErreur);
+  }
+  EXPECT_EQ(Ressources(LAncien, G::Professeur), std::vector<std::string>{N(p) + "*"});
+  EXPECT_TRUE(Ressources(LPose, G::Professeur).empty());
+  EXPECT_TRUE(Ressources(LVerrouille, G::Professeur).empty());
+  S->DepositionnerSession(Session1);
+  EXPECT_EQ(CoursDe(LPose).Place, 0xFFFFu);
+  EXPECT_EQ(CoursDe(LVerrouille).Place, 4u);
+  EXPECT_EQ(CoursDe(LAncien).Place, 0xFFFFu);
 }
 
 // The deletion takes the convocations, the kept-course relations, the
