@@ -5,6 +5,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/model/grading/TablesScoConseils.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/queries/grading/RequetesSessionsConseil.h"
@@ -30,8 +31,12 @@ std::vector<TPlagePlaces> PlagesDemiJoursLibres(TBaseXiSco* ABase, const TypeSes
   const int64_t B = q->ConvertirPlacesEnPlacesSession(g->GetFinDemiPension(), P, 0);
   const int64_t R = q->ConvertirPlacesEnPlacesSession(s.PlaceRelativeAEdT, P, 0);
   const bool LAvantFinDemiPension = s.PlaceRelativeAEdT < g->GetFinDemiPension();
-  const int64_t LPremier = int64_t(std::floor(s.DateDebut.Valeur));
-  const int64_t LDernier = int64_t(std::floor(s.DateFin.Valeur));
+  // Days outside the year are never worked: the walk stays inside it.
+  const TParametresAnnee* a = ABase->ParametresAnnee();
+  const int64_t LPremier =
+      int64_t(std::floor(std::max({s.DateDebut.Valeur, a->GetPremiereDate().Valeur, -1e9})));
+  const int64_t LDernier =
+      int64_t(std::floor(std::min({s.DateFin.Valeur, a->GetDerniereDate().Valeur, 1e9})));
   const int64_t LPlacesParJour = g->GetPlacesParJour();
   int64_t k = 0;
   for (int64_t j = LPremier; j <= LDernier; ++j) {
@@ -69,6 +74,9 @@ std::vector<TPlagePlaces> PlagesDemiJoursLibres(TBaseXiSco* ABase, const TypeSes
 
 int64_t DeplacerPlace(uint32_t APlace, int64_t ADebut, int64_t AFin, const TypeSessionConseil& s) {
   const int64_t D = s.DureeParJour;
+  // A shift of more days than any session holds leaves no day.
+  constexpr int64_t KJoursMax = int64_t(1) << 24;
+  if (ADebut > KJoursMax || ADebut < -KJoursMax || AFin > KJoursMax || AFin < -KJoursMax) return -1;
   const int64_t LPlace = int64_t(APlace) - ADebut * D;
   const int64_t LPlaces = int64_t(s.PlacesDansSession) + (AFin - ADebut) * D;
   if (LPlace < 0 || LPlace >= LPlaces) return -1;

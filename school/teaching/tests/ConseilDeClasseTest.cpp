@@ -324,6 +324,10 @@ TEST(PlacesConseil, DeplacementSigneEtPlaceDansUneAutreSession) {
   EXPECT_EQ(DeplacerPlace(5, -2, 0, s), 25);
   EXPECT_EQ(DeplacerPlace(25, 0, -1, s), -1);
   EXPECT_EQ(DeplacerPlace(0xFFFF, 0, 0, s), -1);
+  for (int64_t d : {int64_t(INT32_MAX), int64_t(INT32_MIN)}) {
+    EXPECT_EQ(DeplacerPlace(5, d, 0, s), -1);
+    EXPECT_EQ(DeplacerPlace(5, 0, d, s), -1);
+  }
   TypeSessionConseil t = s;
   t.PlacesParSequence = 1;
   t.DureeParJour = 5;
@@ -517,6 +521,14 @@ TEST_F(ConseilsDeClasse, CeQuiGeneUnProfesseurALaPlaceDuConseil) {
        {}},
       {"cours gênant annulé", 0xFFFF, TypeEtatCours::Pose, false, false, pcgAnnule, true, {}},
       {"conseil non placé", KPlace, TypeEtatCours::Pose, true, true, pcgObligatoire, false, {}},
+      {"conseil placé après la fin de la session",
+       0xFFFE,
+       TypeEtatCours::Pose,
+       false,
+       false,
+       -1,
+       true,
+       {}},
   };
   const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
   const uint32_t p = Professeur(u"MARTIN");
@@ -526,7 +538,7 @@ TEST_F(ConseilsDeClasse, CeQuiGeneUnProfesseurALaPlaceDuConseil) {
         Conseil(Session1, c, x.ConseilPlace ? KPlace : 0xFFFF, TypeEtatCours::Pose, 1);
     Relier(k, G::Professeur, p, false);
     uint32_t LAutre = 0;
-    if (x.PlaceAutre != 0xFFFF) {
+    if (x.PlaceAutre < 0xFFFE) {
       LAutre = Conseil(Session1, d, x.PlaceAutre, x.EtatAutre, 2);
       Relier(LAutre, G::Professeur, p, x.ObligatoireAutre);
     }
