@@ -833,6 +833,40 @@ TEST_F(ConseilsDeClasse, LesConseilsAVenirEtLaSessionDeplacee) {
   EXPECT_EQ(CoursDe(LAncien).Place, 0xFFFFu);
 }
 
+// A teacher made mandatory in councils, added where asked: a council where
+// he sits at the same place in another, mandatory, is unplaced and listed;
+// without leave to add him, a council he is not in is left alone. Taken off
+// a session, he leaves its councils only.
+TEST_F(ConseilsDeClasse, UnProfesseurRenduObligatoireOuOteDUneSession) {
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B"), e = Classe(u"3C");
+  const uint32_t p = Professeur(u"MARTIN");
+  const uint32_t LLibre = Conseil(Session1, c, 6, TypeEtatCours::Pose, 1);
+  const uint32_t LGene = Conseil(Session1, d, 3, TypeEtatCours::Pose, 1);
+  const uint32_t LAutre = Conseil(Session1, e, 3, TypeEtatCours::Pose, 1);
+  Relier(LAutre, G::Professeur, p, true);
+  const TypeDiagnosticsConseil LContraintes{DConseil, DConseilObligatoire};
+  const uint32_t LConseils[] = {LLibre, LGene};
+  std::vector<uint32_t> LDepositionnes;
+  S->RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(
+      LConseils, p, false, LContraintes, LDepositionnes, OOT_AnnulerSiErreur);
+  EXPECT_TRUE(Ressources(LLibre, G::Professeur).empty());
+  EXPECT_TRUE(LDepositionnes.empty());
+  S->RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau(
+      LConseils, p, true, LContraintes, LDepositionnes, OOT_AnnulerSiErreur);
+  EXPECT_EQ(Ressources(LLibre, G::Professeur), std::vector<std::string>{N(p) + "*"});
+  EXPECT_EQ(Ressources(LGene, G::Professeur), std::vector<std::string>{N(p) + "*"});
+  EXPECT_EQ(LDepositionnes, std::vector<uint32_t>{LGene});
+  EXPECT_EQ(CoursDe(LGene).Place, 0xFFFFu);
+  EXPECT_EQ(CoursDe(LLibre).Place, 6u);
+
+  const uint32_t LSession2 = Session(u"T2", 3, gS);
+  const uint32_t LAilleurs = Conseil(LSession2, c);
+  Relier(LAilleurs, G::Professeur, p, true);
+  S->EnleverProfesseur(p, Session1);
+  for (uint32_t k : {LLibre, LGene, LAutre}) EXPECT_TRUE(Ressources(k, G::Professeur).empty());
+  EXPECT_EQ(Ressources(LAilleurs, G::Professeur), std::vector<std::string>{N(p) + "*"});
+}
+
 // The deletion takes the convocations, the kept-course relations, the
 // event, the record and the course, and asks for the labels of the courses
 // the council hindered.
