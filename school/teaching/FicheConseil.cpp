@@ -185,4 +185,23 @@ uint8_t ConflitSiObligatoireProfesseur(TBaseXiSco* ABase, TypeGenreRessource AGe
   return OctetDiagnostics(r * AMasque);
 }
 
+bool DepassementNbMaxConseils(TBaseXiSco* ABase, uint32_t AConseil) {
+  const TypeConseilDeClasse* k = ABase->XiConseilDeClasse()->TrouverArticle(AConseil);
+  const TypeCours* c = k ? ABase->XiCours()->TrouverArticle(k->NumeroCours) : nullptr;
+  const TypeSessionConseil* s =
+      k ? ABase->XiSessionConseil()->TrouverArticle(k->NumeroSession) : nullptr;
+  if (!c || !s || !EstPlace(*c) || c->Duree == 0 || s->NbMaxConseils == 0) return false;
+  const uint64_t LFin = uint64_t(c->Place) + c->Duree;
+  uint32_t n = 0;
+  for (uint32_t d : ABase->XiConseilDeClasse()->ListerConseilsDeLaSession(k->NumeroSession)) {
+    if (d == AConseil) continue;
+    const TypeCours* x =
+        ABase->XiCours()->TrouverArticle(ABase->XiConseilDeClasse()->GetNumeroCours(d));
+    if (!x || !EstPlace(*x) || x->Duree == 0) continue;
+    if (x->Place < LFin && c->Place < uint64_t(x->Place) + x->Duree && ++n >= s->NbMaxConseils)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace tessaron

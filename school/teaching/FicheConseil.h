@@ -36,4 +36,9 @@ uint8_t ConflitSiObligatoireProfesseur(TBaseXiSco* ABase, TypeGenreRessource AGe
                                        uint32_t ARessource, const TypeDiagnosticsConseil& AMasque,
                                        uint32_t AConseil);
 
+// The council's place already holds the session's maximum of councils:
+// the other placed councils of the session that meet its interval reach
+// NbMaxConseils (never for a maximum of 0 or an unplaced council).
+bool DepassementNbMaxConseils(TBaseXiSco* ABase, uint32_t AConseil);
+
 }  // namespace tessaron

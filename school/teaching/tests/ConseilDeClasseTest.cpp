@@ -591,6 +591,32 @@ TEST_F(ConseilsDeClasse, CeQuiGeneUnProfesseurALaPlaceDuConseil) {
   }
 }
 
+// A session of at most one council at a time: another council meeting the
+// council's interval reaches the maximum; one next to it does not.
+TEST_F(ConseilsDeClasse, LeMaximumDeConseilsDUneSession) {
+  const struct {
+    const char* Cas;
+    uint32_t Max, PlaceAutre;
+    bool Depasse;
+  } KCas[] = {
+      {"chevauchement", 1, 4, true},         {"à côté", 1, 5, false},
+      {"deux permis", 2, 4, false},          {"sans maximum", 0, 4, false},
+      {"autre non placé", 1, 0xFFFF, false},
+  };
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  for (const auto& x : KCas) {
+    SCOPED_TRACE(x.Cas);
+    TypeSessionConseil s = E.Base->XiSessionConseil()->Article(Session1);
+    s.NbMaxConseils = x.Max;
+    E.Base->XiSessionConseil()->Modifier(Session1, s);
+    const uint32_t k = Conseil(Session1, c, 3, TypeEtatCours::Pose, 2);
+    const uint32_t LAutre = Conseil(Session1, d, x.PlaceAutre, TypeEtatCours::Pose, 2);
+    EXPECT_EQ(DepassementNbMaxConseils(&*E.Base, k), x.Depasse);
+    S->Supprimer(k);
+    S->Supprimer(LAutre);
+  }
+}
+
 // A resource added by kind: teachers and rooms as asked, a class always
 // mandatory, the people as convocations (mandatory when asked); any other
 // kind refused.
