@@ -647,9 +647,12 @@ class TMethodesConseilDeClasse : public TObjetInterfacable,
     return ExecuterSurTableauEnNiveaux(
         B, CreerResultatModificationTableauPartielle(0), B->XiPersonnel(), APersonnels, AOption,
         [&](uint32_t p) {
+          // Listed once the element went through: a failed one is undone.
+          std::vector<uint32_t> LDeLaPersonne;
           for (uint32_t k : LConseils)
             if (ChangerObligationPersonnel(p, k, AObligatoire, AContraintes, ADepositionner))
-              ADepositionnes.push_back(k);
+              LDeLaPersonne.push_back(k);
+          ADepositionnes.insert(ADepositionnes.end(), LDeLaPersonne.begin(), LDeLaPersonne.end());
         });
   }
 
@@ -663,12 +666,14 @@ class TMethodesConseilDeClasse : public TObjetInterfacable,
     IPtr<IResultat> r = ExecuterSurTableauEnNiveaux(
         B, CreerResultatModificationTableauPartielle(0), B->XiProfesseur(), AProfesseurs, AOption,
         [&](uint32_t p) {
+          std::vector<uint32_t> LDuProfesseur;
           for (uint32_t k : LConseils) {
             TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
             if (ChangerObligationProfesseur(p, k, AObligatoire, AContraintes, ADepositionner,
                                             LPortee))
-              LDepositionnes.insert(k);
+              LDuProfesseur.push_back(k);
           }
+          LDepositionnes.insert(LDuProfesseur.begin(), LDuProfesseur.end());
         });
     ADepositionnes.assign(LDepositionnes.begin(), LDepositionnes.end());
     return r;
