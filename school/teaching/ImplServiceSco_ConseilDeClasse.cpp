@@ -192,13 +192,12 @@ bool EstRessourceDuCours(TBaseXiSco* B, uint32_t ACours, G AGenre, uint32_t ARes
               .empty();
 }
 
-// --- The unavailabilities of a new council.
+// --- The unavailabilities of a new council: the stretches of the grid's
+// free half-days, each to be made by the unavailabilities' service.
 
-void CreerIndisponibilitesDemiJoursLibres(TBaseXiSco* B, uint32_t AConseil,
-                                          const TypeSessionConseil& s) {
-  const std::vector<TPlagePlaces> p = PlagesDemiJoursLibres(B, s);
-  if (!p.empty()) RefuserServiceNonRecense(u"IServiceIndisponibiliteConseil");
-  (void)AConseil;
+void CreerIndisponibilitesDemiJoursLibres(TBaseXiSco* B, const TypeSessionConseil& s) {
+  if (!PlagesDemiJoursLibres(B, s).empty())
+    RefuserServiceNonRecense(u"IServiceIndisponibiliteConseil");
 }
 
 uint32_t CreerConseil(TBaseXiSco* B, uint32_t ASession) {
@@ -208,7 +207,7 @@ uint32_t CreerConseil(TBaseXiSco* B, uint32_t ASession) {
   if (LCours == 0) RefuserModification();
   uint32_t n = 0;
   Service(B)->Creer(ASession, LCours, n);
-  CreerIndisponibilitesDemiJoursLibres(B, n, s);
+  CreerIndisponibilitesDemiJoursLibres(B, s);
   return n;
 }
 
