@@ -40,6 +40,7 @@
 #include "school/teaching/ConseilsDeClasse.h"
 #include "school/teaching/FicheConseil.h"
 #include "school/teaching/tests/ConseilDeClasseEssai.h"
+#include "school/teaching/tests/LivretEssai.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
@@ -681,6 +682,24 @@ TEST_F(ConseilsDeClasse, LEquipeDuConseilDeLaSessionDePresence) {
     EXPECT_EQ(Ressources(k, G::Classe), std::vector<std::string>{N(c) + "*"});
     S->Supprimer(k);
   }
+}
+
+// The class's delegates are convoked once, the other pupils not.
+TEST_F(ConseilsDeClasse, LesDeleguesDeLaClasseSontConvoques) {
+  essai_livret::TLivretEssai L(&*E.Base, E.Refs);
+  const uint32_t f = L.Filiere(u"3G");
+  const uint32_t c = Classe(u"3A");
+  const uint32_t LDelegue = L.Eleve(u"DELEGUE", f, c), LAutre = L.Eleve(u"AUTRE", f, c);
+  TypeEleve e = E.Base->XiEleve()->Article(LDelegue);
+  e.EstDelegue = true;
+  E.Base->XiEleve()->Modifier(LDelegue, e);
+  const uint32_t LClasses[] = {c};
+  uint32_t k = 0;
+  S->NouveauAvecClasses(Session1, LClasses, {}, 0, false, false, k);
+  TXiConvocationConseil* t = E.Base->XiConvocationConseil();
+  ASSERT_EQ(t->ListerConvocationsDuConseil(k).size(), 1u);
+  EXPECT_NE(t->ChercherConvocation(GCC_Eleve, LDelegue, k), 0u);
+  EXPECT_EQ(t->ChercherConvocation(GCC_Eleve, LAutre, k), 0u);
 }
 
 // A resource taken off the council: its relations go, with the courses the
