@@ -940,6 +940,13 @@ TEST_F(ConseilsDeClasse, LaSuppressionEmporteToutCeQuiPendAuConseil) {
             std::vector<std::string>{"EnleverDomaineSubstitut " + N(m.NumeroCoursMaintenu)});
   EXPECT_EQ(E.Journal.De("Cours.Supprimer"),
             std::vector<std::string>{"Cours.Supprimer " + N(LCours)});
+
+  // Every council of every session, each with its course.
+  Conseil(Session1, c, 2);
+  Conseil(Session(u"T2", 1, gS), c);
+  S->SupprimerTous(OOT_AnnulerSiErreur);
+  EXPECT_EQ(E.Base->XiConseilDeClasse()->NbArticles(), 0);
+  EXPECT_EQ(E.Journal.De("Cours.Supprimer").size(), 3u);
 }
 
 }  // namespace essai_conseil_de_classe
