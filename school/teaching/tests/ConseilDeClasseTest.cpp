@@ -34,6 +34,7 @@
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_Ponderation.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/core/RequetesPlaces.h"
@@ -477,6 +478,7 @@ TEST_F(ConseilsDeClasse, CeQuiGeneUnProfesseurALaPlaceDuConseil) {
     int Genant;  // -1: no hindering course, else its priority
     bool ConseilPlace;
     D Attendu;
+    bool GenantAnnule = false;  // the hindering course cancelled by hand that week
   } KCas[] = {
       {"obligatoire dans un autre conseil",
        KPlace - 1,
@@ -521,6 +523,15 @@ TEST_F(ConseilsDeClasse, CeQuiGeneUnProfesseurALaPlaceDuConseil) {
        true,
        {}},
       {"cours gênant annulé", 0xFFFF, TypeEtatCours::Pose, false, false, pcgAnnule, true, {}},
+      {"cours gênant obligatoire annulé la semaine",
+       0xFFFF,
+       TypeEtatCours::Pose,
+       false,
+       false,
+       pcgObligatoire,
+       true,
+       {},
+       true},
       {"conseil non placé", KPlace, TypeEtatCours::Pose, true, true, pcgObligatoire, false, {}},
       {"conseil placé après la fin de la session",
        0xFFFE,
@@ -576,6 +587,13 @@ TEST_F(ConseilsDeClasse, CeQuiGeneUnProfesseurALaPlaceDuConseil) {
       h.NumeroCours = LGenant;
       h.Priorite = TypePrioriteCoursGenant(x.Genant);
       E.Base->XiCoursGenantSession()->CreerArticle(h);
+      if (x.GenantAnnule) {
+        TypeAnnulationCours a;
+        a.NumeroCours = LGenant;
+        a.GenreCauseAnnulation = cacManuelle;
+        a.DomaineAnnulation.AjouterSemaine(KSemaine);
+        E.Base->XiAnnulationCours()->CreerArticle(a);
+      }
     }
     EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Professeur, p, KTout, k),
               OctetDiagnostics(x.Attendu));
@@ -585,6 +603,7 @@ TEST_F(ConseilsDeClasse, CeQuiGeneUnProfesseurALaPlaceDuConseil) {
     if (LAutre) S->Supprimer(LAutre);
     if (LGenant) {
       E.Base->XiCoursGenantSession()->Vider();
+      E.Base->XiAnnulationCours()->Vider();
       for (uint32_t n : E.Base->XiRelationCoursRessource()->ListerRelationsDuCours(LGenant))
         E.Base->XiRelationCoursRessource()->Supprimer(n);
       E.Base->XiCours()->Supprimer(LGenant);
