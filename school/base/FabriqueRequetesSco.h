@@ -328,6 +328,7 @@ TS_FABRIQUE_REQUETES_SCO(Conseils, TXiConseilDeClasse* cc, TXiSessionConseil* sc
   t.Periodes = B.XiPeriodeNotation();
   t.CoursMaintenus = B.XiRelationConseilCoursMaintenu();
   t.CoursGenants = B.XiCoursGenantSession();
+  t.ProfsPrincipaux = B.XiRelationClassePP();
   t.Grille = gr;
   t.SessionsConseil = qs;
   return CreerNonCompte<TRequetesConseils>(t);

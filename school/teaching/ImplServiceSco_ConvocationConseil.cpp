@@ -1,10 +1,13 @@
-// The convocations to class councils (IServiceConvocationConseil): the
-// creations. A member of staff is convoked to one council as its president
-// or as other staff, never both ("Modification impossible"); a president's
-// convocation is always mandatory. No transaction of their own.
+// The convocations to class councils (IServiceConvocationConseil). A member
+// of staff is convoked to one council as its president or as other staff,
+// never both ("Modification impossible"), at a creation as at a change of
+// the person convoked; a president's convocation is created mandatory. No
+// transaction of their own.
 #include <cstdint>
+#include <vector>
 
 #include "database/NetResultat.h"
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_ConvocationConseil.h"
@@ -36,16 +39,14 @@ bool GenreExclu(TypeGenreConvocationConseil AGenre, TypeGenreConvocationConseil&
   return true;
 }
 
-void VerifierCumulPersonnel(TBaseXiSco* B, const TypeConvocationConseil& c) {
+// ASoi, the convocation being changed, does not count against itself.
+void VerifierCumulPersonnel(TBaseXiSco* B, const TypeConvocationConseil& c, uint32_t ASoi = 0) {
   TypeGenreConvocationConseil LExclu;
   if (!GenreExclu(c.GenreConvoque, LExclu)) return;
   TXiConvocationConseil* t = B->XiConvocationConseil();
-  for (uint32_t n : t->GetNumerosArticles()) {
-    const TypeConvocationConseil& r = t->Article(n);
-    if (r.NumeroConseil == c.NumeroConseil && r.NumeroConvoque == c.NumeroConvoque &&
-        r.GenreConvoque == LExclu)
+  for (uint32_t n : t->ListerConvocationsDuConvoque(c.NumeroConvoque, LExclu))
+    if (n != ASoi && t->Article(n).NumeroConseil == c.NumeroConseil)
       throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
-  }
 }
 
 void CreerObligatoire(TAppelDeclare& a) {
@@ -56,6 +57,54 @@ void CreerObligatoire(TAppelDeclare& a) {
 void Creer(TAppelDeclare& a) {
   VerifierCumulPersonnel(a.Base, Convocation(a));
   if (Convocation(a).GenreConvoque == GCC_President) Convocation(a).EstObligatoire = true;
+}
+
+IPtr<IServiceConvocationConseil> Service(TBaseXiSco* B) {
+  return ServiceRequis<IServiceConvocationConseil>(B);
+}
+
+// The person of the kind's table, set on the convocation, then the record
+// written; AObligatoire, when given, sets the flag too.
+void ChangerConvoque(TAppelDeclare& a, const bool* AObligatoire) {
+  TBaseXiSco* B = a.Base;
+  const auto LGenre = Parametre<TypeGenreConvocationConseil>(a, u"AGenreConvoque");
+  const uint32_t LConvoque = Parametre<uint32_t>(a, u"ANumeroConvoque");
+  TCustomXi::VerifierArticleExiste(B->GetTableDeGenreConvocationConseil(LGenre), LConvoque, false);
+  TXiConvocationConseil* t = B->XiConvocationConseil();
+  TypeConvocationConseil c = t->Article(a.Numero);
+  c.GenreConvoque = LGenre;
+  c.NumeroConvoque = LConvoque;
+  if (AObligatoire) c.EstObligatoire = *AObligatoire;
+  VerifierCumulPersonnel(B, c, a.Numero);
+  t->Modifier(a.Numero, c);
+}
+
+void ModifierRessourceConvoquee(TAppelDeclare& a) {
+  ChangerConvoque(a, nullptr);
+}
+
+void ModifierRessourceConvoqueeEtObligatoire(TAppelDeclare& a) {
+  ChangerConvoque(a, &Parametre<bool>(a, u"AEstObligatoire"));
+}
+
+void ModifierRessourceConvoqueeElement(TAppelDeclare& a) {
+  Service(a.Base)->ModifierRessourceConvoquee(
+      a.Numero, Parametre<TypeGenreConvocationConseil>(a, u"AGenreConvoque"),
+      Parametre<uint32_t>(a, u"ANumeroConvoque"));
+}
+
+}  // namespace service_convocation_conseil
+
+namespace service_convocation_conseil {
+
+// The person convoked, by the table of its kind.
+std::vector<TLienGenreDeclare> LiensGenre() {
+  std::vector<TLienGenreDeclare> r;
+  for (const char16_t* m :
+       {u"Creer", u"CreerObligatoire", u"ModifierRessourceConvoquee",
+        u"ModifierRessourceConvoqueeTableau", u"ModifierRessourceConvoqueeEtObligatoire"})
+    r.push_back({m, u"ANumeroConvoque", u"AGenreConvoque", &InfoType<TypeGenreConvocationConseil>});
+  return r;
 }
 
 }  // namespace service_convocation_conseil
@@ -71,13 +120,23 @@ const TDeclarationService& DeclarationServiceConvocationConseil() {
                      {.Methode = u"Creer", .Genre = Creation, .Avant = &Creer},
                      {.Methode = u"CreerObligatoire",
                       .Genre = Creation,
-                      .Avant = &CreerObligatoire}},
+                      .Avant = &CreerObligatoire},
+                     {.Methode = u"ModifierRessourceConvoquee",
+                      .Genre = Modification,
+                      .Remplacer = &ModifierRessourceConvoquee},
+                     {.Methode = u"ModifierRessourceConvoqueeTableau",
+                      .Genre = Modification,
+                      .Tableau = true,
+                      .Remplacer = &ModifierRessourceConvoqueeElement},
+                     {.Methode = u"ModifierRessourceConvoqueeEtObligatoire",
+                      .Genre = Modification,
+                      .Remplacer = &ModifierRessourceConvoqueeEtObligatoire},
+                     {.Methode = u"ModifierEstObligatoire", .Genre = Modification},
+                     {.Methode = u"Supprimer", .Genre = Suppression},
+                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
       .Liens = {{u"Creer", u"ANumeroConseil", &ConseilsDeClasse},
                 {u"CreerObligatoire", u"ANumeroConseil", &ConseilsDeClasse}},
-      .LiensGenre = {{u"Creer", u"ANumeroConvoque", u"AGenreConvoque",
-                      &InfoType<TypeGenreConvocationConseil>},
-                     {u"CreerObligatoire", u"ANumeroConvoque", u"AGenreConvoque",
-                      &InfoType<TypeGenreConvocationConseil>}},
+      .LiensGenre = LiensGenre(),
   };
   return d;
 }

@@ -82,7 +82,7 @@ std::optional<UString> BonneReponse(UStringView AInterieur) {
   return std::nullopt;
 }
 
-UString Remplacer(UStringView APattern, UStringView ADirective, UStringView AValeur) {
+UString RemplacerDirective(UStringView APattern, UStringView ADirective, UStringView AValeur) {
   UString r(APattern);
   const size_t p = r.find(ADirective);
   if (p != UString::npos) r.replace(p, ADirective.size(), AValeur);
@@ -94,7 +94,7 @@ UString Remplacer(UStringView APattern, UStringView ADirective, UStringView AVal
 using namespace trousqcm_detail;
 
 UString MarqueurTrou(int ANumero) {
-  return Remplacer(KMarqueurTrou, u"%d", DepuisUtf8(std::to_string(ANumero)));
+  return RemplacerDirective(KMarqueurTrou, u"%d", DepuisUtf8(std::to_string(ANumero)));
 }
 
 std::vector<std::vector<UString>> ChoixDesTrous(UStringView AEnonce) {
@@ -130,9 +130,9 @@ UString RemplacerTrous(UStringView AEnonce, UStringView APattern) {
     r.append(AEnonce.substr(LDebut, p.Ouvrante - LDebut));
     ++LNumero;
     if (APattern.find(KMarqueurTrou) != UStringView::npos)
-      r += Remplacer(APattern, KMarqueurTrou, MarqueurTrou(LNumero));
+      r += RemplacerDirective(APattern, KMarqueurTrou, MarqueurTrou(LNumero));
     else if (!APattern.empty())
-      r += Remplacer(APattern, u"%s", *b);
+      r += RemplacerDirective(APattern, u"%s", *b);
     else
       r += *b;
     LDebut = p.Fermante + 1;

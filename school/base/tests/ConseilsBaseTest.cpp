@@ -23,6 +23,7 @@
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/people/TableSco_Personnel.h"
+#include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Entete.h"
@@ -131,20 +132,24 @@ class ConseilsBase : public ::testing::Test {
     p.PresidentConseil = APresident;
     return B->XiPersonnel()->CreerArticle(p);
   }
-  // A class whose required references name records made for it.
+  // A class whose required references name records made for it (one
+  // school base for all).
   uint32_t Classe(const char16_t* ANom) {
-    TypeEtablissementBase b;
-    B->XiEtablissementBase()->ValeursParDefaut(b);
-    b.NumeroEtablissement = Ligne(B->XiEtablissement());
-    b.NumeroEnteteParDefaut = Ligne(B->XiEntete());
+    if (!FEtablissementBase) {
+      TypeEtablissementBase b;
+      B->XiEtablissementBase()->ValeursParDefaut(b);
+      b.NumeroEtablissement = Ligne(B->XiEtablissement());
+      b.NumeroEnteteParDefaut = Ligne(B->XiEntete());
+      FEtablissementBase = B->XiEtablissementBase()->CreerArticle(b);
+    }
     TypeMaquetteReleve m;
     B->XiMaquetteReleve()->ValeursParDefaut(m);
     m.Libelle = ANom;
-    m.NumeroEntete = b.NumeroEnteteParDefaut;
+    m.NumeroEntete = B->XiEtablissementBase()->Article(FEtablissementBase).NumeroEnteteParDefaut;
     TypeClasse c;
     B->XiClasse()->ValeursParDefaut(c);
     c.NumeroContraintes = Ligne(B->XiContraintesClasse());
-    c.NumeroEtablissementBase = B->XiEtablissementBase()->CreerArticle(b);
+    c.NumeroEtablissementBase = FEtablissementBase;
     c.NumeroMaquetteReleve = B->XiMaquetteReleve()->CreerArticle(m);
     c.Nom = ANom;
     return B->XiClasse()->CreerArticle(c);
@@ -194,6 +199,7 @@ class ConseilsBase : public ::testing::Test {
 
  private:
   uint32_t FAuthentifiant = 0, FAutorisation = 0, FContraintes = 0, FStatut = 0;
+  uint32_t FEtablissementBase = 0;
 };
 
 // --- Tables.
@@ -490,6 +496,64 @@ TEST_F(ConseilsBase, LePresidentDoitEtreConvoqueObligatoirementEtPouvoirPresider
   }
 }
 
+// The classes of councils, their head teachers, and the councils and
+// convocations of a person: by kind, mandatory only when asked, in the
+// session asked; the convocations of the sessions not ended at the date.
+TEST_F(ConseilsBase, ClassesProfesseursPrincipauxEtConvocationsDUnePersonne) {
+  const uint32_t S1 = Session(u"T1"), S2 = Session(u"T2", 1);
+  const uint32_t a = Classe(u"3A"), b = Classe(u"3B");
+  const uint32_t p = Professeur(u"PP"), q = Professeur(u"AUTRE");
+  TypeRelationClassePP r;
+  r.NumeroClasse = b;
+  r.NumeroProfesseur = p;
+  B->XiRelationClassePP()->CreerArticle(r);
+  const uint32_t k1 = Conseil(S1, 0), k2 = Conseil(S1, 2), k3 = Conseil(S2, 0);
+  Relier(CoursDuConseil(k1), G::Classe, b);
+  Relier(CoursDuConseil(k1), G::Classe, a);
+  Relier(CoursDuConseil(k2), G::Classe, a);
+  TRequetesConseils* Q = B->RequetesConseils();
+  EXPECT_EQ(Q->ClassesDuConseil(k1), (std::vector<uint32_t>{a, b}));
+  EXPECT_EQ(Q->ClassesDesConseilsDeSession(S1), (std::vector<uint32_t>{a, b}));
+  EXPECT_TRUE(Q->ClassesDesConseilsDeSession(S2).empty());
+  EXPECT_TRUE(Q->EstProfesseurPrincipalDuConseil(p, k1));
+  EXPECT_FALSE(Q->EstProfesseurPrincipalDuConseil(p, k2));
+  EXPECT_FALSE(Q->EstProfesseurPrincipalDuConseil(q, k1));
+  EXPECT_FALSE(Q->EstProfesseurPrincipalDuConseil(p, k3 + 100));
+
+  const uint32_t LPersonne = Personnel(u"CPE", true);
+  const uint32_t c1 = Convoquer(k1, GCC_AutrePersonnel, LPersonne, false);
+  const uint32_t c2 = Convoquer(k2, GCC_President, LPersonne, true);
+  const uint32_t c3 = Convoquer(k3, GCC_AutrePersonnel, LPersonne, true);
+  const uint32_t KPersonnel = (1u << GCC_President) | (1u << GCC_AutrePersonnel);
+  const struct {
+    const char* Cas;
+    uint32_t Session, Genres;
+    bool Obligatoires;
+    std::vector<uint32_t> Conseils;
+  } KCas[] = {
+      {"président ou autre", S1, KPersonnel, false, {k2, k1}},
+      {"obligatoires seuls", S1, KPersonnel, true, {k2}},
+      {"autre personnel seul", S1, 1u << GCC_AutrePersonnel, false, {k1}},
+      {"une autre session", S2, KPersonnel, false, {k3}},
+      {"élève", S1, 1u << GCC_Eleve, false, {}},
+      {"genres hors de l'énumération", S1, 0xF0u, false, {}},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    EXPECT_EQ(Q->ConseilsDuConvoqueDansSession(c.Session, c.Genres, c.Obligatoires, LPersonne),
+              c.Conseils);
+  }
+  EXPECT_TRUE(Q->EstConvoquePersonnel(LPersonne, k1));
+  EXPECT_TRUE(Q->EstConvoquePersonnel(LPersonne, k2));
+  EXPECT_FALSE(Q->EstConvoquePersonnel(Personnel(u"AUTRE", true), k1));
+  const TDateTime LFinS1 = B->XiSessionConseil()->Article(S1).DateFin;
+  EXPECT_EQ(Q->ConvocationsDuConvoqueDepuis(GCC_AutrePersonnel, LPersonne, LFinS1),
+            (std::vector<uint32_t>{c1, c3}));
+  EXPECT_EQ(Q->ConvocationsDuConvoqueDepuis(GCC_AutrePersonnel, LPersonne, LFinS1.Valeur + 1),
+            (std::vector<uint32_t>{c3}));
+  (void)c2;
+}
+
 // --- The weeks councils take from a course.
 
 class SemainesPrisesParLesConseils : public ConseilsBase {
@@ -556,6 +620,50 @@ TEST_F(SemainesPrisesParLesConseils, UnProfesseurObligatoireDuConseilPerdSonCour
               c.Perdue ? Semaines(KSemaine, KSemaine) : TypeDomaine());
     EXPECT_EQ(B->RequetesConseils()->CoursGeneParConseil(LCours, LSession), c.Gene);
     EXPECT_TRUE(Annulees(LCours, cacSessionConseil).EstVide()) << "no session lists it";
+  }
+}
+
+// A course placement in the session's week meets a council of the
+// session in which the resource sits at that place; mandatory only when
+// asked; a session that starts after the course's end in the day is not
+// overlapped.
+TEST_F(SemainesPrisesParLesConseils, UneRessourceEnConseilPendantLeCours) {
+  const uint32_t LTard = Session(u"TARD");
+  TypeSessionConseil t = B->XiSessionConseil()->Article(LTard);
+  t.PlaceRelativeAEdT = KPlace + 2;
+  B->XiSessionConseil()->Modifier(LTard, t);
+  TypePlaceEtDuree LPlacement;
+  LPlacement.Place = KPlace;
+  LPlacement.Duree = 2;
+  LPlacement.Domaine = Semaines(1, 40);
+  TRequetesConseils* Q = B->RequetesConseils();
+  EXPECT_EQ(Q->SessionsChevauchantCours(LPlacement), std::vector<uint32_t>{LSession});
+  TypePlaceEtDuree LHorsSession = LPlacement;
+  LHorsSession.Domaine = Semaines(KSemaine + 1, 40);
+  EXPECT_TRUE(Q->SessionsChevauchantCours(LHorsSession).empty());
+  const struct {
+    const char* Cas;
+    uint32_t Place;  // the council's
+    bool Obligatoire, ObligatoiresSeuls, EnConseil;
+  } KCas[] = {
+      {"obligatoire pendant le cours", KPlace + 1, true, true, true},
+      {"facultatif, obligatoires seuls", KPlace + 1, false, true, false},
+      {"facultatif, tous", KPlace + 1, false, false, true},
+      {"après le cours", KPlace + 2, true, false, false},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    B->XiConseilDeClasse()->Vider();
+    const uint32_t k = Conseil(LSession, c.Place);
+    Relier(CoursDuConseil(k), G::Professeur, LProf, c.Obligatoire);
+    EXPECT_EQ(Q->RessourceEnConseilPendantCours(LSession, G::Professeur, c.ObligatoiresSeuls,
+                                                LPlacement, LProf),
+              c.EnConseil);
+    EXPECT_EQ(Q->RessourceEnConseilPendantCoursToutesSessions(G::Professeur, LProf,
+                                                              c.ObligatoiresSeuls, LPlacement),
+              c.EnConseil);
+    EXPECT_FALSE(Q->RessourceEnConseilPendantCoursToutesSessions(
+        G::Professeur, LProf, c.ObligatoiresSeuls, LHorsSession));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/people/TableSco_Personnel.h"
+#include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -62,19 +63,97 @@ bool TRequetesConseils::ConseilOccupePlaces(uint32_t APlace, uint32_t ADuree,
   return APlace <= LFinConseil && c->Place <= LFin;
 }
 
-std::vector<uint32_t> TRequetesConseils::ConseilsDeRessourceDansSession(uint32_t ASession,
-                                                                        TypeGenreRessource AGenre,
-                                                                        bool AObligatoiresSeuls,
-                                                                        uint32_t ARessource) const {
-  std::vector<uint32_t> r;
+void TRequetesConseils::ConseilsEtRelationsDeRessourceDansSession(
+    TypeGenreRessource AGenre, uint32_t ARessource, bool AObligatoiresSeuls, uint32_t ASession,
+    std::vector<uint32_t>& AConseils, std::vector<uint32_t>& ARelations) const {
+  AConseils.clear();
+  ARelations.clear();
   for (uint32_t n : F.RelationsCours->ListerRelationsParRessource(ARessource, AGenre)) {
     const TypeRelationCoursRessource& x = F.RelationsCours->Article(n);
     if (AObligatoiresSeuls && !x.RessourceObligatoire) continue;
     if (F.Cours->GetStatutCours(x.NumeroCours) != TypeStatutCours::ConseilDeClasse) continue;
     const uint32_t LConseil = F.Conseils->ChercherParCours(x.NumeroCours);
-    if (LConseil && F.Conseils->Article(LConseil).NumeroSession == ASession) r.push_back(LConseil);
+    if (!LConseil || F.Conseils->Article(LConseil).NumeroSession != ASession) continue;
+    AConseils.push_back(LConseil);
+    ARelations.push_back(n);
+  }
+}
+
+std::vector<uint32_t> TRequetesConseils::ConseilsDeRessourceDansSession(uint32_t ASession,
+                                                                        TypeGenreRessource AGenre,
+                                                                        bool AObligatoiresSeuls,
+                                                                        uint32_t ARessource) const {
+  std::vector<uint32_t> k, r;
+  ConseilsEtRelationsDeRessourceDansSession(AGenre, ARessource, AObligatoiresSeuls, ASession, k, r);
+  return k;
+}
+
+std::vector<uint32_t> TRequetesConseils::RelationsDeRessourceDansSession(
+    uint32_t ASession, TypeGenreRessource AGenre, uint32_t ARessource) const {
+  std::vector<uint32_t> k, r;
+  ConseilsEtRelationsDeRessourceDansSession(AGenre, ARessource, false, ASession, k, r);
+  return r;
+}
+
+std::vector<uint32_t> TRequetesConseils::ConseilsDuConvoqueDansSession(uint32_t ASession,
+                                                                       uint32_t AGenres,
+                                                                       bool AObligatoiresSeuls,
+                                                                       uint32_t APersonne) const {
+  std::vector<uint32_t> r;
+  for (uint32_t g = 0; g <= uint32_t(GCC_AutrePersonnel); ++g) {
+    if (!(AGenres & (1u << g))) continue;
+    for (uint32_t n : F.Convocations->ListerConvocationsDuConvoque(
+             APersonne, static_cast<TypeGenreConvocationConseil>(g))) {
+      const TypeConvocationConseil& c = F.Convocations->Article(n);
+      if (AObligatoiresSeuls && !c.EstObligatoire) continue;
+      if (F.Conseils->GetNumeroSession(c.NumeroConseil) == ASession) r.push_back(c.NumeroConseil);
+    }
   }
   return r;
+}
+
+std::vector<uint32_t> TRequetesConseils::ConvocationsDuConvoqueDepuis(
+    TypeGenreConvocationConseil AGenre, uint32_t APersonne, TDateTime ADate) const {
+  std::set<uint32_t> r;
+  for (uint32_t n : F.Convocations->ListerConvocationsDuConvoque(APersonne, AGenre)) {
+    const TypeSessionConseil* s = F.Sessions->TrouverArticle(
+        F.Conseils->GetNumeroSession(F.Convocations->Article(n).NumeroConseil));
+    if (s && s->DateFin.Valeur >= ADate.Valeur) r.insert(n);
+  }
+  return {r.begin(), r.end()};
+}
+
+std::vector<uint32_t> TRequetesConseils::ClassesDuConseil(uint32_t AConseil) const {
+  std::set<uint32_t> r;
+  const uint32_t LCours = F.Conseils->GetNumeroCours(AConseil);
+  if (LCours == 0) return {};
+  for (uint32_t n :
+       F.RelationsCours->ListerRelationsDuCoursDeGenre(LCours, TypeGenreRessource::Classe))
+    r.insert(F.RelationsCours->Article(n).NumeroRessource);
+  return {r.begin(), r.end()};
+}
+
+std::vector<uint32_t> TRequetesConseils::ClassesDesConseilsDeSession(uint32_t ASession) const {
+  std::set<uint32_t> r;
+  for (uint32_t k : F.Conseils->ListerConseilsDeLaSession(ASession))
+    for (uint32_t c : ClassesDuConseil(k)) r.insert(c);
+  return {r.begin(), r.end()};
+}
+
+bool TRequetesConseils::EstProfesseurPrincipalDuCours(uint32_t AProfesseur, uint32_t ACours) const {
+  if (!F.ProfsPrincipaux || !F.Cours->ArticleExiste(ACours)) return false;
+  for (uint32_t n :
+       F.RelationsCours->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Classe))
+    if (F.ProfsPrincipaux->EstProfesseurPrincipal(AProfesseur,
+                                                  F.RelationsCours->Article(n).NumeroRessource))
+      return true;
+  return false;
+}
+
+bool TRequetesConseils::EstProfesseurPrincipalDuConseil(uint32_t AProfesseur,
+                                                        uint32_t AConseil) const {
+  const uint32_t LCours = F.Conseils->GetNumeroCours(AConseil);
+  return LCours != 0 && EstProfesseurPrincipalDuCours(AProfesseur, LCours);
 }
 
 void TRequetesConseils::DomaineGeneParConseils(uint32_t ACours, const TypeDomaine& ADomaine,
@@ -115,6 +194,47 @@ void TRequetesConseils::DomaineGeneParConseils(uint32_t ACours, const TypeDomain
           }
     }
   }
+}
+
+bool TRequetesConseils::CoursChevaucheSession(const TypePlaceEtDuree& APlacement,
+                                              uint32_t ASession) const {
+  const TypeSessionConseil* s = F.Sessions->TrouverArticle(ASession);
+  const uint32_t gJ = F.Grille->GetPlacesParJour();
+  if (!s || gJ == 0) return false;
+  if ((APlacement.Domaine * F.SessionsConseil->DomaineDeSession(ASession)).EstVide()) return false;
+  return int64_t(s->PlaceRelativeAEdT) < int64_t(APlacement.Place % gJ) + APlacement.Duree;
+}
+
+std::vector<uint32_t> TRequetesConseils::SessionsChevauchantCours(
+    const TypePlaceEtDuree& APlacement) const {
+  std::vector<uint32_t> r;
+  for (uint32_t s : F.Sessions->GetNumerosArticles())
+    if (CoursChevaucheSession(APlacement, s)) r.push_back(s);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+bool TRequetesConseils::RessourceEnConseilPendantCours(uint32_t ASession, TypeGenreRessource AGenre,
+                                                       bool AObligatoiresSeuls,
+                                                       const TypePlaceEtDuree& APlacement,
+                                                       uint32_t ARessource) const {
+  const std::vector<TPlacementSession> LPlacements =
+      PlacementsDansSession(ASession, APlacement.Place, APlacement.Duree, APlacement.Domaine);
+  if (LPlacements.empty()) return false;
+  for (uint32_t k :
+       ConseilsDeRessourceDansSession(ASession, AGenre, AObligatoiresSeuls, ARessource))
+    for (const TPlacementSession& p : LPlacements)
+      if (ConseilOccupePlaces(p.Place, p.Duree, k)) return true;
+  return false;
+}
+
+bool TRequetesConseils::RessourceEnConseilPendantCoursToutesSessions(
+    TypeGenreRessource AGenre, uint32_t ARessource, bool AObligatoiresSeuls,
+    const TypePlaceEtDuree& APlacement) const {
+  for (uint32_t s : SessionsChevauchantCours(APlacement))
+    if (RessourceEnConseilPendantCours(s, AGenre, AObligatoiresSeuls, APlacement, ARessource))
+      return true;
+  return false;
 }
 
 bool TRequetesConseils::CoursGeneParConseil(uint32_t ACours, uint32_t ASession) const {
@@ -174,14 +294,16 @@ TDateTime TRequetesConseils::DateDuConseil(uint32_t AConseil) const {
   const TypeCours* c = CoursPlaceDuConseil(AConseil);
   const TypeSessionConseil* s = F.Sessions->TrouverArticle(F.Conseils->GetNumeroSession(AConseil));
   if (!c || !s || s->DureeParJour == 0) return 0;
-  return F.SessionsConseil->DateDuJour(s->Ident, int64_t(c->Place) / s->DureeParJour);
+  return F.SessionsConseil->DateDuJour(F.Conseils->GetNumeroSession(AConseil),
+                                       int64_t(c->Place) / s->DureeParJour);
 }
 
 TDateTime TRequetesConseils::HeureDebutConseil(uint32_t AConseil) const {
   const TypeCours* c = CoursPlaceDuConseil(AConseil);
   const TypeSessionConseil* s = F.Sessions->TrouverArticle(F.Conseils->GetNumeroSession(AConseil));
   if (!c || !s || s->DureeParJour == 0) return 0;
-  return F.Horaires->GetHoraire(s->Ident, c->Place % s->DureeParJour, H_Debut);
+  return F.Horaires->GetHoraire(F.Conseils->GetNumeroSession(AConseil), c->Place % s->DureeParJour,
+                                H_Debut);
 }
 
 TDateTime TRequetesConseils::HeureFinConseil(uint32_t AConseil) const {
@@ -190,7 +312,7 @@ TDateTime TRequetesConseils::HeureFinConseil(uint32_t AConseil) const {
   if (!c || !s || s->DureeParJour == 0 || c->Duree == 0) return 0;
   const int64_t LDerniere = int64_t(c->Place % s->DureeParJour) + c->Duree - 1;
   if (LDerniere > int64_t(UINT32_MAX)) return 0;
-  return F.Horaires->GetHoraire(s->Ident, uint32_t(LDerniere), H_Fin);
+  return F.Horaires->GetHoraire(F.Conseils->GetNumeroSession(AConseil), uint32_t(LDerniere), H_Fin);
 }
 
 TDateTime TRequetesConseils::DebutDuConseil(uint32_t AConseil) const {
@@ -262,6 +384,12 @@ uint32_t TRequetesConseils::PresidentDuConseil(uint32_t AConseil, uint32_t& ACon
   }
   AConvocation = 0;
   return 0;
+}
+
+bool TRequetesConseils::EstConvoquePersonnel(uint32_t APersonnel, uint32_t AConseil) const {
+  uint32_t LConvocation = 0;
+  return EstPresident(APersonnel, AConseil, LConvocation) ||
+         F.Convocations->ChercherConvocation(GCC_AutrePersonnel, APersonnel, AConseil) != 0;
 }
 
 void TRequetesConseils::SemainesSessionsConseil(uint32_t ACours, TypeDomaine& ASemaines) {

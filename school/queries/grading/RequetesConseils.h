@@ -17,6 +17,8 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/TypesNumeriques.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/grading/Type_GenreConvocationConseil.h"
 #include "school/queries/grading/RequetesSessionsConseil.h"
 #include "school/queries/timetable/RequetesSubstituts.h"
 #include "valeurs/Domaine.h"
@@ -28,6 +30,7 @@ class TXiConvocationConseil;
 class TXiHoraireSession;
 class TXiPeriodeNotation;
 class TXiPersonnel;
+class TXiRelationClassePP;
 class TXiRelationConseilCoursMaintenu;
 class TXiRelationPeriodeNotationClasse;
 
@@ -47,6 +50,7 @@ class TRequetesConseils : public TRequetesXi, public ISemainesConseils {
     TXiPeriodeNotation* Periodes = nullptr;
     TXiRelationConseilCoursMaintenu* CoursMaintenus = nullptr;
     TXiCoursGenantSession* CoursGenants = nullptr;
+    TXiRelationClassePP* ProfsPrincipaux = nullptr;
     TParametresGrille* Grille = nullptr;
     TRequetesSessionsConseil* SessionsConseil = nullptr;
   };
@@ -75,6 +79,40 @@ class TRequetesConseils : public TRequetesXi, public ISemainesConseils {
   std::vector<uint32_t> ConseilsDeRessourceDansSession(uint32_t ASession, TypeGenreRessource AGenre,
                                                        bool AObligatoiresSeuls,
                                                        uint32_t ARessource) const;
+  // The relations of the resource that put it on a council course of the
+  // session (only mandatory ones when asked), in walk order, and the
+  // councils beside them.
+  void ConseilsEtRelationsDeRessourceDansSession(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                 bool AObligatoiresSeuls, uint32_t ASession,
+                                                 std::vector<uint32_t>& AConseils,
+                                                 std::vector<uint32_t>& ARelations) const;
+  std::vector<uint32_t> RelationsDeRessourceDansSession(uint32_t ASession,
+                                                        TypeGenreRessource AGenre,
+                                                        uint32_t ARessource) const;
+  // The councils of the session to which the person is convoked under one
+  // of the kinds (bit i: kind i), only by mandatory convocations when asked.
+  std::vector<uint32_t> ConseilsDuConvoqueDansSession(uint32_t ASession, uint32_t AGenres,
+                                                      bool AObligatoiresSeuls,
+                                                      uint32_t APersonne) const;
+  // The person's convocations of the kind in every session ending on or
+  // after ADate, increasing.
+  std::vector<uint32_t> ConvocationsDuConvoqueDepuis(TypeGenreConvocationConseil AGenre,
+                                                     uint32_t APersonne, TDateTime ADate) const;
+  // The placement's weeks meet the session's and its day reaches the
+  // session's start in the timetable's day.
+  bool CoursChevaucheSession(const TypePlaceEtDuree& APlacement, uint32_t ASession) const;
+  // The sessions of the base for which CoursChevaucheSession holds,
+  // increasing.
+  std::vector<uint32_t> SessionsChevauchantCours(const TypePlaceEtDuree& APlacement) const;
+  // One of the placement's session placements meets a council of the
+  // session in which the resource sits (as mandatory resource when asked).
+  bool RessourceEnConseilPendantCours(uint32_t ASession, TypeGenreRessource AGenre,
+                                      bool AObligatoiresSeuls, const TypePlaceEtDuree& APlacement,
+                                      uint32_t ARessource) const;
+  // The same over every session the placement overlaps.
+  bool RessourceEnConseilPendantCoursToutesSessions(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                    bool AObligatoiresSeuls,
+                                                    const TypePlaceEtDuree& APlacement) const;
   // The courses listed as hindering the council's session that have a
   // session placement in it and share a teacher, else a room, with the
   // council's course over the session's weeks, in the session's order:
@@ -101,12 +139,22 @@ class TRequetesConseils : public TRequetesXi, public ISemainesConseils {
   // relation with it when positive; else 0.
   TDateTime DateConseilPourPeriode(uint32_t APeriode, uint32_t AClasse) const;
 
+  // The classes of the council's course, increasing; their union over the
+  // session's councils.
+  std::vector<uint32_t> ClassesDuConseil(uint32_t AConseil) const;
+  std::vector<uint32_t> ClassesDesConseilsDeSession(uint32_t ASession) const;
+  // The teacher is head teacher of one of the course's (council's) classes.
+  bool EstProfesseurPrincipalDuCours(uint32_t AProfesseur, uint32_t ACours) const;
+  bool EstProfesseurPrincipalDuConseil(uint32_t AProfesseur, uint32_t AConseil) const;
+
   // --- Presidents.
   // A mandatory president convocation of the person exists and the person
   // may preside; AConvocation gets it.
   bool EstPresident(uint32_t APersonnel, uint32_t AConseil, uint32_t& AConvocation) const;
   // The first president convocation that makes a president; 0 when none.
   uint32_t PresidentDuConseil(uint32_t AConseil, uint32_t& AConvocation) const;
+  // The president, or convoked as other staff.
+  bool EstConvoquePersonnel(uint32_t APersonnel, uint32_t AConseil) const;
 
   // --- The weeks that councils take from a course.
   void SemainesSessionsConseil(uint32_t ACours, TypeDomaine& ASemaines) override;

@@ -31,6 +31,7 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "school/teaching/tests/ConseilDeClasseEssai.h"
 #include "school/teaching/tests/LivretEssai.h"
 #include "school/teaching/tests/QCMEssai.h"
 
@@ -415,6 +416,24 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
            e.Nom = u"CONVOQUÉ" + U(std::to_string(++LRang));
            c.NumeroConvoque = r.Creer(b->XiEleve(), e);
          }
+       }},
+      {u"TServiceConseilDeClasse",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         // A creation makes the council's calendar event: the doubles serve it.
+         static essai_structure::TJournal LJournal;
+         essai_conseils::InscrireDoublesConseils(b->ListeProxies(), b, &LJournal);
+         auto& k = *static_cast<TypeConseilDeClasse*>(ARecord);
+         TypeSessionConseil s;
+         b->XiSessionConseil()->ValeursParDefaut(s);
+         static int LRang = 0;
+         s.Libelle = u"Session " + U(std::to_string(++LRang));
+         k.NumeroSession = r.Creer(b->XiSessionConseil(), s);
+         TypeCours c;
+         b->XiCours()->ValeursParDefaut(c);
+         c.StatutCours = TypeStatutCours::ConseilDeClasse;
+         k.NumeroCours = r.Creer(b->XiCours(), c);
+         k.CouleurConseil = AVariante ? 0x112233 : 0x445566;
+         k.ClotureNotes = AVariante ? 45001.5 : 45000.25;
        }},
       {u"TServiceAppreciation",
        [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
