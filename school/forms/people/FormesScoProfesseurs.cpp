@@ -24,7 +24,7 @@
 #include "school/forms/structure/FormesScoClassesCoursOutils.h"
 #include "school/forms/structure/FormesScoMatieres.h"
 #include "school/forms/structure/FormesScoMatieresProfesseursOutils.h"
-#include "school/interfaces/people/ServiceSco_CreationProfesseur.h"
+#include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/structure/ServiceSco_Ville.h"
 #include "school/model/people/TableSco_ContraintesProfesseur.h"
@@ -252,7 +252,7 @@ void TActionPLACreationRelationProfesseurDiscipline::Executer(uint32_t ANumero,
                                                        false, FBaseXiSco->XiProfesseur(), AErreur);
     if (LDiscipline == 0) return;
     uint32_t LCree = 0;
-    ServiceRequisMP<IServiceCreationProfesseur>(FBaseXiSco)
+    ServiceRequisMP<IServiceProfesseur>(FBaseXiSco)
         ->AjouterDiscipline(ANumero, LDiscipline, FApportParDefaut, LCree);
   } catch (const Exception&) {
     AErreur = Nouveau<TErreur>(Format(RS_MP_EchecDisciplineProfesseur, {NombreMP(ANumero)}));
@@ -265,7 +265,7 @@ namespace {
 
 // The users base's reserved user's password, the enciphered container as it
 // is: never deciphered nor traced.
-void CopierMotDePasseReserveMP(IServiceCreationProfesseur& AService, uint32_t AProfesseur) {
+void CopierMotDePasseReserveMP(IServiceProfesseur& AService, uint32_t AProfesseur) {
   IPtr<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs();
   TBaseXiUTI* LBase = g ? g->GetBaseUtilisateurs() : nullptr;
   TXiUtilisateur* LUtilisateurs = LBase ? LBase->Utilisateurs() : nullptr;
@@ -286,7 +286,7 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::TrouverOuCreerProfesseurReserv
   if (ARechercheSeule) return n;
   if (n == 0) {
     try {
-      IPtr<IServiceCreationProfesseur> s = ServiceRecense<IServiceCreationProfesseur>(FBaseXiSco);
+      IPtr<IServiceProfesseur> s = ServiceRecense<IServiceProfesseur>(FBaseXiSco);
       if (!s) return 0;
       TypeProfesseur r;
       t->ValeursParDefaut(r);
