@@ -15,6 +15,7 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/FormeStockee.h"
@@ -24,6 +25,7 @@
 #include "school/forms/structure/FormesScoClassesCoursOutils.h"
 #include "school/forms/structure/FormesScoMatieres.h"
 #include "school/forms/structure/FormesScoMatieresProfesseursOutils.h"
+#include "school/interfaces/people/ServiceSco_CreationAutorisationProfesseur.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/structure/ServiceSco_Ville.h"
@@ -314,8 +316,17 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::TrouverOuCreerProfesseurReserv
       }
       if (AAvecMotDePasse) CopierMotDePasseReserveMP(*s, n);
     } catch (...) {
-      // The message only: no field of the record, no password.
-      TracerEchecArticleInitial(t, AOrigine, MessageDe(std::current_exception(), u"?"));
+      // The message only: no field of the record, no password. A teacher
+      // names a rights profile: while the base has none, its creator not
+      // being served, the reserved teachers wait for that service.
+      TypeProfesseur d;
+      t->ValeursParDefaut(d);
+      const UString LMessage =
+          d.NumeroAutorisation == 0
+              ? Format(RS_ServiceNonRecense,
+                       {IServiceCreationAutorisationProfesseur::IID.VersTexte()})
+              : MessageDe(std::current_exception(), u"?");
+      TracerEchecArticleInitial(t, AOrigine, LMessage);
       if (n == 0 || !t->ArticleExiste(n)) return 0;
     }
   }
