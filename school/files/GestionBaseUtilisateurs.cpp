@@ -20,7 +20,7 @@
 #include "foundation/systeme/CvPath.h"
 #include "invocation/Interlocuteur.h"
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"
-#include "school/people/ImplInterventionBaseUtilisateursSCO.h"
+#include "school/files/ImplInterventionBaseUtilisateursSCO.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/hosting/ProxiesServicesLocauxUTI.h"
 

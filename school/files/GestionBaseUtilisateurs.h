@@ -92,7 +92,7 @@ class TInstanciateurBaseUTIServeur : public TInstanciateurBaseUTI {
 
 // The users base of the timetable server: server mode, single-server mode,
 // its product (2) and accepted products (none), and the school's
-// interventions at read (school/people/ImplInterventionBaseUtilisateursSCO.h).
+// interventions at read (school/files/ImplInterventionBaseUtilisateursSCO.h).
 class TInstanciateurBaseUTIScoServeur : public TInstanciateurBaseUTIServeur {
  public:
   TS_CLASSE(TInstanciateurBaseUTIScoServeur, TInstanciateurBaseUTIServeur)

@@ -1,12 +1,13 @@
 // The logins' service of a base (IServiceAuthentifiant), called by the person
-// services (pupils first) when they create, change or drop a person's login.
-// Logins and passwords arrive enciphered and are stored as they come: nothing
-// here deciphers, compares or traces them. A login is held by at most one
-// person; a replacement by a login already held is refused, and a deletion
-// first gives each pupil and master holding the login a fresh one of its kind (the
-// tables' references refuse the deletion of one another person still holds).
-// Rights are checked at dispatch; every operation is an administrator's.
-// Main thread only.
+// services when they create, change or drop a person's login. Logins and
+// passwords arrive enciphered and are stored as they come: nothing here
+// deciphers, compares or traces them. A login is held by at most one person;
+// a replacement by a login already held is refused, and a deletion first
+// gives each person holding the login a fresh one of its kind (the tables'
+// references refuse the deletion of one another person still holds): the
+// teachers (their grading-client login too), the pupils, the internship
+// masters. Rights are checked at dispatch; every operation is an
+// administrator's. Main thread only.
 #include <cstdint>
 
 #include "database/NetResultat.h"
@@ -16,8 +17,10 @@
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_MaitreDeStage.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "service/base/ResultatBase.h"
@@ -67,17 +70,27 @@ void FaireSurChangement(TAppelDeclare& a) {
     ServiceRequis<IServiceAuthentifiant>(a.Base)->Supprimer(LAncien);
 }
 
-// Each pupil holding the login gets a fresh one of that kind first, so that
-// the deletion leaves no pupil without its login.
+// Each person holding the login gets a fresh one of that kind first, the
+// teachers before the pupils and the masters, so that the deletion leaves
+// nobody without his login.
 void DonnerNouveauxAuthentifiants(TAppelDeclare& a) {
-  TXiEleve* e = a.Base->XiEleve();
   const uint32_t n = a.Numero;
-  static constexpr struct {
+  struct TGenre {
     const char16_t* Champ;
     TypeGenreAuthentifiant Genre;
-  } KGenres[] = {{u"NumeroAuthentifiant", GAut_Nebrix},
-                 {u"NumeroAuthentifiantENT", GAut_ENT},
-                 {u"NumeroAuthentifiantCAS", GAut_CAS}};
+  };
+  static constexpr TGenre KGenres[] = {{u"NumeroAuthentifiant", GAut_Nebrix},
+                                       {u"NumeroAuthentifiantENT", GAut_ENT},
+                                       {u"NumeroAuthentifiantCAS", GAut_CAS}};
+  static constexpr TGenre KGenresProfesseur[] = {{u"NumeroAuthentifiant", GAut_Nebrix},
+                                                 {u"NumeroAuthentifiantENT", GAut_ENT},
+                                                 {u"NumeroAuthentifiantCAS", GAut_CAS},
+                                                 {u"NumeroAuthentifiantTulvanex", GAut_Tulvanex}};
+  for (const auto& g : KGenresProfesseur)
+    for (uint32_t LProfesseur : ArticlesDontChampVaut(a.Base->XiProfesseur(), g.Champ, n))
+      ServiceRequis<IServiceProfesseur>(a.Base)->AffecterAuthentifiantInitialDeGenre(LProfesseur,
+                                                                                     g.Genre);
+  TXiEleve* e = a.Base->XiEleve();
   for (const auto& g : KGenres)
     for (uint32_t LEleve : ArticlesDontChampVaut(e, g.Champ, n))
       ServiceRequis<IServiceEleve>(a.Base)->AffecterAuthentifiantInitialDeGenre(LEleve, g.Genre);

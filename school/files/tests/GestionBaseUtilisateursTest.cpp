@@ -20,7 +20,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "school/files/GestionBaseUtilisateurs.h"
-#include "school/people/ImplInterventionBaseUtilisateursSCO.h"
+#include "school/files/ImplInterventionBaseUtilisateursSCO.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/base/ServiceBaseUtilisateurs.h"
 #include "service/base/ServiceUtilisateur.h"

@@ -107,6 +107,7 @@ class TServicesCSEssai : public TObjetInterfacable,
   TS_INTERFACES(IServiceCopieGroupeUtilisateur, IServiceProfesseur, IServiceInformationBase)
   explicit TServicesCSEssai(TAppels* AAppels) : TObjetInterfacable(true), A(AAppels) {}
   // The teachers' own creation stays that of their placeholder.
+  using TNonApplicable_IServiceProfesseur::Creer;
   using TNonApplicable_IServiceProfesseur::CreerSurModele;
 
   void Synchroniser(bool AEtCopieUtilisateur) override {

@@ -15,6 +15,7 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/FormeStockee.h"
@@ -24,7 +25,8 @@
 #include "school/forms/structure/FormesScoClassesCoursOutils.h"
 #include "school/forms/structure/FormesScoMatieres.h"
 #include "school/forms/structure/FormesScoMatieresProfesseursOutils.h"
-#include "school/interfaces/people/ServiceSco_CreationProfesseur.h"
+#include "school/interfaces/people/ServiceSco_CreationAutorisationProfesseur.h"
+#include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/structure/ServiceSco_Ville.h"
 #include "school/model/people/TableSco_ContraintesProfesseur.h"
@@ -252,7 +254,7 @@ void TActionPLACreationRelationProfesseurDiscipline::Executer(uint32_t ANumero,
                                                        false, FBaseXiSco->XiProfesseur(), AErreur);
     if (LDiscipline == 0) return;
     uint32_t LCree = 0;
-    ServiceRequisMP<IServiceCreationProfesseur>(FBaseXiSco)
+    ServiceRequisMP<IServiceProfesseur>(FBaseXiSco)
         ->AjouterDiscipline(ANumero, LDiscipline, FApportParDefaut, LCree);
   } catch (const Exception&) {
     AErreur = Nouveau<TErreur>(Format(RS_MP_EchecDisciplineProfesseur, {NombreMP(ANumero)}));
@@ -265,7 +267,7 @@ namespace {
 
 // The users base's reserved user's password, the enciphered container as it
 // is: never deciphered nor traced.
-void CopierMotDePasseReserveMP(IServiceCreationProfesseur& AService, uint32_t AProfesseur) {
+void CopierMotDePasseReserveMP(IServiceProfesseur& AService, uint32_t AProfesseur) {
   IPtr<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs();
   TBaseXiUTI* LBase = g ? g->GetBaseUtilisateurs() : nullptr;
   TXiUtilisateur* LUtilisateurs = LBase ? LBase->Utilisateurs() : nullptr;
@@ -286,7 +288,7 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::TrouverOuCreerProfesseurReserv
   if (ARechercheSeule) return n;
   if (n == 0) {
     try {
-      IPtr<IServiceCreationProfesseur> s = ServiceRecense<IServiceCreationProfesseur>(FBaseXiSco);
+      IPtr<IServiceProfesseur> s = ServiceRecense<IServiceProfesseur>(FBaseXiSco);
       if (!s) return 0;
       TypeProfesseur r;
       t->ValeursParDefaut(r);
@@ -314,8 +316,17 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::TrouverOuCreerProfesseurReserv
       }
       if (AAvecMotDePasse) CopierMotDePasseReserveMP(*s, n);
     } catch (...) {
-      // The message only: no field of the record, no password.
-      TracerEchecArticleInitial(t, AOrigine, MessageDe(std::current_exception(), u"?"));
+      // The message only: no field of the record, no password. A teacher
+      // names a rights profile: while the base has none, its creator not
+      // being served, the reserved teachers wait for that service.
+      TypeProfesseur d;
+      t->ValeursParDefaut(d);
+      const UString LMessage =
+          d.NumeroAutorisation == 0
+              ? Format(RS_ServiceNonRecense,
+                       {IServiceCreationAutorisationProfesseur::IID.VersTexte()})
+              : MessageDe(std::current_exception(), u"?");
+      TracerEchecArticleInitial(t, AOrigine, LMessage);
       if (n == 0 || !t->ArticleExiste(n)) return 0;
     }
   }

@@ -14,7 +14,7 @@
 #include "school/forms/structure/FormesScoMatieres.h"
 #include "school/forms/tests/FormesScoMatieresProfesseursEssai.h"
 #include "school/forms/timetable/FormesScoMemosPublications.h"
-#include "school/interfaces/people/ServiceSco_CreationProfesseur.h"
+#include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/structure/ServiceSco_LibelleHoraire.h"
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
@@ -105,10 +105,10 @@ class TServiceMetaMatiereMP : public TServiceMP, public TNonApplicable_IServiceM
   uint32_t* NonDesignee = nullptr;
 };
 
-class TServiceProfesseurMP : public TServiceMP, public virtual IServiceCreationProfesseur {
+class TServiceProfesseurMP : public TServiceMP, public TNonApplicable_IServiceProfesseur {
  public:
   TS_CLASSE(TServiceProfesseurMP, TServiceMP)
-  TS_INTERFACES(IServiceCreationProfesseur)
+  TS_INTERFACES(IServiceProfesseur)
   using TServiceMP::TServiceMP;
   void CreerAvecInfosCompletAvecAuthEtContraintesDef(
       const UString& ANom, const UString& APrenom, const UString&, const UString&,
@@ -200,8 +200,7 @@ TServicesMP::TServicesMP(TBaseXiSco* ABase) : FBase(ABase) {
   m->NonDesignee = &MetaNonDesignee;
   InscrireObjet(IServiceMetaMatiere::IID,
                 IPtr<IInterface>(static_cast<IServiceMetaMatiere*>(m.get())));
-  Inscrire(static_cast<IServiceCreationProfesseur*>(nullptr),
-           static_cast<TServiceProfesseurMP*>(nullptr));
+  Inscrire(static_cast<IServiceProfesseur*>(nullptr), static_cast<TServiceProfesseurMP*>(nullptr));
   Inscrire(static_cast<IServiceVille*>(nullptr), static_cast<TServiceVilleMP*>(nullptr));
   Inscrire(static_cast<IServiceRelationProfesseurEtablissementVS*>(nullptr),
            static_cast<TServiceEtablissementVSMP*>(nullptr));

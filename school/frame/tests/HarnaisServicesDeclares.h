@@ -175,11 +175,17 @@ inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord,
 }
 
 // The field holds the same value in both records: by its comparison, by
-// its bits for a set, or, for a field that is a record, by its own fields.
+// its bits for a set or an array of ordinals, or, for a field that is a
+// record, by its own fields.
 inline bool MemeValeur(const TInfoChamp& AChamp, const void* A, const void* B) {
   if (AChamp.Comparateur()) return AChamp.Comparateur()(AChamp.Adresse(A), AChamp.Adresse(B)) == 0;
-  if (AChamp.TypeInfo()->Genre == tkSet)
-    return std::memcmp(AChamp.Adresse(A), AChamp.Adresse(B), AChamp.TypeInfo()->TailleCpp) == 0;
+  const TInfoType* t = AChamp.TypeInfo();
+  // A set, or an array of ordinals (counters): their bits.
+  const bool LOrdinaux =
+      t->Genre == tkArray && t->TypeElement &&
+      (t->TypeElement->Genre == tkInteger || t->TypeElement->Genre == tkEnumeration);
+  if (t->Genre == tkSet || LOrdinaux)
+    return std::memcmp(AChamp.Adresse(A), AChamp.Adresse(B), t->TailleCpp) == 0;
   if (AChamp.TypeInfo()->Genre != tkRecord) return false;
   return TInfosChamps::De(AChamp.TypeInfo())
       .CompareContenus(AChamp.Adresse(A), AChamp.Adresse(B))

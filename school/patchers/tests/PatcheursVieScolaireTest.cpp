@@ -89,8 +89,12 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
   using TNonApplicable_IServiceAuthentifiant::Creer;
   using TNonApplicable_IServiceEleve::Creer;
   using TNonApplicable_IServiceInternetEvenement::Creer;
+  using TNonApplicable_IServiceProfesseur::Creer;
   using TNonApplicable_IServiceProfesseur::CreerSurModele;
   using TNonApplicable_IServiceProfesseur::ModifierSurModele;
+  using TNonApplicable_IServiceProfesseur::Supprimer;
+  using TNonApplicable_IServiceProfesseur::SupprimerTableau;
+  using TNonApplicable_IServiceProfesseur::SupprimerTous;
   using TNonApplicable_IServiceRelationRessourceEleveSco::Modifier;
 
   // Logins: the record written unless its text is taken.

@@ -28,6 +28,7 @@
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/people/TableSco_RelationProfNiveau.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_Groupe.h"
@@ -365,6 +366,24 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationNiveauMetaMatiere*>(ARecord);
          r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
          r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
+       }},
+      {u"TServiceRelationProfNiveau",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A teacher and a level of its own each time.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PN" + LSuffixe;
+         TypeNiveau v;
+         b->XiNiveau()->ValeursParDefaut(v);
+         v.Libelle = u"Niveau PN" + LSuffixe;
+         auto& r = *static_cast<TypeRelationProfNiveau*>(ARecord);
+         r.NumeroProf = LRefs.Creer(b->XiProfesseur(), p);
+         r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
+         r.Ordre = AVariante ? 3 : 1;
+         r.NombreMaxClasses = AVariante ? 4 : 2;
+         r.CreationManuelle = AVariante != 0;
        }},
       {u"TServiceRelationClassePP",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

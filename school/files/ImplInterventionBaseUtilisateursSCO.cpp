@@ -1,4 +1,4 @@
-#include "school/people/ImplInterventionBaseUtilisateursSCO.h"
+#include "school/files/ImplInterventionBaseUtilisateursSCO.h"
 
 #include <vector>
 

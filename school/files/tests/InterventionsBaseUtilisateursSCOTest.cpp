@@ -10,7 +10,7 @@
 
 #include "database/BaseXiUTI.h"
 #include "school/model/people/ImplInitialisationDroitBUDeSCO.h"
-#include "school/people/ImplInterventionBaseUtilisateursSCO.h"
+#include "school/files/ImplInterventionBaseUtilisateursSCO.h"
 
 namespace tessaron {
 namespace test_interventions_base_utilisateurs {

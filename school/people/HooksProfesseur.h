@@ -1,0 +1,87 @@
+// The hooks of the teacher service (ImplServiceSco_Professeur.cpp) written
+// in their own units: the timetable constraints (ContraintesProfesseur.cpp)
+// and the logins with the connection tracking (AuthentifiantsProfesseur.cpp).
+// Each runs on the frame's call of one method; main thread only.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "foundation/serialisation/Resultat.h"
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/model/people/TableSco_Authentifiant.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "service/base/ResultatOperationTableau.h"
+
+namespace tessaron {
+
+namespace service_professeur {
+
+// --- What every hook reads.
+
+// The call's parameter of that name, as the frame holds it.
+template <class T>
+T& Valeur(TAppelDeclare& AAppel, const char16_t* ANom) {
+  return *static_cast<T*>(AAppel.Parametre(ANom));
+}
+inline TypeProfesseur ProfesseurLu(const TAppelDeclare& AAppel) {
+  return AAppel.Base->XiProfesseur()->Article(AAppel.Numero);
+}
+inline void EcrireProfesseur(const TAppelDeclare& AAppel, TypeProfesseur AProfesseur) {
+  AAppel.Base->XiProfesseur()->Modifier(AAppel.Numero, AProfesseur);
+}
+// Raises "Modification impossible" (an EResultat).
+[[noreturn]] void LeverModificationImpossible();
+
+// --- Constraints.
+
+// A constraint setter of that method (a scalar one or its array variant),
+// the value corrected against the other limits and the grid.
+THookDeclare HookContrainte(const char16_t* AMethode);
+// The methods HookContrainte serves, scalar then array variant.
+std::span<const char16_t* const> MethodesContraintes();
+void ModifierJoursConcernesDemiPension(TAppelDeclare& AAppel);
+void AjouterOuRetirerJoursDansJoursConcernesDemiPension(TAppelDeclare& AAppel);
+void AffecterContraintesInitiales(TAppelDeclare& AAppel);
+// The teachers sorted, each once, through the array setters in their
+// order; a teacher that fails one step takes no part in the next.
+IPtr<IResultat> ReInitialiserContraintesTableau(TBaseXiSco* ABase,
+                                                std::span<const uint32_t> ATableauProfesseurs,
+                                                TypeOptionOperationTableau AOption);
+// A constraints record at the table's defaults; its number.
+uint32_t CreerContraintesParDefaut(TBaseXiSco* ABase);
+
+// --- Logins.
+
+// The initial login of kind AGenre made and its number stored in
+// AProfesseur (single sign-on: none, the field cleared).
+void DonnerAuthentifiantInitial(TBaseXiSco* ABase, TypeProfesseur& AProfesseur,
+                                TypeGenreAuthentifiant AGenre);
+// The web, workspace and grading-client logins the record does not hold.
+void DonnerAuthentifiantsManquants(TBaseXiSco* ABase, TypeProfesseur& AProfesseur);
+// The hook of each login, password and tracking method, by name; nil for
+// another.
+THookDeclare HookAuthentifiant(UStringView AMethode);
+// The methods HookAuthentifiant serves, with whether each checks the
+// teacher modifiable.
+struct TMethodeAuthentifiant {
+  const char16_t* Methode;
+  bool ControleModifiable;
+  bool Tableau;
+};
+std::span<const TMethodeAuthentifiant> MethodesAuthentifiants();
+// The teacher's web password, by the teacher himself or an administrator
+// (a teacher's connection naming another is refused "Droits
+// insuffisants"), in a level of its own; "Modification impossible"
+// without a web login.
+void ModifierMotDePasseInternet(TBaseXiSco* ABase, uint32_t AProfesseur,
+                                const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerLeMot);
+// Every given teacher's grading-client password emptied; the teachers
+// without that login named in the result; the reset journalled without
+// any login.
+IPtr<IResultat> InitialiserMotDePasseTulvanexTableau(TBaseXiSco* ABase,
+                                                     std::span<const uint32_t> ATableauProfesseurs);
+
+}  // namespace service_professeur
+}  // namespace tessaron

@@ -1,0 +1,65 @@
+// The services declared in this folder through the harness of the declared
+// services: each brings one case, how to fill two valid records of its table.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/people/tests/ArticlesProfesseursEssai.h"
+
+namespace tessaron {
+namespace services_declares_test {
+namespace {
+
+using harnais_services_declares::TRemplir;
+
+// Two teachers that differ in every field a plain operation sets, each
+// with a civility, a constraints record and logins of his own.
+void RemplirProfesseur(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                       int AVariante) {
+  static int LRang = 0;
+  const UString s = U(std::to_string(++LRang));
+  auto& r = *static_cast<TypeProfesseur*>(ARecord);
+  TypeCivilite c;
+  b->XiCivilite()->ValeursParDefaut(c);
+  c.Nom = u"Civilité " + s;
+  r.NumeroCivilite = ARefs.Creer(b->XiCivilite(), c);
+  r.Nom = (AVariante ? u"Martin" : u"Durand") + s;
+  r.Prenom = AVariante ? u"Anne" : u"Paul";
+  r.AbreviationNom = AVariante ? u"MA" : u"DP";
+  r.Infos = AVariante ? u"b" : u"a";
+  r.Diplome = AVariante ? u"agrégation" : u"capes";
+  r.Commentaire = AVariante ? u"deux" : u"un";
+  r.NumeroInsee = AVariante ? u"2" : u"1";
+  r.NomJeuneFille = AVariante ? u"Petit" : u"";
+  r.NUMEN = AVariante ? u"N2" : u"N1";
+  r.IDNathan = AVariante ? u"I2" : u"I1";
+  r.DateNaissance = AVariante ? 30000 : 29000;
+  r.DestinataireInfosGenerales = AVariante != 0;
+  r.DestinataireInfosParent = AVariante != 0;
+  r.ConsultationCDTAutorisee = AVariante != 0;
+  r.ParametresInternet = AVariante ? u"p2" : u"p1";
+  essai_professeur::CompleterProfesseur(b, r);
+}
+
+}  // namespace
+}  // namespace services_declares_test
+
+namespace harnais_services_declares {
+
+const std::map<UString, TRemplir>& CasServicesDeclares() {
+  static const std::map<UString, TRemplir> r = {
+      {u"TServiceProfesseur", &services_declares_test::RemplirProfesseur},
+      {u"TServicePhotoProfesseur", &services_declares_test::RemplirProfesseur},
+  };
+  return r;
+}
+
+TS_HARNAIS_SERVICES_DECLARES("school/people/");
+
+}  // namespace harnais_services_declares
+}  // namespace tessaron
