@@ -8,10 +8,13 @@
 #include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_ConvocationConseil.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/Type_ParticipantConseil.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/life/RequetesEleve.h"
 
 namespace tessaron {
@@ -68,22 +71,51 @@ void ChangerStatutDelegue(TBaseXiSco* ABase, uint32_t ANumeroEleve, bool AEstDel
   LPortee.Valider();
 }
 
-void EnleverContraintesDelegue(TBaseXiSco* ABase, uint32_t ANumeroEleve, bool, TDateTime) {
-  bool LAOter = false;
+namespace {
+
+// The pupil's convocations as a delegate; with AGarderPasses, those of the
+// councils held before ADepuis are left (an unplaced council is to come).
+std::vector<uint32_t> ConvocationsDuDelegue(TBaseXiSco* ABase, uint32_t ANumeroEleve,
+                                            bool AGarderPasses, TDateTime ADepuis) {
+  std::vector<uint32_t> r;
   TXiConvocationConseil* c = ABase->XiConvocationConseil();
   for (uint32_t n : c->GetNumerosArticles()) {
     const TypeConvocationConseil& x = c->Article(n);
-    if (uint8_t(x.GenreConvoque) == KConvocationEleveDelegue && x.NumeroConvoque == ANumeroEleve)
-      LAOter = true;
+    if (uint8_t(x.GenreConvoque) != KConvocationEleveDelegue || x.NumeroConvoque != ANumeroEleve)
+      continue;
+    if (AGarderPasses) {
+      const TDateTime LDebut = ABase->RequetesConseils()->DebutDuConseil(x.NumeroConseil);
+      if (LDebut != 0 && LDebut < ADepuis) continue;
+    }
+    r.push_back(n);
   }
+  return r;
+}
+
+bool AUneIndisponibiliteDeDelegue(TBaseXiSco* ABase, uint32_t ANumeroEleve) {
   TXiIndisponibiliteParticipantConseil* d = ABase->XiIndisponibiliteParticipantConseil();
   for (uint32_t n : d->GetNumerosArticles()) {
     const TypeIndisponibiliteParticipantConseil& x = d->Article(n);
-    if (x.GenreParticipant == PC_Eleve && x.NumeroParticipant == ANumeroEleve) LAOter = true;
+    if (x.GenreParticipant == PC_Eleve && x.NumeroParticipant == ANumeroEleve) return true;
   }
-  if (!LAOter) return;
-  throw EOperationNonApplicable(
-      Format(Charger(RS_ServiceNonRecense), {UString(u"IServiceConvocationConseil")}));
+  return false;
+}
+
+}  // namespace
+
+void EnleverContraintesDelegue(TBaseXiSco* ABase, uint32_t ANumeroEleve,
+                               bool ALaisserDelegueDansAnciensConseils, TDateTime ADateReference) {
+  TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
+  const TDateTime LDepuis = ADateReference == 1.0 ? HeureCouranteModele() : ADateReference;
+  if (const auto l =
+          ConvocationsDuDelegue(ABase, ANumeroEleve, ALaisserDelegueDansAnciensConseils, LDepuis);
+      !l.empty())
+    ServiceRequis<IServiceConvocationConseil>(ABase)->SupprimerTableau(l, OOT_AnnulerSiErreur);
+  // The participants' unavailabilities have no service yet.
+  if (AUneIndisponibiliteDeDelegue(ABase, ANumeroEleve))
+    throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense),
+                                         {UString(u"IServiceIndisponibiliteParticipantConseil")}));
+  LPortee.Valider();
 }
 
 }  // namespace tessaron

@@ -17,6 +17,7 @@
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
 #include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
+#include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_RelationClasseSimulation.h"
@@ -129,6 +130,13 @@ void SortirLesEleves(const TSuppression& s) {
 // make-room updates, both given back on every exit: the courses of the
 // analysis deleted, locked weeks too, the historical ones emptied, the
 // substitutes given no week.
+// Step 5: the class councils of the analysis, through their service (each
+// takes its own course).
+void SupprimerLesConseils(const TSuppression& s, const TypeResultatAnalyseSuppression& an) {
+  if (an.ConseilsSupprimes.Count() == 0) return;
+  ServiceRequis<IServiceConseilDeClasse>(s.B)->SupprimerTableau(an.ConseilsSupprimes.GetItems(), A);
+}
+
 void SupprimerLesCours(const TSuppression& s, const TypeResultatAnalyseSuppression& an) {
   const TGardesLot LGardes(s.B);
   SupprimerCoursDeLAnalyse(s.B, an,
@@ -333,8 +341,7 @@ void AvantSupprimerClasse(TAppelDeclare& a) {
   if (!an.RessourcesSupprimables.Contains(s.K))
     throw EErreurSuppressionClasseAvecNotes(Charger(RS_SuppressionClasseAvecNotes));
   SortirLesEleves(s);
-  // Step 5: the councils' service is not served yet.
-  if (an.ConseilsSupprimes.Count()) RefuserServiceNonRecense(u"IServiceConseilDeClasse");
+  SupprimerLesConseils(s, an);
   SupprimerLesCours(s, an);
   for (const TEtape& e : EtapesCascade()) e(s);
 }

@@ -19,6 +19,7 @@
 #include "school/life/PhotosEleve.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
 #include "school/life/tests/EleveEssai.h"
+#include "school/model/grading/TablesScoConseils.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -365,6 +366,42 @@ TEST(EleveDelegues, CreationsEtStatutParLeService) {
   EXPECT_TRUE(A.B->XiEleve()->EstDelegue(e));
   s->EnleverContraintesDelegue(e, false, 1.0);
   EXPECT_TRUE(A.B->XiEleve()->EstDelegue(e));
+}
+
+// A pupil who stops being a delegate loses his convocations through their
+// service, another's staying; one of his unavailabilities (no service for
+// them yet) refuses the change, nothing changed.
+TEST(EleveDelegues, LesConvocationsDuDelegueEnlevees) {
+  using essai_ressources_eleve::TAnneeEssai;
+  TAnneeEssai A;
+  IPtr<IServiceEleve> s = A.E.Service<IServiceEleve>();
+  TypeConseilDeClasse c;
+  A.B->XiConseilDeClasse()->ValeursParDefaut(c);
+  const uint32_t LConseil = A.E.Refs.Creer(A.B->XiConseilDeClasse(), c);
+  auto Convoquer = [&](TypeGenreConvocationConseil AGenre, uint32_t APersonne) {
+    TypeConvocationConseil x;
+    A.B->XiConvocationConseil()->ValeursParDefaut(x);
+    x.NumeroConseil = LConseil;
+    x.GenreConvoque = AGenre;
+    x.NumeroConvoque = APersonne;
+    return A.B->XiConvocationConseil()->CreerArticle(x);
+  };
+  uint32_t d = 0, f = 0;
+  s->CreerDelegue(u"Trois", u"Cid", 40000, A.C3B, d);
+  s->CreerDelegue(u"Quatre", u"Dan", 40000, A.C3B, f);
+  const uint32_t LDeD = Convoquer(GCC_Eleve, d), LDeF = Convoquer(GCC_Eleve, f);
+  s->ChangerStatutDelegue(d, false, false, 1.0);
+  EXPECT_FALSE(A.B->XiConvocationConseil()->ArticleExiste(LDeD));
+  EXPECT_TRUE(A.B->XiConvocationConseil()->ArticleExiste(LDeF));
+
+  TypeIndisponibiliteParticipantConseil i;
+  A.B->XiIndisponibiliteParticipantConseil()->ValeursParDefaut(i);
+  i.GenreParticipant = PC_Eleve;
+  i.NumeroParticipant = f;
+  A.E.Refs.Creer(A.B->XiIndisponibiliteParticipantConseil(), i);
+  EXPECT_THROW(s->ChangerStatutDelegue(f, false, false, 1.0), EOperationNonApplicable);
+  EXPECT_TRUE(A.B->XiEleve()->EstDelegue(f));
+  EXPECT_TRUE(A.B->XiConvocationConseil()->ArticleExiste(LDeF));
 }
 
 }  // namespace test_eleve_logins

@@ -10,6 +10,7 @@
 
 #include "essais/RefusEssai.h"
 #include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
+#include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
@@ -23,6 +24,7 @@
 #include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -212,6 +214,28 @@ class TCoursClasseEssai : public TDouble, public TNonApplicable_IServiceCours {
   }
 };
 
+// The councils' service: the deletion noted, each council and its course
+// with the course's relations deleted.
+class TConseilsEssai : public TDouble, public TNonApplicable_IServiceConseilDeClasse {
+ public:
+  TS_CLASSE(TConseilsEssai, TDouble)
+  TS_INTERFACES(IServiceConseilDeClasse)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("Conseil.SupprimerTableau " + N(uint32_t(t.size())));
+    for (uint32_t n : t) {
+      const uint32_t c = B->XiConseilDeClasse()->Article(n).NumeroCours;
+      B->XiConseilDeClasse()->Supprimer(n);
+      for (uint32_t r : B->XiRelationCoursRessource()->GetNumerosArticles())
+        if (B->XiRelationCoursRessource()->Article(r).NumeroCours == c)
+          B->XiRelationCoursRessource()->Supprimer(r);
+      B->XiCours()->Supprimer(c);
+    }
+    return nullptr;
+  }
+};
+
 template <class I, class S>
 void Double(essai_structure::TEcoleEssai& E) {
   IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(I::IID);
@@ -348,6 +372,32 @@ TEST_F(SuppressionClasse, LaCascadeSuitSonOrdreEtSesOptions) {
   EXPECT_EQ(E.Base->XiRelationClasseMatiere()->NbArticles(), 1);
   EXPECT_FALSE(Tc()->ArticleExiste(k));
   EXPECT_FALSE(E.Base->XiContraintesClasse()->ArticleExiste(c));
+}
+
+// The class's councils go through their service, before its courses.
+TEST_F(SuppressionClasse, SesConseilsParLeurService) {
+  Double<IServiceConseilDeClasse, TConseilsEssai>(E);
+  const uint32_t k = Creer(u"4D");
+  TypeCours c = E.Base.CoursValide();
+  c.StatutCours = TypeStatutCours::ConseilDeClasse;
+  const uint32_t LCours = E.Base->XiCours()->CreerArticle(c);
+  TypeRelationCoursRessource r;
+  E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+  r.NumeroCours = LCours;
+  r.GenreRessource = TypeGenreRessource::Classe;
+  r.NumeroRessource = k;
+  r.DomaineRelation.AjouterIntervalle(1, 52);
+  r.NumeroMatiere = c.NumeroMatiere;
+  r.NumeroAlternance = c.NumeroAlternance;
+  E.Refs.Creer(E.Base->XiRelationCoursRessource(), r);
+  TypeConseilDeClasse x;
+  x.NumeroCours = LCours;
+  const uint32_t LConseil = E.Refs.Creer(E.Base->XiConseilDeClasse(), x);
+  S->Supprimer(k, Aucune, Statuts);
+  EXPECT_FALSE(Tc()->ArticleExiste(k));
+  EXPECT_FALSE(E.Base->XiConseilDeClasse()->ArticleExiste(LConseil));
+  EXPECT_FALSE(E.Base->XiCours()->ArticleExiste(LCours));
+  EXPECT_EQ(E.Journal.Appels.front(), "Conseil.SupprimerTableau 1");
 }
 
 // The class's optimisation preference goes through its real service at
