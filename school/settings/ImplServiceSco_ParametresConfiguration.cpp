@@ -6,6 +6,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/grading/ServiceSco_Bulletin.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/settings/ExceptionsParametres.h"
 #include "school/interfaces/settings/NotifSco_DateDEffet.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
@@ -36,11 +37,15 @@ void IncrementerCourrier(TAppelParametres&, J& AJeu) {
   AJeu.SetNumeroCourrier(AJeu.GetNumeroCourrier() + 1);
 }
 
-// Genre 0 to 10, each with the argument of that rank.
+// Genre 0 to 10, each with the argument of that rank; then the grading
+// services that are not personalised take them, when the base serves their
+// service.
 void ServiceParDefaut(TAppelParametres& AAppel, J& AJeu) {
   for (int32_t g = 0; g < KNombreGenresServiceParDefaut; ++g)
     AJeu.SetParametresServiceParDefaut(static_cast<TypeGenreServiceParDefaut>(g),
                                        AAppel.Argument<bool>(static_cast<size_t>(g)));
+  if (IPtr<IServiceService> s = ServiceRecense<IServiceService>(AAppel.Base))
+    s->ModifierParametrageParDefautDesNonPersonnalises();
 }
 
 // Off: each layout showing the credits is written without them by the

@@ -6,11 +6,14 @@
 
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/systeme/CvPath.h"
 #include "school/interfaces/grading/ServiceSco_Bulletin.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/settings/ExceptionsParametres.h"
 #include "school/interfaces/settings/NotifSco_DateDEffet.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
@@ -37,6 +40,27 @@ class TEcouteDateEffet : public TObjetInterfacable, public virtual INotifieurCSD
   int Appels = 0;
 };
 
+// The grading services' service: notes the defaults it is asked to carry
+// over, as the set holds them then.
+class TServicesEssai : public essai_structure::TDouble, public virtual IServiceService {
+ public:
+  TS_CLASSE(TServicesEssai, TDouble)
+  TS_INTERFACES(IServiceService)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, const TypeOptionOperationTableau&,
+                                   bool) override {
+    return nullptr;
+  }
+  void ModifierParametrageParDefautDesNonPersonnalises() override {
+    std::string d;
+    for (int g = 0; g < KNombreGenresServiceParDefaut; ++g)
+      d += B->ParametresConfiguration()->GetParametresServiceParDefaut(TypeGenreServiceParDefaut(g))
+               ? '1'
+               : '0';
+    J->Noter("Services.ParDefaut " + d);
+  }
+};
+
 // Weeks ADe to AA (none when AA < ADe).
 TypeDomaine Semaines(int ADe, int AA) {
   TypeDomaine d;
@@ -49,6 +73,8 @@ TypeDomaine Semaines(int ADe, int AA) {
 struct TMontage {
   TMontage() {
     Nouveau<TServiceParametresConfiguration>(&E.Proxies, nullptr, &*E.Base);
+    essai_structure::InscrireDouble<IServiceService, TServicesEssai>(&E.Proxies, &*E.Base,
+                                                                     &E.Journal);
     S = E.Service<IServiceParametresConfiguration>();
     Bulletins = E.Service<IServiceBulletin>();
     A()->SetPremiereDate(EncoderDate(2025, 9, 3));  // a Wednesday
@@ -209,6 +235,9 @@ TEST(ParametresConfigurationCas, LesCasLimites) {
            EXPECT_EQ(f.C()->GetParametresServiceParDefaut(TypeGenreServiceParDefaut(g)),
                      g == 0 || g == 3 || g == 10)
                << g;
+         // Carried over once the eleven are written.
+         EXPECT_EQ(f.E.Journal.De("Services."),
+                   std::vector<std::string>{"Services.ParDefaut 10010000001"});
        }},
       {"une taille hors de ce qu'attend un client",
        [&](F& f) {
