@@ -42,7 +42,7 @@ class TFacadesBanc : public TServiceInvocable,
                      public TNonApplicable_IServiceCours,
                      public TNonApplicable_IServiceSubstitutDirect,
                      public TNonApplicable_IServiceSubstitut,
-                     public virtual IServiceParametresConfiguration {
+                     public virtual TNonApplicable_IServiceParametresConfiguration {
  public:
   TS_CLASSE(TFacadesBanc, TServiceInvocable)
   TS_INTERFACES(IServiceCours, IServiceSubstitutDirect, IServiceSubstitut,
@@ -130,11 +130,11 @@ class TFacadesBanc : public TServiceInvocable,
   void TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&,
                                    const TypeTransfertAmenagements&) override {}
   void ModifierMiseAJourBrevet(bool) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
-    B->ParametresConfiguration()->SetDomaineVerrouSemaines(ADomaine);
-  }
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
   void ModifierGestionECTS(bool) override {}
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaineHebdomadaire& ADomaine) override {
+    B->ParametresConfiguration()->SetDomaineVerrouSemaines(ADomaine);
+  }
 
  protected:
   void DeclarerProxies() override {

@@ -61,18 +61,12 @@ TypeContexteDesactivation ContexteDesactivationDepuisAS(
 
 // --- The automatic-task settings.
 
-// The wire descriptions of the task-settings records of the base.
-TS_DECRIRE_ENUM(TypeDestExportCasIdProduit, DEIP_Aucun, DEIP_Kosmos)
-TS_DECRIRE_ENUM(TypeExportAutoICal, teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Eleve,
-                teiCal_Salle)
+// The wire descriptions of the task-settings records of the base (the others
+// are the set's, school/model/settings/ParametresTachesAuto.h).
 TS_DECRIRE_RECORD(TypeExportAutoMalVero, (Activer, TypeModif, ExportOnSave, ExportPourTousEtabs,
                                           HeureExport, HeureFixe, PeriodeExport, Export2012))
 TS_DECRIRE_RECORD(TypeExportAutoSocleEnt, (Activer, TypeModif, ExportOnSave, ExportPourTousEtabs,
                                            HeureExport, HeureFixe, PeriodeExport))
-TS_DECRIRE_RECORD(TypeInfoExportCasIdProduit, (RechercheParIdProduit, Destinataire,
-                                               CodeRapprochement, UrlExport, ExportAutoActif))
-TS_DECRIRE_RECORD(TypeParametresExportAutoICal,
-                  (Activer, ExportOnSave, HeureFixe, HeureExport, PeriodeExport))
 
 struct TypeInfosBasePourExportAuto {
   bool AvecGestionSite = false;

@@ -181,7 +181,7 @@ class TServiceMetaMatiereEssai : public TServiceEssai, public TNonApplicable_ISe
   }
 };
 class TServiceConfigurationEssai : public TServiceEssai,
-                                   public virtual IServiceParametresConfiguration {
+                                   public virtual TNonApplicable_IServiceParametresConfiguration {
  public:
   TS_CLASSE(TServiceConfigurationEssai, TServiceEssai)
   TS_INTERFACES(IServiceParametresConfiguration)
@@ -189,9 +189,6 @@ class TServiceConfigurationEssai : public TServiceEssai,
   void ModifierMiseAJourBrevet(bool AValeur) override {
     J->Noter(std::string("Configuration.ModifierMiseAJourBrevet ") + (AValeur ? "1" : "0"));
   }
-  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
-  void ModifierGestionECTS(bool) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
 };
 
 class TProxyConvertisseurEssai : public TProxyServiceInvocable {

@@ -196,18 +196,15 @@ class TFacadeComplexeEssai : public TServiceCoursEssai, public TNonApplicable_IS
 };
 
 class TConfigurationEssai : public TServiceCoursEssai,
-                            public virtual IServiceParametresConfiguration {
+                            public virtual TNonApplicable_IServiceParametresConfiguration {
  public:
   TS_CLASSE(TConfigurationEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceParametresConfiguration)
   using TServiceCoursEssai::TServiceCoursEssai;
-  void ModifierMiseAJourBrevet(bool) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
-    J->Noter("VerrouSemaines " + VersUtf8(ADomaine.ToString()));
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaineHebdomadaire& ADomaine) override {
+    J->Noter("VerrouSemaines " + VersUtf8(TypeDomaine(ADomaine).ToString()));
     B->ParametresConfiguration()->SetDomaineVerrouSemaines(ADomaine);
   }
-  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
-  void ModifierGestionECTS(bool) override {}
 
  protected:
   void DeclarerProxies() override {

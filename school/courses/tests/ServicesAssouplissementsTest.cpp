@@ -8,6 +8,7 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/settings/ServiceSco_ParametresCalculateur.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/model/settings/ParametresCalculateur.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
@@ -20,8 +21,8 @@ class ServicesAssouplissements : public ::testing::Test, public TBaseServicesRel
   ServicesAssouplissements() { Base->ParametresCalculateur()->SetBaseTrans(Transactions.get()); }
   ~ServicesAssouplissements() override { Base->ParametresCalculateur()->SetBaseTrans(nullptr); }
   TParametresCalculateur& P() { return *Base->ParametresCalculateur(); }
-  IPtr<TServiceParametresCalculateur> Parametres =
-      Nouveau<TServiceParametresCalculateur>(&Proxies, nullptr, &*Base);
+  IPtr<IServiceParametresCalculateur> Parametres = As<IServiceParametresCalculateur>(
+      Nouveau<TServiceParametresCalculateur>(&Proxies, nullptr, &*Base));
   // The relaxation service as the base's callers reach it: by its interface.
   IPtr<IServiceRelationAssouplissementMatiereRessource> Relaxations = [this] {
     CreerServicesDeclares(&Proxies, nullptr, &*Base);

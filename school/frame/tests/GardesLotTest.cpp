@@ -21,19 +21,17 @@ struct TJournal {
 };
 
 class TConfigurationEssai : public TObjetInterfacable,
-                            public virtual IServiceParametresConfiguration {
+                            public TNonApplicable_IServiceParametresConfiguration {
  public:
   TS_CLASSE(TConfigurationEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceParametresConfiguration)
   TConfigurationEssai(TBaseXiSco* ABase, TJournal* AJournal)
       : TObjetInterfacable(true), B(ABase), J(AJournal) {}
-  void ModifierMiseAJourBrevet(bool) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine& d) override {
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaineHebdomadaire& s) override {
+    const TypeDomaine d(s);
     J->Appels.push_back("semaines " + std::to_string(d.Valeur()));
     B->ParametresConfiguration()->SetDomaineVerrouSemaines(d);
   }
-  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
-  void ModifierGestionECTS(bool) override {}
 
  private:
   TBaseXiSco* B;

@@ -133,6 +133,15 @@ struct TypeParametresExportAutoICal {
   TypeDuree PeriodeExport;
 };
 
+// The wire descriptions of the records the task-settings services take.
+TS_DECRIRE_ENUM(TypeDestExportCasIdProduit, DEIP_Aucun, DEIP_Kosmos)
+TS_DECRIRE_ENUM(TypeExportAutoICal, teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Eleve,
+                teiCal_Salle)
+TS_DECRIRE_RECORD(TypeInfoExportCasIdProduit, (RechercheParIdProduit, Destinataire,
+                                               CodeRapprochement, UrlExport, ExportAutoActif))
+TS_DECRIRE_RECORD(TypeParametresExportAutoICal,
+                  (Activer, ExportOnSave, HeureFixe, HeureExport, PeriodeExport))
+
 class TParametresTachesAuto : public TParametresBase {
  public:
   TS_CLASSE(TParametresTachesAuto, TParametresBase)

@@ -44,7 +44,7 @@ class ListePatcheursNebrix : public ::testing::Test {
 // rows call; the substitute and year services of the timetable rows, the
 // substitutes refused.
 class TConfigurationPatcheursEssai : public TObjetInterfacable,
-                                     public virtual IServiceParametresConfiguration,
+                                     public virtual TNonApplicable_IServiceParametresConfiguration,
                                      public TNonApplicable_IServiceSubstitut,
                                      public virtual TNonApplicable_IServiceParametresAnnee {
  public:
@@ -52,7 +52,7 @@ class TConfigurationPatcheursEssai : public TObjetInterfacable,
   TS_INTERFACES(IServiceParametresConfiguration, IServiceSubstitut, IServiceParametresAnnee)
   TConfigurationPatcheursEssai() : TObjetInterfacable(true) {}
   void ModifierMiseAJourBrevet(bool) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaineHebdomadaire&) override {}
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
   void ModifierGestionECTS(bool) override {}
   void FairePlaceTousSubstituts(const TypeDomaine&) override { throw Exception(u"refusé"); }

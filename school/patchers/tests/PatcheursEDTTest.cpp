@@ -55,7 +55,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
                           public TNonApplicable_IServiceCoursHistorique,
                           public TNonApplicable_IServiceCoursPrevisionnel,
                           public virtual IServiceProfesseurPrevisionnel,
-                          public virtual IServiceParametresConfiguration,
+                          public virtual TNonApplicable_IServiceParametresConfiguration,
                           public TNonApplicable_IServiceAbsenceRessource,
                           public TNonApplicable_IServiceRelationCoursSubstitut,
                           public virtual TNonApplicable_IServiceParametresAnnee,
@@ -139,11 +139,8 @@ class TServicesEDTEssai : public TObjetInterfacable,
     n = ProchainNumero++;
   }
   // --- IServiceParametresConfiguration
-  void ModifierMiseAJourBrevet(bool) override {}
-  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
-  void ModifierGestionECTS(bool) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine& d) override {
-    Noter("ModifierDomaineVerrouillageSemaines", " " + D(d));
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaineHebdomadaire& d) override {
+    Noter("ModifierDomaineVerrouillageSemaines", " " + D(TypeDomaine(d)));
     B->ParametresConfiguration()->SetDomaineVerrouSemaines(d);
   }
   // --- IServiceAbsenceRessource

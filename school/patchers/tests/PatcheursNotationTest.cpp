@@ -170,6 +170,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
     J->Noter("Tableau.SupprimerTableau " + Liste(l) + " " + S(o) + " " + S(d));
     return ResultatTableau;
   }
+  void ModifierParametrageParDefautDesNonPersonnalises() override {}
   void Supprimer(uint32_t n) override { J->Noter("RelationExamen.Supprimer " + S(n)); }
   void ModifierAvecSousItems(uint32_t n, bool v) override {
     J->Noter("PalierPilier.ModifierAvecSousItems " + S(n) + " " + S(v));

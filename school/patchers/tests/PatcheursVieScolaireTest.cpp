@@ -73,7 +73,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public TNonApplicable_IServiceEleve,
                                   public TNonApplicable_IServiceGestionRessourcesDeleve,
                                   public TNonApplicable_IServiceInternetEvenement,
-                                  public virtual IServiceParametresConfiguration,
+                                  public virtual TNonApplicable_IServiceParametresConfiguration,
                                   public TNonApplicable_IServiceProfesseur,
                                   public TNonApplicable_IServiceRelationClassePP,
                                   public virtual IServiceRelationPersonnelRessource,
@@ -150,9 +150,6 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
     J->Noter("Evenement.CreerSurModele " + std::to_string(e.NumeroRessourceAgenda));
     ACree = B->XiInternetEvenement()->CreerArticle(e);
   }
-  void ModifierMiseAJourBrevet(bool) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
-  void ModifierGestionECTS(bool) override {}
   void ModifierTailleMaxDocJointEtablissement(int32_t v) override {
     J->Noter("Configuration.ModifierTailleMaxDocJointEtablissement " + std::to_string(v));
   }

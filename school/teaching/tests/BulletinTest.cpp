@@ -31,14 +31,11 @@ const TDeclarationService& Declaration(const char16_t* ANom) {
 }
 
 // The configuration's ECTS setting written as the service will.
-class TConfigurationEssai : public TDouble, public virtual IServiceParametresConfiguration {
+class TConfigurationEssai : public TDouble, public TNonApplicable_IServiceParametresConfiguration {
  public:
   TS_CLASSE(TConfigurationEssai, TDouble)
   TS_INTERFACES(IServiceParametresConfiguration)
   using TDouble::TDouble;
-  void ModifierMiseAJourBrevet(bool) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
-  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
   void ModifierGestionECTS(bool AGestion) override {
     J->Noter(std::string("Configuration.ModifierGestionECTS ") + (AGestion ? "1" : "0"));
     B->ParametresConfiguration()->SetGestionECTS(AGestion);
