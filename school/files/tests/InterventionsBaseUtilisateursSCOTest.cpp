@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "database/BaseXiUTI.h"
-#include "school/model/people/ImplInitialisationDroitBUDeSCO.h"
 #include "school/files/ImplInterventionBaseUtilisateursSCO.h"
+#include "school/model/people/ImplInitialisationDroitBUDeSCO.h"
 
 namespace tessaron {
 namespace test_interventions_base_utilisateurs {
