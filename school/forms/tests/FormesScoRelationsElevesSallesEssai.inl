@@ -151,15 +151,16 @@ class TServiceSubstitutRES : public TServiceRES, public TNonApplicable_IServiceS
 };
 
 class TServiceConfigurationRES : public TServiceRES,
-                                 public virtual IServiceParametresConfiguration {
+                                 public virtual TNonApplicable_IServiceParametresConfiguration {
  public:
   TS_CLASSE(TServiceConfigurationRES, TServiceRES)
   TS_INTERFACES(IServiceParametresConfiguration)
   using TServiceRES::TServiceRES;
   void ModifierMiseAJourBrevet(bool) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
-    J->Noter("Configuration.Verrou " + VersUtf8(ADomaine.ToString()));
-    B->ParametresConfiguration()->SetDomaineVerrouSemaines(ADomaine);
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaineHebdomadaire& s) override {
+    const TypeDomaine d(s);
+    J->Noter("Configuration.Verrou " + VersUtf8(d.ToString()));
+    B->ParametresConfiguration()->SetDomaineVerrouSemaines(d);
   }
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
   void ModifierGestionECTS(bool) override {}
