@@ -361,7 +361,8 @@ TEST_P(ServiceParCas, SuppressionsEtSuppressionTotale) {
   }
 }
 
-// Element 2 (no article) fails: everything undone under OOT_AnnulerSiErreur;
+// Element 2 (no article) fails: everything undone under OOT_AnnulerSiErreur
+// (element 1 kept when the declaration keeps those before a failure);
 // otherwise the others done and element 2 alone named.
 TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
   for (TypeOperationDeclaree g :
@@ -387,9 +388,17 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
         TJournalExceptionsInscrit LJournal;
         if (LOption == OOT_AnnulerSiErreur) {
           EXPECT_ANY_THROW(Appeler(a));
+          EXPECT_TRUE(LJournal.Entrees().empty());
+          if (o->GarderPrecedents) {
+            // The element before the failure stays done.
+            if (c)
+              EXPECT_TRUE(MemeValeur(*c, Article(x), v.Adresse()));
+            else
+              EXPECT_FALSE(T()->ArticleExiste(x));
+            continue;
+          }
           ASSERT_TRUE(T()->ArticleExiste(x));
           EXPECT_TRUE(Differences(Record(), Article(x), LAvant.Adresse()).empty());
-          EXPECT_TRUE(LJournal.Entrees().empty());
           continue;
         }
         Appeler(a);
