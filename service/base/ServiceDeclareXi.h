@@ -75,6 +75,19 @@ const T& Parametre(const TAppelDeclareDe<B>& AAppel, UStringView ANom) {
   return *static_cast<const T*>(AAppel.Parametre(ANom));
 }
 
+// The parameter lists of a declared operation. Their empty default is
+// declared nothrow here: gcc 12 fails computing it inside the declaration
+// template below (an internal error in nothrow_spec_p).
+struct TChampsDesParametresDeclares : std::vector<std::pair<UString, UString>> {
+  using vector::vector;
+  TChampsDesParametresDeclares() noexcept {}
+};
+struct TParametresHorsChampsDeclares : std::vector<UString> {
+  using vector::vector;
+  TParametresHorsChampsDeclares() noexcept {}
+  TParametresHorsChampsDeclares(std::vector<UString> ANoms) : vector(std::move(ANoms)) {}
+};
+
 template <class TAppel>
 struct TOperationDeclareeDe {
   using TBase = typename TAppel::TBase;
@@ -85,10 +98,10 @@ struct TOperationDeclareeDe {
   // dotted to reach into a sub-record ("ScolariteActive.Redoublant").
   UString Champ{};
   // Creation: the parameters whose field is named otherwise, {parameter, field}.
-  std::vector<std::pair<UString, UString>> ChampsDesParametres{};
+  TChampsDesParametresDeclares ChampsDesParametres{};
   // Creations: the parameters that fill no field, which the hooks read by
   // name; in CreerSurModele they stand between the record and the number made.
-  std::vector<UString> ParametresHorsChamps{};
+  TParametresHorsChampsDeclares ParametresHorsChamps{};
   // The array variant of the operation.
   bool Tableau = false;
   // With Tableau: no result, the first failure stops the loop.

@@ -288,7 +288,9 @@ TEST_F(PurgeBaseUtilisateursTest, LesUtilisateursSansAffectationSurLeServeurCour
     EXPECT_EQ(Existe(LSans), !c.Purge);
     EXPECT_EQ(Existe(LAilleurs), !c.Purge);
     EXPECT_EQ(Existe(LEnt), !(c.Version < TypeVersion{2})) << "an obsolete account of an old file";
-    if (c.Cree) EXPECT_TRUE(s->ServeurUniqueCree()) << "the mark stays for its owner";
+    if (c.Cree) {
+      EXPECT_TRUE(s->ServeurUniqueCree()) << "the mark stays for its owner";
+    }
     for (uint32_t n : Base->Affectations()->GetNumerosArticles())
       EXPECT_TRUE(Existe(Base->Affectations()->Article(n).NumeroUtilisateur))
           << "no assignment names a deleted user";

@@ -113,8 +113,9 @@ TEST_F(ParametresCalcul, LEtalementAutomatiqueDesCours) {
       EXPECT_EQ(P().GetOptionsCalcul(Jl),
                 LSecondaires ? s.JourneeLibre : d.OptionsCalculDef[size_t(Jl)]);
       for (int32_t o = 0; o < 11; ++o)
-        if (TypeGenreOption(o) != Rg && TypeGenreOption(o) != Jl)
+        if (TypeGenreOption(o) != Rg && TypeGenreOption(o) != Jl) {
           EXPECT_EQ(P().GetOptionsCalcul(TypeGenreOption(o)), 100 + o) << o;
+        }
     }
 }
 

@@ -348,7 +348,9 @@ TEST(PlacesConseil, DeplacementSigneEtPlaceDansUneAutreSession) {
     SCOPED_TRACE(x.Place);
     const uint32_t d = DureeDansSession(x.Duree, s, t);
     EXPECT_EQ(d, x.DureeCible);
-    if (x.PlaceCible >= 0) EXPECT_EQ(PlaceDansSession(x.Place, d, s, t), x.PlaceCible);
+    if (x.PlaceCible >= 0) {
+      EXPECT_EQ(PlaceDansSession(x.Place, d, s, t), x.PlaceCible);
+    }
   }
   EXPECT_EQ(PlaceDansSession(29, 1, s, t), 14);
   EXPECT_EQ(PlaceDansSession(29, 2, s, t), -1);  // past the target's day
