@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "database/NetInvocateurNotifications.h"
 #include "database/OptionsLibrairies.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/Interlocuteur.h"
@@ -21,6 +22,7 @@
 #include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/NetBaseSco.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/settings/ImplNotifSco_DateEffet.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 #include "server/CompteurVerrouillageServeur.h"
 #include "server/ControleEmplacementBase.h"
@@ -144,6 +146,8 @@ void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBas
   CreerNonCompte<TJournalisationOperationAbsenceSco>(
       ABaseXi, GetExtensionTypee<IConsultationEtatModeExclusif>(), GestionnaireEvenements(),
       ANetBase);
+  // The application-wide announcements meant for the clients of every base.
+  CreerNonCompte<TRelaisDateEffetBase>(ABaseXi, ANetBase, GestionnaireEvenements());
 }
 
 void TInstanciateurBaseScoServeur::SurEvenementNetBase(TNetBase* ABase,
@@ -172,11 +176,17 @@ void TInstanciateurBaseScoServeur::ApresCreationNetBase(TNetBase* ANetBase) {
 }
 
 void TInstanciateurBaseScoServeur::DeclarerProxiesNotification(TBaseXiSco* ABaseXi,
-                                                               TNetBase* /*ANetBase*/) {
+                                                               TNetBase* ANetBase) {
   if (!ABaseXi || !ABaseXi->GestionnaireInvocateurs()) return;
-  ABaseXi->GestionnaireInvocateurs()->ViderListeProxies();
-  // The declarers of the notification interfaces join here, in their order,
-  // as those interfaces are declared.
+  TGestionnaireInvocateursMultiplesCS* g = ABaseXi->GestionnaireInvocateurs();
+  g->ViderListeProxies();
+  auto* LTrans = dynamic_cast<TNetBaseTrans*>(ANetBase);
+  if (!LTrans) return;
+  const IPtr<IInvocateurService> LInvocateur(
+      Nouveau<TNetInvocateurNotifications>(LTrans, KIdentifiantNotificationsBaseSco));
+  // The declarers of the other notification interfaces join here, in their
+  // order, as those interfaces are declared.
+  TDeclProxyNotification::Declarer<TImplNotifieurCSDateEffet>(g, LInvocateur);
 }
 
 IPtr<IInterlocuteur> TInstanciateurBaseScoServeur::GetInterlocuteurPublication() {

@@ -4,7 +4,8 @@
 // derivation:
 // - TInstanciateurBaseScoServeur: the stored base's switches, its lock and
 //   skeleton managers, its counters, the location check, the last-opened
-//   notifier, the absence journal; the notification proxies; exclusive
+//   notifier, the absence journal, the relay of the application's
+//   announcements to the base's clients; the notification proxies; exclusive
 //   open mode; the base of number 0 published while loaded, through the
 //   broadcast interlocutor (1).
 // - TInstanciateurBaseServeur: the user object and its access check, the
@@ -72,7 +73,8 @@ class TInstanciateurBaseScoServeur : public TCustomInstanciateurBaseNebrix {
   void SetSondeDisque(ISondeDisque* ASonde) { FSonde = ASonde; }
 
   // Empties the base's client/server proxy list, then declares the
-  // notification proxies of the base.
+  // notification proxies of the base over one notification invoker of the
+  // stored base (client type 10); none without a transactional stored base.
   void DeclarerProxiesNotification(TBaseXiSco* ABaseXi, TNetBase* ANetBase);
 
  protected:

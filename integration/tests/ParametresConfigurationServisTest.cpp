@@ -1,18 +1,34 @@
 // The configuration parameters of the served base, set by clients of the
 // built server program over loopback: the modifying user is refused the
 // minimum date of effect and the automatic closing of weeks, nothing
-// written; an administrator sets both, and the base the server leaves on
-// stopping holds them.
+// written; an administrator sets both, another client working on the
+// published base is told of the new minimum date of effect, and the base
+// the server leaves after a restart holds both settings.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "bench/EcritureBaseEcole.h"
+#include "database/NetInvocateurNotifications.h"
 #include "essais/RefusEssai.h"
+#include "foundation/services/InfoServiceInvocable.h"
+#include "integration/tests/BaseServieEssai.h"
+#include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
+#include "invocation/InvocateurMultipleCS.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "network/ClientProtocole.h"
+#include "network/TraitementOrdreReseau.h"
+#include "protocol/OrdreReseau.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/files/FluxNetBase.h"
+#include "school/interfaces/settings/NotifSco_DateDEffet.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "server/ServiceBasePubliee.h"
+#include "service/base/ContexteSerialisationNetBase.h"
 
 namespace tessaron {
 
@@ -27,13 +43,73 @@ IPtr<IServiceParametresConfiguration> Configuration(TClientProtocole& AClient) {
   return AClient.Service<IServiceParametresConfiguration>(1, LListe);
 }
 
-TEST(ParametresConfigurationServis, SeulUnAdministrateurLesEcrit) {
+class TEcouteDateEffet : public TObjetInterfacable, public virtual INotifieurCSDateDEffet {
+ public:
+  TS_CLASSE(TEcouteDateEffet, TObjetInterfacable)
+  TS_INTERFACES(INotifieurCSDateDEffet)
+  TEcouteDateEffet() : TObjetInterfacable(true) {}
+  void ApresModificationDateDEffet() override { ++Appels; }
+  int Appels = 0;
+};
+
+// A client's copy of the school base: the server's broadcasts are replayed
+// into it, and its proxy of the minimum date of effect hands the calls that
+// come from the server to its subscriber, as a client's does.
+class TCopieCliente {
+ public:
+  TCopieCliente() {
+    FLecture.Lier(&*FBase);
+    FContexte = Nouveau<TContexteSerialisationNetBase>(FLecture.Net.get());
+    TGestionnaireInvocateursMultiplesCS* g = FBase->GestionnaireInvocateurs();
+    g->AjouterProxy(
+        Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<INotifieurCSDateDEffet>(),
+                                                 true, KIdentifiantNotificationsBaseSco),
+        apiProxyDelencheInvocateur);
+    g->GetInvocateurMultipleType<INotifieurCSDateDEffet>()->Abonner(
+        IPtr<INotifieurCSDateDEffet>(Ecoute.get()));
+  }
+  // Replays the broadcasts AClient receives until AFini holds, or nothing
+  // came for ten seconds.
+  void Recevoir(TClientProtocole& AClient, const std::function<bool()>& AFini) {
+    std::vector<uint8_t> p;
+    while (!AFini() && AClient.Attendre(CM_ENVOYER_OrdreReseau, p, 10000)) {
+      TypeEnteteEnvoiOrdre e;
+      if (!LireEnteteEnvoiOrdre(p.data(), static_cast<uint32_t>(p.size()), e)) continue;
+      if (e.NomOrdre.Texte() != TNotificationsReseau::ClasseStatique().Nom) continue;
+      banc::TApplicationEcole LApplication;
+      bool LAttente = true;
+      IPtr<TOrdreReseau> o = LireOrdreRequete(p.data() + KTailleEnteteEnvoiOrdre, e.Taille,
+                                              e.NomOrdre.Texte(), FContexte, LAttente);
+      EXPECT_FALSE(LAttente);
+      IPtr<IResultat> r;
+      o->Executer(r);
+      EXPECT_EQ(r, nullptr);
+    }
+  }
+  TBaseXiSco* operator->() const { return &*FBase; }
+
+  IPtr<TEcouteDateEffet> Ecoute = Nouveau<TEcouteDateEffet>();
+
+ private:
+  TBaseScoEssai FBase;
+  banc::TEcritureBaseEcole FLecture;
+  IPtr<IContexteSerialisation> FContexte;
+};
+
+TEST(ParametresConfigurationServis, SeulUnAdministrateurLesEcritLesAutresSontPrevenus) {
   S LServeur{essai::ProgrammeServeur()};
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   {
     TClientProtocole lea(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
     lea.EnvoyerHost(GP_Client, u"poste");
     lea.Ouvrir(S::KLogin, S::KMotDePasse, LServeur.ServeurDonnees);
+    // Lea works on the published base: its broadcasts reach her.
+    IPtr<TInfosFlux> LProduit;
+    std::string LErreur;
+    EXPECT_FALSE(
+        essai::Telecharger(lea, Nouveau<TInfosProductionFluxNetBase>(true), LProduit, LErreur)
+            .empty());
+    ASSERT_EQ(LErreur, "");
     auto LLea = Configuration(lea);
     EXPECT_NE(Refus([&] { LLea->ModifierDateEffetMinimum(TDateTime(-3)); }), "(rien)");
     EXPECT_NE(Refus([&] { LLea->ModifierClotureAutomatiqueSemaines(true); }), "(rien)");
@@ -44,14 +120,23 @@ TEST(ParametresConfigurationServis, SeulUnAdministrateurLesEcrit) {
     auto LPaul = Configuration(paul);
     EXPECT_EQ(Refus([&] { LPaul->ModifierDateEffetMinimum(TDateTime(-2)); }), "(rien)");
     EXPECT_EQ(Refus([&] { LPaul->ModifierClotureAutomatiqueSemaines(true); }), "(rien)");
+
+    // Lea's copy follows up to the closing switched on, which came last: one
+    // announcement, her refused call published none.
+    TCopieCliente LCopie;
+    LCopie.Recevoir(lea, [&] {
+      return LCopie->ParametresConfiguration()->GetClotureAutomatiqueVerrouSemaines();
+    });
+    EXPECT_TRUE(LCopie->ParametresConfiguration()->GetClotureAutomatiqueVerrouSemaines());
+    EXPECT_EQ(LCopie->ParametresConfiguration()->GetDateEffetMinimum().Valeur, -2);
+    EXPECT_EQ(LCopie.Ecoute->Appels, 1);
   }
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 
-  TBaseScoEssai b;
-  banc::TEcritureBaseEcole LLecture;
-  LLecture.Lier(&*b);
-  const IPtr<IErreur> e = LLecture.Lire((LServeur.Instance / "Bases/Tessaron.kiv").string());
-  ASSERT_FALSE(e) << banc::TexteErreur(e);
+  essai::TBaseServieRelue b(LServeur);
+  ASSERT_EQ(b.Erreur, "");
   EXPECT_EQ(b->ParametresConfiguration()->GetDateEffetMinimum().Valeur, -2);
   EXPECT_TRUE(b->ParametresConfiguration()->GetClotureAutomatiqueVerrouSemaines());
 }

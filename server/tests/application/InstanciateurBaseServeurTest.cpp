@@ -2,7 +2,8 @@
 // base gets and when, their release with the base (either base freed
 // first), the served base's file (exclusive, commands appended), the
 // publication through the broadcast interlocutor, the flags, the work
-// session, the notification list emptied at each completion, the location
+// session, the notification list declared afresh at each completion, the
+// minimum date of effect announced to the base's clients, the location
 // check, the access check with a user object, the origin of changes and the
 // last opened bases.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "database/ServiceBaseXi.h"
 #include "essais/ConteneurEssai.h"
 #include "essais/DossierEssai.h"
+#include "essais/NetBaseTransEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "invocation/Interlocuteur.h"
@@ -37,6 +39,7 @@
 #include "school/interfaces/life/ServiceSco_IssueInterventionInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Rencontre.h"
+#include "school/interfaces/settings/NotifSco_DateDEffet.h"
 #include "school/interfaces/settings/ServiceSco_ParametresCalculateur.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCours.h"
@@ -69,6 +72,7 @@
 #include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/settings/ImplNotifSco_DateEffet.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 #include "server/CompteurVerrouillageServeur.h"
 #include "server/ControleEmplacementBase.h"
@@ -264,7 +268,8 @@ TEST_F(InstanciateurBaseServeur, ObjetsDansLOrdreEtLiberesAvecLaBase) {
         &TNotifiantNetBasePourGestionDernieresBasesOuvertes::ClasseStatique(),
         &TJournalisationOperationAbsence::ClasseStatique(), &TBaseUtilisateur::ClasseStatique(),
         &TAbonneurTraitement::ClasseStatique(), &TInfosOrigineClientServeurKiVCS::ClasseStatique(),
-        &TScoCachesCalcul::ClasseStatique(), &TGestionSynchroVoviVevSco::ClasseStatique()})
+        &TScoCachesCalcul::ClasseStatique(), &TGestionSynchroVoviVevSco::ClasseStatique(),
+        &TRelaisDateEffetBase::ClasseStatique()})
     EXPECT_NE(b->GetObjetDeClasse(*c), nullptr) << VersUtf8(c->Nom);
   EXPECT_NE(GetGestionSynchroVoviVev(b), nullptr);
   // The calculation caches follow the changes of the served base's tables.
@@ -424,7 +429,8 @@ TEST_F(InstanciateurBaseServeur, SessionHorsServiceSeulement) {
   EXPECT_TRUE(Nouveau<TSessionDeTravailCP>(&Evenements, nullptr)->PeutDebuter());
 }
 
-// Each completion empties the base's client/server proxy list first.
+// Each completion empties the base's client/server proxy list first, then
+// declares the notification proxies once.
 TEST_F(InstanciateurBaseServeur, ProxiesDeNotificationDeclaresAChaqueFois) {
   TNetBase* n = Liste->CreerBase(0, nullptr);
   TGestionnaireInvocateursMultiplesCS* g = Sco()->GestionnaireInvocateurs();
@@ -434,10 +440,59 @@ TEST_F(InstanciateurBaseServeur, ProxiesDeNotificationDeclaresAChaqueFois) {
   ASSERT_FALSE(LLocaux.empty());
   for (int i = 0; i < 2; ++i) {
     g->ListeProxies().AjouterProxy(LLocaux.front());
-    ASSERT_EQ(g->ListeProxies().Nombre(), 1);
+    ASSERT_EQ(g->ListeProxies().Nombre(), 2);
     Instanciateur->ApresCreationNetBase(n);
-    EXPECT_EQ(g->ListeProxies().Nombre(), 0);
+    EXPECT_EQ(g->ListeProxies().Nombre(), 1);
+    EXPECT_TRUE(g->ListeProxies().ProxyRecense(INotifieurCSDateDEffet::IID));
   }
+}
+
+// The application's announcement of a new minimum date of effect reaches
+// the clients of a base in service as one notification command: at once
+// outside transactions, with the commit inside one, never after a
+// rollback, however often the base was completed; a base removed leaves
+// the application's manager.
+TEST_F(InstanciateurBaseServeur, LaDateDEffetAnnonceeAuxClientsDeLaBase) {
+  auto LEmetteur = Nouveau<essai::TEmetteurTransEssai>();
+  Enregistrer(IEmetteurCommandesReseau::IID, LEmetteur);
+  IPtr<IInvocateurMultiple<INotifieurCSDateDEffet>> LApplication =
+      Evenements.GetInvocateurMultipleType<INotifieurCSDateDEffet>();
+  const auto Abonnes = [&] {
+    return dynamic_cast<TObjInvocateurMultipleInterface*>(LApplication.get())->NombreAbonnes();
+  };
+  const auto Notifications = [&] {
+    const std::string LNom = "NOTIFICATIONS";
+    return std::count_if(LEmetteur->Emises.begin(), LEmetteur->Emises.end(), [&](const auto& c) {
+      return std::search(c.Flux.begin(), c.Flux.end(), LNom.begin(), LNom.end()) != c.Flux.end();
+    });
+  };
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  n->SetSqueletteActif(true);
+  EXPECT_EQ(Abonnes(), 1);
+  Instanciateur->ApresCreationNetBase(n);
+
+  LApplication->GetInvocateur()->ApresModificationDateDEffet();
+  EXPECT_EQ(Notifications(), 1);
+  EXPECT_EQ(LEmetteur->Masques, std::vector<int32_t>{129});
+  for (const bool LValider : {false, true}) {
+    SCOPED_TRACE(LValider ? "commit" : "rollback");
+    LEmetteur->Emises.clear();
+    IPtr<ITransactionBase> t = Sco()->DebuterTransaction(0);
+    LApplication->GetInvocateur()->ApresModificationDateDEffet();
+    EXPECT_EQ(Notifications(), 0);
+    if (LValider)
+      t->Commit();
+    else
+      t->Rollback();
+    EXPECT_EQ(Notifications(), LValider ? 1 : 0);
+  }
+
+  n->SetSqueletteActif(false);
+  Liste->SupprimerBase(0);
+  EXPECT_EQ(Abonnes(), 0);
+  LEmetteur->Emises.clear();
+  LApplication->GetInvocateur()->ApresModificationDateDEffet();
+  EXPECT_TRUE(LEmetteur->Emises.empty());
 }
 
 // The location check: only when asked, for a loaded base on a removable
