@@ -301,7 +301,12 @@ int32_t TGestionBaseUtilisateurs::Charger(bool AVerifierEcriture) {
         if (!MettreDeCoteFichierIllisible()) {
           LCode = CBU_Verrouille;
           LMessage.clear();
-        } else if (CreerFichier(LMessageCreation)) {
+          break;
+        }
+        // The new base starts from a new pair: nothing of the refused read
+        // (its Ident counters, its roles and marks) passes into it.
+        Initialiser();
+        if (CreerFichier(LMessageCreation)) {
           LCode = CBU_Remplace;
         } else {
           LCode = CBU_Verrouille;

@@ -507,6 +507,79 @@ TEST_F(GestionBaseUtilisateursTest, LeServeurLitLesFichiersDeSonProduitOuDesProd
   }
 }
 
+// A bad ".profils" under the server's users base: another product's, cut
+// short or damaged. Each is said once (shown and journalled) with its
+// cause, kept aside whole, and replaced by a new base of initial articles
+// only: nothing of it is installed.
+TEST_F(GestionBaseUtilisateursTest, UnFichierProfilsRefuseEstMisDeCoteSansRienInstaller) {
+  const auto Serveur = [&] {
+    return IPtr<IInstanciateurBaseUtilisateurs>(
+        Nouveau<TInstanciateurBaseUTIScoServeur>(&Notifications));
+  };
+  // What a new server base holds.
+  std::filesystem::create_directories(Chemin("neuve"));
+  TGestionBaseUtilisateurs& n = GestionAvec(Serveur(), "neuve/utilisateurs.profils");
+  ASSERT_EQ(n.Charger(false), CBU_Cree);
+  const std::string LNeuve = Contenu(n.GetBaseUtilisateurs());
+  n.Liberer();
+  // A sound file of the server's product, and one of product 3.
+  const auto Fichier = [&](TypeProduitCorvalis AProduit) {
+    std::filesystem::remove_all(Chemin("donnees"));
+    std::filesystem::create_directories(Chemin("donnees"));
+    TGestionBaseUtilisateurs& e =
+        GestionAvec(Nouveau<TInstanciateurBaseUTI>(&Notifications, AProduit, 0, false));
+    EXPECT_EQ(e.Charger(false), CBU_Cree);
+    CreerUtilisateur(e.GetBaseUtilisateurs(), u"garde", u"Garde");
+    EXPECT_TRUE(e.Ecrire());
+    e.Liberer();
+    return Lire("donnees/utilisateurs.profils");
+  };
+  const std::string LSain = Fichier(PCV_KIV);
+  const std::string LAutreProduit = Fichier(PCV_MALVERO);
+  const size_t LUtilisateurs = LSain.find(std::string("\x0b\0\0\0Utilisateur", 15));
+  ASSERT_NE(LUtilisateurs, std::string::npos);
+  const auto Modifie = [&](size_t APosition, char AValeur) {
+    std::string r = LSain;
+    r[APosition] = AValeur;
+    return r;
+  };
+  const struct {
+    const char* Nom;
+    std::string Octets;
+    const char* Cause;  // in the message, when the read names it
+  } LCas[] = {
+      {"another product", LAutreProduit, "Fichier profils avec mauvais nom de produit"},
+      {"cut in the header", LSain.substr(0, 30), nullptr},
+      {"cut in a table", LSain.substr(0, LUtilisateurs + 40), nullptr},
+      {"damaged signature", Modifie(0, 0x56), nullptr},
+      {"damaged article marker", Modifie(LUtilisateurs + 46, 'X'), nullptr},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    std::filesystem::remove_all(Chemin("donnees"));
+    Ecrire("donnees/utilisateurs.profils", c.Octets);
+    Montres.clear();
+    Journal->Evenements.clear();
+    TGestionBaseUtilisateurs& g = GestionAvec(Serveur());
+    EXPECT_EQ(g.Charger(false), CBU_Remplace);
+    ASSERT_EQ(Montres.size(), 1u);
+    const std::string LTete = "Lecture de la base utilisateurs utilisateurs.profils impossible (";
+    EXPECT_THAT(Montres[0], HasSubstr(LTete));
+    EXPECT_GT(Montres[0].size(), LTete.size() + 1) << "a cause is given";
+    if (c.Cause) EXPECT_THAT(Montres[0], HasSubstr(c.Cause));
+    EXPECT_TRUE(Journalise(Montres[0]));
+    std::vector<std::string> LDeCote;
+    for (const auto& e : std::filesystem::directory_iterator(Chemin("donnees")))
+      if (e.path().filename().string().starts_with("utilisateurs.profils.illisible-"))
+        LDeCote.push_back("donnees/" + e.path().filename().string());
+    ASSERT_EQ(LDeCote.size(), 1u);
+    EXPECT_EQ(Lire(LDeCote[0]), c.Octets) << "kept whole";
+    EXPECT_EQ(Contenu(g.GetBaseUtilisateurs()), LNeuve) << "nothing of it installed";
+    g.Liberer();
+    EXPECT_EQ(GestionAvec(Serveur()).Charger(false), CBU_Lu) << "its replacement reads";
+  }
+}
+
 TEST_F(GestionBaseUtilisateursTest, LaBaseDuServeurEstMonoServeurAvecSesInterventionsEtServices) {
   TInscriptionExtensions LInscriptions;
   auto LInterlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();

@@ -1,7 +1,8 @@
 // The interventions on the server's users base while its file is read: the
 // rights of the groups by the version of the file, and the accounts deleted
 // after the read (with the two cases where the purge would take every user
-// and is skipped).
+// and is skipped); then the same through the read of older files by the
+// server's users base.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,13 @@
 #include <vector>
 
 #include "database/BaseXiUTI.h"
+#include "database/tests/BaseUTIAncienneEssai.h"
+#include "essais/DossierEssai.h"
+#include "essais/NetBaseTransEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/JournauxEvenements.h"
+#include "foundation/services/InvocateurMultiple.h"
+#include "school/files/GestionBaseUtilisateurs.h"
 #include "school/files/ImplInterventionBaseUtilisateursSCO.h"
 #include "school/model/people/ImplInitialisationDroitBUDeSCO.h"
 
@@ -294,6 +302,244 @@ TEST_F(PurgeBaseUtilisateursTest, LesUtilisateursSansAffectationSurLeServeurCour
     for (uint32_t n : Base->Affectations()->GetNumerosArticles())
       EXPECT_TRUE(Existe(Base->Affectations()->Article(n).NumeroUtilisateur))
           << "no assignment names a deleted user";
+  }
+}
+
+// --- Through the read of a file by the server's users base.
+
+// A group as an older file holds it.
+struct TGroupeFichier {
+  const char16_t* Nom;
+  TypeGenreAutorisation Autorisation;
+  std::vector<uint8_t> KIV, SCO;
+};
+
+// A user as an older file holds him: assigned or not on the file's data
+// server (its server profile below 4).
+struct TUtilisateurFichier {
+  const char16_t* Login;
+  bool Affecte;
+};
+
+// Older ".profils" files read by the server's users base (product 2, single
+// server, the school's interventions) through its manager.
+class LectureFichierAncienTest : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    DossierEssai::SetUp();
+    FInscriptions.Ajouter(IJournauxEvenements::IID, Journaux);
+  }
+  void TearDown() override {
+    for (auto& g : FGestions) g->Liberer();
+    FGestions.clear();
+    FInscriptions.Retirer();
+    DossierEssai::TearDown();
+  }
+  // The bytes of a file of AVersion holding AGroupes and AUtilisateurs, with
+  // one data server ANomServeur (none when empty).
+  static std::vector<uint8_t> Fichier(const TypeVersion& AVersion,
+                                      const std::vector<TGroupeFichier>& AGroupes,
+                                      const std::vector<TUtilisateurFichier>& AUtilisateurs,
+                                      const char16_t* ANomServeur = CNomSystemeMonoServeur) {
+    IPtr<IErreur> e;
+    std::vector<uint8_t> o = essai::OctetsFichierUTIAncien(
+        AVersion, PCV_KIV,
+        [&](TBaseXiUTI* x) {
+          uint32_t LGroupe = 0;
+          for (const TGroupeFichier& g : AGroupes) {
+            // The administration group is among the writer's initial articles.
+            uint32_t n = x->Groupes()->GetGroupeParNom(g.Nom);
+            TypeGroupeUtilisateurs r;
+            if (n)
+              x->Groupes()->Lire(n, r);
+            else
+              x->Groupes()->ValeursParDefaut(r);
+            r.Nom = g.Nom;
+            r.Autorisations = g.Autorisation;
+            r.Droits[GCM_KIV] = g.KIV;
+            r.Droits[GCM_VIESCOLAIRE] = g.SCO;
+            if (n)
+              x->Groupes()->DoModifier(n, &r);
+            else
+              n = x->Groupes()->CreerArticle(r);
+            if (g.Autorisation != GA_Admin) LGroupe = n;
+          }
+          uint32_t LServeur = 0;
+          if (ANomServeur && *ANomServeur) {
+            TypeServeurDonnees d;
+            d.GUID = d.NomSysteme = ANomServeur;
+            LServeur = x->ServeursDonnees()->CreerArticle(d);
+          }
+          for (const TUtilisateurFichier& u : AUtilisateurs) {
+            TypeUtilisateur r;
+            x->Utilisateurs()->ValeursParDefaut(r);
+            r.Nom = u.Login;
+            r.LoginUtilisateur.SetEnClair(u.Login);
+            const uint32_t n = x->Utilisateurs()->CreerArticle(r);
+            if (!u.Affecte || !LServeur) continue;
+            TypeAffectationUtilisateur a;
+            a.NumeroServeurDonnees = LServeur;
+            a.NumeroUtilisateur = n;
+            a.NumeroGroupeUtilisateurs = LGroupe;
+            x->Affectations()->CreerArticle(a);
+          }
+        },
+        e);
+    EXPECT_FALSE(e);
+    return o;
+  }
+  // The server's users base, read from the file of AOctets.
+  TBaseXiUTI* LireBase(const std::vector<uint8_t>& AOctets) {
+    // The previous read's base holds the file.
+    for (auto& g : FGestions) g->Liberer();
+    FGestions.clear();
+    Ecrire("donnees/utilisateurs.profils", std::string(AOctets.begin(), AOctets.end()));
+    auto g = Nouveau<TGestionBaseUtilisateurs>(
+        IPtr<IInstanciateurBaseUtilisateurs>(Nouveau<TInstanciateurBaseUTIScoServeur>(&FNotif)),
+        UString());
+    g->SetNomFichier(CheminU("donnees/utilisateurs.profils"));
+    g->Initialiser();
+    FGestions.push_back(g);
+    EXPECT_EQ(g->Charger(false), CBU_Lu);
+    return g->GetBaseUtilisateurs();
+  }
+  static const TypeGroupeUtilisateurs& Groupe(TBaseXiUTI* b, const char16_t* ANom) {
+    const uint32_t n = b->Groupes()->GetGroupeParNom(ANom);
+    EXPECT_NE(n, 0u) << VersUtf8(ANom);
+    static const TypeGroupeUtilisateurs LAucun;
+    return n ? b->Groupes()->Article(n) : LAucun;
+  }
+  TypeDroitsGenreClientMetier Defauts(TypeGenreAutorisation a) {
+    TypeDroitsGenreClientMetier d;
+    Nouveau<TInitialisationDroitBUDeSCO>()->GetDroitsParDefaut(a, d);
+    return d;
+  }
+  bool Journalise(const char* ATexte) const {
+    for (const UString& l : Journaux->Lignes)
+      if (VersUtf8(l).find(ATexte) != std::string::npos) return true;
+    return false;
+  }
+
+  IPtr<essai::TJournauxTransEssai> Journaux = Nouveau<essai::TJournauxTransEssai>();
+
+ private:
+  TGestionnaireInvocateursMultiples FNotif;
+  TInscriptionExtensions FInscriptions;
+  std::vector<IPtr<TGestionBaseUtilisateurs>> FGestions;
+};
+
+// Each group of a file by its version: the administration group gets its
+// defaults back whatever the version; the others are converted only in
+// older files, an empty array filled with its kind's defaults there and
+// kept empty in a current file, a 72-byte block written back as 80 bytes.
+TEST_F(LectureFichierAncienTest, LesGroupesSelonLaVersionDuFichier) {
+  const std::vector<uint8_t> LSCO = SetVieScolaire({1, 5, 40, 100, 116});
+  std::vector<uint8_t> L72 = Bloc({61}, {64}, 40, 2);
+  L72.resize(CTailleDroitsKIVAncienne);
+  const TGroupeFichier LAdmin{u"Administration", GA_Admin, Bloc({}, {}, 1, 1), {}};
+  const struct {
+    const char* Nom;
+    TypeVersion Version;
+    std::vector<TGroupeFichier> Groupes;
+    std::function<void(TBaseXiUTI*)> Verifier;
+  } LCas[] = {
+      {"3.0.0.0: C5 without B80, then C4 to C1",
+       {3, 0, 0, 0},
+       {LAdmin,
+        {u"Modification", GA_Modif, Bloc({}, {81, 167, 177, 168, 169, 87}), {}},
+        {u"Vide", GA_Consult, {}, {}}},
+       [&](TBaseXiUTI* b) {
+         const TypeGroupeUtilisateurs& g = Groupe(b, u"Modification");
+         ASSERT_EQ(g.Droits[GCM_KIV].size(), CTailleDroitsKIV);
+         const TypeDroitsKIV r = Lu(g.Droits[GCM_KIV], GA_Modif);
+         for (int n : {81, 167, 177, 168, 169}) EXPECT_FALSE(r.Droits2[n]) << "B" << n;
+         EXPECT_TRUE(r.Droits2[170]) << "C3: B87 gives B170";
+         EXPECT_TRUE(r.Droits2[164]) << "C1";
+         // The school-life set of a file below 4 of the timetable product: none, so the defaults.
+         EXPECT_EQ(g.Droits[GCM_VIESCOLAIRE], Defauts(GA_Modif)[GCM_VIESCOLAIRE]);
+         EXPECT_EQ(Groupe(b, u"Vide").Droits, Defauts(GA_Consult));
+       }},
+      {"3.0.2.0: a 72-byte block, C2 and C1, the school-life set before 4.0.0.1",
+       {3, 0, 2, 0},
+       {LAdmin, {u"Modification", GA_Modif, L72, LSCO}},
+       [&](TBaseXiUTI* b) {
+         const TypeGroupeUtilisateurs& g = Groupe(b, u"Modification");
+         ASSERT_EQ(g.Droits[GCM_KIV].size(), CTailleDroitsKIV);
+         const TypeDroitsKIV r = Lu(g.Droits[GCM_KIV], GA_Modif);
+         EXPECT_EQ(r.Nombre1, 40);
+         EXPECT_EQ(r.Nombre2, 2);
+         EXPECT_EQ(r.Nombre3, 0) << "C1: no B180, no third limit";
+         EXPECT_EQ(r.Nombre4, 2) << "the second pair taken from the first";
+         EXPECT_TRUE(r.Droits1[152]) << "C1: A61 gives A152";
+         EXPECT_EQ(g.Droits[GCM_VIESCOLAIRE], ConvertirDroitsSCOAvant4001(LSCO));
+       }},
+      {"4.0.0.1: the timetable block masked only, the last school-life conversion",
+       {4, 0, 0, 1},
+       {LAdmin, {u"Modification", GA_Modif, Bloc({61, 99}, {64, 68}), LSCO}},
+       [&](TBaseXiUTI* b) {
+         const TypeGroupeUtilisateurs& g = Groupe(b, u"Modification");
+         TypeDroitsKIV e = Lu(Bloc({61, 99}, {64, 68}), GA_Modif);
+         EXPECT_EQ(g.Droits[GCM_KIV], EcrireDroitsKIV(e, GA_Modif));
+         EXPECT_EQ(g.Droits[GCM_VIESCOLAIRE], ConvertirDroitsSCOAvant4002(LSCO));
+         EXPECT_NE(ConvertirDroitsSCOAvant4002(LSCO), LSCO) << "the conversion shows";
+       }},
+      {"4.0.0.2: nothing converted, empty arrays kept",
+       {4, 0, 0, 2},
+       {LAdmin, {u"Modification", GA_Modif, L72, LSCO}, {u"Vide", GA_Consult, {}, {}}},
+       [&](TBaseXiUTI* b) {
+         const TypeGroupeUtilisateurs& g = Groupe(b, u"Modification");
+         EXPECT_EQ(g.Droits[GCM_KIV], L72);
+         EXPECT_EQ(g.Droits[GCM_VIESCOLAIRE], LSCO);
+         EXPECT_TRUE(Groupe(b, u"Vide").Droits[GCM_KIV].empty());
+         EXPECT_TRUE(Groupe(b, u"Vide").Droits[GCM_VIESCOLAIRE].empty());
+       }},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TBaseXiUTI* b = LireBase(Fichier(c.Version, c.Groupes, {{u"mdurand", true}}));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(Groupe(b, u"Administration").Droits, Defauts(GA_Admin)) << "whatever the version";
+    c.Verifier(b);
+  }
+}
+
+// The accounts after the read: the obsolete ones of a file older than 2,
+// the users without assignment on the current data server, and the purge
+// skipped, journalled, when it would take every user.
+TEST_F(LectureFichierAncienTest, LesComptesApresLaLecture) {
+  const std::vector<TGroupeFichier> LGroupes = {{u"Profs", GA_Modif, {}, {}}};
+  const std::vector<TUtilisateurFichier> LUtilisateurs = {
+      {u"affecte", true}, {u"sans", false}, {u"ENT", true}, {u"SSO", true}};
+  const struct {
+    const char* Nom;
+    TypeVersion Version;
+    const char16_t* Serveur;
+    bool Purge;           // "sans" goes
+    bool Obsoletes;       // "ENT" and "SSO" go
+    const char* Journal;  // the skip journalled
+  } LCas[] = {
+      {"current file", {4, 0, 0, 2}, CNomSystemeMonoServeur, true, false, nullptr},
+      {"a file older than 2",
+       {1, 5, 0, 0},
+       CNomSystemeMonoServeur,
+       false,
+       true,
+       "créé à la lecture"},
+      {"a file of no data server", {4, 0, 0, 2}, u"", false, false, "créé à la lecture"},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Journaux->Lignes.clear();
+    TBaseXiUTI* b = LireBase(Fichier(c.Version, LGroupes, LUtilisateurs, c.Serveur));
+    ASSERT_TRUE(b);
+    TXiUtilisateur* u = b->Utilisateurs();
+    EXPECT_NE(u->GetUtilisateurParLoginEnClair(u"affecte"), 0u) << "read";
+    EXPECT_EQ(u->GetUtilisateurParLoginEnClair(u"sans") == 0, c.Purge);
+    EXPECT_EQ(u->GetUtilisateurParLoginEnClair(u"ENT") == 0, c.Obsoletes);
+    EXPECT_EQ(u->GetUtilisateurParLoginEnClair(u"SSO") == 0, c.Obsoletes);
+    EXPECT_NE(u->NumeroSuperviseur(), 0u);
+    EXPECT_NE(u->NumeroInvite(), 0u);
+    if (c.Journal) EXPECT_TRUE(Journalise(c.Journal));
   }
 }
 

@@ -5,7 +5,10 @@
 // services and the Live@edu service, proxies made for client type 16; and a
 // remote call through the list runs in a transaction of its own.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +20,7 @@
 #include "essais/CanalDroitsEssai.h"
 #include "essais/InterlocuteurBoucle.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/RepertoireTemporaire.h"
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/NetInvocateurService.h"
 #include "service/base/ServiceBaseUtilisateurs.h"
@@ -85,18 +89,26 @@ std::string Changement(TypeGenreModifBU AGenre, uint32_t AIdent) {
   return std::to_string(AGenre) + ":" + std::to_string(AIdent);
 }
 
-// A users base with its file-less stored form (its transactions, its
-// supervisor and guest) and the list of its services on the stored form.
+// A users base with its stored form (its transactions, its supervisor and
+// guest), without file or with one of a private folder that each commit
+// saves, and the list of its services on the stored form.
 class ServicesBaseUtilisateursTest : public ::testing::Test {
  protected:
-  ServicesBaseUtilisateursTest() {
+  explicit ServicesBaseUtilisateursTest(bool AAvecFichier = false) {
     GAppelsHook = 0;
     Base = CreerNonCompte<TBaseXiUTI>(0, 0u);
     Net = Nouveau<TNetBaseUTI>(0u, Base, 0u,
                                IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()),
                                &FNotifications);
     IPtr<IErreur> e;
-    Net->TerminerLecture(nullptr, true, e);
+    if (AAvecFichier) {
+      FDossier = VersUtf8(RepertoireTemporairePrive()) + "/essai-XXXXXX";
+      if (!::mkdtemp(FDossier.data())) throw std::runtime_error("mkdtemp");
+      Net->CreerNouvelleBase(DepuisUtf8(FDossier + "/utilisateurs.profils"),
+                             {GOF_LectureEcritureExclusive}, e, {}, nullptr, nullptr);
+    } else {
+      Net->TerminerLecture(nullptr, true, e);
+    }
     Liste = new TProxiesServicesLocauxUTI(Base);
     Net->SetListeProxies(Liste);
     Service = Liste->GetService<IServiceUtilisateursEssai>();
@@ -104,8 +116,16 @@ class ServicesBaseUtilisateursTest : public ::testing::Test {
   ~ServicesBaseUtilisateursTest() override {
     Service = nullptr;
     Net->SetListeProxies(nullptr);
+    if (!FDossier.empty()) Net->FermerBase();
     Net = nullptr;
     Base->Detruire();
+    std::error_code e;
+    if (!FDossier.empty()) std::filesystem::remove_all(FDossier, e);
+  }
+  // The bytes of the base's file.
+  std::string Fichier() const {
+    std::ifstream f(FDossier + "/utilisateurs.profils", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
   }
   TXiUtilisateur* Utilisateurs() const { return Base->Utilisateurs(); }
   uint32_t Ident(uint32_t n) const { return Utilisateurs()->GetIdent(n); }
@@ -122,6 +142,7 @@ class ServicesBaseUtilisateursTest : public ::testing::Test {
 
  private:
   TGestionnaireInvocateursMultiples FNotifications;
+  std::string FDossier;
 };
 
 TEST_F(ServicesBaseUtilisateursTest, LaListeCreeSesServicesPourLeTypeDeClient16) {
@@ -249,10 +270,11 @@ TypeOctets Octets(const char* ATexte) {
 }
 
 // A client joined back to back to the server side, which serves the users
-// base's list; the client fetched its proxies from the list.
+// base's list of a base with its file; the client fetched its proxies from
+// the list.
 class ServicesBaseUtilisateursDistantsTest : public ServicesBaseUtilisateursTest {
  protected:
-  ServicesBaseUtilisateursDistantsTest() {
+  ServicesBaseUtilisateursDistantsTest() : ServicesBaseUtilisateursTest(true) {
     FServeur = Nouveau<TInterlocuteurBoucle>(0);
     FClient = Nouveau<TInterlocuteurBoucle>(KTypesDeClientBaseUtilisateurs);
     FServeur->Relier(FClient.get());
@@ -315,6 +337,7 @@ TEST_F(ServicesBaseUtilisateursDistantsTest, ChaqueAppelDansSaTransactionSelonSe
     Service->ModifierEmail(n, u"");
     LEcoute.Entendus.clear();
     GAppelsHook = 0;
+    const std::string LFichier = Fichier();
     Annexes(c.Annexes);
     const UString LEmail = u"distant@lycee.fr";
     UString LMessage;
@@ -333,6 +356,7 @@ TEST_F(ServicesBaseUtilisateursDistantsTest, ChaqueAppelDansSaTransactionSelonSe
     EXPECT_EQ(GAppelsHook, c.Execute ? 1 : 0);
     EXPECT_EQ(Utilisateurs()->Article(n).Email, c.Conserve ? LEmail : UString());
     EXPECT_EQ(LEcoute.Entendus.size(), c.Conserve ? 1u : 0u);
+    EXPECT_EQ(Fichier() != LFichier, c.Conserve) << "the file saved at the commit only";
     EXPECT_FALSE(Base->TransactionEnCours()) << "every exit closes the call's transaction";
   }
 }
