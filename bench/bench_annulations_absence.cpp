@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/BaseCourante.h"
 #include "bench/PassesAnnulees.h"
 #include "database/ServiceBaseXi.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
@@ -66,8 +67,7 @@ class TBaseAbsence : public TBasePoseSubstitutEssai {
 };
 
 TBaseAbsence& Base() {
-  static TBaseAbsence LBase;
-  return LBase;
+  return banc::BaseCourante<TBaseAbsence>();
 }
 
 void BM_AnnulationsAbsence_SubstitutsAutomatiques(benchmark::State& AEtat) {

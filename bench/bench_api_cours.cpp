@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "bench/BaseCourante.h"
 #include "bench/PassesAnnulees.h"
 #include "school/courses/tests/APICoursNormalEssai.h"
 
@@ -46,8 +47,7 @@ class TEcoleApiCours : public TBaseApiCoursEssai {
 };
 
 TEcoleApiCours& Ecole() {
-  static TEcoleApiCours LEcole;
-  return LEcole;
+  return banc::BaseCourante<TEcoleApiCours>();
 }
 
 template <class S>

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/BaseCourante.h"
 #include "bench/PassesAnnulees.h"
 #include "school/courses/tests/BaseCoursDirectEssai.h"
 #include "school/queries/structure/RequetesAlternance.h"
@@ -53,8 +54,7 @@ class TBaseCompactage : public TBaseCoursDirectEssai {
 
 // One base only: two test bases of this kind cannot live side by side.
 TBaseCompactage& Base() {
-  static TBaseCompactage LBase(KPaires);
-  return LBase;
+  return banc::BaseCourante<TBaseCompactage>(KPaires);
 }
 
 void BM_CompactageCours_TousNormaux(benchmark::State& AEtat) {

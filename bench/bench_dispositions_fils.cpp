@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BaseCourante.h"
 #include "school/courses/CoursVolatils.h"
 #include "school/courses/tests/BasePlacementEssai.h"
 #include "school/engine/FabriqueJeuDeContraintes.h"
@@ -59,8 +60,7 @@ class TPereVolatil : public essai_placement::TBasePlacementEssai {
 };
 
 TPereVolatil& Fixture() {
-  static TPereVolatil LPere;
-  return LPere;
+  return banc::BaseCourante<TPereVolatil>();
 }
 
 void BM_DispositionsFils_Meilleures(benchmark::State& AEtat) {

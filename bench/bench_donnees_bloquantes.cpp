@@ -47,10 +47,14 @@ struct TEcoleNotee {
         s.NumeroMatiere = Ecole.Matieres[j % Ecole.Matieres.size()];
         s.NumeroClasse = LClasses[k];
         s.NumeroProfesseur = LProfs[(k * KServicesParClasse + j) % LProfs.size()];
-        const uint32_t n = Ecole.Refs.Creer(b.XiService(), s);
-        TypeService x = b.XiService()->Article(n);
-        x.IdentServicePere = x.Ident;
-        b.XiService()->Modifier(n, x);
+        // The school's own grading services may hold the key: they are used.
+        uint32_t n = b.XiService()->IndexCle()->Chercher(&s, 5);
+        if (n == 0) {
+          n = Ecole.Refs.Creer(b.XiService(), s);
+          TypeService x = b.XiService()->Article(n);
+          x.IdentServicePere = x.Ident;
+          b.XiService()->Modifier(n, x);
+        }
         const uint32_t LDevoirs = k == 0 ? KDevoirsPremiereClasse : KDevoirsAutresClasses;
         for (uint32_t d = 0; d < LDevoirs; ++d) {
           TypeDevoir v;

@@ -26,15 +26,28 @@ banc::TEcoleGenereeSco& EcoleENT() {
   static banc::TEcoleGenereeSco* LEcole = [] {
     auto* e = new banc::TEcoleGenereeSco(banc::KEcoleRealiste);
     TBaseXiSco& b = *e->Base;
-    if (b.XiEtablissementBase()->GetNumeroEtablissementPrincipal() == 0) {
-      TypeEtablissement et;
-      b.XiEtablissement()->ValeursParDefaut(et);
-      et.Nom = u"Collège généré";
-      et.NumeroRNE = u"0750001A";
+    // The export names the principal establishment by its UAI: the
+    // school's own principal row gets one, or one is made.
+    TypeEtablissement et;
+    b.XiEtablissement()->ValeursParDefaut(et);
+    et.Nom = u"Collège généré";
+    et.NumeroRNE = u"0750001A";
+    const uint32_t LPrincipal = b.XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+    if (LPrincipal == 0) {
       TypeEtablissementBase eb;
       b.XiEtablissementBase()->ValeursParDefaut(eb);
       eb.NumeroEtablissement = e->Refs.Creer(b.XiEtablissement(), et);
       e->Refs.Creer(b.XiEtablissementBase(), eb);
+    } else if (const uint32_t n = b.XiEtablissementBase()->Article(LPrincipal).NumeroEtablissement;
+               b.XiEtablissement()->ArticleExiste(n)) {
+      TypeEtablissement x = b.XiEtablissement()->Article(n);
+      x.Nom = et.Nom;
+      x.NumeroRNE = et.NumeroRNE;
+      b.XiEtablissement()->Modifier(n, x);
+    } else {
+      TypeEtablissementBase eb = b.XiEtablissementBase()->Article(LPrincipal);
+      eb.NumeroEtablissement = e->Refs.Creer(b.XiEtablissement(), et);
+      b.XiEtablissementBase()->Modifier(LPrincipal, eb);
     }
     return e;
   }();

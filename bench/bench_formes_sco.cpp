@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -88,29 +89,29 @@ struct TEcoleStockee {
   std::string Erreur;
   ~TEcoleStockee() { Net = nullptr; }
 
-  // The pupils' competence results: KResultatsCompetences over 25
-  // competences, spread over the pupils (their pillar link is completed with
-  // the other required references).
+  // The pupils' competence results: KResultatsCompetences spread over the
+  // pupils, each pupil assessed once per competence (the results' key), so
+  // over as many competences as that takes, 25 at least (their pillar link
+  // is completed with the other required references).
   void CreerResultatsCompetences(TArticlesRequisEssai& ARequis) {
+    const std::vector<uint32_t>& LEleves = Ecole.Eleves;
+    if (LEleves.empty()) return;
+    const size_t LNombre =
+        std::max<size_t>(25, (size_t(KResultatsCompetences) + LEleves.size() - 1) / LEleves.size());
     std::vector<uint32_t> LCompetences;
-    for (int32_t k = 0; k < 25; ++k)
+    for (size_t k = 0; k < LNombre; ++k)
       LCompetences.push_back(ARequis.Creer(Ecole.Base->XiCompetence(), [&](TypeCompetence& c) {
         c.IdCompetence = ARequis.Texte();
         c.Libelle = u"Compétence " + c.IdCompetence;
-        c.Ordre = k;
+        c.Ordre = int32_t(k);
       }));
     TXiRelationEleveCompetence* LResultats = Ecole.Base->XiRelationEleveCompetence();
-    const std::vector<uint32_t>& LEleves = Ecole.Eleves;
-    if (LEleves.empty()) return;
-    TypeRelationEleveCompetence r;
-    LResultats->ValeursParDefaut(r);
-    for (int32_t k = 0; k < KResultatsCompetences; ++k) {
-      r.NumeroEleve = LEleves[static_cast<size_t>(k) % LEleves.size()];
-      r.NumeroCompetence =
-          LCompetences[static_cast<size_t>(k / static_cast<int32_t>(LEleves.size())) % 25];
-      r.DateEvaluation = 41500.0 + k % 200;
-      LResultats->CreerArticle(r);
-    }
+    for (int32_t k = 0; k < KResultatsCompetences; ++k)
+      ARequis.Creer(LResultats, [&](TypeRelationEleveCompetence& r) {
+        r.NumeroEleve = LEleves[size_t(k) % LEleves.size()];
+        r.NumeroCompetence = LCompetences[size_t(k) / LEleves.size()];
+        r.DateEvaluation = 41500.0 + k % 200;
+      });
   }
 
   // References that stored forms require in their own steps: the classes'

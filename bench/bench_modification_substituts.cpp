@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "bench/BaseCourante.h"
 #include "bench/PassesAnnulees.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
 
@@ -54,8 +55,7 @@ class TEcoleModification : public TBasePoseSubstitutEssai {
 };
 
 TEcoleModification& Ecole() {
-  static TEcoleModification LEcole;
-  return LEcole;
+  return banc::BaseCourante<TEcoleModification>();
 }
 
 template <class F>

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "database/BaseXi.h"
@@ -17,6 +18,8 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/patchers/RequetesNotationPatcheurs.h"
 
@@ -76,9 +79,17 @@ class TRequetesNotationBanc : public TObjetInterfacable, public virtual IRequete
   }
   bool NiveauAvecBrevet(uint32_t) override { return false; }
 
-  static uint32_t Service(uint32_t AEleve, uint32_t APilier, uint32_t ARang) {
-    return 1 + (AEleve % 40) * 100 + APilier * KServicesParPilierNotation + ARang;
+  // The grading service of the pupil's rank in the pillar: 40 sets of
+  // services taken by the pupils in turn.
+  static constexpr uint32_t KJeuxServices = 40;
+  static constexpr uint32_t KServicesParJeu = KPiliersNotation * KServicesParPilierNotation;
+  uint32_t Service(uint32_t AEleve, uint32_t APilier, uint32_t ARang) const {
+    return Services[(AEleve % KJeuxServices) * KServicesParJeu +
+                    APilier * KServicesParPilierNotation + ARang];
   }
+  // Rows of the services table: the sets', then one no pupil has.
+  std::vector<uint32_t> Services;
+  uint32_t ServiceNonSuivi = 0;
   std::vector<uint32_t> PaliersPiliers;
   std::map<uint32_t, uint32_t> RangPilier;
 };
@@ -105,6 +116,21 @@ struct TEcoleCompetences {
     Inscrire(IServiceRelationElevePilierDeCompetence::IID, IPtr<IInterface>(Service));
     Inscrire(IRequetesNotationPatcheurs::IID, IPtr<IInterface>(Requetes));
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
+    // The relations name real services (the table refuses others): one
+    // teacher each, so that every service has a key of its own.
+    for (uint32_t k = 0;
+         k <= TRequetesNotationBanc::KJeuxServices * TRequetesNotationBanc::KServicesParJeu; ++k) {
+      TypeProfesseur x;
+      Base->XiProfesseur()->ValeursParDefaut(x);
+      x.Nom = u"PROF" + DepuisUtf8(std::to_string(k));
+      TypeService v;
+      Base->XiService()->ValeursParDefaut(v);
+      v.GenreService = GS_Matiere;
+      v.NumeroProfesseur = Refs.Creer(Base->XiProfesseur(), x);
+      Requetes->Services.push_back(Refs.Creer(Base->XiService(), v));
+    }
+    Requetes->ServiceNonSuivi = Requetes->Services.back();
+    Requetes->Services.pop_back();
     TypePalier a;
     a.Code = u"P4";
     const uint32_t LPalier = Refs.Creer(Base->XiPalier(), a);
@@ -112,11 +138,13 @@ struct TEcoleCompetences {
     for (uint32_t p = 0; p < KPiliersNotation; ++p) {
       TypePilierDeCompetence x;
       x.Code = u"PILIER" + DepuisUtf8(std::to_string(p));
+      x.Ordre = int32_t(p);
       LPiliers.push_back(Refs.Creer(Base->XiPilierDeCompetence(), x));
       Requetes->RangPilier[LPiliers.back()] = p;
       TypeRelationPalierPilierDeCompetence r;
       r.NumeroPalier = LPalier;
       r.NumeroPilierDeCompetence = LPiliers.back();
+      r.OrdreDansPalier = int32_t(p);
       Requetes->PaliersPiliers.push_back(Refs.Creer(Base->XiRelationPalierPilierDeCompetence(), r));
     }
     uint32_t LRang = 0;
@@ -148,7 +176,7 @@ struct TEcoleCompetences {
             r.NumeroPalier = LPalier;
             // One in twenty names a service the pupil does not have.
             r.NumeroService =
-                LRang % 20 == 7 ? 999999 : TRequetesNotationBanc::Service(LEleve, p, s);
+                LRang % 20 == 7 ? Requetes->ServiceNonSuivi : Requetes->Service(LEleve, p, s);
             Refs.Creer(Base->XiRelationElevePilierDeCompetence(), r);
           }
       }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/BaseCourante.h"
 #include "bench/PassesAnnulees.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
@@ -62,8 +63,7 @@ class TEcoleSubstituts : public TBaseSubstitutsEssai {
 };
 
 TEcoleSubstituts& Ecole() {
-  static TEcoleSubstituts LEcole;
-  return LEcole;
+  return banc::BaseCourante<TEcoleSubstituts>();
 }
 
 // Every pass rolled back, counted in substitutes; it starts with an empty

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "bench/BaseCourante.h"
 #include "bench/PassesAnnulees.h"
 #include "school/courses/CoursVolatils.h"
 #include "school/courses/tests/BaseCoursDirectEssai.h"
@@ -38,8 +39,7 @@ class TBaseSuppression : public TBaseCoursDirectEssai {
 };
 
 TBaseSuppression& Base() {
-  static TBaseSuppression LBase;
-  return LBase;
+  return banc::BaseCourante<TBaseSuppression>();
 }
 
 // Every pass rolled back, counted in courses.

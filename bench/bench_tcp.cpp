@@ -98,6 +98,14 @@ struct TServeurBanc {
     for (int k = 0; k < ANombre; ++k) Clients.push_back(ConnecterBanc(Serveur->GetPortNum()));
     while (Serveur->TableClientConnecte()->Nombre() < static_cast<size_t>(ANombre))
       Boucle.TraiterUnMessage();
+    // Logged in, as the server's clients are once identified: before login
+    // a connection may send and queue only small frames.
+    for (int32_t n : Serveur->TableClientConnecte()->NumerosParIdent()) {
+      TypeClientIP c;
+      Serveur->TableClientConnecte()->Lire(n, c);
+      c.Statut = AutoriseModif;
+      Serveur->ModifierClientConnecteAvecNotifications(n, c);
+    }
   }
   ~TServeurBanc() {
     Serveur.reset();
@@ -192,8 +200,14 @@ void BM_TcpReceptionUnClient(benchmark::State& state) {
       for (int k = 0; k < KTrames; ++k)
         if (::send(b.Clients[0], t.data(), t.size(), MSG_NOSIGNAL) <= 0) break;
     });
-    while (LDecodes < LAttendus) b.Boucle.TraiterUnMessage();
+    // A closed connection decodes nothing more: stop rather than wait.
+    while (LDecodes < LAttendus && b.Serveur->TableClientConnecte()->Nombre() == 1)
+      b.Boucle.TraiterUnMessage();
     LEmetteur.join();
+    if (LDecodes < LAttendus) {
+      state.SkipWithError("connexion fermée par le serveur");
+      break;
+    }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * KTrames * KTailleTrame));
 }
