@@ -117,6 +117,12 @@ TEST_F(ConsolePremiersPas, LInterrupteurSeLitCommeLesAutres) {
       EXPECT_TRUE(TServeurLanceEssai::Ecoute(LPort));
       for (int i = 0; i < 500 && s.Sortie().find(LAnnonce) == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      // The journal's file is written after the output: a loaded machine
+      // reads it a moment later.
+      for (int i = 0; i < 500 && TServeurLanceEssai::JournalAdmin(s.Instance).find(LAnnonce) ==
+                                     std::string::npos;
+           ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } else {
       EXPECT_FALSE(Connectable("127.0.0.1", LPort));
     }

@@ -481,7 +481,14 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
     LMessage = FMessages->Messages.back();
   }
   ::chmod(LDossierInstance.c_str(), 0700);
-  if (Etat() != SERVICE_STOPPED) LArreter->DoClick();
+  // A failed start still settling on a loaded machine is stopped by hand;
+  // the message that stop may show is closed, not left waiting for a click.
+  if (!TServeurEssai::Attendre([&] { return Etat() == SERVICE_STOPPED; })) {
+    TGuetteurXvfb LMessageArret(
+        [](QWidget* d) { return dynamic_cast<TCvCustomMessage*>(d) != nullptr; },
+        [&](QWidget* d) { dynamic_cast<TCvCustomMessage*>(d)->Bouton(CvBFermer)->DoClick(); });
+    LArreter->DoClick();
+  }
   std::printf("Démarrage refusé : %s\n", VersUtf8(LMessage).c_str());
   EXPECT_EQ(Etat(), SERVICE_STOPPED);
   EXPECT_EQ(LMessage.find(u"Arrêt normal"), UString::npos) << VersUtf8(LMessage);
