@@ -566,7 +566,9 @@ TEST_F(GestionBaseUtilisateursTest, UnFichierProfilsRefuseEstMisDeCoteSansRienIn
     const std::string LTete = "Lecture de la base utilisateurs utilisateurs.profils impossible (";
     EXPECT_THAT(Montres[0], HasSubstr(LTete));
     EXPECT_GT(Montres[0].size(), LTete.size() + 1) << "a cause is given";
-    if (c.Cause) EXPECT_THAT(Montres[0], HasSubstr(c.Cause));
+    if (c.Cause) {
+      EXPECT_THAT(Montres[0], HasSubstr(c.Cause));
+    }
     EXPECT_TRUE(Journalise(Montres[0]));
     std::vector<std::string> LDeCote;
     for (const auto& e : std::filesystem::directory_iterator(Chemin("donnees")))

@@ -539,7 +539,9 @@ TEST_F(LectureFichierAncienTest, LesComptesApresLaLecture) {
     EXPECT_EQ(u->GetUtilisateurParLoginEnClair(u"SSO") == 0, c.Obsoletes);
     EXPECT_NE(u->NumeroSuperviseur(), 0u);
     EXPECT_NE(u->NumeroInvite(), 0u);
-    if (c.Journal) EXPECT_TRUE(Journalise(c.Journal));
+    if (c.Journal) {
+      EXPECT_TRUE(Journalise(c.Journal));
+    }
   }
 }
 
