@@ -67,12 +67,15 @@ void AjouterU32(std::vector<uint8_t>& v, uint32_t x) {
   v.insert(v.end(), o, o + 4);
 }
 
-// The network trace, opened by the first frame layer of the process.
+// The network trace, opened by the first frame layer of the process in its
+// data folder. A process without one (a tool, a fuzz target) has no network
+// trace: it would otherwise write into whatever folder it was started from.
 void OuvrirTraceReseau() {
   if (TTraceSimple::TrouverTrace(KTraceReseau)) return;
   UString LRepertoire;
   if (IPtr<IInformationApplication> i = GetInformationApplication())
     LRepertoire = i->GetRepertoireDonnees();
+  if (LRepertoire.empty()) return;
   auto* t = new TTraceSimple(KTraceReseau,
                              TPath::Make(TPath::Make(LRepertoire, u"Debug"), u".Reseau.traces"),
                              true, 1, false);  // in the list of traces until program end

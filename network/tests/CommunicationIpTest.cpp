@@ -4,9 +4,13 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "essais/DossierEssai.h"
+#include "foundation/systeme/MagasinCles.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
 #include "network/CommunicationIp.h"
@@ -115,6 +119,27 @@ TEST(CommunicationIp, TrameEnPlusieursReceptionsEtDeuxTramesEnUne) {
   ASSERT_EQ(c.Appels.size(), 3u);
   EXPECT_EQ(c.Appels[2].Parametres, TOctets{5});
   EXPECT_TRUE(c.Rapports.empty());
+}
+
+// A process without a data folder (a tool, a fuzz target) writes no network
+// trace into the folder it was started from, even with the trace switched on.
+class CommunicationIpSansDonnees : public essai::DossierEssai {};
+
+TEST_F(CommunicationIpSansDonnees, AucuneTraceReseauDansLeDossierCourant) {
+  TValeurRegistre v;
+  v.Type = rdInteger;
+  v.Entier = 2;
+  TMagasinCles::EcrireValeur(HKEY_CURRENT_USER, KCleRegistreTraces, KTraceReseau, v);
+  const std::filesystem::path LAncien = std::filesystem::current_path();
+  std::filesystem::current_path(Chemin());
+  {
+    TCommunicationEssai c;
+    c.Recevoir(Trame(KOrdreEssai, {1}));
+    EXPECT_EQ(c.Appels.size(), 1u);
+  }
+  std::filesystem::current_path(LAncien);
+  EXPECT_EQ(TTraceSimple::TrouverTrace(KTraceReseau), nullptr);
+  EXPECT_FALSE(Existe("Debug"));
 }
 
 // Malformed frames: the report, whether the queue behind is dropped, whether
