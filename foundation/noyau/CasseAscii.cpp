@@ -1,5 +1,7 @@
 #include "foundation/noyau/CasseAscii.h"
 
+#include <algorithm>
+
 namespace tessaron {
 
 namespace {
@@ -31,6 +33,22 @@ bool EgalAsciiSansCasse(UStringView A, UStringView B) {
   for (size_t i = 0; i < A.size(); ++i)
     if (MajusculeAscii(A[i]) != MajusculeAscii(B[i])) return false;
   return true;
+}
+
+// An ASCII letter's upper case is one ASCII letter, so an ASCII difference in
+// the common prefix, or a longer text after it, settles the answer; the first
+// other character hands the whole comparison to the locale.
+bool EgalMajusculesLocale(UStringView A, UStringView B) {
+  const size_t n = std::min(A.size(), B.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (A[i] >= 0x80 || B[i] >= 0x80) return MajusculesLocale(A) == MajusculesLocale(B);
+    if (MajusculeAscii(A[i]) != MajusculeAscii(B[i])) return false;
+  }
+  if (A.size() == B.size()) return true;
+  const UStringView LReste = (A.size() > n ? A : B).substr(n);
+  if (std::any_of(LReste.begin(), LReste.end(), [](char16_t c) { return c >= 0x80; }))
+    return MajusculesLocale(A) == MajusculesLocale(B);
+  return false;
 }
 
 }  // namespace tessaron

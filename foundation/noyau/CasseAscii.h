@@ -11,5 +11,8 @@ UString MinusculesAscii(UStringView ATexte);
 UString MajusculesAscii(UStringView ATexte);
 // Equal once both are in ASCII upper case.
 bool EgalAsciiSansCasse(UStringView A, UStringView B);
+// Equal once both are in the locale's upper case (MajusculesLocale): names
+// compared so. Texts of plain ASCII are compared in place, without ICU.
+bool EgalMajusculesLocale(UStringView A, UStringView B);
 
 }  // namespace tessaron

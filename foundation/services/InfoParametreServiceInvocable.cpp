@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/services/Ressources.h"
@@ -19,7 +20,7 @@ using outils_serialisateurs::VerifierCompte;
 namespace {
 
 bool MemeNom(const UString& a, const UString& b) {
-  return MajusculesLocale(a) == MajusculesLocale(b);
+  return EgalMajusculesLocale(a, b);
 }
 
 }  // namespace

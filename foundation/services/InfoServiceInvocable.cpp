@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
@@ -203,9 +204,11 @@ TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDIndice(int32
 }
 
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDeNom(const UString& ANom) {
-  UString LNom = MajusculesLocale(ANom);
+  // Callers nearly always give the declared spelling: that first.
   for (auto& m : FMethodes)
-    if (MajusculesLocale(m->FNom) == LNom) return m.get();
+    if (m->FNom == ANom) return m.get();
+  for (auto& m : FMethodes)
+    if (EgalMajusculesLocale(m->FNom, ANom)) return m.get();
   return nullptr;
 }
 

@@ -31,5 +31,34 @@ TEST(CasseAscii, Egalite) {
   for (const TCas& c : LCas) EXPECT_EQ(EgalAsciiSansCasse(c.A, c.B), c.Egaux) << VersUtf8(c.A);
 }
 
+// The in-place comparison answers as the comparison of both upper cases.
+TEST(CasseAscii, EgalMajusculesLocaleCommeLesDeuxMajuscules) {
+  struct TCas {
+    UString A, B;
+    bool Egal;
+  };
+  const TCas LCas[] = {
+      {u"", u"", true},
+      {u"Creer", u"CREER", true},
+      {u"ModifierNom", u"modifiernom", true},
+      {u"Creer", u"Creer2", false},
+      {u"a-b_c[1]", u"A-B_C[1]", true},
+      {u"[", u"{", false},  // 0x5B and 0x7B: only letters fold
+      {u"@", u"`", false},
+      {u"élève", u"ÉLÈVE", true},
+      {u"straße", u"STRASSE", true},  // the length changes in upper case
+      {u"strasse", u"straße", true},
+      {u"e", u"é", false},
+      {u"ab", u"abé", false},
+      {u"Creer", u"CreerNom", false},
+      {u"CREERSS", u"creerß", true},  // the difference only past the shorter text
+  };
+  for (const TCas& c : LCas) {
+    EXPECT_EQ(EgalMajusculesLocale(c.A, c.B), c.Egal) << VersUtf8(c.A) << " / " << VersUtf8(c.B);
+    EXPECT_EQ(EgalMajusculesLocale(c.A, c.B), MajusculesLocale(c.A) == MajusculesLocale(c.B))
+        << VersUtf8(c.A) << " / " << VersUtf8(c.B);
+  }
+}
+
 }  // namespace
 }  // namespace tessaron
