@@ -330,6 +330,14 @@ void TSerialisateurParametreRecord::ReinitialiserMemoire(void* APtrValeur, bool 
     i->ReinitialiserMemoireEx(i->GetAdresseValeurDansRecord(APtrValeur), ALibererValeur);
 }
 
+void TSerialisateurParametreRecord::LireAutresParametresSurPile(const TCadreAppel& ACadre,
+                                                                TConteneurParametre* AConteneur) {
+  auto* LConteneur = static_cast<TConteneurParametreRecord*>(AConteneur);
+  for (size_t k = 0; k < LConteneur->FChamps.size(); ++k)
+    FInfoChamps[static_cast<int32_t>(k)]->LireAutresParametresSurPileEx(ACadre,
+                                                                        LConteneur->FChamps[k]);
+}
+
 void TSerialisateurParametreRecord::ConteneurVersFormateur(TConteneurParametre* AConteneur,
                                                            IFormatter* AFormateur, bool ASurPlace) {
   auto* LConteneur = static_cast<TConteneurParametreRecord*>(AConteneur);

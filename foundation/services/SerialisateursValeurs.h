@@ -131,6 +131,10 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre,
   bool ViderConteneur(TConteneurParametre*, bool) override { return false; }
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
+  // Each field's other arguments: a field bound to another argument (a
+  // number named by its genre) reads it as a plain argument does.
+  void LireAutresParametresSurPile(const TCadreAppel& ACadre,
+                                   TConteneurParametre* AConteneur) override;
   void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                               bool ASurPlace) override;
   void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
