@@ -9,6 +9,9 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/TableSco_CopieUtilisateur.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/TableSco_PrecisionDroit.h"
 #include "school/people/tests/ArticlesProfesseursEssai.h"
 
 namespace tessaron {
@@ -46,6 +49,32 @@ void RemplirProfesseur(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARe
   essai_professeur::CompleterProfesseur(b, r);
 }
 
+// A group copy's weekly booking of a room, or a user copy's deletion of
+// another room's courses.
+void RemplirPrecisionDroit(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                           int AVariante) {
+  static int LRang = 0;
+  const UString n = U(std::to_string(++LRang));
+  auto& r = *static_cast<TypePrecisionDroit*>(ARecord);
+  TypeSalle s;
+  b->XiSalle()->ValeursParDefaut(s);
+  s.Nom = u"Salle " + n;
+  r.Genre = AVariante ? GPD_SuppressionCours : GPD_ReservationSalleHebdo;
+  r.Sur = {.Genre = GPDS_Salle, .NumeroSur = ARefs.Creer(b->XiSalle(), s)};
+  if (AVariante) {
+    TypeCopieUtilisateur u;
+    b->XiCopieUtilisateur()->ValeursParDefaut(u);
+    u.Nom = u"Utilisateur " + n;
+    r.Pour = {.Genre = GPDP_Utilisateur, .NumeroPour = ARefs.Creer(b->XiCopieUtilisateur(), u)};
+  } else {
+    TypeCopieGroupeUtilisateur g;
+    b->XiCopieGroupeUtilisateur()->ValeursParDefaut(g);
+    g.Nom = u"Groupe " + n;
+    r.Pour = {.Genre = GPDP_GroupeUtilisateur,
+              .NumeroPour = ARefs.Creer(b->XiCopieGroupeUtilisateur(), g)};
+  }
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -55,6 +84,7 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> r = {
       {u"TServiceProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServicePhotoProfesseur", &services_declares_test::RemplirProfesseur},
+      {u"TServicePrecisionDroit", &services_declares_test::RemplirPrecisionDroit},
   };
   return r;
 }
