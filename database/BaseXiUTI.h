@@ -37,6 +37,11 @@ TS_DECRIRE_ENUM(TypeGenreAutorisation, GA_Admin, GA_Modif, GA_ModifRestreinte, G
 enum TypeGenreClientMetier : uint8_t { GCM_KIV, GCM_VIESCOLAIRE };
 TS_DECRIRE_ENUM(TypeGenreClientMetier, GCM_KIV, GCM_VIESCOLAIRE)
 
+// Per client kind: whether a group's members may connect with it, and the
+// group's rights in it.
+using TypeConnexionAutoriseeGenreClientMetier = TTableauEnum<TypeGenreClientMetier, bool>;
+using TypeDroitsGenreClientMetier = TTableauEnum<TypeGenreClientMetier, std::vector<uint8_t>>;
+
 // The tables of a users base and the kinds of their changes, as the
 // modification orders of the users base name them.
 enum TypeGenreTableBU : uint8_t {
@@ -65,9 +70,9 @@ struct TypeGroupeUtilisateurs {
   uint32_t Ident = 0;
   UString Nom;  // unique
   TypeGenreAutorisation Autorisations = GA_Modif;
-  TTableauEnum<TypeGenreClientMetier, bool> ConnexionAutorisee;
+  TypeConnexionAutoriseeGenreClientMetier ConnexionAutorisee;
   // Bit sets of functional rights per kind of client.
-  TTableauEnum<TypeGenreClientMetier, std::vector<uint8_t>> Droits;
+  TypeDroitsGenreClientMetier Droits;
   bool DeconnexionAuto = false;
   uint32_t DelaiDeconnexion = 7200;
   bool Synchronise = true;

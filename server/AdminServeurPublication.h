@@ -26,7 +26,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "network/ContextesActivation.h"
 #include "network/TypesCommIp.h"
-#include "service/administration/IntfServiceServeurDonnees.h"
+#include "service/hosting/IntfServiceServeurDonnees.h"
 
 namespace tessaron {
 

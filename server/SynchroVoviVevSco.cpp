@@ -253,7 +253,7 @@ TListeProxiesServicesInvocables* TGestionSynchroVoviVevSco::ListeUtilisateurs() 
     FListeUtilisateurs = std::make_unique<TListeProxiesServicesInvocables>();
     FBaseListeUtilisateurs = b;
     Nouveau<TServiceVoviVev>(FListeUtilisateurs.get(), b->VoviVev(), b);
-    Nouveau<TServiceUtilisateur>(FListeUtilisateurs.get(), b);
+    Nouveau<TServiceDeclareUTI>(FListeUtilisateurs.get(), b, DeclarationServiceUtilisateur());
   }
   return FListeUtilisateurs.get();
 }
@@ -269,10 +269,23 @@ void TGestionSynchroVoviVevSco::CreerCompteVoviVev(const TypeUtilisateur& AUtili
                                                    const TypeMotDePasseChiffre& AMotDePasse) {
   const UString LEmail(AEmail);
   switch (AUtilisateur.FGenre) {
-    case 0:
-      ListeUtilisateurs()->GetService<IServiceUtilisateur>()->CreerVoviVevUtilisateur(
-          AUtilisateur.FNumero, LEmail, AMotDePasse);
+    case 0: {
+      // A users base without its list of services lends this one to the
+      // user service for the call: it reaches the Live@edu service there.
+      TListeProxiesServicesInvocables* l = ListeUtilisateurs();
+      TBaseXiUTI* b = BaseUtilisateurs();
+      const bool LPretee = !b->ListeProxies();
+      if (LPretee) b->SetListeProxies(l);
+      try {
+        l->GetService<IServiceUtilisateur>()->CreerVoviVevUtilisateur(AUtilisateur.FNumero, LEmail,
+                                                                      AMotDePasse);
+      } catch (...) {
+        if (LPretee) b->SetListeProxies(nullptr);
+        throw;
+      }
+      if (LPretee) b->SetListeProxies(nullptr);
       return;
+    }
     case 1:
       ListeSco()->GetService<IServiceVoviVevUtilisateur>()->CreerVoviVevProfesseur(
           AUtilisateur.FNumero, LEmail, AMotDePasse);

@@ -23,8 +23,8 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/interfaces/people/ServiceVoviVevUtilisateur.h"
 #include "server/SynchroVoviVev.h"
+#include "service/base/IntfServiceVoviVev.h"
 #include "service/base/ServiceBase.h"
-#include "service/hosting/IntfServiceVoviVev.h"
 
 namespace tessaron {
 

@@ -17,10 +17,10 @@
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_MotifRetard.h"
-#include "school/interfaces/people/ServiceGroupeUtilisateurs.h"
 #include "school/interfaces/people/ServiceSco_AutorisationPersonnel.h"
 #include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
 #include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
+#include "service/base/IntfGroupesUtilisateurs.h"
 
 namespace tessaron {
 

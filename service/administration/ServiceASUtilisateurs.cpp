@@ -2,16 +2,20 @@
 #include "service/administration/ServiceASUtilisateurs.h"
 
 #include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/AdminJournal.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "service/base/IntfGroupesUtilisateurs.h"
 #include "service/base/ServiceASGestionUtilisateurs.h"
+#include "service/base/ServiceUtilisateur.h"
+#include "service/hosting/IntfServiceServeurDonnees.h"
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_CreationUtilisateurConsole, u"Création de l'utilisateur %s");
+TS_RESOURCESTRING(RS_CreationUtilisateurConsole, u"Création de l'utilisateur n° %d");
 TS_RESOURCESTRING(RS_MotDePasseUtilisateurConsole,
-                  u"Attribution du mot de passe de l'utilisateur %s");
+                  u"Attribution du mot de passe de l'utilisateur n° %d");
 TS_RESOURCESTRING(
     RS_ServeurDonneesNomme,
     u"La base des utilisateurs ne nommait aucun serveur de données : le serveur nomme le sien, "
@@ -19,7 +23,7 @@ TS_RESOURCESTRING(
 
 namespace {
 
-// Logins are journalled (they name an account, not a person); passwords never.
+// Users are journalled by their Ident: never a login nor a password.
 void JournaliserUtilisateurConsole(const UString& AMessage) {
   if (auto j = GetAdminJournalEvenement()) j->AjouterEvenement(u"HIST", 0, AMessage);
 }
@@ -80,15 +84,23 @@ const char16_t* LibelleGenreUtilisateur(TypeGenreUtilisateur AGenre) {
   }
 }
 
-// The console's group: modification, connection from the timetable product.
+// The console's group: modification, connection from the timetable product;
+// created through the group service when missing.
 uint32_t GroupeUtilisateursConsole(TBaseXiUTI* ABase) {
   if (const uint32_t g = ABase->Groupes()->GetGroupeParNom(CNomGroupeUtilisateursConsole)) return g;
-  TypeGroupeUtilisateurs g;
-  ABase->Groupes()->ValeursParDefaut(g);
-  g.Nom = CNomGroupeUtilisateursConsole;
-  g.Autorisations = GA_Modif;
-  g.ConnexionAutorisee[GCM_KIV] = true;
-  return ABase->Groupes()->CreerArticle(g);
+  TypeConnexionAutoriseeGenreClientMetier LConnexion;
+  LConnexion[GCM_KIV] = true;
+  uint32_t g = 0;
+  ServiceRequis<IServiceGroupeUtilisateurs>(ABase)->Creer(GA_Modif, CNomGroupeUtilisateursConsole,
+                                                          LConnexion, {}, g);
+  return g;
+}
+
+// AUtilisateur in AGroupe on AServeur, through the assignment service.
+void AffecterUtilisateurConsole(TBaseXiUTI* ABase, uint32_t AServeur, uint32_t AUtilisateur,
+                                uint32_t AGroupe) {
+  uint32_t a = 0;
+  ServiceRequis<IServiceAffectationUtilisateur>(ABase)->Creer(AServeur, AUtilisateur, AGroupe, a);
 }
 
 // Runs AChanger in one transaction of ABase: rolled back when it raises;
@@ -118,14 +130,16 @@ uint32_t NommerServeurDonneesUTI(TBaseXiUTI* ABase) {
   LServeur = EnTransactionUTI(ABase, [&] {
     uint32_t LNumero = LServeur;
     if (LNumero == 0) {
-      TypeServeurDonnees d;
-      t->ValeursParDefaut(d);
-      d.NomSysteme = d.GUID = CNomSystemeMonoServeur;
-      LNumero = t->CreerArticle(d);
+      ServiceRequis<IServiceServeurDonnees>(ABase)->Creer(CNomSystemeMonoServeur, LNumero);
       if (t->ModeMonoServeur()) t->SetServeurDonneesUnique(LNumero);
       LNouveau = true;
     }
     if (!LNouveau) return LNumero;
+    // The supervisor and the guest keep the administration group there.
+    const uint32_t LAdministration = ABase->Groupes()->NumeroGroupeAdministration();
+    for (uint32_t n : {u->NumeroSuperviseur(), u->NumeroInvite()})
+      if (n && LAdministration && ABase->Affectations()->GetAffectation(LNumero, n) == 0)
+        AffecterUtilisateurConsole(ABase, LNumero, n, LAdministration);
     // Users the base held before it named a server: none of them has a
     // group there.
     std::vector<uint32_t> LSansGroupe;
@@ -136,11 +150,7 @@ uint32_t NommerServeurDonneesUTI(TBaseXiUTI* ABase) {
     if (LSansGroupe.empty()) return LNumero;
     const uint32_t LGroupe = GroupeUtilisateursConsole(ABase);
     for (uint32_t n : LSansGroupe) {
-      TypeAffectationUtilisateur f;
-      f.NumeroServeurDonnees = LNumero;
-      f.NumeroUtilisateur = n;
-      f.NumeroGroupeUtilisateurs = LGroupe;
-      ABase->Affectations()->CreerArticle(f);
+      AffecterUtilisateurConsole(ABase, LNumero, n, LGroupe);
       ++LAffectes;
     }
     return LNumero;
@@ -198,22 +208,16 @@ uint32_t TServiceASUtilisateurs::CreerUtilisateur(const UString& ALogin,
   const uint32_t LNumero = EnTransactionUTI(LBase, [&] {
     const uint32_t LServeur = ServeurDonneesCourantUTI(LBase);
     const uint32_t LGroupe = LServeur ? GroupeUtilisateursConsole(LBase) : 0;
-    TypeUtilisateur r;
-    LBase->Utilisateurs()->ValeursParDefaut(r);
-    r.Nom = LLogin;
-    r.LoginUtilisateur = TypeLoginChiffre::DepuisChaine(ALogin);
-    r.MotDePasse = LMotDePasse;
-    const uint32_t n = LBase->Utilisateurs()->CreerArticle(r);
-    if (LServeur) {
-      TypeAffectationUtilisateur f;
-      f.NumeroServeurDonnees = LServeur;
-      f.NumeroUtilisateur = n;
-      f.NumeroGroupeUtilisateurs = LGroupe;
-      LBase->Affectations()->CreerArticle(f);
-    }
+    const IPtr<IServiceUtilisateur> s = ServiceRequis<IServiceUtilisateur>(LBase);
+    uint32_t n = 0;
+    s->Creer(UString(), LLogin, UString(), TypeLoginChiffre::DepuisChaine(ALogin), GU_Standard, n);
+    s->ModifierMotDePasse(n, LMotDePasse);
+    if (LServeur) AffecterUtilisateurConsole(LBase, LServeur, n, LGroupe);
     return n;
   });
-  JournaliserUtilisateurConsole(Format(RS_CreationUtilisateurConsole, {LLogin}));
+  JournaliserUtilisateurConsole(
+      Format(RS_CreationUtilisateurConsole,
+             {static_cast<int32_t>(LBase->Utilisateurs()->GetIdent(LNumero))}));
   return LNumero;
 }
 
@@ -229,14 +233,11 @@ void TServiceASUtilisateurs::AffecterMotDePasseUtilisateur(const UString& ALogin
     throw Exception(Format(RS_UtilisateurConsoleProtege, {LLogin}));
   ControlerLongueurMotDePasse(LMotDePasse, LLogin);
   EnTransactionUTI(LBase, [&] {
-    TypeUtilisateur r;
-    u->LireExistant(n, r);
-    r.MotDePasse = LMotDePasse;
-    u->Modifier(n, r);
+    ServiceRequis<IServiceUtilisateur>(LBase)->ModifierMotDePasse(n, LMotDePasse);
     return 0;
   });
   JournaliserUtilisateurConsole(
-      Format(RS_MotDePasseUtilisateurConsole, {u->Article(n).LoginUtilisateur.GetEnClair()}));
+      Format(RS_MotDePasseUtilisateurConsole, {static_cast<int32_t>(u->GetIdent(n))}));
 }
 
 }  // namespace tessaron

@@ -1,7 +1,9 @@
 // The users of the users base as the command-line console administers them
 // over the administration channel: listed, created so that they may log in
 // from the timetable product, and given a password, all by login. Every
-// change is one transaction of the users base, whose commit saves its file.
+// change is one transaction of the users base, whose commit saves its file,
+// made through the users base's services (their checks and change
+// notifications); the journal names users by Ident, never by login.
 #pragma once
 
 #include "database/BaseXiUTI.h"
@@ -62,10 +64,11 @@ uint32_t ServeurDonneesCourantUTI(TBaseXiUTI* ABase);
 
 // The data server this server is, named in a users base that named none:
 // the single-server mode's, which the base created at its reading, or one
-// created now (kept as the table's single server in that mode). Users the
-// base held before, but the supervisor and the guest, join the group
-// "Utilisateurs" on it, in one transaction, journalled. A base that names
-// several data servers is left alone (0).
+// created now (kept as the table's single server in that mode). The
+// supervisor and the guest get the administration group on it; the users
+// the base held before join the group "Utilisateurs" there, in one
+// transaction, journalled. A base that names several data servers is left
+// alone (0).
 uint32_t NommerServeurDonneesUTI(TBaseXiUTI* ABase);
 
 }  // namespace tessaron

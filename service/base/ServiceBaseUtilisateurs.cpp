@@ -6,7 +6,9 @@
 
 #include "database/ActionsApresValidation.h"
 #include "database/NotificationBaseUtilisateurs.h"
+#include "invocation/GestionUtilisateurConnecte.h"
 #include "service/base/ServiceASGestionUtilisateurs.h"
+#include "service/base/ServiceBase.h"
 #include "service/base/ServiceDeclareXiCorps.h"
 
 namespace tessaron {
@@ -22,6 +24,10 @@ TBaseXiUTI* TServiceBaseUtilisateurs::BaseUTI() const {
 TServiceDeclareUTI::TServiceDeclareUTI(TListeProxiesServicesInvocables* AListe, TBaseXiUTI* ABase,
                                        const TDeclarationServiceUTI& ADeclaration)
     : TServiceDeclareDe(ADeclaration, ABase, KTypesDeClientBaseUtilisateurs, AListe, ABase) {}
+
+void LeverOperationDeclareeUTI(const char16_t* AInterface) {
+  throw EInvalidOperation(u"Opération déclarée appelée hors du service : " + UString(AInterface));
+}
 
 TXiClientServeur_* TableServeursDonnees(TBaseXiUTI* ABase) {
   return ABase->ServeursDonnees();
@@ -94,6 +100,20 @@ void NotifierAffectationsUtilisateurs(TBaseXiUTI* ABase, TypeChangementDeclare A
                                       uint32_t AIdent) {
   NotifierApresValidation(ABase, AChangement, AIdent, &NotifierChangementAffectationsUtilisateurs,
                           &TBaseXiUTI::Affectations);
+}
+
+bool SessionSuperviseur() {
+  const IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+  return !g || g->EstSuperUtilisateur();
+}
+
+uint32_t ArticleUtilisateurConnecte() {
+  const IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+  return g ? g->GetNumeroUtilisateurConnecte() : 0;
+}
+
+void ControlerSessionSuperviseur(TCustomXi* ATable) {
+  if (!SessionSuperviseur()) TServiceBase::LeverArticleParDefaut(ATable);
 }
 
 namespace {

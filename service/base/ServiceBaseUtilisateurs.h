@@ -57,6 +57,10 @@ class TServiceDeclareUTI : public TServiceDeclareDe<TAppelDeclareUTI, TServiceBa
                      const TDeclarationServiceUTI& ADeclaration);
 };
 
+// Raises EInvalidOperation: a method of AInterface the frame runs from its
+// declaration, reached on the object of the hand-written methods.
+[[noreturn]] void LeverOperationDeclareeUTI(const char16_t* AInterface);
+
 // The tables of a users base, as a declaration names them.
 TXiClientServeur_* TableServeursDonnees(TBaseXiUTI* ABase);
 TXiClientServeur_* TableServeursSecondaires(TBaseXiUTI* ABase);
@@ -79,6 +83,17 @@ void NotifierAffectationsUtilisateurs(TBaseXiUTI* ABase, TypeChangementDeclare A
 
 // The kind of users-base change of a declared change.
 TypeGenreModifBU GenreModifBU(TypeChangementDeclare AChangement);
+
+// --- Who the call runs for, as the services check inside.
+
+// True in the supervisor's session, and for the server's own work (no
+// request's user registered, or the server's own context).
+bool SessionSuperviseur();
+// The users-base article of the request's user; 0 when none is registered.
+uint32_t ArticleUtilisateurConnecte();
+// Raises the default-article refusal of ATable outside the supervisor's
+// session: what the supervisor alone may change.
+void ControlerSessionSuperviseur(TCustomXi* ATable);
 
 // --- The services a users base's list creates.
 

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "database/XiVoviVev.h"
+#include "service/base/IntfServiceVoviVev.h"
 #include "service/base/ServiceBase.h"
-#include "service/hosting/IntfServiceVoviVev.h"
 
 namespace tessaron {
 

@@ -382,6 +382,22 @@ void MemoriserUrlPublique(TypeParametresPublication& AParametres, UStringView AU
     AParametres.AdressePublique = std::move(LPublique);
 }
 
+void SetUrlPublique(TypeParametresPublication& AParametres, UStringView AUrl) {
+  if (AUrl.empty()) {
+    AParametres.AdressePublique.clear();
+    return;
+  }
+  TypeUrlDecomposee LUrl = DecomposerUrl(AUrl);
+  LUrl.NomServeur = MinusculesLocale(LUrl.NomServeur);
+  if (LUrl.ParamUrl.empty() || LUrl.ParamUrl.back() != u'/') LUrl.ParamUrl += u'/';
+  UString LPublique = ComposerUrl(LUrl);
+  const UString LLocale = UrlPublicationLocale(AParametres);
+  if (!LLocale.empty() && LPublique == LLocale)
+    AParametres.AdressePublique = std::move(LPublique);
+  else
+    AParametres.AdressePublique.clear();
+}
+
 UString UrlPublicationLocale(IParametresPublicationServeurs& AServeurs, uint32_t AArticle) {
   TypeParametresPublication LParametres;
   if (!AServeurs.LireParametresPublication(AArticle, LParametres))

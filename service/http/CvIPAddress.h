@@ -120,6 +120,13 @@ UString UrlPublicationLocale(const TypeParametresPublication& AParametres);
 // then emptied. Raises EExceptionWinhttp 12005 for a URL that does not parse.
 void MemoriserUrlPublique(TypeParametresPublication& AParametres, UStringView AUrlPublique);
 
+// The public URL of a secondary server's record: AUrl (empty: none) with
+// its server in lower case and its path ending with "/", kept in
+// AdressePublique only when it is UrlPublicationLocale of the same settings;
+// AdressePublique is emptied otherwise. Raises EExceptionWinhttp 12005 for a
+// URL that does not parse, AParametres unchanged.
+void SetUrlPublique(TypeParametresPublication& AParametres, UStringView AUrl);
+
 // The same over the settings of a server of a table. Raises
 // EInvalidOperation when the article does not exist or the table refuses
 // the change.

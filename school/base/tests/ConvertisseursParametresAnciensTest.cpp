@@ -24,10 +24,10 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_MotifRetard.h"
-#include "school/interfaces/people/ServiceGroupeUtilisateurs.h"
 #include "school/interfaces/people/ServiceSco_AutorisationPersonnel.h"
 #include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
 #include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
+#include "service/base/IntfGroupesUtilisateurs.h"
 
 namespace tessaron {
 namespace test_convertisseurs_parametres_anciens {
@@ -132,8 +132,28 @@ class TServiceGroupesEssai : public TObjetInterfacable, public virtual IServiceG
     g.DelaiDeconnexion = static_cast<uint32_t>(ADelai);
     B->Groupes()->DoModifier(AGroupe, &g);  // the administration group too
   }
+  // The converters call nothing else.
+  void Creer(const TypeGenreAutorisation&, const UString&,
+             const TypeConnexionAutoriseeGenreClientMetier&, const TypeDroitsGenreClientMetier&,
+             uint32_t&) override {
+    Inattendu();
+  }
+  void ModifierAutorisation(uint32_t, const TypeGenreAutorisation&) override { Inattendu(); }
+  void ModifierNom(uint32_t, const UString&) override { Inattendu(); }
+  void ModifierDroits(uint32_t, const TypeGenreClientMetier&,
+                      const std::vector<uint8_t>&) override {
+    Inattendu();
+  }
+  void ModifierDroitsTousGenresClientMetier(uint32_t, const TypeDroitsGenreClientMetier&) override {
+    Inattendu();
+  }
+  void ModifierConnexionAutorisee(uint32_t, const TypeGenreClientMetier&, bool) override {
+    Inattendu();
+  }
+  void Supprimer(uint32_t) override { Inattendu(); }
 
  private:
+  [[noreturn]] static void Inattendu() { throw Exception(u"appel inattendu"); }
   TBaseXiUTI* B;
   TJournal* J;
 };

@@ -14,9 +14,6 @@
 
 namespace tessaron {
 
-// The rights arrays of a group, one per kind of business client.
-using TypeDroitsGenreClientMetier = TTableauEnum<TypeGenreClientMetier, std::vector<uint8_t>>;
-
 struct IInitialisationDroitBUDeSCO : public virtual IInterface {
   TS_INTERFACE(IInitialisationDroitBUDeSCO, "{8EEB9C09-008A-4EE7-952B-4D0A0588DAC4}");
   virtual void GetDroitsParDefaut(TypeGenreAutorisation AAutorisations,

@@ -20,9 +20,9 @@
 #include "server/ImplServiceBasePubliee.h"
 #include "server/ServiceBasePubliee.h"
 #include "service/base/ApplicationCommuneCorva.h"
+#include "service/base/IntfServiceVoviVev.h"
 #include "service/base/ServiceBaseUtilisateurs.h"
 #include "service/base/ServiceUtilisateur.h"
-#include "service/hosting/IntfServiceVoviVev.h"
 
 namespace tessaron {
 namespace test_base_utilisateurs_publiee {
@@ -109,7 +109,7 @@ TEST_F(BaseUtilisateursPubliee, UnClientDeLInterlocuteur8ObtientLaListeEtSesServ
   const uint32_t LSuperviseur = b->Utilisateurs()->NumeroSuperviseur();
   TypeMotDePasseChiffre LMotDePasse;
   LMotDePasse.SetEnClair(u"Nouveau-1");
-  LUtilisateurs->ModifierMotDePasse(LSuperviseur, LMotDePasse.VersChaine());
+  LUtilisateurs->ModifierMotDePasse(LSuperviseur, LMotDePasse);
   EXPECT_EQ(b->Utilisateurs()->Article(LSuperviseur).MotDePasse.GetEnClair(), u"Nouveau-1");
   EXPECT_FALSE(b->TransactionEnCours());
 

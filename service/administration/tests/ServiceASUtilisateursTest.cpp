@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "database/NetBaseUTI.h"
+#include "database/NotificationBaseUtilisateurs.h"
 #include "essais/CanalDroitsEssai.h"
 #include "essais/InterlocuteurBoucle.h"
 #include "essais/JournalEssai.h"
@@ -16,6 +17,7 @@
 #include "invocation/NetInvocateurService.h"
 #include "service/administration/ServiceASUtilisateurs.h"
 #include "service/base/ServiceASGestionUtilisateurs.h"
+#include "service/hosting/ProxiesServicesLocauxUTI.h"
 
 namespace tessaron {
 namespace test_service_a_s_utilisateurs {
@@ -41,6 +43,10 @@ UString Message(const std::function<void()>& AAction) {
   return u"(aucune exception)";
 }
 
+UString IdentTexte(uint32_t AIdent) {
+  return DepuisUtf8(std::to_string(AIdent));
+}
+
 class ServiceASUtilisateursTest : public ::testing::Test {
  protected:
   // The users base with its stored form (a file-less one), which gives it
@@ -52,6 +58,8 @@ class ServiceASUtilisateursTest : public ::testing::Test {
                                 &FNotifications);
     IPtr<IErreur> e;
     FNet->TerminerLecture(nullptr, true, e);
+    // The users base's services, through which the console writes.
+    FNet->SetListeProxies(new TProxiesServicesLocauxUTI(Base));
     Journal = Nouveau<essai::TJournalEssai>();
     FJournal.Ajouter(IAdminJournalEvenement::IID,
                      IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
@@ -61,6 +69,7 @@ class ServiceASUtilisateursTest : public ::testing::Test {
     FJournal.Retirer();
     Service = nullptr;
     Liste.Vider();
+    FNet->SetListeProxies(nullptr);
     FNet = nullptr;
     Base->Detruire();
   }
@@ -107,14 +116,54 @@ TEST_F(ServiceASUtilisateursTest, LUtilisateurCreePeutSeConnecterDepuisLEmploiDu
   const uint32_t m = Service->CreerUtilisateur(Login(u"marc"), MotDePasse(u"x-secret"));
   EXPECT_EQ(Base->Affectations()->GetGroupeUtilisateur(m, LServeur),
             Base->Affectations()->GetGroupeUtilisateur(n, LServeur));
-  EXPECT_EQ(Journal->Evenements, (std::vector<UString>{u"HIST/0/Création de l'utilisateur lea",
-                                                       u"HIST/0/Création de l'utilisateur marc"}));
-  for (const UString& e : Journal->Evenements) EXPECT_EQ(e.find(u"Modif-3-ok"), UString::npos);
+  // By Ident: neither login nor password in the journal.
+  EXPECT_EQ(Journal->Evenements,
+            (std::vector<UString>{
+                u"HIST/0/Création de l'utilisateur n° " + UString(IdentTexte(u->GetIdent(n))),
+                u"HIST/0/Création de l'utilisateur n° " + UString(IdentTexte(u->GetIdent(m)))}));
+  for (const UString& e : Journal->Evenements) {
+    EXPECT_EQ(e.find(u"Modif-3-ok"), UString::npos);
+    EXPECT_EQ(e.find(u"lea"), UString::npos);
+  }
 
   EXPECT_EQ(Service->ListerUtilisateurs(),
             (std::vector<UString>{u"SPR\tsuperviseur\tAdministration", u"INV\tinvité\t",
                                   u"lea\tutilisateur\tUtilisateurs",
                                   u"marc\tutilisateur\tUtilisateurs"}));
+}
+
+// The console writes through the users base's services: their checks run
+// and the tables' subscribers hear of each record once it is committed.
+TEST_F(ServiceASUtilisateursTest, LaConsoleEcritParLesServicesDeLaBase) {
+  struct TEcoute {
+    TEcoute() {
+      AbonnerChangementUtilisateurs(PtrMethode<&TEcoute::Utilisateur>(this));
+      AbonnerChangementAffectationsUtilisateurs(PtrMethode<&TEcoute::Affectation>(this));
+    }
+    ~TEcoute() {
+      DesabonnerChangementUtilisateurs(PtrMethode<&TEcoute::Utilisateur>(this));
+      DesabonnerChangementAffectationsUtilisateurs(PtrMethode<&TEcoute::Affectation>(this));
+    }
+    void Utilisateur(TypeGenreModifBU g, uint32_t i, TXiUtilisateur*) {
+      Entendus.push_back("U" + std::to_string(g) + ":" + std::to_string(i));
+    }
+    void Affectation(TypeGenreModifBU g, uint32_t i, TXiAffectationUtilisateur*) {
+      Entendus.push_back("A" + std::to_string(g) + ":" + std::to_string(i));
+    }
+    std::vector<std::string> Entendus;
+  } LEcoute;
+  const uint32_t LServeur = AjouterServeurDonnees(u"DS1");
+  Base->ServeursDonnees()->SetServeurDonneesUnique(LServeur);
+  const uint32_t n = Service->CreerUtilisateur(Login(u"lea"), MotDePasse(u"secret-1"));
+  const uint32_t i = Base->Utilisateurs()->GetIdent(n);
+  const uint32_t a =
+      Base->Affectations()->GetIdent(Base->Affectations()->GetAffectation(LServeur, n));
+  EXPECT_EQ(LEcoute.Entendus,
+            (std::vector<std::string>{"U0:" + std::to_string(i), "U1:" + std::to_string(i),
+                                      "A0:" + std::to_string(a)}));
+  LEcoute.Entendus.clear();
+  Service->AffecterMotDePasseUtilisateur(Login(u"lea"), MotDePasse(u"secret-2"));
+  EXPECT_EQ(LEcoute.Entendus, std::vector<std::string>{"U1:" + std::to_string(i)});
 }
 
 // A login made before logins were checked is listed on its one line.
@@ -163,8 +212,12 @@ TEST_F(ServiceASUtilisateursTest, UneBaseSansServeurDeDonneesRecoitCeluiDuServeu
   EXPECT_EQ(g.Nom, CNomGroupeUtilisateursConsole);
   EXPECT_EQ(g.Autorisations, GA_Modif);
   TXiUtilisateur* u = Base->Utilisateurs();
-  EXPECT_TRUE(Base->Affectations()->GetAffectationsDeLUtilisateur(u->NumeroInvite()).empty());
-  EXPECT_TRUE(Base->Affectations()->EstAdministrateur(u->NumeroSuperviseur(), LServeur));
+  // The supervisor and the guest keep their group: the administration's.
+  const uint32_t LAdministration = Base->Groupes()->NumeroGroupeAdministration();
+  EXPECT_EQ(Base->Affectations()->GetGroupeUtilisateur(u->NumeroSuperviseur(), LServeur),
+            LAdministration);
+  EXPECT_EQ(Base->Affectations()->GetGroupeUtilisateur(u->NumeroInvite(), LServeur),
+            LAdministration);
   ASSERT_EQ(Journal->Evenements.size(), 1u);
   EXPECT_NE(Journal->Evenements[0].find(u"1 utilisateur(s) rejoignent le groupe Utilisateurs"),
             UString::npos)
@@ -201,7 +254,8 @@ TEST_F(ServiceASUtilisateursTest, LeMotDePasseChangeSeulPourUnUtilisateurOrdinai
   Service->AffecterMotDePasseUtilisateur(Login(u"Lea"), MotDePasse(u"nouveau-12"));
   EXPECT_TRUE(Base->Utilisateurs()->Article(n).MotDePasse.MemeValeurQue(u"nouveau-12"));
   EXPECT_EQ(Journal->Evenements,
-            std::vector<UString>{u"HIST/0/Attribution du mot de passe de l'utilisateur lea"});
+            std::vector<UString>{u"HIST/0/Attribution du mot de passe de l'utilisateur n° " +
+                                 IdentTexte(Base->Utilisateurs()->GetIdent(n))});
 }
 
 TEST_F(ServiceASUtilisateursTest, UnRefusNeChangeRienEtNeJournaliseRien) {

@@ -23,9 +23,9 @@
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/NetInvocateurService.h"
+#include "service/base/IntfServiceVoviVev.h"
 #include "service/base/ServiceBaseUtilisateurs.h"
 #include "service/base/ServiceUtilisateur.h"
-#include "service/hosting/IntfServiceVoviVev.h"
 #include "service/hosting/ProxiesServicesLocauxUTI.h"
 #include "service/hosting/tests/ServicesEssaiBaseUtilisateurs.h"
 
