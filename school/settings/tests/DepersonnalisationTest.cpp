@@ -151,6 +151,7 @@ TEST_F(Depersonnalisation, PunitionAncienneSansSonService) {
     ADD_FAILURE() << "accepted";
   } catch (const Exception& x) {
     EXPECT_NE(x.Message().find(u"Service non recensé"), UString::npos) << VersUtf8(x.Message());
+    EXPECT_EQ(x.Message().find(u"CANARI"), UString::npos);
   }
   ToutEstLa();
   EXPECT_TRUE(E.Base->XiPunition()->ArticleExiste(LPunition));

@@ -172,7 +172,15 @@ TEST_F(Maileva, EnregistrementEchoueGardeLAncienCompte) {
     essai::TSystemeFichiersEssai fs;
     TSubstitutionSystemeFichiers LSubstitution(fs);
     fs.EchouerDesAppel(TOperationFichier::Renommage, 1, EIO);
-    EXPECT_THROW(S->ModifierIdentifiants(u"nouveau", Mdp(u"B2")), Exception);
+    const TypeMotDePasseChiffre LNouveau = Mdp(u"B2");
+    try {
+      S->ModifierIdentifiants(u"nouveau", LNouveau);
+      ADD_FAILURE() << "accepted";
+    } catch (const Exception& x) {
+      // What the caller's journal gets of it holds no part of the password.
+      EXPECT_EQ(x.Message().find(LNouveau.VersChaine()), UString::npos);
+      EXPECT_EQ(x.Message().find(u"B2"), UString::npos);
+    }
   }
   UString l;
   TypeMotDePasseChiffre m;
