@@ -123,7 +123,12 @@ TEST_F(RapportDImport, EntreesRefuseesSansRienEcrire) {
   EXPECT_THROW(S()->Modifier(n, 1, 1, LAucun), EResultat);
   // An unknown report: "Article inexistant", nothing changed.
   for (uint32_t LInconnu : {0u, n + 100}) {
-    EXPECT_THROW(S()->Modifier(LInconnu, 1, 1, p), Exception);
+    try {
+      S()->Modifier(LInconnu, 1, 1, p);
+      ADD_FAILURE() << "accepted";
+    } catch (const Exception& x) {
+      EXPECT_NE(x.Message().find(u"Article inexistant"), UString::npos) << VersUtf8(x.Message());
+    }
     EXPECT_THROW(S()->Supprimer(LInconnu), Exception);
     TFluxSerialisable* LSortie = nullptr;
     EXPECT_THROW(S()->RecupererStreamFichier(LInconnu, LSortie), Exception);
