@@ -15,6 +15,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"

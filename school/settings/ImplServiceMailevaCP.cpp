@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/CvFactoryGUID.h"
 #include "foundation/serialisation/InformationApplication.h"

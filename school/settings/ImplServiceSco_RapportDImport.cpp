@@ -3,6 +3,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesInscrits.h"
 #include "school/interfaces/core/ExceptionsServices.h"
