@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "foundation/serialisation/Resultat.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_BasesProfesseurs.h"
@@ -17,6 +18,7 @@
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/TableSco_InformationBase.h"
+#include "school/settings/tests/TransactionsEcoleEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -83,6 +85,24 @@ TEST_F(JournalOperationsBase, LeServeurDateEtNommeLApplication) {
     EXPECT_EQ(r.ApplicationInfo.TitreApplication == u"Forgé", !c.ApplicationDuServeur);
     EXPECT_EQ(r.ComplementInfo, u"complément");
   }
+}
+
+// A failed operation's own entry is rolled back with it; the failure entry
+// written once the operation is undone, in a transaction of its own, stays.
+TEST_F(JournalOperationsBase, LEntreeDEchecSurvitALAnnulation) {
+  essai_parametres::TTransactionsEcoleEssai LTransactions(E);
+  {
+    TPorteeTransaction LOperation(&*E.Base);
+    Creer(IBO_ImportMaquette);
+    LOperation.Annuler();
+  }
+  EXPECT_EQ(T()->NbArticles(), 0);
+  const int32_t LValidations = LTransactions.Transactions->Validations;
+  uint32_t n = 0;
+  S()->CreerEnErreur(IBO_ImportMaquette, n);
+  EXPECT_EQ(LTransactions.Transactions->Validations, LValidations + 1);
+  ASSERT_TRUE(T()->ArticleExiste(n));
+  EXPECT_EQ(T()->Article(n).ResultatOperation, IBR_Echec);
 }
 
 TEST_F(JournalOperationsBase, ResultatEtSuppressions) {
