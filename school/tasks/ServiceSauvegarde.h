@@ -1,7 +1,8 @@
 // The backup service of a school base: its parameter changes, one field or
 // the whole set, each inside one transaction of the base. AMonoposte selects
 // the single-user set (true) or the server's (false). Every served school
-// base has one, reached inside the server only.
+// base has one, reached by the server's tasks in process and by an
+// administrator's client (its proxy serves every client type).
 #pragma once
 
 #include "school/files/FluxNetBaseServices.h"
@@ -42,7 +43,7 @@ class TServiceSauvegarde : public TServiceBaseTransactionnel, public virtual ISe
                           TDateTime ADateDerniereSauvegarde) override;
 
  protected:
-  // Its methods declare no right: a remote caller is refused.
+  // Every method needs AdministrateurOuSuperviseur of a remote caller.
   void DeclarerProxies() override;
 
  private:

@@ -1,13 +1,23 @@
 // The Live@edu account service of a base.
 #include "service/hosting/ServiceVoviVev.h"
 
-#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "database/PorteeTransaction.h"
+#include "service/base/SerialisateurNumeroArticle.h"
+#include "service/base/ServiceDeclareXi.h"
 
 namespace tessaron {
 
 void TServiceVoviVev::DeclarerProxies() {
-  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceVoviVev>(),
-                                                         false, KTousTypesDeClient));
+  TXiVoviVev* t = FTable;
+  RecenserProxy(CreerProxyServiceDeclare(
+      IServiceVoviVev::IID,
+      [t](IInfoServiceInvocable* i) {
+        DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCree", t);
+        for (const char16_t* m : {u"ModifierSurSuccesCreation", u"ModifierSurEchecCreation",
+                                  u"ModifierEmail", u"ModifierMotDePasse"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroVoviVev", t);
+      },
+      KTousTypesDeClient));
 }
 
 void TServiceVoviVev::Creer(const UString& AEmail, const TypeMotDePasseChiffre& AMotDePasse,
@@ -17,16 +27,21 @@ void TServiceVoviVev::Creer(const UString& AEmail, const TypeMotDePasseChiffre& 
   v.Email = AEmail;
   v.MotDePasse = AMotDePasse;
   v.Etat = ELE_DemandeCreation;
-  ANumeroCree = FTable->CreerArticle(v);
+  TPorteeTransaction LTransaction(FBase, 0, TypeRepliTransaction::Tables);
+  const uint32_t n = FTable->CreerArticle(v);
+  LTransaction.Valider();
+  ANumeroCree = n;
 }
 
 template <class F>
 void TServiceVoviVev::ModifierCompte(uint32_t ANumero, F&& AChanger) {
   ControlerArticleModifiable(FTable, ANumero);
+  TPorteeTransaction LTransaction(FBase, 0, TypeRepliTransaction::Tables);
   TypeVoviVev v;
   FTable->LireExistant(ANumero, v);
   AChanger(v);
   FTable->Modifier(ANumero, v);
+  LTransaction.Valider();
 }
 
 void TServiceVoviVev::ModifierSurSuccesCreation(uint32_t ANumeroVoviVev, const UString& AGuid) {

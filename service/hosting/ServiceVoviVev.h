@@ -2,24 +2,28 @@
 // users base or of a school base, it creates accounts asked for creation and
 // records what the outside tool answered (its identifier, or the failure),
 // and changes an account's address or password. Passwords arrive encrypted
-// by the caller and are stored unchanged. The Live@edu synchronisation
-// (server/SynchroVoviVev) is its caller. Main thread of the base.
+// by the caller and are stored unchanged. Each write runs in a transaction
+// of the base (a level of its own, the caller's child). The Live@edu
+// synchronisation (server/SynchroVoviVev) reports a creation's outcome in
+// process: those two methods declare no right, so no client may forge it.
+// The proxy serves every client type and binds the account numbers to the
+// table. Main thread of the base.
 #pragma once
 
 #include "database/XiVoviVev.h"
 #include "service/base/IntfServiceVoviVev.h"
-#include "service/base/ServiceBase.h"
+#include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
 
-class TServiceVoviVev : public TServiceBase, public virtual IServiceVoviVev {
+class TServiceVoviVev : public TServiceBaseTransactionnel, public virtual IServiceVoviVev {
  public:
-  TS_CLASSE(TServiceVoviVev, TServiceBase)
+  TS_CLASSE(TServiceVoviVev, TServiceBaseTransactionnel)
   TS_INTERFACES(IServiceVoviVev)
   // Neither the list, the table nor the base is owned; ATable is the base's
   // Live@edu table.
   TServiceVoviVev(TListeProxiesServicesInvocables* AListe, TXiVoviVev* ATable, TBaseXi* ABase)
-      : TServiceBase(AListe, ABase), FTable(ATable) {}
+      : TServiceBaseTransactionnel(AListe, ABase), FTable(ATable) {}
 
   // An account in ELE_DemandeCreation with that address and password; no
   // check of the address.

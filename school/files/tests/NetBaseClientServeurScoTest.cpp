@@ -109,6 +109,8 @@ class TServicesCSEssai : public TObjetInterfacable,
   // The teachers' own creation stays that of their placeholder.
   using TNonApplicable_IServiceProfesseur::Creer;
   using TNonApplicable_IServiceProfesseur::CreerSurModele;
+  using TNonApplicable_IServiceProfesseur::Supprimer;
+  using TNonApplicable_IServiceProfesseur::SupprimerTableau;
 
   void Synchroniser(bool AEtCopieUtilisateur) override {
     A->Liste.push_back(std::string("Synchroniser ") + (AEtCopieUtilisateur ? "1" : "0"));
@@ -136,6 +138,15 @@ class TServicesCSEssai : public TObjetInterfacable,
     i.Operation = o;
     CreerSurModele(i, ANumero);
   }
+  // The journal's other operations: not called on opening.
+  void CreerEnErreur(const TypeInfoBaseOperation&, uint32_t& ANumero) override { ANumero = 0; }
+  void ModifierResultatOperation(uint32_t, const TypeInfoBaseResultatOperation&) override {}
+  void Supprimer(uint32_t) override {}
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
+  IPtr<IResultat> SupprimerToutes(const TypeOptionOperationTableau&) override { return nullptr; }
 
  private:
   TAppels* A;

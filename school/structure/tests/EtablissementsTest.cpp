@@ -558,7 +558,7 @@ class TClassesTransfertEssai : public TDouble, public TNonApplicable_IServiceCla
     J->Noter(s);
   }
 };
-class TInformationBaseEssai : public TDouble, public virtual IServiceInformationBase {
+class TInformationBaseEssai : public TDouble, public TNonApplicable_IServiceInformationBase {
  public:
   TS_CLASSE(TInformationBaseEssai, TDouble)
   TS_INTERFACES(IServiceInformationBase)

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "database/FichierNetBase.h"
@@ -539,6 +540,56 @@ TEST_F(ArchivageCP, ServiceDArchivageChampParChamp) {
   // Found through the base's list, as the server's tasks look for it.
   EXPECT_TRUE(LListe.ProxyRecense(IServiceArchivage::IID));
   EXPECT_EQ(LListe.GetService<IServiceArchivage>().get(), static_cast<IServiceArchivage*>(s.get()));
+}
+
+// Each operation writes the set AMonoposte names and leaves the other as it
+// was, whichever flag is given.
+TEST_F(ArchivageCP, ServiceDArchivageNeTouchePasLAutreJeu) {
+  auto LMonoposte = CreerNonCompte<TParametresArchivageMonoposte>();
+  B.Xi->AjouterParametres(LMonoposte);
+  TListeProxiesServicesInvocables LListe;
+  auto s = Nouveau<TServiceArchivage>(&LListe, B.Xi, Parametres, LMonoposte);
+  auto Texte = [](const TypeParametresArchivage& p) {
+    return std::to_string(p.ArchivageActif) + "|" +
+           std::to_string(TMethodesOptionsArchivage::EnsembleEnCardinal(p.OptionsArchivage)) + "|" +
+           std::to_string(p.HeureArchivage.Valeur) + "|" + std::to_string(p.NombreArchivesMax) +
+           "|" + VersUtf8(p.RepertoireArchivage) + "|" +
+           std::to_string(p.DateProchainArchivage.Valeur) + "|" + std::to_string(p.AvecPhoto) +
+           std::to_string(p.AvecDocJoint) + std::to_string(p.AvecLettreType);
+  };
+  auto Mono = [&] {
+    TypeParametresArchivage p;
+    LMonoposte->LireParametres(p);
+    return Texte(p);
+  };
+  TypeOptionsArchivage LOptions;
+  LOptions.Inclure(oaAPremiereOuverture);
+  // The set AMonoposte names, as the service reads it.
+  auto Jeu = [&](bool m) -> IParametresArchivage* {
+    return m ? static_cast<IParametresArchivage*>(LMonoposte) : Parametres;
+  };
+  const std::function<void(bool)> LOperations[] = {
+      [&](bool m) { s->ModifierArchivageActif(m, !Jeu(m)->GetArchivageActif()); },
+      [&](bool m) { s->ModifierOptionsArchivage(m, LOptions); },
+      [&](bool m) { s->ModifierHeureArchivage(m, 7 * KHeure); },
+      [&](bool m) { s->ModifierNombreArchivesMax(m, 11); },
+      [&](bool m) { s->ModifierRepertoireArchivage(m, CheminU("autre")); },
+      [&](bool m) { s->ModifierDateProchainArchivage(m, KAujourdhui + 5); },
+      [&](bool m) { s->ModifierAvecPhoto(m, !Jeu(m)->GetAvecPhoto()); },
+      [&](bool m) { s->ModifierAvecDocJoint(m, !Jeu(m)->GetAvecDocJoint()); },
+      [&](bool m) { s->ModifierAvecLettreType(m, !Jeu(m)->GetAvecLettreType()); },
+  };
+  int i = 0;
+  for (const auto& f : LOperations) {
+    for (bool m : {true, false}) {
+      SCOPED_TRACE(std::to_string(i) + (m ? " monoposte" : " serveur"));
+      const std::string LServeur = Texte(Lus()), LMono = Mono();
+      f(m);
+      EXPECT_EQ(Texte(Lus()) == LServeur, m);
+      EXPECT_EQ(Mono() == LMono, !m);
+    }
+    ++i;
+  }
 }
 
 }  // namespace

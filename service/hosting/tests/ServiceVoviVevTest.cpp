@@ -1,10 +1,15 @@
 // The Live@edu account service: each change sets its own fields and the
-// state the tool's answer calls for, and a missing account changes nothing.
+// state the tool's answer calls for, and a missing account changes nothing;
+// a client, even an administrator's, cannot record a creation's outcome.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "database/BaseXiUTI.h"
+#include "essais/CanalDroitsEssai.h"
+#include "essais/InterlocuteurBoucle.h"
+#include "invocation/NetInvocateurService.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "service/hosting/ServiceVoviVev.h"
 
 namespace tessaron {
@@ -79,6 +84,34 @@ TEST_F(ServiceVoviVevTest, CompteAbsentNeChangeRien) {
   EXPECT_EQ(Base->VoviVev()->NbArticles(), LNombre);
   EXPECT_EQ(Compte(n).Email, u"x@d");
   EXPECT_EQ(Compte(n).Etat, ELE_DemandeCreation);
+}
+
+// Over a loopback dispatch whose connection holds every right: the two
+// outcomes of a creation are refused, the address change goes through.
+TEST_F(ServiceVoviVevTest, LeResultatDUneCreationNeVientPasDUnClient) {
+  IPtr<TInterlocuteurBoucle> LServeur = Nouveau<TInterlocuteurBoucle>(0);
+  IPtr<TInterlocuteurBoucle> LClient = Nouveau<TInterlocuteurBoucle>(1);
+  LServeur->Relier(LClient.get());
+  LClient->Relier(LServeur.get());
+  Nouveau<TServiceVoviVev>(LServeur->GetListeProxies(), Base->VoviVev(), Base);
+  LServeur->SetAutorisationInvocation(Nouveau<essai::TCanalDroitsEssai>(true));
+  IPtr<TProxyGeneriqueServiceInvocable> LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+      InfoServiceInvocable<IServiceVoviVev>(), false, KTousTypesDeClient);
+  LProxy->SetInvocateurService(
+      Nouveau<TNetInvocateurService>(LClient, 1, KIdentifiantListeProxiesPropre));
+  IPtr<IServiceVoviVev> c = As<IServiceVoviVev>(LProxy);
+  uint32_t n = 0;
+  Service->Creer(u"a@b", Mdp(u"P"), n);
+  const uint32_t LIdent = Base->VoviVev()->GetIdent(n);
+  EXPECT_THROW(c->ModifierSurSuccesCreation(LIdent, u"{forgé}"), Exception);
+  EXPECT_THROW(c->ModifierSurEchecCreation(LIdent, u"forgé"), Exception);
+  EXPECT_EQ(Compte(n).Etat, ELE_DemandeCreation);
+  EXPECT_TRUE(Compte(n).Guid.empty());
+  c->ModifierEmail(LIdent, u"c@d");
+  EXPECT_EQ(Compte(n).Email, u"c@d");
+  LProxy->SetInvocateurService(nullptr);
+  LServeur->SetAutorisationInvocation(nullptr);
+  LServeur->GetListeProxies()->Vider();
 }
 
 }  // namespace
