@@ -175,7 +175,9 @@ class TImport {
     const TypeUtilisateur& u = I->Utilisateurs()->Article(n);
     const uint32_t LLive = UtilisateurIci(u.LoginUtilisateur);
     if (LLive) return MettreAJourUtilisateur(n, LLive);
-    if (!FCreer || u.GenreUtilisateur != GU_Standard || !AffecteAuServeurCourant(n)) return;
+    // A second supervisor never; the other unique kinds the service refuses
+    // when this base holds one.
+    if (!FCreer || u.GenreUtilisateur == GU_SuperUtilisateur || !AffecteAuServeurCourant(n)) return;
     uint32_t LCree = 0;
     ServiceRequis<IServiceUtilisateur>(L)->Creer(u.Civilite, u.Nom, u.Prenom, u.LoginUtilisateur,
                                                  u.GenreUtilisateur, LCree);

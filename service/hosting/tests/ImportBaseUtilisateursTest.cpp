@@ -6,16 +6,21 @@
 // own, a CAS identifier that a live user holds and Live@edu numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "database/NetBaseUTI.h"
 #include "database/XiVoviVev.h"
+#include "essais/CanalDroitsEssai.h"
+#include "essais/InterlocuteurBoucle.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/GestionUtilisateurConnecte.h"
+#include "invocation/ImplServiceGestionProxies.h"
+#include "invocation/NetInvocateurService.h"
 #include "service/base/IntfImportBaseUtilisateurs.h"
 #include "service/base/ServiceBaseUtilisateurs.h"
 #include "service/hosting/ProxiesServicesLocauxUTI.h"
@@ -326,6 +331,43 @@ TEST_F(ImportBaseUtilisateursTest, LesDeuxDrapeauxDecidentCeQuiEntre) {
   }
 }
 
+// A stream whose framing holds but whose tables are damaged: the read goes
+// through, its errors collected; refused whole all the same.
+TEST_F(ImportBaseUtilisateursTest, UnFluxEndommageNImporteRien) {
+  const std::vector<uint8_t> LEntier = FluxImporte();
+  int LRefus = 0;
+  for (size_t LPosition = 40; LPosition + 4 < LEntier.size(); LPosition += 37) {
+    std::vector<uint8_t> o = LEntier;
+    for (size_t k = 0; k < 4; ++k) o[LPosition + k] ^= 0xA5;
+    TPaire l;
+    Preparer(l);
+    const std::string LAvant = l.Contenu();
+    std::vector<uint32_t> LNombres;
+    if (Importer(l, o, true, true, LNombres).empty()) continue;
+    ++LRefus;
+    EXPECT_EQ(l.Contenu(), LAvant) << LPosition;
+  }
+  EXPECT_GT(LRefus, 0);
+}
+
+// A stream whose users' table bears a name this base does not know: the
+// read skips it and reports it; the groups alone would come in. Refused
+// whole.
+TEST_F(ImportBaseUtilisateursTest, UneTableInconnueDuFluxNImporteRien) {
+  std::vector<uint8_t> o = FluxImporte();
+  const std::string LNom = "AffectationUtilisateur";
+  const auto it = std::search(o.begin(), o.end(), LNom.begin(), LNom.end());
+  ASSERT_NE(it, o.end());
+  *(it + static_cast<std::ptrdiff_t>(LNom.size()) - 1) = 'z';
+  TPaire l;
+  Preparer(l);
+  const std::string LAvant = l.Contenu();
+  std::vector<uint32_t> LNombres;
+  EXPECT_EQ(VersUtf8(Importer(l, o, true, true, LNombres)),
+            "Le flux de la base utilisateurs est illisible : rien n'a été importé");
+  EXPECT_EQ(l.Contenu(), LAvant);
+}
+
 // A stream cut short, or empty, is refused whole: nothing here changes.
 TEST_F(ImportBaseUtilisateursTest, UnFluxTronqueNImporteRien) {
   const std::vector<uint8_t> LEntier = FluxImporte();
@@ -340,6 +382,63 @@ TEST_F(ImportBaseUtilisateursTest, UnFluxTronqueNImporteRien) {
                                true, true, LNombres);
     EXPECT_FALSE(m.empty());
     EXPECT_EQ(l.Contenu(), LAvant);
+  }
+}
+
+// Through the dispatch the import is the supervisor's: a caller without
+// the right is refused before anything is read; the supervisor's call
+// brings the other base in, its counts sent back.
+TEST_F(ImportBaseUtilisateursTest, LImportEstAuSuperviseurParLaDistribution) {
+  for (const bool LSuperviseur : {false, true}) {
+    SCOPED_TRACE(LSuperviseur);
+    TPaire l;
+    Preparer(l);
+    const std::string LAvant = l.Contenu();
+    IPtr<TInterlocuteurBoucle> LServeur = Nouveau<TInterlocuteurBoucle>(0);
+    IPtr<TInterlocuteurBoucle> LClient =
+        Nouveau<TInterlocuteurBoucle>(KTypesDeClientBaseUtilisateurs);
+    LServeur->Relier(LClient.get());
+    LClient->Relier(LServeur.get());
+    LServeur->RecenserListeProxies(l.Liste);
+    LServeur->SetContexteSerialisation(l.Net->GetContexteSerialisation());
+    LClient->SetContexteSerialisation(l.Net->GetContexteSerialisation());
+    std::vector<UString> LDroits{u"Connexion", u"AdministrateurOuSuperviseur"};
+    if (LSuperviseur) LDroits.push_back(u"SuperUtilisateur");
+    LServeur->SetAutorisationInvocation(Nouveau<essai::TCanalDroitsEssai>(false, LDroits));
+    TListeProxiesServicesInvocables LRecus;
+    RecupererProxiesDistants(&LRecus,
+                             Nouveau<TNetInvocateurService>(LClient, KTypesDeClientBaseUtilisateurs,
+                                                            l.Liste->IdentifiantReseau()),
+                             LClient->GetGestionnaireInvocateursMultiples());
+    {
+      IPtr<IServiceImportBaseUtilisateurs> s = LRecus.GetService<IServiceImportBaseUtilisateurs>();
+      ASSERT_TRUE(s);
+      const std::vector<uint8_t> LOctets = FluxImporte();
+      TFluxSerialisable LFlux;
+      LFlux.WriteBuffer(LOctets.data(), LOctets.size());
+      const TFluxSerialisable* p = &LFlux;
+      const int LCrees = Gestion->Crees;
+      std::vector<uint32_t> n(4, 99);
+      bool LAccepte = true;
+      try {
+        s->RecupererDonnees(p, true, true, n[0], n[1], n[2], n[3]);
+      } catch (const Exception&) {
+        LAccepte = false;
+      }
+      EXPECT_EQ(LAccepte, LSuperviseur);
+      EXPECT_FALSE(l.Base->TransactionEnCours());
+      if (LSuperviseur) {
+        EXPECT_EQ(n, (std::vector<uint32_t>{2, 1, 1, 1}));
+        EXPECT_NE(l.UtilisateurDeLogin(u"jnouveau"), 0u);
+      } else {
+        EXPECT_EQ(l.Contenu(), LAvant);
+        EXPECT_EQ(Gestion->Crees, LCrees) << "refused before any read";
+      }
+    }
+    LRecus.Vider();
+    LServeur->SetAutorisationInvocation(nullptr);
+    LServeur->RetirerListeProxies(l.Liste);
+    LClient->GetGestionnaireInvocateursMultiples()->ViderListeProxies();
   }
 }
 
