@@ -41,6 +41,7 @@
 #include "network/CvClientServeur.h"
 #include "network/I_Serveur.h"
 #include "network/MessagesConnexionServeur.h"
+#include "service/hosting/ClientsServeursEtat.h"
 
 namespace tessaron {
 
@@ -132,10 +133,12 @@ class TAutorisationInvocationServeur : public TObjetInterfacable,
   TCvServeur* FServeur;
 };
 
-class TCvServeur : public TCvClientServeur, public virtual IServeur {
+class TCvServeur : public TCvClientServeur,
+                   public virtual IServeur,
+                   public virtual IClientsServeursEtat {
  public:
   TS_CLASSE(TCvServeur, TCvClientServeur)
-  TS_INTERFACES(IServeur)
+  TS_INTERFACES(IServeur, IClientsServeursEtat)
 
   // The school-base identification of a teacher or a staff member: the
   // block, its size, the mode, and the outputs (the login and user already
@@ -223,6 +226,16 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   void SetServeurDonneesClient(int32_t AIdentConnexion, uint32_t ANumero) override;
   void SetServeurSecondaireClient(int32_t AIdentConnexion, uint32_t ANumero) override;
   bool GetClientConnecte(int32_t ANumero, TypeClientIP& AClient) override;
+
+  // --- IClientsServeursEtat: the connections as the server state services
+  // of the users base see them.
+  bool LireClientConnecte(int32_t AIdentConnexion, TypeClientServeurEtat& AClient) override;
+  void AssocierServeurDonnees(int32_t AIdentConnexion, uint32_t AIdent) override {
+    SetServeurDonneesClient(AIdentConnexion, AIdent);
+  }
+  void AssocierServeurSecondaire(int32_t AIdentConnexion, uint32_t AIdent) override {
+    SetServeurSecondaireClient(AIdentConnexion, AIdent);
+  }
   bool UtilisateurEstLogue(uint32_t AIdentUtilisateur) override;
   // Stores what the connection asks; a second connection of a peer that asks
   // for nothing or the published base has its first connection told (the

@@ -167,6 +167,19 @@ void TCvServeur::SetServeurSecondaireClient(int32_t AIdentConnexion, uint32_t AN
   Ecrire(n, c);
 }
 
+bool TCvServeur::LireClientConnecte(int32_t AIdentConnexion, TypeClientServeurEtat& AClient) {
+  AClient = {};
+  int32_t n = 0;
+  const TXiClientConnecte* t = ServeurTcp()->TableClientConnecte();
+  const TypeClientIP* c = t ? t->ConsulterDIdent(AIdentConnexion, n) : nullptr;
+  if (!c) return false;
+  AClient.AdressesIpLocales = c->AdressesIpLocales;
+  AClient.PairServeurLogue = (c->GenreClient == GP_Serveur || c->GenreClient == GP_ServeurHttp ||
+                              c->GenreClient == GP_Relais || c->GenreClient == GP_ServiceWeb) &&
+                             EstLogue(c->Statut);
+  return true;
+}
+
 void TCvServeur::GestionGenreBaseDemandee(int32_t AIdentConnexion, TypeGenreBaseDemandee AGenre,
                                           const UString& ANomBase) {
   ServeurTcp()->GestionGenreBaseDemandee(AIdentConnexion, AGenre, ANomBase);

@@ -21,6 +21,7 @@
 #include "service/administration/ListeProxiesServicesApplicatifServeur.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/base/GestionUtilisateurConnecte.h"
+#include "service/hosting/ClientsServeursEtat.h"
 
 namespace tessaron {
 
@@ -305,6 +306,43 @@ TEST_F(CvServeurDroits, UtilisateurLogueEtServeurDUneConnexionParLInterfaceDuSer
   ASSERT_TRUE(s.GetClientConnecte(n, r));
   EXPECT_EQ(r.IdentConnexion, LLea.Ident);
   EXPECT_FALSE(s.GetClientConnecte(424242, r));
+}
+
+// What the server state services of the users base read of a connection
+// and bind to it, through the server registered as the network server.
+TEST_F(CvServeurDroits, LesServicesDEtatLisentEtLientLesConnexionsDuServeur) {
+  TInscriptionExtensions LInscription(IServeur::IID, IPtr<IInterface>(Cv));
+  const IPtr<IClientsServeursEtat> s = ExtensionClientsServeursEtat();
+  ASSERT_TRUE(s);
+  const struct {
+    TypeGenreProcess Genre;
+    TypeStatutConnection Statut;
+    bool PairServeurLogue;
+  } LCas[] = {
+      {GP_Serveur, AutoriseModif, true},     {GP_ServeurHttp, AutoriseConsult, true},
+      {GP_Relais, AutoriseModif, true},      {GP_ServiceWeb, AutoriseModifRestreinte, true},
+      {GP_Serveur, DemandeModif, false},     {GP_Client, AutoriseModif, false},
+      {GP_Controleur, AutoriseModif, false}, {GP_Inconnu, AutoriseModif, false},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(std::to_string(c.Genre) + "/" + std::to_string(c.Statut));
+    const TConnexionCv k = Logue(c.Genre, Lea, c.Statut);
+    Modifier(k.Ident, [](TypeClientIP& r) { r.AdressesIpLocales = {u"10.0.0.1", u"10.0.0.2"}; });
+    TypeClientServeurEtat e;
+    ASSERT_TRUE(s->LireClientConnecte(k.Ident, e));
+    EXPECT_EQ(e.PairServeurLogue, c.PairServeurLogue);
+    EXPECT_EQ(e.AdressesIpLocales, (std::vector<UString>{u"10.0.0.1", u"10.0.0.2"}));
+  }
+  TypeClientServeurEtat e;
+  e.PairServeurLogue = true;
+  EXPECT_FALSE(s->LireClientConnecte(KIdentConnexionServeurLuiMeme, e));
+  EXPECT_FALSE(e.PairServeurLogue);
+  const TConnexionCv k = Logue(GP_Serveur, Lea);
+  s->AssocierServeurDonnees(k.Ident, 12);
+  s->AssocierServeurSecondaire(k.Ident, 13);
+  s->AssocierServeurSecondaire(KIdentConnexionServeurLuiMeme, 14);  // unknown: nothing
+  EXPECT_EQ(Client(k.Ident).IdentServeurDonnees, 12u);
+  EXPECT_EQ(Client(k.Ident).IdentServeurSecondaire, 13u);
 }
 
 // The fetch order itself asks the registered server about the connection

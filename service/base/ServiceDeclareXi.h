@@ -65,7 +65,8 @@ struct TAppelDeclareDe {
   // frame holds it: T* for a parameter of type T.
   std::function<void*(UStringView ANom)> Parametre{};
   // Set by Avant to leave the operation undone without failing (a creation
-  // then answers 0).
+  // then answers 0); set by Remplacer when it wrote nothing, so that
+  // nobody is notified.
   bool Ignorer = false;
 };
 

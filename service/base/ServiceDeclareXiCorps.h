@@ -423,6 +423,7 @@ void TServiceDeclareDe<TAppel, TParent>::ExecuterOperation(const TMethode& AMeth
     // The Ident before the hook runs: a deletion takes it away.
     const uint32_t LIdent = service_declare::IdentDe(Table(), ANumero);
     o.Remplacer(LAppel);
+    if (LAppel.Ignorer) return;
     if (o.Genre == TypeOperationDeclaree::Suppression)
       Notifier(TypeChangementDeclare::Suppression, LIdent);
     else if (o.Genre == TypeOperationDeclaree::Modification ||
