@@ -62,8 +62,8 @@ class TBlocFuzz : public TNetParametresBaseNebrix {
 // changes nothing, so that the base stays as it was between inputs.
 class TServicesFuzz : public TObjetInterfacable,
                       public TNonApplicable_IServiceEleve,
-                      public virtual IServiceAutorisationProfesseur,
-                      public virtual IServiceAutorisationPersonnel,
+                      public TNonApplicable_IServiceAutorisationProfesseur,
+                      public TNonApplicable_IServiceAutorisationPersonnel,
                       public TNonApplicable_IServiceMotifAbsenceEleve,
                       public TNonApplicable_IServiceMotifRetard,
                       public TNonApplicable_IServiceEtablissementBase,
