@@ -8,6 +8,9 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_FonctionPersonnel.h"
+#include "school/model/people/TableSco_Grade.h"
+#include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/people/tests/ArticlesProfesseursEssai.h"
 
@@ -46,6 +49,25 @@ void RemplirProfesseur(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARe
   essai_professeur::CompleterProfesseur(b, r);
 }
 
+// Two labels of one reference table, distinct in every test.
+UString LibelleUnique(int AVariante) {
+  static int LRang = 0;
+  return (AVariante ? u"Second " : u"Premier ") + U(std::to_string(++LRang));
+}
+
+void RemplirFonctionPersonnel(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord,
+                              int AVariante) {
+  auto& r = *static_cast<TypeFonctionPersonnel*>(ARecord);
+  r.Nom = LibelleUnique(AVariante);
+  r.GenreFonction = AVariante ? FP_VieScolaire : FP_Direction;
+}
+void RemplirGrade(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  static_cast<TypeGrade*>(ARecord)->Libelle = LibelleUnique(AVariante);
+}
+void RemplirPole(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  static_cast<TypePoleDisciplinaire*>(ARecord)->Libelle = LibelleUnique(AVariante);
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -55,6 +77,9 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> r = {
       {u"TServiceProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServicePhotoProfesseur", &services_declares_test::RemplirProfesseur},
+      {u"TServiceFonctionPersonnel", &services_declares_test::RemplirFonctionPersonnel},
+      {u"TServiceGrade", &services_declares_test::RemplirGrade},
+      {u"TServicePoleDisciplinaire", &services_declares_test::RemplirPole},
   };
   return r;
 }
