@@ -12,6 +12,8 @@
 #include "school/model/people/TableSco_Grade.h"
 #include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Discipline.h"
+#include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/people/tests/ArticlesProfesseursEssai.h"
 
 namespace tessaron {
@@ -68,6 +70,17 @@ void RemplirPole(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVar
   static_cast<TypePoleDisciplinaire*>(ARecord)->Libelle = LibelleUnique(AVariante);
 }
 
+void RemplirDiscipline(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypeDiscipline*>(ARecord);
+  r.Nom = LibelleUnique(AVariante);
+  r.Libelle = AVariante ? u"deux" : u"un";
+}
+void RemplirDisciplineGEP(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypeDisciplineGEP*>(ARecord);
+  r.Nom = LibelleUnique(AVariante);
+  r.Libelle = AVariante ? u"deux" : u"un";
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -80,6 +93,9 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceFonctionPersonnel", &services_declares_test::RemplirFonctionPersonnel},
       {u"TServiceGrade", &services_declares_test::RemplirGrade},
       {u"TServicePoleDisciplinaire", &services_declares_test::RemplirPole},
+      {u"TServiceDiscipline", &services_declares_test::RemplirDiscipline},
+      {u"TServiceIntegriteDiscipline", &services_declares_test::RemplirDiscipline},
+      {u"TServiceDisciplineGEP", &services_declares_test::RemplirDisciplineGEP},
   };
   return r;
 }
