@@ -77,6 +77,9 @@ class TServicesFuzz : public TObjetInterfacable,
                 IServiceRecreation, IServiceSignature, IDonneesAbsencesAvant24)
   TServicesFuzz() : TObjetInterfacable(true) {}
   // The establishments' own creation and deletion stay not applicable.
+  using TNonApplicable_IServiceAutorisationPersonnel::Creer;
+  using TNonApplicable_IServiceAutorisationPersonnel::Supprimer;
+  using TNonApplicable_IServiceAutorisationProfesseur::Supprimer;
   using TNonApplicable_IServiceEleve::Creer;
   using TNonApplicable_IServiceEtablissementBase::Creer;
   using TNonApplicable_IServiceEtablissementBase::Supprimer;

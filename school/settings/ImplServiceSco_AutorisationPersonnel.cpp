@@ -21,7 +21,7 @@
 #include "school/interfaces/people/ServiceSco_Personnel.h"
 #include "school/model/people/TableSco_AutorisationPersonnel.h"
 #include "school/model/people/TableSco_Personnel.h"
-#include "school/settings/DeconnexionAutomatique.h"
+#include "school/settings/OperationsProfils.h"
 #include "service/base/ResultatBase.h"
 
 namespace tessaron {
@@ -202,15 +202,6 @@ void ModifierDroit(TAppelDeclare& a, const TRegleDroit& ARegle) {
   a.Base->XiAutorisationPersonnel()->Modifier(a.Numero, p);
 }
 
-// A whole-record write keeps the predefined profile's origin and label.
-void GarderPredefini(TAppelDeclare& a) {
-  const TypeAutorisationPersonnel& s = a.Base->XiAutorisationPersonnel()->Article(a.Numero);
-  if (s.OrigineCreation == OCAPe_Utilisateur) return;
-  auto& r = *static_cast<TypeAutorisationPersonnel*>(a.Enregistrement);
-  r.OrigineCreation = s.OrigineCreation;
-  r.Libelle = s.Libelle;
-}
-
 // The staff holding the profile move to the default one.
 void LibererProfil(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
@@ -224,34 +215,19 @@ void LibererProfil(TAppelDeclare& a) {
 const TDeclarationService& DeclarationServiceAutorisationPersonnel() {
   using enum TypeOperationDeclaree;
   using namespace service_autorisation_personnel;
-  using service_autorisations::ModifierDeconnexionAutomatique;
+  using service_autorisations::OperationsCommunesProfils;
   static const TDeclarationService d = [] {
     TDeclarationService r{
         .Nom = u"TServiceAutorisationPersonnel",
         .Interface = IServiceAutorisationPersonnel::IID,
         .Table = &Profils,
         .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
-                       {.Methode = u"Creer", .Genre = Creation},
-                       {.Methode = u"Modifier",
-                        .Genre = ModificationSurModele,
-                        .ControlerParDefaut = false,
-                        .Avant = &GarderPredefini},
-                       {.Methode = u"ModifierLibelle", .Genre = Modification},
-                       {.Methode = u"ModifierOptionsDeconnexionAutomatique",
-                        .Genre = Modification,
-                        .ControlerParDefaut = false,
-                        .Remplacer = &ModifierDeconnexionAutomatique<TypeAutorisationPersonnel>},
-                       {.Methode = u"ModifierOptionsDeconnexionAutomatiqueTableau",
-                        .Genre = Modification,
-                        .Tableau = true,
-                        .ControlerParDefaut = false,
-                        .Remplacer = &ModifierDeconnexionAutomatique<TypeAutorisationPersonnel>},
-                       {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &LibererProfil},
-                       {.Methode = u"SupprimerTableau",
-                        .Genre = Suppression,
-                        .Tableau = true,
-                        .Avant = &LibererProfil}},
+                       {.Methode = u"Creer", .Genre = Creation}},
     };
+    for (TOperationDeclaree& o :
+         OperationsCommunesProfils<TypeAutorisationPersonnel, OCAPe_Utilisateur>(u"Modifier",
+                                                                                 &LibererProfil))
+      r.Operations.push_back(std::move(o));
     for (const TRegleDroit& g : Regles())
       r.Operations.push_back({.Methode = g.Methode,
                               .Genre = Modification,

@@ -24,7 +24,7 @@
 #include "school/model/people/TableSco_AutorisationProfesseur.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/timetable/TableSco_PrecisionDroit.h"
-#include "school/settings/DeconnexionAutomatique.h"
+#include "school/settings/OperationsProfils.h"
 
 namespace tessaron {
 
@@ -34,25 +34,10 @@ TXiClientServeur_* Profils(TBaseXiSco* b) {
   return b->XiAutorisationProfesseur();
 }
 
-TypeAutorisationProfesseur& ProfilDeLAppel(TAppelDeclare& a) {
-  return *static_cast<TypeAutorisationProfesseur*>(a.Enregistrement);
-}
-
 // The caller's model is the record created.
 void ApresCreerSurModele(TAppelDeclare& a) {
   *static_cast<TypeAutorisationProfesseur*>(a.Parametre(u"AAutorisationProfesseur")) =
       a.Base->XiAutorisationProfesseur()->Article(a.Numero);
-}
-
-// A predefined profile stays what it is: its origin and label are kept,
-// so that a whole-record write never turns it into a user's profile, which
-// could then be renamed or deleted.
-void GarderPredefini(TAppelDeclare& a) {
-  const TypeAutorisationProfesseur& s = a.Base->XiAutorisationProfesseur()->Article(a.Numero);
-  if (s.OrigineCreation == OCAPr_Utilisateur) return;
-  TypeAutorisationProfesseur& r = ProfilDeLAppel(a);
-  r.OrigineCreation = s.OrigineCreation;
-  r.Libelle = s.Libelle;
 }
 
 // The holders move to the first predefined profile, then the precisions
@@ -96,37 +81,25 @@ class TMethodesAutorisationProfesseur : public TObjetInterfacable,
 const TDeclarationService& DeclarationServiceAutorisationProfesseur() {
   using enum TypeOperationDeclaree;
   using namespace service_autorisation_professeur;
-  using service_autorisations::ModifierDeconnexionAutomatique;
-  static const TDeclarationService d{
-      .Nom = u"TServiceAutorisationProfesseur",
-      .Interface = IServiceAutorisationProfesseur::IID,
-      .Table = &Profils,
-      .Operations = {{.Methode = u"CreerSurModele",
-                      .Genre = CreationSurModele,
-                      .Apres = &ApresCreerSurModele},
-                     {.Methode = u"ModifierSurModele",
-                      .Genre = ModificationSurModele,
-                      .ControlerParDefaut = false,
-                      .Avant = &GarderPredefini},
-                     {.Methode = u"ModifierLibelle", .Genre = Modification},
-                     {.Methode = u"ModifierOptionsDeconnexionAutomatique",
-                      .Genre = Modification,
-                      .ControlerParDefaut = false,
-                      .Remplacer = &ModifierDeconnexionAutomatique<TypeAutorisationProfesseur>},
-                     {.Methode = u"ModifierOptionsDeconnexionAutomatiqueTableau",
-                      .Genre = Modification,
-                      .Tableau = true,
-                      .ControlerParDefaut = false,
-                      .Remplacer = &ModifierDeconnexionAutomatique<TypeAutorisationProfesseur>},
-                     {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &LibererProfil},
-                     {.Methode = u"SupprimerTableau",
-                      .Genre = Suppression,
-                      .Tableau = true,
-                      .Avant = &LibererProfil}},
-      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
-        return Nouveau<TMethodesAutorisationProfesseur>(b);
-      },
-  };
+  using service_autorisations::OperationsCommunesProfils;
+  static const TDeclarationService d = [] {
+    TDeclarationService r{
+        .Nom = u"TServiceAutorisationProfesseur",
+        .Interface = IServiceAutorisationProfesseur::IID,
+        .Table = &Profils,
+        .Operations = {{.Methode = u"CreerSurModele",
+                        .Genre = CreationSurModele,
+                        .Apres = &ApresCreerSurModele}},
+        .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+          return Nouveau<TMethodesAutorisationProfesseur>(b);
+        },
+    };
+    for (TOperationDeclaree& o :
+         OperationsCommunesProfils<TypeAutorisationProfesseur, OCAPr_Utilisateur>(
+             u"ModifierSurModele", &LibererProfil))
+      r.Operations.push_back(std::move(o));
+    return r;
+  }();
   return d;
 }
 TS_DECLARER_SERVICE(DeclarationServiceAutorisationProfesseur);
