@@ -62,8 +62,8 @@ class TBlocFuzz : public TNetParametresBaseNebrix {
 // changes nothing, so that the base stays as it was between inputs.
 class TServicesFuzz : public TObjetInterfacable,
                       public TNonApplicable_IServiceEleve,
-                      public virtual IServiceAutorisationProfesseur,
-                      public virtual IServiceAutorisationPersonnel,
+                      public TNonApplicable_IServiceAutorisationProfesseur,
+                      public TNonApplicable_IServiceAutorisationPersonnel,
                       public TNonApplicable_IServiceMotifAbsenceEleve,
                       public TNonApplicable_IServiceMotifRetard,
                       public TNonApplicable_IServiceEtablissementBase,
@@ -77,6 +77,9 @@ class TServicesFuzz : public TObjetInterfacable,
                 IServiceRecreation, IServiceSignature, IDonneesAbsencesAvant24)
   TServicesFuzz() : TObjetInterfacable(true) {}
   // The establishments' own creation and deletion stay not applicable.
+  using TNonApplicable_IServiceAutorisationPersonnel::Creer;
+  using TNonApplicable_IServiceAutorisationPersonnel::Supprimer;
+  using TNonApplicable_IServiceAutorisationProfesseur::Supprimer;
   using TNonApplicable_IServiceEleve::Creer;
   using TNonApplicable_IServiceEtablissementBase::Creer;
   using TNonApplicable_IServiceEtablissementBase::Supprimer;

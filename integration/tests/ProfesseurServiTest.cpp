@@ -3,11 +3,11 @@
 // his first address line and e-mail set and a random web password given by
 // an administrator, is read back after a SIGTERM and a restart with his
 // constraints record, his three logins, his contact details and his default
-// level links; the password is refused to the modifying user; the teacher's
-// name and addresses reach none of the server's output.
+// level links; the base made its predefined rights profiles and reserved
+// teachers itself; the password is refused to the modifying user; the
+// teacher's name and addresses reach none of the server's output.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "essais/RefusEssai.h"
@@ -29,35 +29,8 @@ namespace {
 
 using S = essai::TServeurLanceEssai;
 
-// The first predefined rights profile added to the stopped server's base
-// when it lacks one; the error, empty when done.
-std::string AvecProfilPredefini(const S& AServeur) {
-  const std::filesystem::path LFichier = AServeur.Instance / "Bases/Tessaron.kiv";
-  TBaseScoEssai LBase;
-  banc::TEcritureBaseEcole LEcriture;
-  LEcriture.Lier(&*LBase);
-  if (IPtr<IErreur> e = LEcriture.Lire(LFichier.string())) return banc::TexteErreur(e);
-  TXiAutorisationProfesseur* t = LBase->XiAutorisationProfesseur();
-  if (t->GetNumeroStd(OCAPr_Pre_Profil1) != 0) return {};
-  TypeAutorisationProfesseur a;
-  t->ValeursParDefaut(a);
-  a.OrigineCreation = OCAPr_Pre_Profil1;
-  a.Libelle = u"Profil 1";
-  t->CreerArticle(a);
-  std::filesystem::remove(LFichier);
-  if (IPtr<IErreur> e = LEcriture.Creer(LFichier.string()); e && e->EstErreur())
-    return banc::TexteErreur(e);
-  return {};
-}
-
 TEST(ProfesseurServi, UnProfesseurCreeParUnClientResteApresLeRedemarrage) {
   S LServeur{essai::ProgrammeServeur()};
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  // A teacher names a rights profile; the fresh base takes its predefined
-  // ones from a creator the server does not serve yet: the first is
-  // written into the stopped base's file, as a base that has it.
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_EQ(AvecProfilPredefini(LServeur), "");
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   uint32_t LProfesseur = 0;
   {
@@ -85,6 +58,17 @@ TEST(ProfesseurServi, UnProfesseurCreeParUnClientResteApresLeRedemarrage) {
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");
+  // The fresh base made its two predefined profiles and its two reserved
+  // teachers through their services, the teachers on the first profile.
+  TXiAutorisationProfesseur* LProfils = b->XiAutorisationProfesseur();
+  const uint32_t LProfil1 = LProfils->GetNumeroAutorisationProfil1();
+  ASSERT_NE(LProfil1, 0u);
+  EXPECT_NE(LProfils->GetNumeroAutorisationProfil2(), 0u);
+  for (uint32_t v : {b->XiProfesseur()->NumeroProfesseurVide(),
+                     b->XiProfesseur()->NumeroProfesseurNonDesigne()}) {
+    ASSERT_NE(v, 0u);
+    EXPECT_EQ(b->XiProfesseur()->Article(v).NumeroAutorisation, LProfil1);
+  }
   const uint32_t n = b->XiProfesseur()->GetNumeroParIdent(LProfesseur);
   ASSERT_NE(n, 0u);
   const TypeProfesseur& r = b->XiProfesseur()->Article(n);

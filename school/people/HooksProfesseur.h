@@ -13,6 +13,7 @@
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "service/base/ResultatOperationTableau.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 
@@ -82,6 +83,28 @@ void ModifierMotDePasseInternet(TBaseXiSco* ABase, uint32_t AProfesseur,
 // any login.
 IPtr<IResultat> InitialiserMotDePasseTulvanexTableau(TBaseXiSco* ABase,
                                                      std::span<const uint32_t> ATableauProfesseurs);
+
+// --- Disciplines and quotas (DisciplinesProfesseur.cpp).
+
+// The service quota set (modifiable check), the quota given lowered to it
+// when above.
+void FixerQuotiteService(TBaseXiSco* ABase, uint32_t AProfesseur, TypeDuree AQuotite);
+// Avant of the quota given's setters: never above the service quota.
+void PlafonnerQuotiteRendue(TAppelDeclare& AAppel);
+void ModifierQuotiteService(TAppelDeclare& AAppel);
+void AjouterDiscipline(TAppelDeclare& AAppel);
+// Arrays of different lengths: "Modification impossible".
+void AjouterDisciplines(TAppelDeclare& AAppel);
+// "Article inexistant" when the teacher does not teach the discipline.
+void ModifierApportHoraireDiscipline(TAppelDeclare& AAppel);
+// "Suppression impossible" when the teacher does not teach it.
+void OterDiscipline(TAppelDeclare& AAppel);
+void SubstituerDisciplines(TAppelDeclare& AAppel);
+// Each discipline taken from the teacher under AOption, failures named by
+// discipline; nil for an empty array.
+IPtr<IResultat> OterDisciplines(TBaseXiSco* ABase, uint32_t AProfesseur,
+                                std::span<const uint32_t> ADisciplines,
+                                TypeOptionOperationTableau AOption);
 
 }  // namespace service_professeur
 }  // namespace tessaron

@@ -59,8 +59,8 @@ class TProxyEssai : public TProxyServiceInvocable {
 
 // The services of the school base that the converters call.
 class TServicesScoEssai : public TObjetInterfacable,
-                          public virtual IServiceAutorisationProfesseur,
-                          public virtual IServiceAutorisationPersonnel,
+                          public TNonApplicable_IServiceAutorisationProfesseur,
+                          public TNonApplicable_IServiceAutorisationPersonnel,
                           public TNonApplicable_IServiceMotifAbsenceEleve,
                           public TNonApplicable_IServiceMotifRetard,
                           public TNonApplicable_IServiceEtablissementBase,

@@ -13,7 +13,6 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/structure/FormesScoNiveauxAlternancesOutils.h"
 #include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
-#include "school/interfaces/people/ServiceSco_CreationAutorisationProfesseur.h"
 #include "school/model/people/I_ConversionDroitProfDeKIV.h"
 #include "school/model/people/TableSco_AutorisationProfesseur.h"
 
@@ -30,6 +29,19 @@ TypeOrigineCreationAutorisationProfesseur OrigineAutorisationProfesseur(TNetXi& 
     return static_cast<TypeOrigineCreationAutorisationProfesseur>(AOrigine);
   AForme.ErreurConversionLecture(AErreur, Format(RS_OrigineProfilHorsLimites, {int64_t{AOrigine}}));
   return OCAPr_Utilisateur;
+}
+
+void InitialiserAutorisationsDOrigine(TypeAutorisationProfesseur& AProfil) {
+  TypeAutorisationProfesseur& r = AProfil;
+  TXiAutorisationProfesseur::InitialiserAutorisations(r);
+  if (r.OrigineCreation != OCAPr_Pre_Profil2) return;
+  r.AutModeEnseignant.AccesServiceAutreProfs = true;
+  r.AutModeEnseignant.AccesToutBulletin = true;
+  r.AutModeEnseignant.MasquerAppreciation = false;
+  for (TypeAutorisationProfPrincipal* pp :
+       {&r.AutTulvanex.AutProfPrincipal, &r.AutModeEnseignant.AutProfPrincipal,
+        &r.AutInternet.AutProfPrincipal})
+    TXiAutorisationProfesseur::AutorisationProfPrincipalParDefaut(*pp);
 }
 
 // --- AUTORISATIONPROFESSEUR
@@ -87,22 +99,9 @@ class TGestionnaireArticlesInitiauxAutorisationProfesseur
       t->ValeursParDefaut(r);
       r.OrigineCreation = AOrigine;
       r.Libelle = ALibelle;
-      const IPtr<IConversionDroitProfDeKIV> LConversion = GetConversionDroitProfDeKIV();
-      r.AutKiv = LConversion ? LConversion->DroitsParDefaut(AOrigine) : std::vector<uint8_t>();
-      if (AOrigine == OCAPr_Pre_Profil2) {
-        r.AutModeEnseignant.AccesServiceAutreProfs = true;
-        r.AutModeEnseignant.AccesToutBulletin = true;
-        r.AutModeEnseignant.MasquerAppreciation = false;
-        TXiAutorisationProfesseur::AutorisationProfPrincipalParDefaut(
-            r.AutTulvanex.AutProfPrincipal);
-        TXiAutorisationProfesseur::AutorisationProfPrincipalParDefaut(
-            r.AutModeEnseignant.AutProfPrincipal);
-        TXiAutorisationProfesseur::AutorisationProfPrincipalParDefaut(
-            r.AutInternet.AutProfPrincipal);
-      }
+      InitialiserAutorisationsDOrigine(r);
       uint32_t n = 0;
-      if (auto s = Service<IServiceCreationAutorisationProfesseur>(FBaseXiSco))
-        s->CreerSurModele(r, n);
+      if (auto s = Service<IServiceAutorisationProfesseur>(FBaseXiSco)) s->CreerSurModele(r, n);
     } catch (...) {
       TracerEchecArticleInitial(t, AOrigine, MessageDe(std::current_exception(), u"?"));
     }

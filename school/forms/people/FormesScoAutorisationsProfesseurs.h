@@ -14,8 +14,14 @@
 
 namespace tessaron {
 
-struct IServiceCreationAutorisationProfesseur;
 struct IServiceAutorisationProfesseur;
+
+// The rights a profile of its origin starts with, and gets back on a
+// reset: the table's, and for the second predefined profile the services
+// of other teachers, every report, the appreciations shown and the
+// principal teacher's defaults in the three clients. Ident,
+// OrigineCreation and Libelle are kept.
+void InitialiserAutorisationsDOrigine(TypeAutorisationProfesseur& AProfil);
 
 // --- Stored records (field order and widths as in the file).
 

@@ -25,7 +25,7 @@
 #include "school/forms/structure/FormesScoClassesCoursOutils.h"
 #include "school/forms/structure/FormesScoMatieres.h"
 #include "school/forms/structure/FormesScoMatieresProfesseursOutils.h"
-#include "school/interfaces/people/ServiceSco_CreationAutorisationProfesseur.h"
+#include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/structure/ServiceSco_Ville.h"
@@ -323,8 +323,7 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::TrouverOuCreerProfesseurReserv
       t->ValeursParDefaut(d);
       const UString LMessage =
           d.NumeroAutorisation == 0
-              ? Format(RS_ServiceNonRecense,
-                       {IServiceCreationAutorisationProfesseur::IID.VersTexte()})
+              ? Format(RS_ServiceNonRecense, {IServiceAutorisationProfesseur::IID.VersTexte()})
               : MessageDe(std::current_exception(), u"?");
       TracerEchecArticleInitial(t, AOrigine, LMessage);
       if (n == 0 || !t->ArticleExiste(n)) return 0;

@@ -25,14 +25,14 @@ using namespace essai;
 
 // The services of the tests: each call noted; creations go to the table.
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServiceFonctionPersonnel,
+                       public TNonApplicable_IServiceFonctionPersonnel,
                        public TNonApplicable_IServiceInfoMedicale,
                        public TNonApplicable_IServiceFichierExterne {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceFonctionPersonnel, IServiceInfoMedicale, IServiceFichierExterne)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  void CreerSurModele(const TypeFonctionPersonnel& f, uint32_t& n) override {
+  void CreerSurModele(TypeFonctionPersonnel& f, uint32_t& n) override {
     Appels.push_back("Fonction " + VersUtf8(f.Nom));
     if (Echec) throw EInvalidOperation(u"refusé");
     TypeFonctionPersonnel r = f;

@@ -160,7 +160,7 @@ class TGenreEtablissementEssai : public TServiceEGEssai,
   }
 };
 
-TS_SERVICE_EG_ESSAI(
+TS_SERVICE_EG_ESSAI_PARTIEL(
     TGradeEssai, IServiceGrade, void Creer(const UString& l, uint32_t& n) override {
       J->Noter("Grade.Creer", l);
       TypeGrade r;
@@ -214,7 +214,7 @@ class TPeriodeCalendrierEssai : public TServiceEGEssai,
   void Supprimer(uint32_t) override { J->Noter("PeriodeCalendrier.Supprimer"); }
 };
 
-TS_SERVICE_EG_ESSAI(
+TS_SERVICE_EG_ESSAI_PARTIEL(
     TPoleDisciplinaireEssai, IServicePoleDisciplinaire,
     void Creer(const UString& l, uint32_t& n) override {
       J->Noter("PoleDisciplinaire.Creer", l);

@@ -20,7 +20,6 @@
 #include "school/forms/tests/FormesScoGroupesEssai.h"
 #include "school/forms/timetable/FormesScoAbsencesRessources.h"
 #include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
-#include "school/interfaces/people/ServiceSco_CreationAutorisationProfesseur.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/structure/ServiceSco_MetaMatiere.h"
 #include "school/interfaces/structure/ServiceSco_Modalite.h"
@@ -177,13 +176,12 @@ class TServiceMetaMatiereEssai : public TServiceNAEssai, public TNonApplicable_I
 };
 
 class TServiceAutorisationProfesseurEssai : public TServiceNAEssai,
-                                            public virtual IServiceCreationAutorisationProfesseur,
-                                            public virtual IServiceAutorisationProfesseur {
+                                            public TNonApplicable_IServiceAutorisationProfesseur {
  public:
   TS_CLASSE(TServiceAutorisationProfesseurEssai, TServiceNAEssai)
-  TS_INTERFACES(IServiceCreationAutorisationProfesseur, IServiceAutorisationProfesseur)
+  TS_INTERFACES(IServiceAutorisationProfesseur)
   using TServiceNAEssai::TServiceNAEssai;
-  void CreerSurModele(const TypeAutorisationProfesseur& AProfil, uint32_t& ANumeroCree) override {
+  void CreerSurModele(TypeAutorisationProfesseur& AProfil, uint32_t& ANumeroCree) override {
     J->Noter("Profil " + VersUtf8(AProfil.Libelle));
     TypeAutorisationProfesseur p = AProfil;
     ANumeroCree = B->XiAutorisationProfesseur()->CreerArticle(p);
@@ -236,7 +234,6 @@ class TBaseFormesNAEssai : public TBaseFormesScoEssai {
              Nouveau<TServiceMotifAbsenceRessourceEssai>(b, &Journal));
     Inscrire(IServiceMetaMatiere::IID, Nouveau<TServiceMetaMatiereEssai>(b, &Journal));
     auto LProfils = Nouveau<TServiceAutorisationProfesseurEssai>(b, &Journal);
-    Inscrire(IServiceCreationAutorisationProfesseur::IID, LProfils);
     Inscrire(IServiceAutorisationProfesseur::IID, LProfils);
     TSetupBaseXi::SetListeProxies(b, &Proxies);
   }

@@ -69,7 +69,7 @@ class TServiceEssaiVS : public TObjetInterfacable {
 
 class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public TNonApplicable_IServiceAuthentifiant,
-                                  public virtual IServiceAutorisationProfesseur,
+                                  public TNonApplicable_IServiceAutorisationProfesseur,
                                   public TNonApplicable_IServiceEleve,
                                   public TNonApplicable_IServiceGestionRessourcesDeleve,
                                   public TNonApplicable_IServiceInternetEvenement,
@@ -87,6 +87,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
   using TServiceEssaiVS::TServiceEssaiVS;
   // The teachers' own whole-record operations stay those of their placeholder.
   using TNonApplicable_IServiceAuthentifiant::Creer;
+  using TNonApplicable_IServiceAutorisationProfesseur::CreerSurModele;
   using TNonApplicable_IServiceEleve::Creer;
   using TNonApplicable_IServiceInternetEvenement::Creer;
   using TNonApplicable_IServiceProfesseur::Creer;

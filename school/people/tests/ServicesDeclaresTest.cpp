@@ -8,8 +8,13 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_FonctionPersonnel.h"
+#include "school/model/people/TableSco_Grade.h"
+#include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/TableSco_CopieUtilisateur.h"
+#include "school/model/structure/TableSco_Discipline.h"
+#include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_PrecisionDroit.h"
 #include "school/people/tests/ArticlesProfesseursEssai.h"
@@ -75,6 +80,36 @@ void RemplirPrecisionDroit(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void*
   }
 }
 
+// Two labels of one reference table, distinct in every test.
+UString LibelleUnique(int AVariante) {
+  static int LRang = 0;
+  return (AVariante ? u"Second " : u"Premier ") + U(std::to_string(++LRang));
+}
+
+void RemplirFonctionPersonnel(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord,
+                              int AVariante) {
+  auto& r = *static_cast<TypeFonctionPersonnel*>(ARecord);
+  r.Nom = LibelleUnique(AVariante);
+  r.GenreFonction = AVariante ? FP_VieScolaire : FP_Direction;
+}
+void RemplirGrade(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  static_cast<TypeGrade*>(ARecord)->Libelle = LibelleUnique(AVariante);
+}
+void RemplirPole(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  static_cast<TypePoleDisciplinaire*>(ARecord)->Libelle = LibelleUnique(AVariante);
+}
+
+void RemplirDiscipline(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypeDiscipline*>(ARecord);
+  r.Nom = LibelleUnique(AVariante);
+  r.Libelle = AVariante ? u"deux" : u"un";
+}
+void RemplirDisciplineGEP(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypeDisciplineGEP*>(ARecord);
+  r.Nom = LibelleUnique(AVariante);
+  r.Libelle = AVariante ? u"deux" : u"un";
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -85,6 +120,12 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServicePhotoProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServicePrecisionDroit", &services_declares_test::RemplirPrecisionDroit},
+      {u"TServiceFonctionPersonnel", &services_declares_test::RemplirFonctionPersonnel},
+      {u"TServiceGrade", &services_declares_test::RemplirGrade},
+      {u"TServicePoleDisciplinaire", &services_declares_test::RemplirPole},
+      {u"TServiceDiscipline", &services_declares_test::RemplirDiscipline},
+      {u"TServiceIntegriteDiscipline", &services_declares_test::RemplirDiscipline},
+      {u"TServiceDisciplineGEP", &services_declares_test::RemplirDisciplineGEP},
   };
   return r;
 }

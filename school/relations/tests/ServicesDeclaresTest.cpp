@@ -25,11 +25,16 @@
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TableSco_InspecteurPedagogique.h"
 #include "school/model/people/TableSco_Personnel.h"
+#include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/people/TableSco_RelationInspecteurDiscipline.h"
 #include "school/model/people/TableSco_RelationProfNiveau.h"
+#include "school/model/people/TableSco_RelationProfPoleDisciplinaire.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -384,6 +389,35 @@ const std::map<UString, TRemplir>& Cas() {
          r.Ordre = AVariante ? 3 : 1;
          r.NombreMaxClasses = AVariante ? 4 : 2;
          r.CreationManuelle = AVariante != 0;
+       }},
+      {u"TServiceRelationProfPoleDisciplinaire",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A teacher and a pole of their own each time.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PP" + LSuffixe;
+         TypePoleDisciplinaire o;
+         b->XiPoleDisciplinaire()->ValeursParDefaut(o);
+         o.Libelle = u"Pôle " + LSuffixe;
+         auto& r = *static_cast<TypeRelationProfPoleDisciplinaire*>(ARecord);
+         r.NumeroProf = LRefs.Creer(b->XiProfesseur(), p);
+         r.NumeroPole = LRefs.Creer(b->XiPoleDisciplinaire(), o);
+       }},
+      {u"TServiceRelationInspecteurDiscipline",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeInspecteurPedagogique i;
+         b->XiInspecteurPedagogique()->ValeursParDefaut(i);
+         i.Nom = u"IPR" + LSuffixe;
+         TypeDiscipline d;
+         b->XiDiscipline()->ValeursParDefaut(d);
+         d.Nom = u"D" + LSuffixe;
+         auto& r = *static_cast<TypeRelationInspecteurDiscipline*>(ARecord);
+         r.NumeroInspecteur = LRefs.Creer(b->XiInspecteurPedagogique(), i);
+         r.NumeroDiscipline = LRefs.Creer(b->XiDiscipline(), d);
        }},
       {u"TServiceRelationClassePP",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

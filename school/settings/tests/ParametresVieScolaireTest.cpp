@@ -2,9 +2,9 @@
 // recomputations, the permission to enter open absences (all or nothing
 // with the profiles and the absences it closes), the general average
 // copied into every report, the page threshold, the meeting permissions
-// and the dialling code rewrite. The absences', profiles' and contact
-// details' services are doubles that note their calls and write through
-// the tables as theirs would.
+// and the dialling code rewrite. The absences' and contact details'
+// services are doubles that note their calls and write through the tables
+// as theirs would; the profiles' service is the base's own.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,21 +57,6 @@ class TAbsencesEssai : public TDouble, public TNonApplicable_IServiceAbsenceElev
   }
 };
 
-class TProfilsEssai : public TDouble, public virtual IServiceAutorisationProfesseur {
- public:
-  TS_CLASSE(TProfilsEssai, TDouble)
-  TS_INTERFACES(IServiceAutorisationProfesseur)
-  using TDouble::TDouble;
-  void ModifierSurModele(uint32_t ANumero, TypeAutorisationProfesseur& AProfil) override {
-    J->Noter("Profil " + N(ANumero));
-    B->XiAutorisationProfesseur()->Modifier(ANumero, AProfil);
-  }
-  IPtr<IResultat> ModifierOptionsDeconnexionAutomatiqueTableau(
-      std::span<const uint32_t>, bool, uint32_t, const TypeOptionOperationTableau&) override {
-    return nullptr;
-  }
-};
-
 class TCoordonneesEssai : public TDouble, public TNonApplicable_IServiceCoordonnees {
  public:
   TS_CLASSE(TCoordonneesEssai, TDouble)
@@ -90,7 +75,6 @@ class ParametresVieScolaire : public ::testing::Test {
   ParametresVieScolaire() {
     using essai_structure::InscrireDouble;
     InscrireDouble<IServiceAbsenceEleve, TAbsencesEssai>(&E.Proxies, &*E.Base, &E.Journal);
-    InscrireDouble<IServiceAutorisationProfesseur, TProfilsEssai>(&E.Proxies, &*E.Base, &E.Journal);
     InscrireDouble<IServiceCoordonnees, TCoordonneesEssai>(&E.Proxies, &*E.Base, &E.Journal);
     CreerServicesParametres(&E.Proxies, nullptr, &*E.Base);
   }
@@ -103,9 +87,11 @@ class ParametresVieScolaire : public ::testing::Test {
     r.PlaceFin = AOuverte ? CPlaceFinAbsenceOuverte : r.PlaceDebut + 2;
     return E.Refs.Creer(E.Base->XiAbsenceEleve(), r);
   }
-  uint32_t Profil(bool AOuverte) {
+  uint32_t Profil(bool AOuverte,
+                  TypeOrigineCreationAutorisationProfesseur AOrigine = OCAPr_Utilisateur) {
     TypeAutorisationProfesseur r;
     E.Base->XiAutorisationProfesseur()->ValeursParDefaut(r);
+    r.OrigineCreation = AOrigine;
     r.Libelle = u"P" + U(std::to_string(++FProfils));
     r.AutModeEnseignant.AutAbsence.SaisieAbsenceOuverte = AOuverte;
     r.AutInternet.AutAbsence.SaisieAbsenceOuverte = AOuverte;
@@ -186,7 +172,8 @@ TEST_F(ParametresVieScolaire, LesRecalculsDesDemiJournees) {
 // absences are closed at the place the absences' service gives, the closed
 // one is left; allowed: every profile gains it, no absence is touched.
 TEST_F(ParametresVieScolaire, LesAbsencesOuvertes) {
-  const uint32_t p1 = Profil(true), p2 = Profil(false);
+  // The profiles' own service writes them, the predefined one too.
+  const uint32_t p1 = Profil(true), p2 = Profil(false, OCAPr_Pre_Profil1);
   const uint32_t o1 = Absence(true), f = Absence(false), o2 = Absence(true);
   P().SetSaisieAbsOuverteAutorisee(true);
   S()->ModifierSaisieAbsOuverteAutorisee(false);
@@ -195,7 +182,6 @@ TEST_F(ParametresVieScolaire, LesAbsencesOuvertes) {
     EXPECT_FALSE(PeutOuvrir(p)) << p;
     EXPECT_FALSE(PeutOuvrir(p, true)) << p;
   }
-  EXPECT_EQ(Appels("Profil").size(), 2u);  // each written, changed or not
   EXPECT_EQ(Appels("Fermer"), (std::vector<std::string>{"Fermer " + std::to_string(o1) + " 0",
                                                         "Fermer " + std::to_string(o2) + " 0"}));
   EXPECT_EQ(Fin(f), 22u);

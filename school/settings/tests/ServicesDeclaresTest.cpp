@@ -10,6 +10,8 @@
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_AnneePrecedente.h"
 #include "school/model/people/TableSco_Authentifiant.h"
+#include "school/model/people/TableSco_AutorisationPersonnel.h"
+#include "school/model/people/TableSco_AutorisationProfesseur.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/TableSco_InformationBase.h"
 
@@ -62,6 +64,25 @@ void RemplirBasesProfesseurs(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, voi
   r.InfosRecuperees[ImportBaseProfesseur].NomExecuteur = AVariante ? u"B" : u"A";
 }
 
+// Two users' profiles, apart in their label and logout settings.
+void RemplirAutorisationPersonnel(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord,
+                                  int AVariante) {
+  auto& r = *static_cast<TypeAutorisationPersonnel*>(ARecord);
+  r.OrigineCreation = OCAPe_Utilisateur;
+  r.Libelle = (AVariante ? u"Profil B " : u"Profil A ") + Rang();
+  r.DeconnexionAuto = AVariante != 0;
+  r.DelaiDeconnexion = AVariante ? 600 : 300;
+}
+
+void RemplirAutorisationProfesseur(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord,
+                                   int AVariante) {
+  auto& r = *static_cast<TypeAutorisationProfesseur*>(ARecord);
+  r.OrigineCreation = OCAPr_Utilisateur;
+  r.Libelle = (AVariante ? u"Profil B " : u"Profil A ") + Rang();
+  r.DeconnexionAuto = AVariante != 0;
+  r.DelaiDeconnexion = AVariante ? 600 : 300;
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -70,6 +91,8 @@ namespace harnais_services_declares {
 const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> r = {
       {u"TServiceAuthentifiant", &services_declares_test::RemplirAuthentifiant},
+      {u"TServiceAutorisationPersonnel", &services_declares_test::RemplirAutorisationPersonnel},
+      {u"TServiceAutorisationProfesseur", &services_declares_test::RemplirAutorisationProfesseur},
       {u"TServiceInformationBase", &services_declares_test::RemplirInformationBase},
       {u"TServiceAnneePrecedente", &services_declares_test::RemplirAnneePrecedente},
       {u"TServiceBasesProfesseurs", &services_declares_test::RemplirBasesProfesseurs},
