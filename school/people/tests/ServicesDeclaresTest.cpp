@@ -9,6 +9,7 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/people/tests/ArticlesProfesseursEssai.h"
 
 namespace tessaron {
@@ -46,6 +47,22 @@ void RemplirProfesseur(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARe
   essai_professeur::CompleterProfesseur(b, r);
 }
 
+// Two rectangles of one teacher's grid, apart in places and weeks.
+void RemplirDisponibilite(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                          int AVariante) {
+  auto& r = *static_cast<TypeDisponibilite*>(ARecord);
+  TypeProfesseur p;
+  b->XiProfesseur()->ValeursParDefaut(p);
+  RemplirProfesseur(b, ARefs, &p, AVariante);
+  r.GenreArticle = TypeGenreArticleDispo::GA_Professeur;
+  r.NumeroArticle = ARefs.Creer(b->XiProfesseur(), p);
+  r.PlaceDebut = AVariante ? 3 : 1;
+  r.PlaceFin = AVariante ? 5 : 2;
+  r.GenreDisponibilite = AVariante ? GD_IndisponibiliteDure : GD_Voeu;
+  r.DomaineDisponibilite = TypeDomaine();
+  r.DomaineDisponibilite.AjouterIntervalle(AVariante ? 4 : 1, AVariante ? 6 : 3);
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -55,6 +72,7 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> r = {
       {u"TServiceProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServicePhotoProfesseur", &services_declares_test::RemplirProfesseur},
+      {u"TServiceDisponibilite", &services_declares_test::RemplirDisponibilite},
   };
   return r;
 }
