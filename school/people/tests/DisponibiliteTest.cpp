@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/life/ServiceSco_DisponibiliteRencontre.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/model/life/TableSco_DisponibiliteRencontre.h"
+#include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
@@ -318,6 +321,46 @@ TEST_F(Disponibilite, AnneeAllongee) {
   D()->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 44, 40, {A + B, A, B});
   EXPECT_EQ(Grille(), (std::vector<TRect>{{GD_Voeu, 1, 2, A * Semaines(1, 44)},
                                           {GD_Voeu, 3, 4, Semaines(1, 30)}}));
+}
+
+// A meeting day's unavailabilities: 180 bytes always, fewer completed with
+// zeros, more refused with nothing written.
+TEST_F(Disponibilite, IndisponibilitesDeRencontre) {
+  TypeSessionRencontre s;
+  E.Base->XiSessionRencontre()->ValeursParDefaut(s);
+  s.Libelle = u"Automne";
+  const uint32_t LSession = E.Refs.Creer(E.Base->XiSessionRencontre(), s);
+  IPtr<IServiceDisponibiliteRencontre> R = E.Service<IServiceDisponibiliteRencontre>();
+  TXiDisponibiliteRencontre* t = E.Base->XiDisponibiliteRencontre();
+  std::vector<uint8_t> LOctets(180, 0);
+  LOctets[0] = 0x01;
+  LOctets[5] = 0x80;
+  LOctets[179] = 0xFF;
+  uint32_t n = 0;
+  R->Creer(LSession, GR_Professeur, P, LOctets, n);
+  const TypeIndisponibiliteRencontre& I = t->Article(n).Indisponibilites;
+  EXPECT_EQ(I.Mots[0], 0x01u);
+  EXPECT_EQ(I.Mots[1], 0x8000u);
+  EXPECT_EQ(I.Mots[44], 0xFF000000u);
+  EXPECT_TRUE(MinuteIndisponible(I, 0));
+  EXPECT_TRUE(MinuteIndisponible(I, 47));
+  EXPECT_FALSE(MinuteIndisponible(I, 46));
+
+  R->ModifierIndisponibilite(n, {0x02});
+  TypeIndisponibiliteRencontre LAttendu;
+  LAttendu.Mots[0] = 0x02;
+  EXPECT_EQ(t->Article(n).Indisponibilites, LAttendu);
+
+  const int LAvant = t->NbArticles();
+  EXPECT_EQ(Refus([&] { R->ModifierIndisponibilite(n, std::vector<uint8_t>(181, 0xFF)); }),
+            "Modification impossible");
+  EXPECT_EQ(t->Article(n).Indisponibilites, LAttendu);
+  uint32_t LAutre = 0;
+  EXPECT_EQ(Refus([&] {
+              R->Creer(LSession, GR_Session, LSession, std::vector<uint8_t>(200, 1), LAutre);
+            }),
+            "Modification impossible");
+  EXPECT_EQ(t->NbArticles(), LAvant);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/life/TableSco_DisponibiliteRencontre.h"
+#include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
@@ -63,6 +65,19 @@ void RemplirDisponibilite(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* 
   r.DomaineDisponibilite.AjouterIntervalle(AVariante ? 4 : 1, AVariante ? 6 : 3);
 }
 
+// A meeting day's own unavailabilities, one day each.
+void RemplirDisponibiliteRencontre(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                                   int AVariante) {
+  auto& r = *static_cast<TypeDisponibiliteRencontre*>(ARecord);
+  TypeSessionRencontre s;
+  b->XiSessionRencontre()->ValeursParDefaut(s);
+  static int LRang = 0;
+  s.Libelle = (AVariante ? u"Printemps " : u"Automne ") + U(std::to_string(++LRang));
+  r.NumeroSessionRencontre = ARefs.Creer(b->XiSessionRencontre(), s);
+  r.GenreElement = GR_Session;
+  r.NumeroElement = r.NumeroSessionRencontre;
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -73,6 +88,7 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServicePhotoProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServiceDisponibilite", &services_declares_test::RemplirDisponibilite},
+      {u"TServiceDisponibiliteRencontre", &services_declares_test::RemplirDisponibiliteRencontre},
   };
   return r;
 }
