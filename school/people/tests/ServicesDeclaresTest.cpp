@@ -7,6 +7,7 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/people/TableSco_Civilite.h"
@@ -78,6 +79,29 @@ void RemplirDisponibiliteRencontre(TBaseXiSco* b, TReferencesRequisesEssai& ARef
   r.NumeroElement = r.NumeroSessionRencontre;
 }
 
+// Two ranges of one council, the council and what it needs shared.
+void RemplirIndisponibiliteConseil(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                                   int AVariante) {
+  auto& r = *static_cast<TypeIndisponibiliteConseil*>(ARecord);
+  ARefs.Completer(b->XiIndisponibiliteConseil(), &r);
+  r.PlaceDebut = AVariante ? 6 : 1;
+  r.PlaceFin = AVariante ? 8 : 3;
+}
+
+// Two ranges of two teachers in one session.
+void RemplirIndisponibiliteParticipant(TBaseXiSco* b, TReferencesRequisesEssai& ARefs,
+                                       void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypeIndisponibiliteParticipantConseil*>(ARecord);
+  TypeProfesseur p;
+  b->XiProfesseur()->ValeursParDefaut(p);
+  RemplirProfesseur(b, ARefs, &p, AVariante);
+  r.GenreParticipant = PC_Professeur;
+  r.NumeroParticipant = ARefs.Creer(b->XiProfesseur(), p);
+  ARefs.Completer(b->XiIndisponibiliteParticipantConseil(), &r);
+  r.PlaceDebut = AVariante ? 6 : 1;
+  r.PlaceFin = AVariante ? 8 : 3;
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -89,6 +113,9 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServicePhotoProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServiceDisponibilite", &services_declares_test::RemplirDisponibilite},
       {u"TServiceDisponibiliteRencontre", &services_declares_test::RemplirDisponibiliteRencontre},
+      {u"TServiceIndisponibiliteConseil", &services_declares_test::RemplirIndisponibiliteConseil},
+      {u"TServiceIndisponibiliteParticipantConseil",
+       &services_declares_test::RemplirIndisponibiliteParticipant},
   };
   return r;
 }
