@@ -11,6 +11,7 @@
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_HorsEquipePedagogiqueRestreinte.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/people/tests/ArticlesProfesseursEssai.h"
@@ -102,6 +103,18 @@ void RemplirIndisponibiliteParticipant(TBaseXiSco* b, TReferencesRequisesEssai& 
   r.PlaceFin = AVariante ? 8 : 3;
 }
 
+// Two teachers' exceptions in one class.
+void RemplirHorsEquipe(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                       int AVariante) {
+  auto& r = *static_cast<TypeHorsEquipePedagogiqueRestreinte*>(ARecord);
+  TypeProfesseur p;
+  b->XiProfesseur()->ValeursParDefaut(p);
+  RemplirProfesseur(b, ARefs, &p, AVariante);
+  r.NumeroProfesseur = ARefs.Creer(b->XiProfesseur(), p);
+  r.EstRemplacant = AVariante != 0;
+  ARefs.Completer(b->XiHorsEquipePedagogiqueRestreinte(), &r);
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -114,6 +127,7 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceDisponibilite", &services_declares_test::RemplirDisponibilite},
       {u"TServiceDisponibiliteRencontre", &services_declares_test::RemplirDisponibiliteRencontre},
       {u"TServiceIndisponibiliteConseil", &services_declares_test::RemplirIndisponibiliteConseil},
+      {u"TServiceHorsEquipePedagogiqueRestreinte", &services_declares_test::RemplirHorsEquipe},
       {u"TServiceIndisponibiliteParticipantConseil",
        &services_declares_test::RemplirIndisponibiliteParticipant},
   };
