@@ -14,6 +14,8 @@
 #include "school/model/people/TableSco_HorsEquipePedagogiqueRestreinte.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
+#include "school/model/timetable/TableSco_PrioriteRessourceGroupeDeSalles.h"
 #include "school/people/tests/ArticlesProfesseursEssai.h"
 
 namespace tessaron {
@@ -115,6 +117,27 @@ void RemplirHorsEquipe(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARe
   ARefs.Completer(b->XiHorsEquipePedagogiqueRestreinte(), &r);
 }
 
+// Two teachers' ranks in one room group.
+void RemplirPriorite(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypePrioriteRessourceGroupeDeSalles*>(ARecord);
+  TypeProfesseur p;
+  b->XiProfesseur()->ValeursParDefaut(p);
+  RemplirProfesseur(b, ARefs, &p, AVariante);
+  r.GenreRessource = TypeGenreRessource::Professeur;
+  r.NumeroRessource = ARefs.Creer(b->XiProfesseur(), p);
+  r.PrioriteRessource = AVariante ? 1 : 0;
+  ARefs.Completer(b->XiPrioriteRessourceGroupeDeSalles(), &r);
+}
+
+// Two motives made by users.
+void RemplirMotif(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypeMotifAbsenceRessource*>(ARecord);
+  r.Libelle = AVariante ? u"Sortie" : u"Stage";
+  r.CouleurMotif = AVariante ? 0xFF : 0xFF00;
+  r.StatutMotif[TypeGenreRessource::Professeur] = AVariante ? Administratif : Personnel;
+  r.StatutDEP = AVariante ? depFormationContinue : depAucun;
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -128,6 +151,8 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceDisponibiliteRencontre", &services_declares_test::RemplirDisponibiliteRencontre},
       {u"TServiceIndisponibiliteConseil", &services_declares_test::RemplirIndisponibiliteConseil},
       {u"TServiceHorsEquipePedagogiqueRestreinte", &services_declares_test::RemplirHorsEquipe},
+      {u"TServicePrioriteRessourceGroupeDeSalles", &services_declares_test::RemplirPriorite},
+      {u"TServiceMotifAbsenceRessource", &services_declares_test::RemplirMotif},
       {u"TServiceIndisponibiliteParticipantConseil",
        &services_declares_test::RemplirIndisponibiliteParticipant},
   };
