@@ -25,8 +25,10 @@
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/queries/core/RequetesDomaines.h"
@@ -453,7 +455,89 @@ class TMethodesDisponibilite : public TObjetInterfacable,
     });
   }
 
+  // Before the calendar goes: a record whose weeks stand for it alone goes
+  // or loses them; the deletions' result is returned.
+  IPtr<IResultat> SupprimerAvantSuppressionPeriode(uint32_t ANumeroCalendrier) override {
+    TCustomXi::VerifierArticleExiste(FBase->XiCalendrier(), ANumeroCalendrier, false);
+    const TypeDomaine LExclues = FBase->RequetesDomaines()->DomaineSemainesChomees();
+    const TypeDomaine W = FBase->ParametresAnnee()->GetDomaineAnneeScolaire() - LExclues;
+    const bool LSeul = FBase->XiCalendrier()->NbArticles() <= 1;
+    std::vector<TypeDomaine> LDuCalendrier, LAutres;
+    if (!LSeul) PeriodesPartagees(ANumeroCalendrier, LExclues, W, LDuCalendrier, LAutres);
+    TXiDisponibilite* t = FBase->XiDisponibilite();
+    std::vector<uint32_t> LSupprimes;
+    TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+    for (uint32_t n : Articles(t)) {
+      TypeDisponibilite d = t->Article(n);
+      const TypeDomaine D = d.DomaineDisponibilite;
+      if (D == W) continue;
+      if (LSeul) {
+        LSupprimes.push_back(n);
+        continue;
+      }
+      const TypeDomaine LReste = SansPeriodesDuCalendrier(D, LDuCalendrier, LAutres);
+      if (LReste == D) continue;
+      if (LReste.EstVide()) {
+        LSupprimes.push_back(n);
+        continue;
+      }
+      d.DomaineDisponibilite = LReste;
+      t->Modifier(n, d);
+    }
+    IPtr<IResultat> r;
+    if (!LSupprimes.empty())
+      r = ServiceRequis<IServiceDisponibilite>(FBase)->SupprimerTableau(LSupprimes,
+                                                                        OOT_ContinuerSiErreur);
+    LPortee.Valider();
+    return r;
+  }
+
  private:
+  // The weeks of the periods shorter than the year, less the excluded
+  // weeks: those the calendar holds, those the other calendars hold.
+  void PeriodesPartagees(uint32_t ACalendrier, const TypeDomaine& AExclues, const TypeDomaine& W,
+                         std::vector<TypeDomaine>& ADuCalendrier,
+                         std::vector<TypeDomaine>& AAutres) {
+    TXiPeriodeCalendrier* p = FBase->XiPeriodeCalendrier();
+    for (uint32_t n : Articles(p)) {
+      const TypeDomaine D = p->Article(n).DomainePeriode - AExclues;
+      if (D == W || D.EstVide()) continue;
+      for (uint32_t c :
+           FBase->XiRelationAlternancePeriodeCalendrierCalendrier()->CalendriersDeLaPeriode(n))
+        (c == ACalendrier ? ADuCalendrier : AAutres).push_back(D);
+    }
+  }
+
+  static TypeDomaine UnionQuiRencontre(const std::vector<TypeDomaine>& APeriodes,
+                                       const TypeDomaine& D) {
+    TypeDomaine r;
+    for (const TypeDomaine& q : APeriodes)
+      if (!q.EstDisjoint(D)) r = r + q;
+    return r;
+  }
+
+  // The record's weeks once the calendar's periods are gone: kept when they
+  // are the other calendars' periods they meet; none when they are the
+  // calendar's; otherwise less each of the calendar's periods inside them
+  // that no other calendar's period meeting the rest shares, none without
+  // such a period.
+  static TypeDomaine SansPeriodesDuCalendrier(const TypeDomaine& D,
+                                              const std::vector<TypeDomaine>& ADuCalendrier,
+                                              const std::vector<TypeDomaine>& AAutres) {
+    const TypeDomaine LAutres = UnionQuiRencontre(AAutres, D);
+    if (!LAutres.EstVide() && LAutres == D) return D;
+    const TypeDomaine LDuCalendrier = UnionQuiRencontre(ADuCalendrier, D);
+    if (!LDuCalendrier.EstVide() && LDuCalendrier == D) return {};
+    TypeDomaine r = D;
+    bool LDedans = false;
+    for (const TypeDomaine& q : ADuCalendrier) {
+      if (!(q <= D)) continue;
+      LDedans = true;
+      if ((q * UnionQuiRencontre(AAutres, D - q)).EstVide()) r = r - q;
+    }
+    return LDedans ? r : TypeDomaine();
+  }
+
   uint32_t Standard(TypeGenreArticleDispo AGenre) {
     switch (AGenre) {
       case TypeGenreArticleDispo::GA_Professeur:

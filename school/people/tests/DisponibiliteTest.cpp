@@ -13,10 +13,15 @@
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/people/tests/ProfesseurEssai.h"
+#include "school/queries/core/RequetesDomaines.h"
 
 namespace tessaron {
 namespace {
@@ -321,6 +326,56 @@ TEST_F(Disponibilite, AnneeAllongee) {
   D()->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 44, 40, {A + B, A, B});
   EXPECT_EQ(Grille(), (std::vector<TRect>{{GD_Voeu, 1, 2, A * Semaines(1, 44)},
                                           {GD_Voeu, 3, 4, Semaines(1, 30)}}));
+}
+
+// Before a calendar goes: with one calendar, every record other than the
+// whole year goes; with two, a record of the calendar's period goes, one
+// of the other's stays, one over both keeps the other's weeks.
+TEST_F(Disponibilite, AvantSuppressionDUnCalendrier) {
+  auto Calendrier = [&](uint32_t ARang) {
+    TypeCalendrier c;
+    E.Base->XiCalendrier()->ValeursParDefaut(c);
+    c.Libelle = u"C" + U(std::to_string(ARang));
+    c.Rang = ARang;
+    c.ModeleCalendrier =
+        ARang == 1 ? TypeModeleCalendrier::Trimestriel : TypeModeleCalendrier::Semestriel;
+    return E.Refs.Creer(E.Base->XiCalendrier(), c);
+  };
+  const TypeDomaine LAnnee = E.Base->ParametresAnnee()->GetDomaineAnneeScolaire() -
+                             E.Base->RequetesDomaines()->DomaineSemainesChomees();
+  ASSERT_FALSE((LAnnee * Semaines(1, 20)).EstVide());
+  const TypeDomaine P1 = LAnnee * Semaines(1, 10), P2 = LAnnee * Semaines(11, 20);
+  const uint32_t C1 = Calendrier(1);
+  const uint32_t LAnnuelle = Poser({GD_Voeu, 1, 1, LAnnee});
+  const uint32_t LCourte = Poser({GD_Voeu, 2, 2, P1});
+  EXPECT_EQ(D()->SupprimerAvantSuppressionPeriode(C1), nullptr);
+  EXPECT_TRUE(T()->ArticleExiste(LAnnuelle));
+  EXPECT_FALSE(T()->ArticleExiste(LCourte));
+
+  const uint32_t C2 = Calendrier(2);
+  auto Periode = [&](const char16_t* ANom, const TypeDomaine& ASemaines, uint32_t ACalendrier) {
+    TypePeriodeCalendrier p;
+    E.Base->XiPeriodeCalendrier()->ValeursParDefaut(p);
+    p.Libelle = ANom;
+    p.Abreviation = ANom;
+    p.DomainePeriode = ASemaines;
+    const uint32_t n = E.Refs.Creer(E.Base->XiPeriodeCalendrier(), p);
+    TypeRelationAlternancePeriodeCalendrierCalendrier r;
+    E.Base->XiRelationAlternancePeriodeCalendrierCalendrier()->ValeursParDefaut(r);
+    r.NumeroPeriodeCalendrier = n;
+    r.NumeroCalendrier = ACalendrier;
+    E.Refs.Creer(E.Base->XiRelationAlternancePeriodeCalendrierCalendrier(), r);
+  };
+  Periode(u"T1", P1, C1);
+  Periode(u"T2", P2, C2);
+  const uint32_t LDuPremier = Poser({GD_Voeu, 3, 3, P1});
+  const uint32_t LDuSecond = Poser({GD_Voeu, 4, 4, P2});
+  const uint32_t LDesDeux = Poser({GD_Voeu, 5, 5, P1 + P2});
+  EXPECT_EQ(D()->SupprimerAvantSuppressionPeriode(C1), nullptr);
+  EXPECT_FALSE(T()->ArticleExiste(LDuPremier));
+  EXPECT_EQ(T()->Article(LDuSecond).DomaineDisponibilite, P2);
+  EXPECT_EQ(T()->Article(LDesDeux).DomaineDisponibilite, P2);
+  EXPECT_TRUE(T()->ArticleExiste(LAnnuelle));
 }
 
 // A meeting day's unavailabilities: 180 bytes always, fewer completed with
