@@ -370,6 +370,22 @@ class TMethodesDisponibilite : public TObjetInterfacable,
     LPortee.Valider();
   }
 
+  // The core steps of AjouterArticleNumero; a priority, which must then
+  // leave the teacher's free half-days and courses, is not served yet and
+  // raises before anything is written.
+  void AjouterArticleNumeroSaufSurCours(const TypeGenreArticleDispo& AGenreArticle,
+                                        uint32_t ANumeroArticle,
+                                        const TypeGenreDisponibilite& AGenreDispo, uint32_t ADebut,
+                                        uint32_t AFin, const TypeDomaine& ADomaine,
+                                        bool ASelonKivActualisee) override {
+    if (AGenreDispo == GD_Priorite1 || AGenreDispo == GD_Priorite2) {
+      TNonApplicable_IServiceDisponibilite::AjouterArticleNumeroSaufSurCours(
+          AGenreArticle, ANumeroArticle, AGenreDispo, ADebut, AFin, ADomaine, ASelonKivActualisee);
+      return;
+    }
+    AjouterArticleNumero(AGenreArticle, ANumeroArticle, AGenreDispo, ADebut, AFin, ADomaine);
+  }
+
   // With AConserverPeriodes, each record fitted to the year's new last
   // week; the recomputation from the computed grids is not served yet.
   void MAJDisposRessourcesSurChangementAnneeScolaire(

@@ -228,6 +228,18 @@ TEST_F(Disponibilite, PlacesHorsSemaineOuInverseesRefusees) {
   EXPECT_EQ(Grille(), (std::vector<TRect>{{GD_Voeu, 0, Places() - 1, W}}));
 }
 
+// Without a priority, the addition is AjouterArticleNumero's; a priority,
+// whose pass over the teacher's courses is not served, writes nothing.
+TEST_F(Disponibilite, AjouterSaufSurCours) {
+  const TypeGenreArticleDispo G = TypeGenreArticleDispo::GA_Professeur;
+  Poser({GD_Voeu, 3, 5, W});
+  D()->AjouterArticleNumeroSaufSurCours(G, P, GD_Voeu, 6, 8, W, false);
+  EXPECT_EQ(Grille(), (std::vector<TRect>{{GD_Voeu, 3, 8, W}}));
+  EXPECT_THROW(D()->AjouterArticleNumeroSaufSurCours(G, P, GD_Priorite1, 1, 2, W, false),
+               EOperationNonApplicable);
+  EXPECT_EQ(Grille(), (std::vector<TRect>{{GD_Voeu, 3, 8, W}}));
+}
+
 // Empty weeks delete the record; other weeks are written.
 TEST_F(Disponibilite, ModifierDomaine) {
   const uint32_t n = Poser({GD_Voeu, 3, 8, W});
