@@ -25,6 +25,7 @@
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
+#include "school/interfaces/people/ServiceSco_HorsEquipePedagogiqueRestreinte.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
@@ -40,6 +41,7 @@
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
+#include "school/interfaces/timetable/ServiceSco_PrioriteRessourceGroupeDeSalles.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/interfaces/timetable/ServiceSco_Violation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
@@ -84,6 +86,15 @@ namespace {
 
 TS_RESOURCESTRING(RS_SuppressionClasseAvecNotes,
                   u"Suppression d'une classe avec des notes, appréciations ou évaluations");
+
+// The service of interface I; "Service non recensé" naming it on a base
+// that has none.
+template <class I>
+IPtr<I> ServiceOuRefus(TBaseXiSco* B, const char16_t* ANom) {
+  IPtr<I> s = ServiceRecense<I>(B);
+  if (!s) RefuserServiceNonRecense(ANom);
+  return s;
+}
 
 }  // namespace
 
@@ -293,8 +304,10 @@ const std::vector<TEtape>& EtapesCascade() {
                return x.GenreRessourceEx == ClasseEx && x.NumeroRessource == s.K;
              }).empty())
           RefuserServiceNonRecense(u"IServicePublication");
-        if (!s.DeRessource(s.B->XiPrioriteRessourceGroupeDeSalles()).empty())
-          RefuserServiceNonRecense(u"IServicePrioriteRessourceGroupeDeSalles");
+        if (auto l = s.DeRessource(s.B->XiPrioriteRessourceGroupeDeSalles()); !l.empty())
+          ServiceOuRefus<IServicePrioriteRessourceGroupeDeSalles>(
+              s.B, u"IServicePrioriteRessourceGroupeDeSalles")
+              ->SupprimerTableau(l, A);
         if (auto l = s.DeRessource(s.B->XiAbsenceRessource()); !l.empty())
           ServiceRequis<IServiceAbsenceRessource>(s.B)->SupprimerTableau(l, A);
         if (auto l = s.DeRessource(s.B->XiRelationPersonnelRessource()); !l.empty())
@@ -311,8 +324,10 @@ const std::vector<TEtape>& EtapesCascade() {
       [](const TSuppression& s) {
         if (auto l = s.DeClasse(s.B->XiAppreciation()); !l.empty())
           ServiceRequis<IServiceAppreciation>(s.B)->SupprimerTableau(l, A);
-        if (!s.DeClasse(s.B->XiHorsEquipePedagogiqueRestreinte()).empty())
-          RefuserServiceNonRecense(u"IServiceHorsEquipePedagogiqueRestreinte");
+        if (auto l = s.DeClasse(s.B->XiHorsEquipePedagogiqueRestreinte()); !l.empty())
+          ServiceOuRefus<IServiceHorsEquipePedagogiqueRestreinte>(
+              s.B, u"IServiceHorsEquipePedagogiqueRestreinte")
+              ->SupprimerTableau(l, A);
         if (auto l = s.DeClasse(s.B->XiRelationClassePP()); !l.empty())
           ServiceRequis<IServiceRelationClassePP>(s.B)->SupprimerTableau(l, A);
       },

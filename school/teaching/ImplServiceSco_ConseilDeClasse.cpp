@@ -4,10 +4,10 @@
 // the class, teachers and rooms as its resources and the other people as
 // convocations; each council has an event in the published calendar.
 //
-// The councils' unavailabilities and the participants' have no service
-// here: an operation that would create, move or delete some raises "Service
-// non recensé" naming the interface, and leaves nothing written; one with
-// none to touch runs.
+// The councils' unavailabilities and the participants' change through their
+// services; on a base without them, an operation that would create, move or
+// delete some raises "Service non recensé" naming the interface and leaves
+// nothing written, one with none to touch runs.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -23,6 +23,7 @@
 #include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
 #include "school/interfaces/grading/ServiceSco_ConvocationConseil.h"
 #include "school/interfaces/grading/ServiceSco_CoursConseilDeClasse.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
 #include "school/interfaces/life/ServiceSco_InternetEvenement.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
@@ -195,9 +196,32 @@ bool EstRessourceDuCours(TBaseXiSco* B, uint32_t ACours, G AGenre, uint32_t ARes
 // --- The unavailabilities of a new council: the stretches of the grid's
 // free half-days, each to be made by the unavailabilities' service.
 
-void CreerIndisponibilitesDemiJoursLibres(TBaseXiSco* B, const TypeSessionConseil& s) {
-  if (!PlagesDemiJoursLibres(B, s).empty())
-    RefuserServiceNonRecense(u"IServiceIndisponibiliteConseil");
+// The unavailabilities' services, "Service non recensé" naming the
+// interface on a base that has none.
+IPtr<IServiceIndisponibiliteConseil> IndisposConseil(TBaseXiSco* B) {
+  IPtr<IServiceIndisponibiliteConseil> s = ServiceRecense<IServiceIndisponibiliteConseil>(B);
+  if (!s) RefuserServiceNonRecense(u"IServiceIndisponibiliteConseil");
+  return s;
+}
+IPtr<IServiceIndisponibiliteParticipantConseil> IndisposParticipants(TBaseXiSco* B) {
+  IPtr<IServiceIndisponibiliteParticipantConseil> s =
+      ServiceRecense<IServiceIndisponibiliteParticipantConseil>(B);
+  if (!s) RefuserServiceNonRecense(u"IServiceIndisponibiliteParticipantConseil");
+  return s;
+}
+
+std::vector<uint32_t> IndisposDuConseil(TBaseXiSco* B, uint32_t k) {
+  return B->XiIndisponibiliteConseil()->ListerIndisponibilitesDuConseil(k);
+}
+
+void CreerIndisponibilitesDemiJoursLibres(TBaseXiSco* B, uint32_t k, const TypeSessionConseil& s) {
+  const std::vector<TPlagePlaces> LPlages = PlagesDemiJoursLibres(B, s);
+  if (LPlages.empty()) return;
+  IPtr<IServiceIndisponibiliteConseil> LIndispos = IndisposConseil(B);
+  for (const TPlagePlaces& p : LPlages) {
+    uint32_t n = 0;
+    LIndispos->Creer(k, uint32_t(p.Debut), uint32_t(p.Fin), n);
+  }
 }
 
 uint32_t CreerConseil(TBaseXiSco* B, uint32_t ASession) {
@@ -207,7 +231,7 @@ uint32_t CreerConseil(TBaseXiSco* B, uint32_t ASession) {
   if (LCours == 0) RefuserModification();
   uint32_t n = 0;
   Service(B)->Creer(ASession, LCours, n);
-  CreerIndisponibilitesDemiJoursLibres(B, s);
+  CreerIndisponibilitesDemiJoursLibres(B, n, s);
   return n;
 }
 
@@ -370,8 +394,8 @@ void Supprimer(TAppelDeclare& a) {
   const std::vector<uint32_t> LConvocations =
       B->XiConvocationConseil()->ListerConvocationsDuConseil(k);
   if (!LConvocations.empty()) Convocations(B)->SupprimerTableau(LConvocations, OOT_AnnulerSiErreur);
-  if (!B->XiIndisponibiliteConseil()->ListerIndisponibilitesDuConseil(k).empty())
-    RefuserServiceNonRecense(u"IServiceIndisponibiliteConseil");
+  if (const std::vector<uint32_t> LIndispos = IndisposDuConseil(B, k); !LIndispos.empty())
+    IndisposConseil(B)->SupprimerTableau(LIndispos, OOT_AnnulerSiErreur);
   Service(B)->SupprimerMaintiensDeCoursSousConseil(k);
   const std::vector<uint32_t> LMaintiens =
       B->XiRelationConseilCoursMaintenu()->ListerRelationsDuConseil(k);
@@ -400,6 +424,33 @@ void SupprimerElement(TAppelDeclare& a) {
 // The session's first day moved by d days, its last by e (session days):
 // the council's place follows, signed, and a council whose day is gone is
 // unplaced; its unavailabilities are cut and shifted.
+// The days the session loses: the first d days when its start moves later
+// (all of it past its old end), the last -e days when its end moves earlier
+// (all of it before its old start).
+void CouperIndisposSurNouvellesDates(TAppelDeclare& a, const TypeSessionConseil& s, int64_t d,
+                                     int64_t e) {
+  IPtr<IServiceIndisponibiliteConseil> LIndispos = IndisposConseil(a.Base);
+  const int64_t D = s.DureeParJour, N = s.PlacesDansSession;
+  if (N <= 0) return;
+  auto Enlever = [&](int64_t ADebut, int64_t AFin) {
+    ADebut = std::clamp<int64_t>(ADebut, 0, N - 1);
+    AFin = std::clamp<int64_t>(AFin, 0, N - 1);
+    if (ADebut <= AFin) LIndispos->EnleverAuConseil(a.Numero, uint32_t(ADebut), uint32_t(AFin));
+  };
+  if (d > 0) {
+    if (Parametre<TDateTime>(a, u"ADateDebut").Valeur > s.DateFin.Valeur)
+      Enlever(0, N - 1);
+    else
+      Enlever(0, d * D - 1);
+  }
+  if (e < 0) {
+    if (Parametre<TDateTime>(a, u"ADateFin").Valeur >= s.DateDebut.Valeur)
+      Enlever(N + e * D, N - 1);
+    else
+      Enlever(0, N - 1);
+  }
+}
+
 void TraiterSurModificationPlageDates(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const uint32_t k = a.Numero;
@@ -418,9 +469,17 @@ void TraiterSurModificationPlageDates(TAppelDeclare& a) {
       Ecrivain(B)->DoModifierCours(x.NumeroCours, c);
     }
   }
-  if ((d != 0 || e < 0) &&
-      !B->XiIndisponibiliteConseil()->ListerIndisponibilitesDuConseil(k).empty())
-    RefuserServiceNonRecense(u"IServiceIndisponibiliteConseil");
+  if ((d > 0 || e < 0) && !IndisposDuConseil(B, k).empty())
+    CouperIndisposSurNouvellesDates(a, s, d, e);
+  if (d != 0 && !IndisposDuConseil(B, k).empty()) {
+    IPtr<IServiceIndisponibiliteConseil> LIndispos = IndisposConseil(B);
+    const int64_t LDecalage = d * int64_t(s.DureeParJour);
+    for (uint32_t n : IndisposDuConseil(B, k)) {
+      const TypeIndisponibiliteConseil& x = B->XiIndisponibiliteConseil()->Article(n);
+      LIndispos->ModifierPlaces(n, uint32_t(int64_t(x.PlaceDebut) - LDecalage),
+                                uint32_t(int64_t(x.PlaceFin) - LDecalage));
+    }
+  }
   LPortee.Valider();
 }
 
@@ -434,9 +493,14 @@ void TraiterSurChangementAnneeScolaire(TAppelDeclare& a) {
   const TypeCours& c = B->XiCours()->Article(x.NumeroCours);
   if (LDepositionner || (EstPlace(c) && int64_t(c.Place) + c.Duree > P))
     ServiceRequis<IServiceCoursConseilDeClasse>(B)->Depositionner(x.NumeroCours, true);
-  for (uint32_t n : B->XiIndisponibiliteConseil()->ListerIndisponibilitesDuConseil(k))
-    if (B->XiIndisponibiliteConseil()->Article(n).PlaceFin >= P)
-      RefuserServiceNonRecense(u"IServiceIndisponibiliteConseil");
+  for (uint32_t n : IndisposDuConseil(B, k)) {
+    const TypeIndisponibiliteConseil x = B->XiIndisponibiliteConseil()->Article(n);
+    if (x.PlaceFin < P) continue;
+    if (x.PlaceDebut >= P)
+      IndisposConseil(B)->Supprimer(n);
+    else
+      IndisposConseil(B)->EnleverAuConseil(k, uint32_t(P), x.PlaceFin);
+  }
   LPortee.Valider();
 }
 
@@ -504,9 +568,14 @@ void DupliquerDansSession(TAppelDeclare& a) {
   LNouveau.CouleurConseil = x.CouleurConseil;
   uint32_t n = 0;
   Service(B)->CreerSurModele(LNouveau, n);
-  if (Parametre<bool>(a, u"ADupliquerIndispos") &&
-      !B->XiIndisponibiliteConseil()->ListerIndisponibilitesDuConseil(k).empty())
-    RefuserServiceNonRecense(u"IServiceIndisponibiliteConseil");
+  if (Parametre<bool>(a, u"ADupliquerIndispos"))
+    for (uint32_t v : IndisposDuConseil(B, k)) {
+      TypeIndisponibiliteConseil y = B->XiIndisponibiliteConseil()->Article(v);
+      y.Ident = 0;
+      y.NumeroConseil = n;
+      uint32_t m = 0;
+      IndisposConseil(B)->CreerSurModele(y, m);
+    }
   for (uint32_t v : B->XiConvocationConseil()->ListerConvocationsDuConseil(k)) {
     TypeConvocationConseil y = B->XiConvocationConseil()->Article(v);
     y.Ident = 0;
@@ -702,10 +771,12 @@ class TMethodesConseilDeClasse : public TObjetInterfacable,
     TCustomXi::VerifierArticleExiste(B->XiProfesseur(), AProfesseur, false);
     LireSession(B, ASession);
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
-    if (!B->XiIndisponibiliteParticipantConseil()
-             ->ListerIndisponibilitesDuParticipantDansSession(AProfesseur, PC_Professeur, ASession)
-             .empty())
-      RefuserServiceNonRecense(u"IServiceIndisponibiliteParticipantConseil");
+    if (const std::vector<uint32_t> LIndispos =
+            B->XiIndisponibiliteParticipantConseil()
+                ->ListerIndisponibilitesDuParticipantDansSession(AProfesseur, PC_Professeur,
+                                                                 ASession);
+        !LIndispos.empty())
+      IndisposParticipants(B)->SupprimerTableau(LIndispos, OOT_AnnulerSiErreur);
     for (uint32_t n : B->RequetesConseils()->RelationsDeRessourceDansSession(
              ASession, G::Professeur, AProfesseur))
       Ecrivain(B)->DoSupprimerRelationCoursRessource(n);

@@ -30,20 +30,6 @@ using essai_professeur::TProfesseursEssai;
 
 constexpr const char* KParDefaut = "Le traitement n'est pas autorisé sur un article par défaut";
 
-// The availabilities' service as a later stage builds it: the copy noted.
-class TDisponibilitesEssai : public essai_structure::TDouble,
-                             public TNonApplicable_IServiceDisponibilite {
- public:
-  TS_CLASSE(TDisponibilitesEssai, essai_structure::TDouble)
-  TS_INTERFACES(IServiceDisponibilite)
-  using TDouble::TDouble;
-  IPtr<IResultat> CopierArticle(const TypeGenreArticleDispo&, uint32_t ASource, uint32_t ADest,
-                                const TypeOptionOperationTableau&) override {
-    J->Noter("Disponibilite.CopierArticle " + N(ASource) + " " + N(ADest));
-    return nullptr;
-  }
-};
-
 class Professeur : public ::testing::Test {
  protected:
   TProfesseursEssai E;
@@ -98,21 +84,18 @@ TEST_F(Professeur, CreerDonneSesContraintesSesTroisLoginsEtSesNiveaux) {
   for (uint32_t r : LNiveaux) EXPECT_EQ(E.Base->XiRelationProfNiveau()->Article(r).Ordre, 2);
 }
 
-// The empty teacher's availabilities go to the new one through their
-// service; without it the creation is undone whole.
+// The empty teacher's availabilities go to the new one, copied by their
+// service.
 TEST_F(Professeur, CreerEtLesDisponibilitesDuProfesseurVide) {
-  E.Creer(u"Sans");
-  EXPECT_TRUE(E.Journal.De("Disponibilite").empty());
+  const uint32_t LSans = E.Creer(u"Sans");
+  TXiDisponibilite* t = E.Base->XiDisponibilite();
+  EXPECT_TRUE(t->ListerDisponibilitesDArticle(LSans, TypeGenreArticleDispo::GA_Professeur).empty());
   Disponibilite(E.Vide());
-  const int LAvant = Articles();
-  EXPECT_NE(Refus([&] { E.Creer(u"Refuse"); }).find("Service non recensé"), std::string::npos);
-  EXPECT_EQ(Articles(), LAvant);
-  essai_structure::InscrireDouble<IServiceDisponibilite, TDisponibilitesEssai>(&E.Proxies, &*E.Base,
-                                                                               &E.Journal);
   const uint32_t n = E.Creer(u"Avec");
-  EXPECT_EQ(E.Journal.De("Disponibilite"),
-            std::vector<std::string>{"Disponibilite.CopierArticle " + std::to_string(E.Vide()) +
-                                     " " + std::to_string(n)});
+  const std::vector<uint32_t> LCopies =
+      t->ListerDisponibilitesDArticle(n, TypeGenreArticleDispo::GA_Professeur);
+  ASSERT_EQ(LCopies.size(), 1u);
+  EXPECT_EQ(t->Article(LCopies[0]).PlaceFin, 1u);
 }
 
 // A historical teacher of that name would hand his records over: not

@@ -7,16 +7,23 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/life/TableSco_DisponibiliteRencontre.h"
+#include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_FonctionPersonnel.h"
 #include "school/model/people/TableSco_Grade.h"
+#include "school/model/people/TableSco_HorsEquipePedagogiqueRestreinte.h"
 #include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/TableSco_CopieUtilisateur.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/model/timetable/TableSco_PrecisionDroit.h"
+#include "school/model/timetable/TableSco_PrioriteRessourceGroupeDeSalles.h"
 #include "school/people/tests/ArticlesProfesseursEssai.h"
 
 namespace tessaron {
@@ -110,6 +117,91 @@ void RemplirDisciplineGEP(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord,
   r.Libelle = AVariante ? u"deux" : u"un";
 }
 
+// Two rectangles of one teacher's grid, apart in places and weeks.
+void RemplirDisponibilite(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                          int AVariante) {
+  auto& r = *static_cast<TypeDisponibilite*>(ARecord);
+  TypeProfesseur p;
+  b->XiProfesseur()->ValeursParDefaut(p);
+  RemplirProfesseur(b, ARefs, &p, AVariante);
+  r.GenreArticle = TypeGenreArticleDispo::GA_Professeur;
+  r.NumeroArticle = ARefs.Creer(b->XiProfesseur(), p);
+  r.PlaceDebut = AVariante ? 3 : 1;
+  r.PlaceFin = AVariante ? 5 : 2;
+  r.GenreDisponibilite = AVariante ? GD_IndisponibiliteDure : GD_Voeu;
+  r.DomaineDisponibilite = TypeDomaine();
+  r.DomaineDisponibilite.AjouterIntervalle(AVariante ? 4 : 1, AVariante ? 6 : 3);
+}
+
+// A meeting day's own unavailabilities, one day each.
+void RemplirDisponibiliteRencontre(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                                   int AVariante) {
+  auto& r = *static_cast<TypeDisponibiliteRencontre*>(ARecord);
+  TypeSessionRencontre s;
+  b->XiSessionRencontre()->ValeursParDefaut(s);
+  static int LRang = 0;
+  s.Libelle = (AVariante ? u"Printemps " : u"Automne ") + U(std::to_string(++LRang));
+  r.NumeroSessionRencontre = ARefs.Creer(b->XiSessionRencontre(), s);
+  r.GenreElement = GR_Session;
+  r.NumeroElement = r.NumeroSessionRencontre;
+}
+
+// Two ranges of one council, the council and what it needs shared.
+void RemplirIndisponibiliteConseil(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                                   int AVariante) {
+  auto& r = *static_cast<TypeIndisponibiliteConseil*>(ARecord);
+  ARefs.Completer(b->XiIndisponibiliteConseil(), &r);
+  r.PlaceDebut = AVariante ? 6 : 1;
+  r.PlaceFin = AVariante ? 8 : 3;
+}
+
+// Two ranges of two teachers in one session.
+void RemplirIndisponibiliteParticipant(TBaseXiSco* b, TReferencesRequisesEssai& ARefs,
+                                       void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypeIndisponibiliteParticipantConseil*>(ARecord);
+  TypeProfesseur p;
+  b->XiProfesseur()->ValeursParDefaut(p);
+  RemplirProfesseur(b, ARefs, &p, AVariante);
+  r.GenreParticipant = PC_Professeur;
+  r.NumeroParticipant = ARefs.Creer(b->XiProfesseur(), p);
+  ARefs.Completer(b->XiIndisponibiliteParticipantConseil(), &r);
+  r.PlaceDebut = AVariante ? 6 : 1;
+  r.PlaceFin = AVariante ? 8 : 3;
+}
+
+// Two teachers' exceptions in one class.
+void RemplirHorsEquipe(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                       int AVariante) {
+  auto& r = *static_cast<TypeHorsEquipePedagogiqueRestreinte*>(ARecord);
+  TypeProfesseur p;
+  b->XiProfesseur()->ValeursParDefaut(p);
+  RemplirProfesseur(b, ARefs, &p, AVariante);
+  r.NumeroProfesseur = ARefs.Creer(b->XiProfesseur(), p);
+  r.EstRemplacant = AVariante != 0;
+  ARefs.Completer(b->XiHorsEquipePedagogiqueRestreinte(), &r);
+}
+
+// Two teachers' ranks in one room group.
+void RemplirPriorite(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypePrioriteRessourceGroupeDeSalles*>(ARecord);
+  TypeProfesseur p;
+  b->XiProfesseur()->ValeursParDefaut(p);
+  RemplirProfesseur(b, ARefs, &p, AVariante);
+  r.GenreRessource = TypeGenreRessource::Professeur;
+  r.NumeroRessource = ARefs.Creer(b->XiProfesseur(), p);
+  r.PrioriteRessource = AVariante ? 1 : 0;
+  ARefs.Completer(b->XiPrioriteRessourceGroupeDeSalles(), &r);
+}
+
+// Two motives made by users.
+void RemplirMotif(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypeMotifAbsenceRessource*>(ARecord);
+  r.Libelle = AVariante ? u"Sortie" : u"Stage";
+  r.CouleurMotif = AVariante ? 0xFF : 0xFF00;
+  r.StatutMotif[TypeGenreRessource::Professeur] = AVariante ? Administratif : Personnel;
+  r.StatutDEP = AVariante ? depFormationContinue : depAucun;
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -126,6 +218,14 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceDiscipline", &services_declares_test::RemplirDiscipline},
       {u"TServiceIntegriteDiscipline", &services_declares_test::RemplirDiscipline},
       {u"TServiceDisciplineGEP", &services_declares_test::RemplirDisciplineGEP},
+      {u"TServiceDisponibilite", &services_declares_test::RemplirDisponibilite},
+      {u"TServiceDisponibiliteRencontre", &services_declares_test::RemplirDisponibiliteRencontre},
+      {u"TServiceIndisponibiliteConseil", &services_declares_test::RemplirIndisponibiliteConseil},
+      {u"TServiceHorsEquipePedagogiqueRestreinte", &services_declares_test::RemplirHorsEquipe},
+      {u"TServicePrioriteRessourceGroupeDeSalles", &services_declares_test::RemplirPriorite},
+      {u"TServiceMotifAbsenceRessource", &services_declares_test::RemplirMotif},
+      {u"TServiceIndisponibiliteParticipantConseil",
+       &services_declares_test::RemplirIndisponibiliteParticipant},
   };
   return r;
 }

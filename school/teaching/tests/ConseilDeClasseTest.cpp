@@ -217,8 +217,8 @@ TEST_F(ConseilsDeClasse, UnConseilMinimalEstUnCoursNonPlaceEtUnEvenement) {
 
 // A free Wednesday afternoon takes, on the session's Wednesday, the
 // afternoon from the end of lunch and the lunch break before it; a council
-// of such a session needs the unavailabilities' service, which is not
-// served: its creation is refused and leaves nothing.
+// of such a session needs the unavailabilities' service, which this
+// program does not build: its creation is refused and leaves nothing.
 TEST_F(ConseilsDeClasse, UnMercrediApresMidiLibre) {
   TParametresGrille* g = E.Base->ParametresGrille();
   g->SetJoursLibres(1, 2, true);
