@@ -146,7 +146,7 @@ class TServiceNiveauNAEssai : public TServiceNAEssai, public TNonApplicable_ISer
 };
 
 class TServiceMotifAbsenceRessourceEssai : public TServiceNAEssai,
-                                           public virtual IServiceMotifAbsenceRessource {
+                                           public TNonApplicable_IServiceMotifAbsenceRessource {
  public:
   TS_CLASSE(TServiceMotifAbsenceRessourceEssai, TServiceNAEssai)
   TS_INTERFACES(IServiceMotifAbsenceRessource)
