@@ -319,7 +319,9 @@ TEST_F(ImportBaseUtilisateursTest, LesDeuxDrapeauxDecidentCeQuiEntre) {
     std::vector<uint32_t> LNombres;
     EXPECT_EQ(VersUtf8(Importer(l, FluxImporte(), c.Creer, c.MettreAJour, LNombres)), "");
     EXPECT_EQ(LNombres, c.Nombres);
-    if (!c.Creer && !c.MettreAJour) EXPECT_EQ(l.Contenu(), LAvant);
+    if (!c.Creer && !c.MettreAJour) {
+      EXPECT_EQ(l.Contenu(), LAvant);
+    }
     // Never in: the GA_Admin group, the supervisor-kind user, the user
     // assigned elsewhere only.
     EXPECT_EQ(l.Base->Groupes()->GetGroupeParNom(u"Direction"), 0u);

@@ -457,7 +457,9 @@ TEST_F(EtatsServeursTest, LeLancementLieLeServeurASonPosteHote) {
     Connexion->Connexion = AConnexion;
     const UString m = Rapporter(b, false, TypeRapport::Lance, AConnexion, AHote);
     Connexion->Connexion = 0;
-    if (m.empty()) EXPECT_EQ(Rapporter(b, false, TypeRapport::Arrete, K, u""), u"");
+    if (m.empty()) {
+      EXPECT_EQ(Rapporter(b, false, TypeRapport::Arrete, K, u""), u"");
+    }
     return m;
   };
   using V = std::vector<UString>;

@@ -259,11 +259,15 @@ class ServicesUtilisateursTest : public ::testing::Test {
     if (c.Message.empty()) {
       ASSERT_FALSE(LEchec) << VersUtf8(LMessage);
       if (c.Verifier) c.Verifier(b);
-      if (c.Entendus) EXPECT_EQ(LEcoute.Entendus, c.Entendus(b));
+      if (c.Entendus) {
+        EXPECT_EQ(LEcoute.Entendus, c.Entendus(b));
+      }
       return;
     }
     ASSERT_TRUE(LEchec) << "accepted";
-    if (c.Message != u"*") EXPECT_EQ(LMessage, c.Message);
+    if (c.Message != u"*") {
+      EXPECT_EQ(LMessage, c.Message);
+    }
     EXPECT_EQ(b.Contenu(), LAvant) << "a refusal changes nothing";
     EXPECT_TRUE(LEcoute.Entendus.empty()) << "a refusal tells nobody";
   }
@@ -892,7 +896,9 @@ TEST_F(ServicesUtilisateursDistantsTest, LesDroitsPartagentLesEcritures) {
         LAccepte = false;
       }
       EXPECT_EQ(LAccepte, LAdministrateur ? c.Administrateur : c.Utilisateur);
-      if (!LAccepte) EXPECT_EQ(b.Contenu(), LAvant);
+      if (!LAccepte) {
+        EXPECT_EQ(b.Contenu(), LAvant);
+      }
       EXPECT_FALSE(b.Base->TransactionEnCours());
       Delier();
     }
