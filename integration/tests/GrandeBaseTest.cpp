@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
@@ -27,7 +28,9 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/files/tests/NetBaseScoEssai.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Professeur.h"
 
 namespace tessaron {
 namespace grande_base {
@@ -275,12 +278,28 @@ TEST_F(GrandeBase, ServitLEcoleRealisteEcriteParLeGenerateur) {
   ASSERT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
   TBaseScoEssai LServie;
   ASSERT_EQ(Lire(LServie), "");
-  EXPECT_EQ(Differences(*LEcrite, *LServie,
-                        {"TXiEleve", "TXiCoordonnees", "TXiCivilite", "TXiVille", "TXiPays",
-                         "TXiDepartement", "TXiAuthentifiant", "TXiMotifDeSortie", "TXiRegimeEleve",
-                         "TXiStatutEleve", "TXiDossierMedical", "TXiRelationBourseEleve",
-                         "TXiRelationRessourceEleve"}),
-            "");
+  EXPECT_EQ(
+      Differences(*LEcrite, *LServie,
+                  {"TXiEleve", "TXiCoordonnees", "TXiCivilite", "TXiVille", "TXiPays",
+                   "TXiDepartement", "TXiMotifDeSortie", "TXiRegimeEleve", "TXiStatutEleve",
+                   "TXiDossierMedical", "TXiRelationBourseEleve", "TXiRelationRessourceEleve"}),
+      "");
+  // The logins kept, and those of the reserved teachers the first opening made.
+  int32_t LLoginsReserves = 0;
+  for (const auto& [LVide, LServi] :
+       {std::pair{LEcrite->XiProfesseur()->NumeroProfesseurVide(),
+                  LServie->XiProfesseur()->NumeroProfesseurVide()},
+        std::pair{LEcrite->XiProfesseur()->NumeroProfesseurNonDesigne(),
+                  LServie->XiProfesseur()->NumeroProfesseurNonDesigne()}}) {
+    if (LVide != 0 || LServi == 0) continue;
+    const TypeProfesseur& t = LServie->XiProfesseur()->Article(LServi);
+    for (uint32_t n :
+         {t.NumeroAuthentifiant, t.NumeroAuthentifiantENT, t.NumeroAuthentifiantTulvanex,
+          t.NumeroAuthentifiantCAS, t.NumeroAuthentifiantIManuel, t.NumeroAuthentifiantImportENT})
+      LLoginsReserves += n != 0;
+  }
+  EXPECT_EQ(LServie->XiAuthentifiant()->NbArticles(),
+            LEcrite->XiAuthentifiant()->NbArticles() + LLoginsReserves);
 
   ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie();
   SeConnecter();

@@ -133,7 +133,8 @@ TEST_F(EtatServeurReel, EtatClientsEtRapportDuServeurEnService) {
             UString::npos)
       << VersUtf8(x);
   EXPECT_NE(x.find(u"<REPERTOIREBASE"), UString::npos);
-  EXPECT_NE(x.find(u"<NOMBREPROFSCREES>0</NOMBREPROFSCREES></ROOT>"), UString::npos) << VersUtf8(x);
+  // A new base holds its two reserved teachers (the empty and the undesignated one).
+  EXPECT_NE(x.find(u"<NOMBREPROFSCREES>2</NOMBREPROFSCREES></ROOT>"), UString::npos) << VersUtf8(x);
   const UString s = Rapport(true);
   EXPECT_NE(s.find(u"<base><EtablissementBase nombre="), UString::npos) << VersUtf8(s);
 }
