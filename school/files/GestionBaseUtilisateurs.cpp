@@ -19,6 +19,7 @@
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "invocation/Interlocuteur.h"
+#include "school/files/ArticlesInitiauxUTISCO.h"
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"
 #include "school/files/ImplInterventionBaseUtilisateursSCO.h"
 #include "service/base/ApplicationCommuneCorva.h"
@@ -160,11 +161,20 @@ void TInstanciateurBaseUTIServeur::SurNetBaseCreee(uint32_t ARang, TBaseXiUTI* A
                                                    TNetBaseUTI* ANetBase) {
   auto* LListe = new TProxiesServicesLocauxUTI(ABaseXi);
   ANetBase->SetListeProxies(LListe);
+  DeclarerArticlesInitiaux(ABaseXi);
   if (TGestionnaireInvocateursMultiplesCS* g = ABaseXi->GestionnaireInvocateurs())
     g->ViderListeProxies();
   // A pair read from a stream beside the installed one serves nobody.
   if (ARang != 0 || ANetBase->AEtat(EtatsNetBase::SansPublicationApresFlux)) return;
   LListe->Publier(GetInterlocuteurPublication(), ANetBase->GetContexteSerialisation());
+}
+
+void TInstanciateurBaseUTIServeur::DeclarerArticlesInitiaux(TBaseXiUTI* ABaseXi) {
+  DeclarerArticlesInitiauxUTI(ABaseXi);
+}
+
+void TInstanciateurBaseUTIScoServeur::DeclarerArticlesInitiaux(TBaseXiUTI* ABaseXi) {
+  DeclarerArticlesInitiauxUTISCO(ABaseXi, FAvecArticlesVieScolaire, ModeServeur());
 }
 
 void TInstanciateurBaseUTIScoServeur::CreerBase(uint32_t ARang, TBaseXiUTI*& ABaseXi,

@@ -87,7 +87,11 @@ class TInstanciateurBaseUTIServeur : public TInstanciateurBaseUTI {
   virtual IPtr<IInterlocuteur> GetInterlocuteurPublication();
 
  protected:
+  // The list of services, the managers of the initial records that create
+  // through it, then the publication.
   void SurNetBaseCreee(uint32_t ARang, TBaseXiUTI* ABaseXi, TNetBaseUTI* ANetBase) override;
+  // The common managers here (service/hosting/ArticlesInitiauxUTI.h).
+  virtual void DeclarerArticlesInitiaux(TBaseXiUTI* ABaseXi);
 };
 
 // The users base of the timetable server: server mode, single-server mode,
@@ -107,6 +111,8 @@ class TInstanciateurBaseUTIScoServeur : public TInstanciateurBaseUTIServeur {
 
  protected:
   void CreerBase(uint32_t ARang, TBaseXiUTI*& ABaseXi, IPtr<TNetBaseUTI>& ANetBase) override;
+  // The school's (school/files/ArticlesInitiauxUTISCO.h).
+  void DeclarerArticlesInitiaux(TBaseXiUTI* ABaseXi) override;
 
  private:
   bool FAvecArticlesVieScolaire;

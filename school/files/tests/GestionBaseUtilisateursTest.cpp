@@ -620,5 +620,92 @@ TEST_F(GestionBaseUtilisateursTest, LaBaseDuServeurEstMonoServeurAvecSesInterven
   EXPECT_FALSE(LHuit->GetContexteSerialisation());
 }
 
+// A server's new users base holds its initial records, made through the
+// services: "MonoServeur" (current), the supervisor and the guest
+// (protected), "Administration" (protected), "Modification" and
+// "Consultation" with automatic disconnection off, both assignments to the
+// administration group; with the school-life records, six groups, five users
+// and their five assignments more. Read again, nothing is added, and a group
+// the school deleted does not come back.
+TEST_F(GestionBaseUtilisateursTest, LaBaseNeuveDuServeurTientSesArticlesInitiaux) {
+  struct TCas {
+    const char* Nom;
+    bool VieScolaire;
+    int32_t Groupes, Utilisateurs, Affectations;
+  };
+  const TCas LCas[] = {{"server", false, 3, 2, 2}, {"with school life", true, 9, 7, 7}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const std::string LFichier =
+        std::string("donnees/") + (c.VieScolaire ? "vs" : "kiv") + ".profils";
+    auto Ouvrir = [&]() -> TGestionBaseUtilisateurs& {
+      return GestionAvec(
+          Nouveau<TInstanciateurBaseUTIScoServeur>(&Notifications, PCV_KIV, 0, c.VieScolaire),
+          LFichier);
+    };
+    TGestionBaseUtilisateurs& g = Ouvrir();
+    ASSERT_EQ(g.Charger(false), CBU_Cree);
+    TBaseXiUTI* b = g.GetBaseUtilisateurs();
+    EXPECT_EQ(b->Groupes()->NbArticles(), c.Groupes);
+    EXPECT_EQ(b->Utilisateurs()->NbArticles(), c.Utilisateurs);
+    EXPECT_EQ(b->Affectations()->NbArticles(), c.Affectations);
+    const uint32_t LServeur = b->ServeursDonnees()->GetServeurDonneesUnique();
+    ASSERT_NE(LServeur, 0u);
+    EXPECT_EQ(b->ServeursDonnees()->Article(LServeur).NomSysteme, u"MonoServeur");
+    TXiUtilisateur* u = b->Utilisateurs();
+    ASSERT_NE(u->NumeroSuperviseur(), 0u);
+    ASSERT_NE(u->NumeroInvite(), 0u);
+    EXPECT_EQ(u->Article(u->NumeroSuperviseur()).LoginUtilisateur.GetEnClair(), u"SPR");
+    EXPECT_EQ(u->Article(u->NumeroInvite()).Nom, u"Invité");
+    EXPECT_TRUE(u->EstProtege(u->NumeroSuperviseur()));
+    EXPECT_TRUE(u->EstProtege(u->NumeroInvite()));
+    TXiGroupeUtilisateurs* gr = b->Groupes();
+    const uint32_t LAdministration = gr->NumeroGroupeAdministration();
+    ASSERT_EQ(LAdministration, gr->GetGroupeParNom(u"Administration"));
+    EXPECT_TRUE(gr->EstProtege(LAdministration));
+    for (uint32_t n : {u->NumeroSuperviseur(), u->NumeroInvite()})
+      EXPECT_EQ(b->Affectations()->GetGroupeUtilisateur(n, LServeur), LAdministration);
+    const uint32_t LModification = gr->GetGroupeParNom(u"Modification");
+    const uint32_t LConsultation = gr->GetGroupeParNom(u"Consultation");
+    ASSERT_NE(LModification, 0u);
+    ASSERT_NE(LConsultation, 0u);
+    EXPECT_EQ(gr->Article(LModification).Autorisations, GA_Modif);
+    EXPECT_TRUE(gr->Article(LModification).ConnexionAutorisee[GCM_KIV]);
+    EXPECT_FALSE(gr->Article(LModification).ConnexionAutorisee[GCM_VIESCOLAIRE]);
+    EXPECT_EQ(gr->Article(LConsultation).Autorisations, GA_Consult);
+    EXPECT_FALSE(gr->EstProtege(LConsultation));
+    for (uint32_t n : {LAdministration, LModification, LConsultation}) {
+      EXPECT_FALSE(gr->Article(n).DeconnexionAuto);
+      EXPECT_EQ(gr->Article(n).DelaiDeconnexion, 7200u);
+    }
+    if (c.VieScolaire) {
+      const uint32_t LCpe = gr->GetGroupeParNom(u"CPE");
+      ASSERT_NE(LCpe, 0u);
+      EXPECT_TRUE(gr->EstProtege(LCpe));
+      EXPECT_FALSE(gr->Article(LCpe).ConnexionAutorisee[GCM_KIV]);
+      EXPECT_EQ(b->Affectations()->GetGroupeUtilisateur(u->GetUtilisateurParLoginEnClair(u"CE"),
+                                                        LServeur),
+                LCpe);
+      EXPECT_TRUE(b->Affectations()
+                      ->GetAffectationsDuGroupe(gr->GetGroupeParNom(u"Encadrement social"))
+                      .empty());
+    }
+    gr->Supprimer(LConsultation);
+    ASSERT_TRUE(g.Ecrire());
+    g.Liberer();
+
+    TGestionBaseUtilisateurs& h = Ouvrir();
+    ASSERT_EQ(h.Charger(false), CBU_Lu);
+    b = h.GetBaseUtilisateurs();
+    EXPECT_EQ(b->Groupes()->NbArticles(), c.Groupes - 1) << "the deleted group stays deleted";
+    EXPECT_EQ(b->Utilisateurs()->NbArticles(), c.Utilisateurs);
+    EXPECT_EQ(b->Affectations()->NbArticles(), c.Affectations);
+    EXPECT_NE(b->Utilisateurs()->NumeroInvite(), 0u);
+    EXPECT_EQ(b->Groupes()->NumeroGroupeAdministration(),
+              b->Groupes()->GetGroupeParNom(u"Administration"));
+    h.Liberer();
+  }
+}
+
 }  // namespace gestion_base_utilisateurs_test
 }  // namespace tessaron
