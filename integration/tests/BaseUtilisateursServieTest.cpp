@@ -1,0 +1,90 @@
+// The users base administered over the wire, on the built program: the
+// supervisor's client, on the users base's interlocutor, creates a user and
+// a consultation group, assigns the user on the server's data server and
+// gives him a password; the user then logs in for consultation only, and
+// after a restart the users file holds all of it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "integration/tests/ServeurLanceEssai.h"
+#include "network/ClientProtocole.h"
+#include "server/ServiceBasePubliee.h"
+#include "service/base/IntfGestionUtilisateurs.h"
+#include "service/base/IntfGroupesUtilisateurs.h"
+
+namespace tessaron {
+namespace essai_base_utilisateurs_servie {
+namespace {
+
+using essai::TServeurLanceEssai;
+
+inline constexpr uint32_t KInterlocuteurBaseUtilisateurs = 8;
+
+std::unique_ptr<TClientProtocole> Connecter(TServeurLanceEssai& AServeur, const UString& ALogin,
+                                            const char16_t* AMotDePasse, uint8_t AStatut) {
+  auto c = std::make_unique<TClientProtocole>(
+      TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false));
+  c->EnvoyerHost(GP_Client, u"poste");
+  c->Ouvrir(ALogin, AMotDePasse, AServeur.ServeurDonnees, AStatut);
+  return c;
+}
+
+TEST(BaseUtilisateursServie, LeSuperviseurAdministreLaBaseDesUtilisateurs) {
+  TServeurLanceEssai s{essai::ProgrammeServeur()};
+  const UString LSuperviseur = s.DefinirMotDePasseSuperviseur(u"Super-2026");
+  ASSERT_TRUE(s.Demarrer()) << s.Sortie();
+
+  uint32_t LUtilisateur = 0, LGroupe = 0, LAffectation = 0;
+  {
+    std::unique_ptr<TClientProtocole> c;
+    ASSERT_NO_THROW(c = Connecter(s, LSuperviseur, u"Super-2026", DemandeModif)) << s.Sortie();
+    const TGUID LListe = c->Service<IServiceBasePubliee>(KInterlocuteurBaseUtilisateurs)
+                             ->IdentifiantReseauBasePubliee();
+    auto LUtilisateurs = c->Service<IServiceUtilisateur>(KInterlocuteurBaseUtilisateurs, LListe);
+    auto LGroupes = c->Service<IServiceGroupeUtilisateurs>(KInterlocuteurBaseUtilisateurs, LListe);
+    auto LAffectations =
+        c->Service<IServiceAffectationUtilisateur>(KInterlocuteurBaseUtilisateurs, LListe);
+    TypeLoginChiffre LLogin;
+    LLogin.SetEnClair(u"jeanne");
+    LUtilisateurs->Creer(u"Mme", u"Lebrun", u"Jeanne", LLogin, GU_Standard, LUtilisateur);
+    ASSERT_NE(LUtilisateur, 0u);
+    TypeConnexionAutoriseeGenreClientMetier LConnexion;
+    LConnexion[GCM_KIV] = true;
+    LGroupes->Creer(GA_Consult, u"Lecteurs", LConnexion, TypeDroitsGenreClientMetier(), LGroupe);
+    ASSERT_NE(LGroupe, 0u);
+    // The numbers a client holds are the records' Idents.
+    LAffectations->Creer(s.ServeurDonnees, LUtilisateur, LGroupe, LAffectation);
+    ASSERT_NE(LAffectation, 0u);
+    TypeMotDePasseChiffre LMotDePasse;
+    LMotDePasse.SetEnClair(u"Jeanne-2026");
+    LUtilisateurs->ModifierMotDePasse(LUtilisateur, LMotDePasse);
+    c->Deconnecter();
+  }
+
+  // Her group reads only: asking to modify is refused, the automatic
+  // request gets consultation.
+  EXPECT_THROW(Connecter(s, u"jeanne", u"Jeanne-2026", DemandeModif), Exception);
+  std::unique_ptr<TClientProtocole> LJeanne;
+  ASSERT_NO_THROW(LJeanne = Connecter(s, u"jeanne", u"Jeanne-2026", DemandeAutomatique));
+  LJeanne->Deconnecter();
+  LJeanne.reset();
+  EXPECT_EQ(s.Arreter(), 0) << s.Sortie();
+
+  // After the stop, the users file holds them.
+  s.AvecBaseUtilisateurs([&](TGestionBaseUtilisateurs& g) {
+    TBaseXiUTI* b = g.GetBaseUtilisateurs();
+    const uint32_t u = b->Utilisateurs()->GetUtilisateurParLoginEnClair(u"jeanne");
+    ASSERT_NE(u, 0u);
+    EXPECT_EQ(b->Utilisateurs()->Article(u).Nom, u"Lebrun");
+    EXPECT_EQ(b->Utilisateurs()->Article(u).MotDePasse.GetEnClair(), u"Jeanne-2026");
+    const uint32_t g2 = b->Groupes()->GetGroupeParNom(u"Lecteurs");
+    ASSERT_NE(g2, 0u);
+    EXPECT_EQ(b->Groupes()->Article(g2).Autorisations, GA_Consult);
+    EXPECT_EQ(b->Affectations()->GetGroupeUtilisateur(u, s.ServeurDonnees), g2);
+  });
+}
+
+}  // namespace
+}  // namespace essai_base_utilisateurs_servie
+}  // namespace tessaron
