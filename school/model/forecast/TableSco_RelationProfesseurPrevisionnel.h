@@ -50,6 +50,8 @@ class TXiRelationProfesseurPrevisionnel : public TXiRelationProfesseurPrevisionn
   std::vector<uint32_t> EnsembleDescendants(uint32_t ANumero);
   // The relation rows below ANumero, at every depth.
   TypeEnsembleCardinal EnsembleRelationsDescendantes(uint32_t ANumero);
+  // The relation rows whose father is ANumero.
+  std::vector<uint32_t> RelationsDuPere(uint32_t ANumero);
   // The teacher rows of that wished (proposed) teacher; with ATous false,
   // only those without a father.
   std::vector<uint32_t> ListerParProfSouhaite(uint32_t AProf, bool ATous);
@@ -63,8 +65,6 @@ class TXiRelationProfesseurPrevisionnel : public TXiRelationProfesseurPrevisionn
   ~TXiRelationProfesseurPrevisionnel() override = default;
 
  private:
-  // The relation rows whose father is ANumero.
-  std::vector<uint32_t> RelationsDuPere(uint32_t ANumero);
   std::vector<uint32_t> FiltrerSansPere(std::vector<uint32_t> ALignes, bool ATous);
 };
 

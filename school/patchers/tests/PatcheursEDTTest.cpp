@@ -54,7 +54,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
                           public TNonApplicable_IServiceSubstitut,
                           public TNonApplicable_IServiceCoursHistorique,
                           public TNonApplicable_IServiceCoursPrevisionnel,
-                          public virtual IServiceProfesseurPrevisionnel,
+                          public TNonApplicable_IServiceProfesseurPrevisionnel,
                           public virtual TNonApplicable_IServiceParametresConfiguration,
                           public TNonApplicable_IServiceAbsenceRessource,
                           public TNonApplicable_IServiceRelationCoursSubstitut,
@@ -87,6 +87,9 @@ class TServicesEDTEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceCoursPrevisionnel::Creer;
   using TNonApplicable_IServiceCoursPrevisionnel::ModifierSurModele;
   using TNonApplicable_IServiceEtiquetteCours::Creer;
+  using TNonApplicable_IServiceProfesseurPrevisionnel::CreerSurModele;
+  using TNonApplicable_IServiceProfesseurPrevisionnel::ModifierSurModele;
+  using TNonApplicable_IServiceProfesseurPrevisionnel::Supprimer;
   using TNonApplicable_IServiceRelationCoursSubstitut::Creer;
 
   // --- IServiceCours

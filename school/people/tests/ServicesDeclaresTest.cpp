@@ -7,6 +7,8 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
+#include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
@@ -19,6 +21,7 @@
 #include "school/model/settings/TableSco_CopieUtilisateur.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
@@ -202,6 +205,29 @@ void RemplirMotif(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVa
   r.StatutDEP = AVariante ? depFormationContinue : depAucun;
 }
 
+// Two forecast lines, each of a subject alignment of its own, wishing no
+// teacher.
+void RemplirProfesseurPrevisionnel(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                                   int AVariante) {
+  auto& r = *static_cast<TypeProfesseurPrevisionnel*>(ARecord);
+  static int LRang = 0;
+  const UString x = U(std::to_string(++LRang));
+  TypeMatiere m;
+  b->XiMatiere()->ValeursParDefaut(m);
+  m.Code = u"PRV" + x;
+  m.Libelle = u"Prévision " + x;
+  TypeAlignementMatierePrevisionnel a;
+  b->XiAlignementMatierePrevisionnel()->ValeursParDefaut(a);
+  a.NumeroMatiere = ARefs.Creer(b->XiMatiere(), m);
+  r.NumeroAlignementMatiere = ARefs.Creer(b->XiAlignementMatierePrevisionnel(), a);
+  ARefs.Completer(b->XiProfesseurPrevisionnel(), &r);
+  r.Duree = TypeDuree(AVariante ? 2.0 / 24 : 1.0 / 24);
+  r.EtatService = AVariante ? Attribue : NonAttribue;
+  r.CauseEchec = AVariante ? cePasDeProfPourMatiere : ceInconnu;
+  r.ProfDeLaDiscipline = AVariante != 0;
+  r.EstRattache = AVariante != 0;
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -212,6 +238,7 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServicePhotoProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServicePrecisionDroit", &services_declares_test::RemplirPrecisionDroit},
+      {u"TServiceProfesseurPrevisionnel", &services_declares_test::RemplirProfesseurPrevisionnel},
       {u"TServiceFonctionPersonnel", &services_declares_test::RemplirFonctionPersonnel},
       {u"TServiceGrade", &services_declares_test::RemplirGrade},
       {u"TServicePoleDisciplinaire", &services_declares_test::RemplirPole},

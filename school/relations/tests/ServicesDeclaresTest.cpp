@@ -7,6 +7,7 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/forecast/TableSco_RelationProfesseurPrevisionnel.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -31,6 +32,7 @@
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/people/TableSco_RelationInspecteurDiscipline.h"
+#include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/people/TableSco_RelationProfNiveau.h"
 #include "school/model/people/TableSco_RelationProfPoleDisciplinaire.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -389,6 +391,34 @@ const std::map<UString, TRemplir>& Cas() {
          r.Ordre = AVariante ? 3 : 1;
          r.NombreMaxClasses = AVariante ? 4 : 2;
          r.CreationManuelle = AVariante != 0;
+       }},
+      {u"TServiceRelationProfMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A teacher and a subject of their own each time.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PM" + LSuffixe;
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = u"PM" + LSuffixe;
+         m.Libelle = u"Matière PM" + LSuffixe;
+         auto& r = *static_cast<TypeRelationProfMatiere*>(ARecord);
+         r.NumeroProf = LRefs.Creer(b->XiProfesseur(), p);
+         r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+         r.MatierePrincipale = AVariante != 0;
+         r.CreationManuelle = AVariante != 0;
+       }},
+      {u"TServiceRelationProfesseurPrevisionnel",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A father line and a line of their own each time.
+         TypeProfesseurPrevisionnel l;
+         b->XiProfesseurPrevisionnel()->ValeursParDefaut(l);
+         auto& r = *static_cast<TypeRelationProfesseurPrevisionnel*>(ARecord);
+         r.NumeroPere = LRefs.Creer(b->XiProfesseurPrevisionnel(), l);
+         LRefs.Completer(b->XiProfesseurPrevisionnel(), &l);
+         r.NumeroFils = LRefs.Creer(b->XiProfesseurPrevisionnel(), l);
        }},
       {u"TServiceRelationProfPoleDisciplinaire",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

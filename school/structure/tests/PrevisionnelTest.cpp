@@ -101,7 +101,7 @@ class TRelationsClassePrevMEFEssai : public TDouble, public virtual IServiceRela
 };
 
 // Teacher forecasts made and deleted in the table.
-class TProfsPrevEssai : public TDouble, public virtual IServiceProfesseurPrevisionnel {
+class TProfsPrevEssai : public TDouble, public TNonApplicable_IServiceProfesseurPrevisionnel {
  public:
   TS_CLASSE(TProfsPrevEssai, TDouble)
   TS_INTERFACES(IServiceProfesseurPrevisionnel)
