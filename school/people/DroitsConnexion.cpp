@@ -122,21 +122,27 @@ void TDroitsConnexions::BasculerConsultation(int32_t AIdentConnexion, bool ARest
 }
 
 void TDroitsConnexions::InvaliderUtilisateur(uint32_t ANumeroUtilisateur) {
+  FHorsConnexion.erase(ANumeroUtilisateur);
   for (auto& [id, c] : FConnexions)
     if (!c.Info->EstProfesseur() && c.Info->Infos().NumeroUtilisateur == ANumeroUtilisateur)
       c.AInvalider = true;
 }
 
 void TDroitsConnexions::InvaliderProfesseur(uint32_t ANumeroProfesseur) {
+  std::erase_if(FHorsConnexion, [&](const auto& e) {
+    return e.second.Info->Infos().NumeroProfesseur == ANumeroProfesseur;
+  });
   for (auto& [id, c] : FConnexions)
     if (c.Info->Infos().NumeroProfesseur == ANumeroProfesseur) c.AInvalider = true;
 }
 
 void TDroitsConnexions::InvaliderTout() {
+  FHorsConnexion.clear();
   for (auto& [id, c] : FConnexions) c.AInvalider = true;
 }
 
 void TDroitsConnexions::OublierBase() {
+  FHorsConnexion.clear();
   for (auto& [id, c] : FConnexions) c.Info->OublierBase();
 }
 
@@ -148,13 +154,34 @@ TInfoUtilisateurLogueKiV* TDroitsConnexions::InfoUtilisateur(int32_t AIdentConne
 TDroitDeKIV& TDroitsConnexions::Courant() {
   const IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
   const int32_t id = g ? g->GetIdentConnexion() : 0;
-  const auto it = FConnexions.find(id);
+  std::map<int32_t, TConnexion>::iterator it = FConnexions.find(id);
+  if (id == 0) {
+    // No connection behind the request: the server's own work, or a user
+    // the context names (an administration request).
+    TBaseXiUTI* u = GetBaseUtilisateurs();
+    const uint32_t n = g ? g->GetNumeroUtilisateur() : 0;
+    if (n != 0 && !(u && n == u->Utilisateurs()->NumeroSuperviseur())) return HorsConnexion(*g);
+  }
   if (it == FConnexions.end()) return *FPersonne;
   if (it->second.AInvalider) {
     it->second.AInvalider = false;
     it->second.Info->RecalculerProfil();
   }
   return *it->second.Info->Droit();
+}
+
+TDroitDeKIV& TDroitsConnexions::HorsConnexion(IGestionUtilisateurConnecte& AContexte) {
+  TypeLoginConnexion l;
+  l.GenreUtilisateur = AContexte.GetGenreUtilisateur();
+  l.NumeroUtilisateur = AContexte.GetNumeroUtilisateur();
+  l.NumeroProfesseur = l.GenreUtilisateur == 1 ? AContexte.GetIdentEtendu() : 0;
+  l.ConnexionObtenue = AContexte.GetStatut();
+  TConnexion& c = FHorsConnexion[l.NumeroUtilisateur];
+  const bool autre = !c.Info || c.Info->Infos().GenreUtilisateur != l.GenreUtilisateur ||
+                     c.Info->Infos().NumeroProfesseur != l.NumeroProfesseur ||
+                     c.Info->Infos().ConnexionObtenue != l.ConnexionObtenue;
+  if (autre || c.AInvalider) c = {std::make_unique<TInfoUtilisateurLogueKiV>(l, FEnv), false};
+  return *c.Info->Droit();
 }
 
 }  // namespace tessaron

@@ -25,6 +25,7 @@
 namespace tessaron {
 
 class TBaseXiSco;
+struct IGestionUtilisateurConnecte;
 
 // A connection's login record, as the login sequence leaves it.
 struct TypeLoginConnexion {
@@ -116,7 +117,9 @@ class TDroitsConnexions : public TObjetInterfacable,
 
   // The logged user of the connection (0: the server's); nil when none.
   TInfoUtilisateurLogueKiV* InfoUtilisateur(int32_t AIdentConnexion);
-  // The rights the current question is answered by.
+  // The rights the current question is answered by: those of the
+  // context's connection; without a connection, the server's supervisor,
+  // or the user the context names (an administration request).
   TDroitDeKIV& Courant();
 
   // IDroitDeKIV
@@ -203,9 +206,13 @@ class TDroitsConnexions : public TObjetInterfacable,
     std::unique_ptr<TInfoUtilisateurLogueKiV> Info;
     bool AInvalider = false;
   };
+  TDroitDeKIV& HorsConnexion(IGestionUtilisateurConnecte& AContexte);
+
   TEnvironnementDroits FEnv;
   // By connection; 0 is the server's own user.
   std::map<int32_t, TConnexion> FConnexions;
+  // The users of requests without a connection, by users-base article.
+  std::map<uint32_t, TConnexion> FHorsConnexion;
   // The rights of nobody, for a request of a connection without any.
   IPtr<TDroitDeKIV> FPersonne = Nouveau<TDroitDeKIV>();
 };

@@ -200,6 +200,25 @@ TEST_F(DroitsConnexionTest, AGroupChangeReachesTheOpenConnectionAtItsNextRequest
   EXPECT_FALSE(Pendant(CConsult, [](IDroitDeKIV& K) { return K.EstEnConsultation(); }));
 }
 
+// An administration request names its user in the context without a
+// connection: his rights, never the supervisor's.
+TEST_F(DroitsConnexionTest, ARequestWithoutAConnectionIsAnsweredForTheUserItNames) {
+  ASSERT_TRUE(Droits->LoguerAutomatiquement());
+  const auto pour = [&](uint32_t AUtilisateur) {
+    TContexteUtilisateurConnecteSauve s;
+    TypeContexteUtilisateurConnecte c;
+    c.NumeroUtilisateur = AUtilisateur;
+    c.Statut = CStatutDroitAutoriseModif;
+    Contexte->SetTout(c);
+    IPtr<IDroitDeKIV> k = GetDroitDeKIV();
+    return std::pair{k->PeutModifier(CGenreCours), k->EstSuperviseur()};
+  };
+  EXPECT_EQ(pour(UtilisateurConsult), std::pair(false, false));
+  EXPECT_EQ(pour(UtilisateurModif), std::pair(true, false));
+  EXPECT_EQ(pour(Utilisateurs->Utilisateurs()->NumeroSuperviseur()), std::pair(true, true));
+  EXPECT_EQ(pour(UtilisateurConsult), std::pair(false, false));
+}
+
 TEST_F(DroitsConnexionTest, AGoneConnectionKeepsNoRights) {
   LoguerLesTrois();
   Droits->Deconnecter(CModif);
