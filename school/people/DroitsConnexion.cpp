@@ -143,7 +143,10 @@ void TDroitsConnexions::InvaliderTout() {
 
 void TDroitsConnexions::OublierBase() {
   FHorsConnexion.clear();
-  for (auto& [id, c] : FConnexions) c.Info->OublierBase();
+  for (auto& [id, c] : FConnexions) {
+    c.Info->OublierBase();
+    c.AInvalider = true;
+  }
 }
 
 TInfoUtilisateurLogueKiV* TDroitsConnexions::InfoUtilisateur(int32_t AIdentConnexion) {

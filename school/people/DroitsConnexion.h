@@ -112,7 +112,8 @@ class TDroitsConnexions : public TObjetInterfacable,
   void InvaliderUtilisateur(uint32_t ANumeroUtilisateur);
   void InvaliderProfesseur(uint32_t ANumeroProfesseur);
   void InvaliderTout();
-  // The base closes: every rights object lets go of it.
+  // The base closes: every rights object lets go of it, and reads the base
+  // in service again at its next question.
   void OublierBase();
 
   // The logged user of the connection (0: the server's); nil when none.
