@@ -8,12 +8,16 @@
 // application's own units only.
 #pragma once
 
+#include <functional>
+
 #include "server/ApplicationServeurKIV.h"
 
 namespace tessaron {
 
 struct IClientBasNiveauSvcMaj;
+class TCvServeur;
 class TCvServeurDonnees;
+class TDroitsConnexions;
 
 // The start-up's events: in the administration journal (category "HIST",
 // AStatut its kind), in the event journals under ACategorie (an anomaly).
@@ -118,6 +122,9 @@ struct TEtapesServeur {
   // The rights of each connection (IDroitDeKIV, IDroitDeSCO), following the
   // network server; let go of it before its removal.
   static IPtr<IInterface> CreerDroitDeKIV(TRiruzuzeridErizediRaz& A);
+  // The same over a network server and its data server's number.
+  static IPtr<TDroitsConnexions> CreerDroitsConnexionsReseau(
+      TCvServeur* AServeur, std::function<uint32_t()> AServeurDonnees);
   static void DetacherDroitDeKIV();
   // The server's own user logged: raises "Echec autologin" without the
   // users table's supervisor record.

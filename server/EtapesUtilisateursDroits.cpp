@@ -80,8 +80,14 @@ class TDroitsConnexionsServeur : public TDroitsConnexions {
 
 }  // namespace
 
+IPtr<TDroitsConnexions> TEtapesServeur::CreerDroitsConnexionsReseau(
+    TCvServeur* AServeur, std::function<uint32_t()> AServeurDonnees) {
+  return IPtr<TDroitsConnexions>(
+      Nouveau<TDroitsConnexionsServeur>(AServeur, std::move(AServeurDonnees)).get());
+}
+
 IPtr<IInterface> TEtapesServeur::CreerDroitDeKIV(TRiruzuzeridErizediRaz& A) {
-  auto d = Nouveau<TDroitsConnexionsServeur>(A.FServeurReseau, [&A] {
+  IPtr<TDroitsConnexions> d = CreerDroitsConnexionsReseau(A.FServeurReseau, [&A] {
     return A.FServeurReseau ? A.FServeurReseau->GetServeurDonneesCourant() : 0u;
   });
   return IPtr<IInterface>(static_cast<IDroitDeKIV*>(d.get()));
