@@ -52,6 +52,7 @@
 #include "school/files/ModuleScoServeurDonnees.h"
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/model/people/I_ConversionDroitProfDeKIV.h"
+#include "school/model/people/I_DroitDeKIV.h"
 #include "school/model/people/I_InitialisationDroitBUDeSCO.h"
 #include "school/model/settings/GestionnaireRepertoires.h"
 #include "school/tasks/ArchivesBase.h"
@@ -321,6 +322,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
        &S::CreerGestionUtilisateurConnecte},
       {D, 24, u"DefinirSuperUtilisateur", {}, &S::DefinirSuperUtilisateur},
+      {D, 24, u"LoguerAutomatiquement", {}, &S::LoguerAutomatiquement},
       {D, 25, u"DemarrerAdministrationHttp", {}, &S::DemarrerAdministrationHttp},
       {D, 26, u"ActiverAdministrationADistance", {}, &S::ActiverAdministrationADistance},
       {D, 27, u"OuvrirJournalSaisieHttp", {}, &S::OuvrirJournalSaisieHttp},
@@ -519,8 +521,11 @@ void TApplicationServeurKiV::AjouterExtensionsProduit() {
   Enregistrer(IModeCommit::IID, Nouveau<TModeCommitApplicationServeur>());
   Enregistrer(IGestionExploitationArchive::IID,
               TEtapesServeur::CreerGestionExploitationArchive(*this));
-  Enregistrer(IDroitsRestaurationArchive::IID,
-              TEtapesServeur::CreerDroitsRestaurationArchive(*this));
+  {
+    const IPtr<IInterface> d = TEtapesServeur::CreerDroitDeKIV(*this);
+    Enregistrer(IDroitDeKIV::IID, d);
+    Enregistrer(IDroitDeSCO::IID, d);
+  }
   Enregistrer(IContexteArchivesServeur::IID, CreerContexteArchivesKIV());
   Enregistrer(IExtracteursArchivesBase::IID, CreerExtracteursArchivesBase());
   DefinirFabriquesArchivesBase();
@@ -531,7 +536,9 @@ void TApplicationServeurKiV::SupprimerExtensionsProduit() {
   DebrancherServicesSco();
   RetirerFabriquesArchivesBase();
   Retirer(IGestionExploitationArchive::IID);
-  Retirer(IDroitsRestaurationArchive::IID);
+  TEtapesServeur::DetacherDroitDeKIV();
+  Retirer(IDroitDeKIV::IID);
+  Retirer(IDroitDeSCO::IID);
   Retirer(IModeCommit::IID);
   Retirer(IContexteArchivesServeur::IID);
   Retirer(IExtracteursArchivesBase::IID);

@@ -37,6 +37,7 @@ TS_RESOURCESTRING(RS_ProblemeFichierProfils, u"Problème fichier profils");
 TS_RESOURCESTRING(RS_UtilisateursAdministratifsSupprimes,
                   u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.");
 TS_RESOURCESTRING(RS_ErreurChargementUtilisateurs, u"Erreur de chargement des utilisateurs");
+TS_RESOURCESTRING(RS_EchecAutologin, u"Echec autologin");
 TS_RESOURCESTRING(
     RS_AppServeurIdentiteNonNommee,
     u"Le serveur de données n'a pas pu être nommé dans la base des utilisateurs (%0:s)");

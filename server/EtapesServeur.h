@@ -8,12 +8,16 @@
 // application's own units only.
 #pragma once
 
+#include <functional>
+
 #include "server/ApplicationServeurKIV.h"
 
 namespace tessaron {
 
 struct IClientBasNiveauSvcMaj;
+class TCvServeur;
 class TCvServeurDonnees;
+class TDroitsConnexions;
 
 // The start-up's events: in the administration journal (category "HIST",
 // AStatut its kind), in the event journals under ACategorie (an anomaly).
@@ -115,6 +119,16 @@ struct TEtapesServeur {
   static IPtr<IInterface> CreerInitialisationDroitBUDeSCO(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> CreerConvertisseurDroitProfDeKIV(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> PublierServiceInfosServeur(TRiruzuzeridErizediRaz& A);
+  // The rights of each connection (IDroitDeKIV, IDroitDeSCO), following the
+  // network server; let go of it before its removal.
+  static IPtr<IInterface> CreerDroitDeKIV(TRiruzuzeridErizediRaz& A);
+  // The same over a network server and its data server's number.
+  static IPtr<TDroitsConnexions> CreerDroitsConnexionsReseau(
+      TCvServeur* AServeur, std::function<uint32_t()> AServeurDonnees);
+  static void DetacherDroitDeKIV();
+  // The server's own user logged: raises "Echec autologin" without the
+  // users table's supervisor record.
+  static IPtr<IInterface> LoguerAutomatiquement(TRiruzuzeridErizediRaz& A);
   // EtapesTraitementDiffere.cpp: deferred processing, the server pilot, the
   // check of connected clients before stopping, and the restore of archives
   // and backups over this server (its activity, the base in service, the
@@ -124,7 +138,6 @@ struct TEtapesServeur {
   static IPtr<IInterface> CreerPilotageServeur(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> CreerControleurClientsConnectes(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> CreerGestionExploitationArchive(TRiruzuzeridErizediRaz& A);
-  static IPtr<IInterface> CreerDroitsRestaurationArchive(TRiruzuzeridErizediRaz& A);
   // EtapesModeExclusif.cpp
   static IPtr<IInterface> CreerTraceurEvenementsTcp(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> CreerEtatModeExclusif(TRiruzuzeridErizediRaz& A);

@@ -48,48 +48,7 @@ TypeResultatOuvertureBase ETDOuvrirBase(const UString& ABase, const UString& ANo
   }
 }
 
-// What a restore asks of the user the process serves (the supervisor once
-// the server started, the caller's user during a request): the super-user is
-// the users base's supervisor, and the right to restore archives is the
-// administrators' of the data server AServeurDonnees gives.
-class TDroitsRestaurationServeur : public TObjetInterfacable,
-                                   public virtual IDroitsRestaurationArchive {
- public:
-  TS_CLASSE(TDroitsRestaurationServeur, TObjetInterfacable)
-  TS_INTERFACES(IDroitsRestaurationArchive)
-  explicit TDroitsRestaurationServeur(std::function<uint32_t()> AServeurDonnees)
-      : TObjetInterfacable(true), FServeurDonnees(std::move(AServeurDonnees)) {}
-
-  bool EstSuperUtilisateur() override {
-    TBaseXiUTI* b = GetBaseUtilisateurs();
-    const uint32_t n = Utilisateur();
-    return b && n != 0 && n == b->Utilisateurs()->NumeroSuperviseur();
-  }
-  int32_t GenreUtilisateur() override {
-    IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
-    return g ? g->GetGenreUtilisateur() : -1;
-  }
-  bool ADroit(uint8_t ADroit) override {
-    TBaseXiUTI* b = GetBaseUtilisateurs();
-    const uint32_t n = Utilisateur();
-    return ADroit == KDroitRestaurerArchives && b && n != 0 &&
-           b->Affectations()->EstAdministrateur(n, FServeurDonnees ? FServeurDonnees() : 0);
-  }
-
- private:
-  static uint32_t Utilisateur() {
-    IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
-    return g && g->GetGenreUtilisateur() == 0 ? g->GetNumeroUtilisateur() : 0;
-  }
-  std::function<uint32_t()> FServeurDonnees;
-};
-
 }  // namespace
-
-IPtr<IInterface> TEtapesServeur::CreerDroitsRestaurationArchive(TRiruzuzeridErizediRaz& A) {
-  return Nouveau<TDroitsRestaurationServeur>(
-      [&A] { return A.FServeurReseau ? A.FServeurReseau->GetServeurDonneesCourant() : 0u; });
-}
 
 IPtr<IInterface> TEtapesServeur::CreerGestionTraitementDiffere(TRiruzuzeridErizediRaz&) {
   return Nouveau<TGestionTraitementDiffere>();

@@ -22,6 +22,7 @@
 #include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/NetBaseSco.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/people/DroitsConnexion.h"
 #include "school/settings/ImplNotifSco_DateEffet.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 #include "server/CompteurVerrouillageServeur.h"
@@ -150,10 +151,21 @@ void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBas
   CreerNonCompte<TRelaisDateEffetBase>(ABaseXi, ANetBase, GestionnaireEvenements());
 }
 
+namespace {
+
+// The rights of the connections let go of a base that closes; they read
+// the base in service again at their next question.
+void OublierBaseDansLesDroits() {
+  if (auto* d = dynamic_cast<TDroitsConnexions*>(GetDroitDeKIV().get())) d->OublierBase();
+}
+
+}  // namespace
+
 void TInstanciateurBaseScoServeur::SurEvenementNetBase(TNetBase* ABase,
                                                        TypeEvenementNetBase AEvenement) {
   if (!ABase) return;
   if (AEvenement == evt_DestructionBase) {
+    OublierBaseDansLesDroits();
     if (TGestionnaireInvocateursMultiples* g = ABase->GetGestionnaireInvocateurs())
       g->GetInvocateurMultipleType<TEvenementNetBase>()->Desabonner(
           TEvenementNetBase::De<&TInstanciateurBaseScoServeur::SurEvenementNetBase>(this));
@@ -161,6 +173,7 @@ void TInstanciateurBaseScoServeur::SurEvenementNetBase(TNetBase* ABase,
   }
   if (AEvenement != evt_ChargementBaseChange) return;
   if (!ABase->EstChargee()) {
+    OublierBaseDansLesDroits();
     DepublierSiPubliee(ABase);
     return;
   }

@@ -13,6 +13,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/archives/ConstructeurArchive.h"
+#include "school/model/people/ImplDroitDeKIV.h"
 #include "school/tasks/ArchivesBase.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "school/tasks/TacheArchivageCP.h"
@@ -23,18 +24,26 @@ namespace tessaron {
 namespace test_exploitation_archive {
 namespace {
 
-class TDroitsEssai : public TObjetInterfacable, public virtual IDroitsRestaurationArchive {
+// The request's rights: the supervisor in modification with right 21
+// (B140) unless told otherwise.
+class TDroitsEssai : public TDroitDeKIV {
  public:
-  TS_CLASSE(TDroitsEssai, TObjetInterfacable)
-  TS_INTERFACES(IDroitsRestaurationArchive)
-  TDroitsEssai() : TObjetInterfacable(true) {}
-  bool EstSuperUtilisateur() override { return SuperUtilisateur; }
-  int32_t GenreUtilisateur() override { return Genre; }
-  bool ADroit(uint8_t ADroit) override { return ADroit == 21 && Droit21; }
-  bool SuperUtilisateur = true;
-  int32_t Genre = 0;
-  bool Droit21 = true;
+  TS_CLASSE(TDroitsEssai, TDroitDeKIV)
+  TDroitsEssai() { Definir(); }
+  void Definir(bool ASuperviseur = true, bool AConsultation = false, bool ADroit21 = true) {
+    TypeIdentiteDroits i;
+    i.EstSuperviseur = ASuperviseur;
+    i.NumeroUtilisateur = 1;
+    i.Statut = AConsultation ? CStatutDroitAutoriseConsult : CStatutDroitAutoriseModif;
+    TypeDroitsKIV d;
+    d.Droits2.set(140, ADroit21);
+    Initialiser(i, d, nullptr);
+  }
 };
+
+IPtr<IInterface> EnInterface(const IPtr<TDroitsEssai>& ADroits) {
+  return IPtr<IInterface>(static_cast<IDroitDeKIV*>(ADroits.get()));
+}
 
 class TExtracteurEssai : public TObjetInterfacable, public virtual IExtracteurArchiveBase {
  public:
@@ -69,7 +78,7 @@ class ExploitationArchive : public essai::DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     std::filesystem::create_directories(Chemin("bases"));
-    FDroits.Ajouter(IDroitsRestaurationArchive::IID, Droits);
+    FDroits.Ajouter(IDroitDeKIV::IID, EnInterface(Droits));
     DefinirFabriqueExtracteurArchive([this]() -> IPtr<IExtracteurArchiveBase> {
       return Nouveau<TExtracteurEssai>(Extractions, NomInterne, ExtractionEnEchec);
     });
@@ -116,17 +125,15 @@ TEST_F(ExploitationArchive, RestaurationRefuseeAvantToutEffet) {
   }
   struct TCas {
     const char* Nom;
-    bool SuperUtilisateur;
-    int32_t Genre;
+    bool Superviseur;
+    bool Consultation;
     bool Permis;
-  } LCas[] = {{"super-user kind 0", true, 0, true},
-              {"super-user kind 1", true, 1, true},
-              {"super-user kind 2", true, 2, false},
-              {"not super-user", false, 0, false}};
+  } LCas[] = {{"supervisor", true, false, true},
+              {"supervisor in consultation", true, true, false},
+              {"not the supervisor", false, false, false}};
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
-    Droits->SuperUtilisateur = c.SuperUtilisateur;
-    Droits->Genre = c.Genre;
+    Droits->Definir(c.Superviseur, c.Consultation);
     EXPECT_EQ(G->PeutRestaurer(), c.Permis);
     EXPECT_EQ(G->Restaurer(LArchive, KGenreBaseArchive, 0, u"Nouveau.kiv"), c.Permis);
   }
@@ -135,8 +142,8 @@ TEST_F(ExploitationArchive, RestaurationRefuseeAvantToutEffet) {
   EXPECT_FALSE(G->PeutRestaurer());
   EXPECT_EQ(G->GetOptionsRestauration(), 0);
   EXPECT_FALSE(G->Restaurer(LArchive, KGenreBaseArchive, 0, u""));
-  EXPECT_EQ(Travaux.size(), 2u);
-  EXPECT_EQ(Extractions.size(), 2u);
+  EXPECT_EQ(Travaux.size(), 1u);
+  EXPECT_EQ(Extractions.size(), 1u);
 }
 
 TEST_F(ExploitationArchive, ArchiveExtraiteDansLeDossierPuisOuverteEnDiffere) {
@@ -253,7 +260,7 @@ TEST_F(ExploitationArchive, OptionsEtNomsDeCopies) {
   } LCas[] = {{false, true, 4}, {false, false, 0}, {true, true, 0}};
   for (const TCas& c : LCas) {
     Actif = c.Actif;
-    Droits->Droit21 = c.Droit21;
+    Droits->Definir(true, false, c.Droit21);
     EXPECT_EQ(G->GetOptionsRestauration(), c.Options);
   }
   const double LDate = EncoderDate(2014, 6, 26) + (14 * 60 + 5) / 1440.0;
@@ -275,7 +282,7 @@ TEST_F(ExploitationArchive, OptionsEtNomsDeCopies) {
 // Registered for the server's life; an absent server counts as stopped.
 TEST(ExploitationArchiveEnregistree, TrouveeDansLeLocalisateur) {
   auto LDroits = Nouveau<TDroitsEssai>();
-  TInscriptionExtensions LInscriptions(IDroitsRestaurationArchive::IID, LDroits);
+  TInscriptionExtensions LInscriptions(IDroitDeKIV::IID, EnInterface(LDroits));
   EnregistrerGestionExploitationArchive({});
   LInscriptions.Adopter(IGestionExploitationArchive::IID);
   IPtr<IGestionExploitationArchive> g = Supports<IGestionExploitationArchive>(
@@ -296,7 +303,7 @@ class ExploitationArchiveReelle : public essai::DossierEssai {};
 
 TEST_F(ExploitationArchiveReelle, ArchiveConstruitePuisRestauree) {
   IPtr<TDroitsEssai> LDroits = Nouveau<TDroitsEssai>();
-  TInscriptionExtensions LInscription(IDroitsRestaurationArchive::IID, LDroits);
+  TInscriptionExtensions LInscription(IDroitDeKIV::IID, EnInterface(LDroits));
   EnregistrerArchivesBase();
   Ecrire("bases/Lycee.kiv", "contenu de la base");
   Ecrire("bases/Lycee/UTILISATEURS/01.util", "reglages");

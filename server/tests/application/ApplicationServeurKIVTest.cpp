@@ -52,6 +52,7 @@
 #include "school/files/ModuleScoServeurDonnees.h"
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/model/people/I_ConversionDroitProfDeKIV.h"
+#include "school/model/people/I_DroitDeKIV.h"
 #include "school/model/people/I_InitialisationDroitBUDeSCO.h"
 #include "school/model/settings/GestionnaireRepertoires.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
@@ -304,7 +305,8 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IGestionSSOVoviVev::IID,
                                         IModeCommit::IID,
                                         IGestionExploitationArchive::IID,
-                                        IDroitsRestaurationArchive::IID,
+                                        IDroitDeKIV::IID,
+                                        IDroitDeSCO::IID,
                                         IContexteArchivesServeur::IID,
                                         IExtracteursArchivesBase::IID};
   EXPECT_EQ(Serveur->Enregistres, LInitialiser);
@@ -408,8 +410,11 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   Serveur->Finaliser();
   // Removal: the product's extensions first, then the fixed order.
   const std::vector<TGUID> LProduit{IGestionExploitationArchive::IID,
-                                    IDroitsRestaurationArchive::IID, IModeCommit::IID,
-                                    IContexteArchivesServeur::IID, IExtracteursArchivesBase::IID};
+                                    IDroitDeKIV::IID,
+                                    IDroitDeSCO::IID,
+                                    IModeCommit::IID,
+                                    IContexteArchivesServeur::IID,
+                                    IExtracteursArchivesBase::IID};
   std::vector<TGUID> LAttendu = LProduit;
   const auto& LOrdre = TRiruzuzeridErizediRaz::OrdreSuppression();
   for (const TGUID& g : LOrdre)

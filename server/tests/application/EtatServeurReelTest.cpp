@@ -24,6 +24,7 @@
 #include "network/ClientProtocole.h"
 #include "network/CvServeur.h"
 #include "school/files/ListeNetBases.h"
+#include "school/model/people/I_DroitDeKIV.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
@@ -205,13 +206,13 @@ TEST_F(EtatServeurReel, MotDePasseSPRRefuseDevientLaFauteDeLAdaptateur) {
 // A restore is the supervisor's or an administrator's: the server serves
 // the supervisor once started; a user of a modification group may not.
 TEST_F(EtatServeurReel, LaRestaurationDUneArchiveSelonLUtilisateurServi) {
-  IPtr<IDroitsRestaurationArchive> d = GetExtensionTypee<IDroitsRestaurationArchive>();
+  IPtr<IDroitDeKIV> d = GetDroitDeKIV();
   IPtr<IGestionExploitationArchive> x = GetExtensionTypee<IGestionExploitationArchive>();
   IPtr<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte();
   ASSERT_TRUE(d && x && u);
-  EXPECT_TRUE(d->EstSuperUtilisateur());
+  EXPECT_TRUE(d->EstSuperviseur());
+  EXPECT_FALSE(d->EstEnConsultation());
   EXPECT_TRUE(d->ADroit(KDroitRestaurerArchives));
-  EXPECT_FALSE(d->ADroit(KDroitRestaurerArchives + 1));
   EXPECT_TRUE(x->PeutRestaurer());
   // Never while the network server listens.
   EXPECT_EQ(x->GetOptionsRestauration(), 0);
@@ -226,7 +227,7 @@ TEST_F(EtatServeurReel, LaRestaurationDUneArchiveSelonLUtilisateurServi) {
   LLeaServie.NumeroUtilisateur = LLea;
   LLeaServie.GenreUtilisateur = 0;
   u->SetTout(LLeaServie);
-  EXPECT_FALSE(d->EstSuperUtilisateur());
+  EXPECT_FALSE(d->EstSuperviseur());
   EXPECT_FALSE(d->ADroit(KDroitRestaurerArchives));
   EXPECT_FALSE(x->PeutRestaurer());
   u->DefinirSuperUtilisateur();

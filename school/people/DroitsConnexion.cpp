@@ -1,0 +1,190 @@
+// The logged user of each connection and the rights object registered for
+// all of them.
+#include "school/people/DroitsConnexion.h"
+
+#include "database/BaseXiUTI.h"
+#include "invocation/GestionUtilisateurConnecte.h"
+#include "school/base/BaseXiSco.h"
+#include "school/model/settings/TableSco_CopieUtilisateur.h"
+
+namespace tessaron {
+
+namespace {
+
+TBaseXiSco* BaseDe(const TEnvironnementDroits& AEnv) {
+  return AEnv.Base ? AEnv.Base() : nullptr;
+}
+
+uint32_t ServeurDe(const TEnvironnementDroits& AEnv) {
+  return AEnv.ServeurDonnees ? AEnv.ServeurDonnees() : 0;
+}
+
+}  // namespace
+
+// --- The logged user.
+
+TInfoUtilisateurLogueKiV::TInfoUtilisateurLogueKiV(const TypeLoginConnexion& AInfos,
+                                                   const TEnvironnementDroits& AEnv)
+    : FInfos(AInfos), FEnv(AEnv), FConnexionMemorisee(AInfos.ConnexionObtenue) {
+  RecalculerProfil();
+}
+
+bool TInfoUtilisateurLogueKiV::EstLogue() const {
+  return FInfos.ConnexionObtenue != CStatutDroitNonAutorise &&
+         (FInfos.NumeroUtilisateur != 0 || FInfos.NumeroProfesseur != 0);
+}
+
+void TInfoUtilisateurLogueKiV::RecalculerProfil() {
+  FProfil = {};
+  if (EstLogue()) {
+    TBaseXiSco* b = BaseDe(FEnv);
+    FProfil = EstProfesseur() ? DroitsProfilProfesseur(b ? b->XiProfesseur() : nullptr,
+                                                       b ? b->XiAutorisationProfesseur() : nullptr,
+                                                       FInfos.NumeroProfesseur)
+                              : DroitsProfilUtilisateur(GetBaseUtilisateurs(),
+                                                        FInfos.NumeroUtilisateur, ServeurDe(FEnv));
+  }
+  RecalculerDroits();
+}
+
+void TInfoUtilisateurLogueKiV::RecalculerDroits() {
+  TBaseXiSco* b = BaseDe(FEnv);
+  TypeConnexionDroits c;
+  c.Statut = FInfos.ConnexionObtenue;
+  c.ProfilEnConsultation = FProfil.ProfilEnConsultation;
+  c.NumeroAccesBaseConsult = FInfos.NumeroAccesBaseConsult;
+  c.Monoposte = b ? b->ParametresMonoposte() : nullptr;
+  // The server's own users base: nothing is taken away for another one,
+  // and the exclusive mode never applies.
+  FDroitsEffectifs = ::tessaron::DroitsEffectifs(FProfil.Droits, EstLogue(), c);
+
+  TypeIdentiteDroits i;
+  i.Statut = FInfos.ConnexionObtenue;
+  i.NumeroProfesseur = FInfos.NumeroProfesseur;
+  TBaseXiUTI* u = GetBaseUtilisateurs();
+  i.EstSuperviseur = !EstProfesseur() && u && FInfos.NumeroUtilisateur != 0 &&
+                     FInfos.NumeroUtilisateur == u->Utilisateurs()->NumeroSuperviseur();
+  if (EstProfesseur()) {
+    i.NumeroProfil = b ? FProfil.NumeroProfil : 0;
+  } else if (b && FInfos.NumeroUtilisateur != 0) {
+    // The user and his group as the school base copies them.
+    TXiCopieUtilisateur* copies = b->XiCopieUtilisateur();
+    TypeCopieUtilisateur copie;
+    i.NumeroUtilisateur = copies->TrouverParNumeroOriginal(FInfos.NumeroUtilisateur);
+    if (i.NumeroUtilisateur != 0 && copies->Lire(i.NumeroUtilisateur, copie))
+      i.NumeroProfil = copie.NumeroCopieGroupe;
+  }
+  FDroit->Initialiser(i, FDroitsEffectifs, CreerSourceDroitsBase(b));
+  FDroitsCalcules = true;
+}
+
+void TInfoUtilisateurLogueKiV::BasculerConsultation(bool ARestaurer) {
+  if (!EstLogue()) return;
+  if (ARestaurer != (FInfos.ConnexionObtenue == CStatutDroitAutoriseConsult)) return;
+  if (ARestaurer) {
+    FInfos.ConnexionObtenue = FConnexionMemorisee;
+  } else {
+    FConnexionMemorisee = FInfos.ConnexionObtenue;
+    FInfos.ConnexionObtenue = CStatutDroitAutoriseConsult;
+  }
+  RecalculerDroits();
+}
+
+// --- The connections.
+
+TDroitsConnexions::TDroitsConnexions(TEnvironnementDroits AEnv)
+    : TObjetInterfacable(true), FEnv(std::move(AEnv)) {}
+
+bool TDroitsConnexions::LoguerAutomatiquement() {
+  TBaseXiUTI* u = GetBaseUtilisateurs();
+  TypeLoginConnexion l;
+  l.NumeroUtilisateur = u ? u->Utilisateurs()->NumeroSuperviseur() : 0;
+  if (l.NumeroUtilisateur != 0 && u->Utilisateurs()->ArticleExiste(l.NumeroUtilisateur))
+    l.ConnexionObtenue = CStatutDroitAutoriseModif;
+  else
+    l = {};
+  Loguer(l);
+  return FConnexions[0].Info->EstLogue();
+}
+
+void TDroitsConnexions::Loguer(const TypeLoginConnexion& AInfos) {
+  FConnexions[AInfos.IdentConnexion] = {std::make_unique<TInfoUtilisateurLogueKiV>(AInfos, FEnv),
+                                        false};
+}
+
+void TDroitsConnexions::Deconnecter(int32_t AIdentConnexion) {
+  if (AIdentConnexion != 0) FConnexions.erase(AIdentConnexion);
+}
+
+void TDroitsConnexions::BasculerConsultation(int32_t AIdentConnexion, bool ARestaurer) {
+  if (TInfoUtilisateurLogueKiV* i = InfoUtilisateur(AIdentConnexion))
+    i->BasculerConsultation(ARestaurer);
+}
+
+void TDroitsConnexions::InvaliderUtilisateur(uint32_t ANumeroUtilisateur) {
+  FHorsConnexion.erase(ANumeroUtilisateur);
+  for (auto& [id, c] : FConnexions)
+    if (!c.Info->EstProfesseur() && c.Info->Infos().NumeroUtilisateur == ANumeroUtilisateur)
+      c.AInvalider = true;
+}
+
+void TDroitsConnexions::InvaliderProfesseur(uint32_t ANumeroProfesseur) {
+  std::erase_if(FHorsConnexion, [&](const auto& e) {
+    return e.second.Info->Infos().NumeroProfesseur == ANumeroProfesseur;
+  });
+  for (auto& [id, c] : FConnexions)
+    if (c.Info->Infos().NumeroProfesseur == ANumeroProfesseur) c.AInvalider = true;
+}
+
+void TDroitsConnexions::InvaliderTout() {
+  FHorsConnexion.clear();
+  for (auto& [id, c] : FConnexions) c.AInvalider = true;
+}
+
+void TDroitsConnexions::OublierBase() {
+  FHorsConnexion.clear();
+  for (auto& [id, c] : FConnexions) {
+    c.Info->OublierBase();
+    c.AInvalider = true;
+  }
+}
+
+TInfoUtilisateurLogueKiV* TDroitsConnexions::InfoUtilisateur(int32_t AIdentConnexion) {
+  const auto it = FConnexions.find(AIdentConnexion);
+  return it == FConnexions.end() ? nullptr : it->second.Info.get();
+}
+
+TDroitDeKIV& TDroitsConnexions::Courant() {
+  const IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+  const int32_t id = g ? g->GetIdentConnexion() : 0;
+  std::map<int32_t, TConnexion>::iterator it = FConnexions.find(id);
+  if (id == 0) {
+    // No connection behind the request: the server's own work, or a user
+    // the context names (an administration request).
+    TBaseXiUTI* u = GetBaseUtilisateurs();
+    const uint32_t n = g ? g->GetNumeroUtilisateur() : 0;
+    if (n != 0 && !(u && n == u->Utilisateurs()->NumeroSuperviseur())) return HorsConnexion(*g);
+  }
+  if (it == FConnexions.end()) return *FPersonne;
+  if (it->second.AInvalider) {
+    it->second.AInvalider = false;
+    it->second.Info->RecalculerProfil();
+  }
+  return *it->second.Info->Droit();
+}
+
+TDroitDeKIV& TDroitsConnexions::HorsConnexion(IGestionUtilisateurConnecte& AContexte) {
+  TypeLoginConnexion l;
+  l.GenreUtilisateur = AContexte.GetGenreUtilisateur();
+  l.NumeroUtilisateur = AContexte.GetNumeroUtilisateur();
+  l.NumeroProfesseur = l.GenreUtilisateur == 1 ? AContexte.GetIdentEtendu() : 0;
+  l.ConnexionObtenue = AContexte.GetStatut();
+  TConnexion& c = FHorsConnexion[l.NumeroUtilisateur];
+  const bool autre = !c.Info || c.Info->Infos().GenreUtilisateur != l.GenreUtilisateur ||
+                     c.Info->Infos().NumeroProfesseur != l.NumeroProfesseur ||
+                     c.Info->Infos().ConnexionObtenue != l.ConnexionObtenue;
+  if (autre || c.AInvalider) c = {std::make_unique<TInfoUtilisateurLogueKiV>(l, FEnv), false};
+  return *c.Info->Droit();
+}
+
+}  // namespace tessaron
