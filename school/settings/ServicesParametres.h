@@ -12,6 +12,7 @@ namespace tessaron {
 
 #define TS_SERVICES_PARAMETRES_SCO(X) \
   X(AbsenceEleve)                     \
+  X(Annee)                            \
   X(Brevet)                           \
   X(Configuration)                    \
   X(Contact)                          \
