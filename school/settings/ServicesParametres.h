@@ -18,6 +18,7 @@ namespace tessaron {
   X(Contact)                          \
   X(ExportNotanet)                    \
   X(GEP)                              \
+  X(Grille)                           \
   X(Identite)                         \
   X(ImportKiv)                        \
   X(Impression)                       \

@@ -47,6 +47,8 @@ const TInterfaceAttendue KAttendues[] = {
      u"ModifierOptionExportMMFacultative"},
     {u"TServiceParametresGEP", u"{38D736AF-920F-481D-974F-31558AC36F75}", 3,
      u"ModifierBaseCreeeAPartirDePROECO"},
+    {u"TServiceParametresGrille", u"{ED765BCC-8A3D-48A7-AC51-601735673F8E}", 18,
+     u"ModifierPlaceDemiJourneeAbsence"},
     {u"TServiceParametresIdentite", u"{429CF447-69F2-4723-B47A-11E232D59507}", 3,
      u"ModifierJpegCachet"},
     {u"TServiceParametresImportKiv", u"{C0953CBE-118A-446D-A6FF-6DCFC737D853}", 13,
