@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "database/ActionsApresValidation.h"
 #include "database/PorteeTransaction.h"
@@ -13,6 +14,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
@@ -174,7 +176,10 @@ class TDeplacementAnnee {
       const TGardeFairePlace LFairePlace(B);
       ModifierLesDates();
       VerifierLesJoursFeries();
-      if (!A.PourConstructionBaseExemple) AdapterLesCours();
+      if (!A.PourConstructionBaseExemple) {
+        AdapterLesCours();
+        RedaterLesAbsencesEleves();
+      }
       if (DatesChangees() && !A.PourConstructionBaseExemple) RattacherLesEleves();
       ModifierLeLibelle();
     }
@@ -227,7 +232,6 @@ class TDeplacementAnnee {
     RefuserSiNonVide(B->XiRelationCoursEtiquette(), u"IServiceRelationCoursEtiquette");
     RefuserSiNonVide(B->XiMemoCours(), u"IServiceMemoCours");
     RefuserSiNonVide(B->XiInfosDemandeRemplacement(), u"IServiceInfosDemandeRemplacement");
-    RefuserSiNonVide(B->XiAbsenceEleve(), u"IServiceAbsenceEleve");
     RefuserSiNonVide(B->XiAbsenceRessource(), u"IServiceAbsenceRessource");
     RefuserSiNonVide(B->XiRetard(), u"IServiceRetard");
     RefuserSiNonVide(B->XiPunition(), u"IServicePunition");
@@ -316,6 +320,56 @@ class TDeplacementAnnee {
         }
     }
     return r;
+  }
+
+  // Pupils' absences in day places follow the week-1 start, clipped to the
+  // year (an open end stays open), those left with no place deleted. A
+  // write the service refuses is retried in rounds, last first, while a
+  // round still writes or deletes one; a round that does neither raises
+  // its last refusal, and the whole move is rolled back.
+  void RedaterLesAbsencesEleves() {
+    TXiAbsenceEleve* t = B->XiAbsenceEleve();
+    const uint32_t LPlaces = B->ParametresGrille()->GetPlacesParJour();
+    const int64_t LDecalage = DecalagePlacesJour(W0, Y->GetDateDebutPremiereSemaine(), LPlaces);
+    const TBornesPlaces LAnnee = BornesPlacesJour(Y->GetPremiereDate(), Y->GetDerniereDate(),
+                                                  Y->GetDateDebutPremiereSemaine(), LPlaces);
+    IPtr<IServiceAbsenceEleve> s = ServiceRequis<IServiceAbsenceEleve>(B);
+    const auto Redater = [&](uint32_t n) {
+      TypeAbsenceEleve a = t->Article(n);
+      const std::optional<TIntervallePlaces> i =
+          DecalerIntervallePlaces({a.PlaceDebut, a.PlaceFin}, LDecalage, LAnnee);
+      if (!i) {
+        s->Supprimer(n);
+        return;
+      }
+      a.PlaceDebut = i->Debut;
+      a.PlaceFin = i->Fin;
+      s->Modifier(n, a);
+    };
+    std::vector<uint32_t> LARetenter;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      try {
+        Redater(n);
+      } catch (const Exception&) {
+        LARetenter.push_back(n);
+      }
+    }
+    while (!LARetenter.empty()) {
+      std::exception_ptr LDernierRefus;
+      std::vector<uint32_t> LRestent;
+      for (auto it = LARetenter.rbegin(); it != LARetenter.rend(); ++it) {
+        if (!t->ArticleExiste(*it)) continue;
+        try {
+          Redater(*it);
+        } catch (const Exception&) {
+          LDernierRefus = std::current_exception();
+          LRestent.insert(LRestent.begin(), *it);
+        }
+      }
+      if (LRestent.size() == LARetenter.size()) std::rethrow_exception(LDernierRefus);
+      LARetenter = std::move(LRestent);
+    }
   }
 
   void RattacherLesEleves() {

@@ -13,11 +13,14 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/InvocateurMultipleCS.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/settings/NotifSco_Annee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
@@ -46,6 +49,28 @@ class TDisponibilitesEssai : public TDouble, public TNonApplicable_IServiceDispo
   void MAJDisposRessourcesSurModifAnneeScolaireEnCours(int32_t ADecalage, const TypeDomaine&,
                                                        const std::vector<TypeDomaine>&) override {
     J->Noter("Disponibilite.MAJ " + std::to_string(ADecalage));
+  }
+};
+
+// Pupils' absences written in the table, a start already held by another
+// absence of the pupil refused as the table's unique index would.
+class TAbsencesEleveEssai : public TDouble, public TNonApplicable_IServiceAbsenceEleve {
+ public:
+  TS_CLASSE(TAbsencesEleveEssai, TDouble)
+  TS_INTERFACES(IServiceAbsenceEleve)
+  using TDouble::TDouble;
+  void Modifier(uint32_t n, TypeAbsenceEleve& r) override {
+    J->Noter("AbsenceEleve.Modifier " + N(n));
+    TXiAbsenceEleve* t = B->XiAbsenceEleve();
+    for (uint32_t x : t->GetNumerosArticles())
+      if (x != n && t->Article(x).NumeroEleve == r.NumeroEleve &&
+          t->Article(x).PlaceDebut == r.PlaceDebut)
+        throw Exception(u"début déjà pris");
+    t->Modifier(n, r);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("AbsenceEleve.Supprimer " + N(n));
+    B->XiAbsenceEleve()->Supprimer(n);
   }
 };
 
@@ -134,7 +159,11 @@ class AnneeEssai : public ::testing::Test {
     InscrireDouble<IServiceCours, TCoursEssai>(&E.Proxies, &*E.Base, &E.Journal);
     InscrireDouble<IServiceCoursBasNiveau, TCoursBasNiveauEssai>(&E.Proxies, &*E.Base, &E.Journal);
     InscrireDouble<IServiceDisponibilite, TDisponibilitesEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    InscrireDouble<IServiceAbsenceEleve, TAbsencesEleveEssai>(&E.Proxies, &*E.Base, &E.Journal);
     CreerServicesParametres(&E.Proxies, nullptr, &*E.Base);
+    // The pupils' layer is above this one: each pupil is noted.
+    DefinirRattachementEleveAnnee([](TBaseXiSco*, uint32_t, bool, TDateTime, TDateTime, TDateTime,
+                                     TDateTime) { return std::vector<TypePartieAvecDates>(); });
     E.Base->ParametresGrille()->SetPremierJourSemaine(2);
     Y()->SetPremiereDate(J(0));
     Y()->SetDerniereDate(L0);
@@ -145,7 +174,10 @@ class AnneeEssai : public ::testing::Test {
     E.Base->GestionnaireInvocateurs()->GetInvocateurMultipleType<INotifieurCSCache>()->Abonner(
         IPtr<INotifieurCSCache>(Ecoute.get()));
   }
-  void TearDown() override { TCoursEssai::Refuses().clear(); }
+  void TearDown() override {
+    TCoursEssai::Refuses().clear();
+    DefinirRattachementEleveAnnee(nullptr);
+  }
 
   TParametresAnnee* Y() { return E.Base->ParametresAnnee(); }
   IPtr<IServiceParametresAnnee> Service() { return E.Service<IServiceParametresAnnee>(); }
@@ -177,6 +209,14 @@ class AnneeEssai : public ::testing::Test {
     E.Base->XiCours()->Modifier(n, c);
     return n;
   }
+  uint32_t Absence(uint32_t ADebut, uint32_t AFin) {
+    TypeAbsenceEleve a = AbsenceValideEssai(&*E.Base);
+    a.PlaceDebut = ADebut;
+    a.PlaceFin = AFin;
+    return E.Base->XiAbsenceEleve()->CreerArticle(a);
+  }
+  TypeAbsenceEleve Lue(uint32_t n) { return E.Base->XiAbsenceEleve()->Article(n); }
+  uint32_t PlacesParJour() { return E.Base->ParametresGrille()->GetPlacesParJour(); }
   std::string Message(const std::function<void()>& AAppel) {
     try {
       AAppel();
@@ -304,6 +344,55 @@ TEST_F(AnneeEssai, UnEchecRendLaBaseOctetPourOctet) {
   Deplacer(J(7), TDateTime(L0.Valeur + 7));
   EXPECT_NE(Enregistrer(&*E.Base, "annee-apres-succes"), LAvant);
   EXPECT_EQ(Ecoute->Dates, 1);
+}
+
+TEST_F(AnneeEssai, LesAbsencesSuiventLePremierJour) {
+  const uint32_t p = PlacesParJour(), w = 7 * p;
+  const uint32_t LDedans = Absence(3 * w, 3 * w + 5);
+  const uint32_t LOuverte = Absence(3 * w + 10, CPlaceFinAbsenceOuverte);
+  const uint32_t LCoupee = Absence(w - 3, w + 2 * p);
+  const uint32_t LAvant = Absence(2, 5);
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  EXPECT_EQ(Lue(LDedans).PlaceDebut, 2 * w);
+  EXPECT_EQ(Lue(LDedans).PlaceFin, 2 * w + 5);
+  EXPECT_EQ(Lue(LOuverte).PlaceDebut, 2 * w + 10);
+  EXPECT_EQ(Lue(LOuverte).PlaceFin, CPlaceFinAbsenceOuverte);
+  // Week 1 now starts on J(7): the year's first place is 0.
+  EXPECT_EQ(Lue(LCoupee).PlaceDebut, 0u);
+  EXPECT_EQ(Lue(LCoupee).PlaceFin, 2 * p);
+  EXPECT_FALSE(E.Base->XiAbsenceEleve()->ArticleExiste(LAvant));
+}
+
+// A week earlier every place moves up a week: the first absence would
+// take the second's start until the second has moved; the next round
+// writes it.
+TEST_F(AnneeEssai, UneAbsenceRefuseeEstReprisePuisEcrite) {
+  const uint32_t w = 7 * PlacesParJour();
+  const uint32_t a = Absence(10 * w, 10 * w + 3);
+  const uint32_t b = Absence(11 * w, 11 * w + 3);
+  Deplacer(J(-7), TDateTime(L0.Valeur - 7));
+  EXPECT_EQ(Lue(a).PlaceDebut, 11 * w);
+  EXPECT_EQ(Lue(b).PlaceDebut, 12 * w);
+  EXPECT_EQ(E.Journal.De("AbsenceEleve.Modifier " + std::to_string(a)).size(), 2u);
+}
+
+// A refusal that no round gets past ends the rounds: the move fails and
+// the base is as it was.
+TEST_F(AnneeEssai, DesToursSansProgresEchouentEtRendentLaBase) {
+  const uint32_t w = 7 * PlacesParJour();
+  Cours(S(5, 9));
+  const uint32_t a = Absence(10 * w, 10 * w + 3);
+  Absence(12 * w, 12 * w + 3);
+  const std::vector<uint8_t> LAvant = Enregistrer(&*E.Base, "annee-avant-tours");
+  E.Journal.Echecs = {"AbsenceEleve.Modifier " + std::to_string(a)};
+  EXPECT_EQ(Message([&] { Deplacer(J(7), TDateTime(L0.Valeur + 7), true); }),
+            "refusé par le double");
+  EXPECT_EQ(E.Journal.De("AbsenceEleve.Modifier " + std::to_string(a)).size(), 2u);
+  const std::pair<int, int> LEchec{int(IBO_ModificationAnneeScolaire), int(IBR_Echec)};
+  EXPECT_EQ(EntreesJournal(), (std::vector<std::pair<int, int>>{LEchec}));
+  E.Base->XiInformationBase()->Vider();
+  EXPECT_EQ(Enregistrer(&*E.Base, "annee-apres-tours"), LAvant);
+  EXPECT_EQ(Ecoute->Dates + Ecoute->Chamboulements, 0);
 }
 
 TEST_F(AnneeEssai, CeQuiNeSuitPasEncoreRefuseLeDeplacement) {
