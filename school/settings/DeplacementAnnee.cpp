@@ -149,6 +149,31 @@ class TGardeCalculsCours {
   bool FViolations;
 };
 
+// The placed weekly courses of a calendar holding one of the periods over
+// their potential weeks, as the re-placement trial would take them.
+std::vector<uint32_t> CoursConcernesParLesPeriodes(TBaseXiSco* B,
+                                                   const std::vector<uint32_t>& APeriodes) {
+  std::vector<uint32_t> r;
+  if (APeriodes.empty()) return r;
+  TXiCours* t = B->XiCours();
+  TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+      B->XiRelationAlternancePeriodeCalendrierCalendrier();
+  for (uint32_t n : t->GetNumerosArticles()) {
+    const TypeCours c = t->Article(n);
+    if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        c.Parente == TypeParenteCours::CoursFils || !EstPlace(c) ||
+        c.Periode != TypeGenrePeriode::SemaineAB || c.DomainePotentiel == ToutesLesSemaines())
+      continue;
+    for (uint32_t p : APeriodes)
+      if (rel->ExisteRelationPeriodeCalendrier(p, c.NumeroCalendrier) &&
+          B->XiPeriodeCalendrier()->Article(p).DomainePeriode <= c.DomainePotentiel) {
+        r.push_back(n);
+        break;
+      }
+  }
+  return r;
+}
+
 class TDeplacementAnnee {
  public:
   TDeplacementAnnee(TBaseXiSco* ABase, const TArgumentsDeplacementAnnee& AArguments,
@@ -267,7 +292,7 @@ class TDeplacementAnnee {
     const std::vector<uint32_t> P = PeriodesARevoir(O1);
     ServiceRequis<IServicePeriodeCalendrier>(B)->MettreAJourSurModificationAnneeScolaireEnCours(W0,
                                                                                                 L0);
-    if (!CoursConcernesParLesPeriodes(P).empty())
+    if (!CoursConcernesParLesPeriodes(B, P).empty())
       RefuserServiceNonRecense(u"TraiterCoursDePeriodesCalendrier");
   }
 
@@ -294,30 +319,6 @@ class TDeplacementAnnee {
       const TypeDomaine d = t->Article(p).DomainePeriode;
       if (d.EstVide()) continue;
       if (d <= LA || d <= LB || d <= AChomees) r.push_back(p);
-    }
-    return r;
-  }
-
-  // The placed weekly courses of a calendar holding one of the periods
-  // over their potential weeks, as the re-placement trial would take them.
-  std::vector<uint32_t> CoursConcernesParLesPeriodes(const std::vector<uint32_t>& APeriodes) const {
-    std::vector<uint32_t> r;
-    if (APeriodes.empty()) return r;
-    TXiCours* t = B->XiCours();
-    TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
-        B->XiRelationAlternancePeriodeCalendrierCalendrier();
-    for (uint32_t n : t->GetNumerosArticles()) {
-      const TypeCours c = t->Article(n);
-      if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
-          c.Parente == TypeParenteCours::CoursFils || !EstPlace(c) ||
-          c.Periode != TypeGenrePeriode::SemaineAB || c.DomainePotentiel == ToutesLesSemaines())
-        continue;
-      for (uint32_t p : APeriodes)
-        if (rel->ExisteRelationPeriodeCalendrier(p, c.NumeroCalendrier) &&
-            B->XiPeriodeCalendrier()->Article(p).DomainePeriode <= c.DomainePotentiel) {
-          r.push_back(n);
-          break;
-        }
     }
     return r;
   }
@@ -478,9 +479,12 @@ int32_t TraiterCoursSurModificationFrequences(TBaseXiSco* ABase,
       ((Set(AAnciens, 1) - Set(ANouveaux, 1)) + (Set(ANouveaux, 1) - Set(AAnciens, 1)) +
        (Set(AAnciens, 2) - Set(ANouveaux, 2)) + (Set(ANouveaux, 2) - Set(AAnciens, 2)));
   TXiPeriodeCalendrier* t = ABase->XiPeriodeCalendrier();
+  std::vector<uint32_t> LPeriodes;
   for (uint32_t p : t->GetNumerosArticles())
-    if (!t->Article(p).DomainePeriode.EstDisjoint(LChangees))
-      RefuserServiceNonRecense(u"TraiterCoursDePeriodesCalendrier");
+    if (!t->Article(p).DomainePeriode.EstDisjoint(LChangees)) LPeriodes.push_back(p);
+  // The re-placement trial is not built: refused while it has a course.
+  if (!CoursConcernesParLesPeriodes(ABase, LPeriodes).empty())
+    RefuserServiceNonRecense(u"TraiterCoursDePeriodesCalendrier");
   return 0;
 }
 
