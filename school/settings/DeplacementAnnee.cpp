@@ -247,7 +247,9 @@ class TDeplacementAnnee {
       RefuserSiNonVide(B->XiTravailAFaire(), u"IServiceTravailAFaire");
     }
     if (A.PourConstructionBaseExemple) return;
-    if (Disjoint) RefuserSiNonVide(B->XiCours(), u"AdapterCoursANouvelleAnnee");
+    // A disjoint year purges the school-life data and adapts the courses
+    // to another numbering: neither is built yet.
+    if (Disjoint) RefuserServiceNonRecense(u"IServiceGestionChangementAnneeScolaire");
     RefuserSiNonVide(B->XiSessionConseil(), u"IServiceSessionConseil");
     RefuserSiNonVide(B->XiSessionRencontre(), u"IServiceSessionRencontre");
     RefuserSiNonVide(B->XiSessionDeStage(), u"IServiceSessionDeStage");
@@ -283,7 +285,6 @@ class TDeplacementAnnee {
   }
 
   void AdapterLesCours() {
-    if (Disjoint) return;  // refused above while courses exist
     RecalculerLesFrequences();
     DecalerCoursSurModificationAnnee(B, A.SupprimerCoursDeDomaineVide, L0, W0);
     const TypeDomaine O1 = B->RequetesDomaines()->DomaineSemainesChomees();

@@ -9,7 +9,7 @@
 //
 // The records whose carrying-over is not built yet (arrangements of the
 // courses, dated school-life records, councils, meetings, internships, a
-// year disjoint from the old one) refuse the move as a missing service
+// year disjoint from the old one, whose purge is not built) refuse the move as a missing service
 // does ("Service non recensé") when the base holds any: nothing is moved
 // rather than part of it. Main thread only.
 #pragma once

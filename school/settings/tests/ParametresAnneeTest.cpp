@@ -402,6 +402,12 @@ TEST_F(AnneeEssai, CeQuiNeSuitPasEncoreRefuseLeDeplacement) {
   const std::string m = Message([&] { Deplacer(J(7), TDateTime(L0.Valeur + 7)); });
   EXPECT_NE(m.find("IServiceDispense"), std::string::npos) << m;
   EXPECT_EQ(Y()->GetPremiereDate().Valeur, J(0).Valeur);
+  // A year that shares no day with the old one.
+  E.Base->XiDispense()->Vider();
+  const std::string LDisjointe = Message([&] { Deplacer(J(400), J(600)); });
+  EXPECT_NE(LDisjointe.find("IServiceGestionChangementAnneeScolaire"), std::string::npos)
+      << LDisjointe;
+  EXPECT_EQ(Y()->GetPremiereDate().Valeur, J(0).Valeur);
 }
 
 TEST_F(AnneeEssai, LaPremiereDateSeule) {
