@@ -50,7 +50,9 @@ void TServiceParametres::VerifierDeclaration() {
     if (it == LMethodes.end()) throw Refus(u"méthode absente de l'interface " + r.Methode);
     const size_t LIndice = static_cast<size_t>(it - LMethodes.begin()) + 3;
     if (FReglages[LIndice]) throw Refus(r.Methode + u" déclarée deux fois");
-    if (it->TypeResultat) throw Refus(r.Methode + u" : une fonction n'est pas un réglage");
+    if (it->TypeResultat != r.Resultat)
+      throw Refus(r.Methode + (it->TypeResultat ? u" : une fonction n'est pas un réglage"
+                                                : u" : une procédure ne rend rien"));
     const auto& p = it->Parametres;
     if (p.size() != r.Types.size() ||
         !std::equal(p.begin(), p.end(), r.Types.begin(),
@@ -78,9 +80,11 @@ void TServiceParametres::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
   }
   if (AIndice < 0 || static_cast<size_t>(AIndice) >= FReglages.size()) ErreurIndiceMethode(AIndice);
   const TReglageParametres& r = *FReglages[static_cast<size_t>(AIndice)];
-  VerifierCadre(ACadre, static_cast<int32_t>(r.Types.size()), r.Methode.c_str());
+  const size_t LPremier = r.Resultat ? 1 : 0;
+  VerifierCadre(ACadre, static_cast<int32_t>(r.Types.size() + LPremier), r.Methode.c_str());
   TAppelParametres LAppel{FBaseXiSco, FJeu, &ACadre,
                           &FInterface->Methodes()[static_cast<size_t>(AIndice) - 3]};
+  LAppel.PremierArgument = LPremier;
   if (!r.EnTransaction) {
     Executer(r, LAppel);
     return;
@@ -104,6 +108,8 @@ void TServiceParametres::DeclarerProxies() {
       CreerProxyServiceAssociation(FDeclaration.Interface, [this](IInfoServiceInvocable* i) {
         for (const auto& [LMethode, LValeur] : FDeclaration.AutorisationsSpeciales)
           MethodeDeclaree(i, LMethode).FAutorisationsSpeciales |= LValeur;
+        for (const TLienParametres& l : FDeclaration.Liens)
+          DeclarerSerialisateurNumeroArticle(i, l.Methode, l.Parametre, l.Table(FBaseXiSco));
       });
   // The proxy calls the synthesised interface, which counts on this object.
   LProxy->SetService(IPtr<IInterface>(FSouche->InterfaceSouche()));

@@ -8,7 +8,8 @@
 // A row written with Reglage passes the method's arguments, in order (or in
 // the order Ordonne gives), to the setter, each converted to the setter's
 // parameter type; a row written with Code runs its action with the
-// arguments instead. Avant runs first: it raises to refuse, or sets Ignorer
+// arguments instead, and one written with Fonction returns the function's
+// result. Avant runs first: it raises to refuse, or sets Ignorer
 // to write nothing without failing; Apres runs after the write. A row
 // EnTransaction runs in a level of its own, the caller's child (a remote
 // call has one), committed at its end and rolled back when a failure
@@ -40,6 +41,7 @@
 namespace tessaron {
 
 class TBaseXiSco;
+class TXiClientServeur_;
 
 // What a row's action and hooks see of the call.
 struct TAppelParametres {
@@ -50,11 +52,18 @@ struct TAppelParametres {
   const TInfoMethodeType* Methode = nullptr;
   // Set by Avant: nothing written, no failure.
   bool Ignorer = false;
+  // A function's result comes before its arguments in the frame.
+  size_t PremierArgument = 0;
 
   // The argument of rank ARang (from 0), of its C++ type T.
   template <class T>
   T& Argument(size_t ARang) const {
-    return *static_cast<T*>(Cadre->Valeurs[ARang]);
+    return *static_cast<T*>(Cadre->Valeurs[ARang + PremierArgument]);
+  }
+  // A function's result, of its C++ type T.
+  template <class T>
+  T& Resultat() const {
+    return *static_cast<T*>(Cadre->Valeurs[0]);
   }
   template <class J>
   J& JeuDe() const {
@@ -68,11 +77,22 @@ struct TReglageParametres {
   UString Methode{};
   // The C++ types of the method's arguments, checked against the interface.
   std::vector<const TInfoType*> Types{};
+  // A function's result type; nil for a procedure.
+  const TInfoType* Resultat = nullptr;
   // The write: the setter with its arguments, or the row's own code.
   TActionParametres Ecrire{};
   bool EnTransaction = false;
   TActionParametres Avant{};
   TActionParametres Apres{};
+};
+
+// A number parameter of a method bound to a table of the base for the
+// invocation layer (Idents decoded); dotted to reach into records and
+// arrays ("AListe.Elements.Numero").
+struct TLienParametres {
+  UString Methode{};
+  UString Parametre{};
+  TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
 };
 
 struct TDeclarationServiceParametres {
@@ -88,6 +108,7 @@ struct TDeclarationServiceParametres {
   std::vector<std::pair<UString, uint32_t>> AutorisationsSpeciales{};
   // Built on the proxy list and the base only, without the stored base.
   bool SansNetBase = false;
+  std::vector<TLienParametres> Liens{};
 };
 
 class TServiceParametres : public TServiceNebrix, public TCibleInvocation {
@@ -173,8 +194,26 @@ struct TReglagesParametres {
     };
     return r;
   }
+  // AAction (TAppelParametres&, J&, the arguments...) returns the function's
+  // result.
+  template <class R, class... AM, class F>
+  static TReglageParametres Fonction(UString AMethode, R (I::*)(AM...), F AAction) {
+    TReglageParametres r = Ligne<AM...>(std::move(AMethode));
+    r.Resultat = InfoType<std::remove_cvref_t<R>>();
+    r.Ecrire = [AAction](TAppelParametres& a) {
+      a.Resultat<std::remove_cvref_t<R>>() =
+          Rendre(a, AAction, std::index_sequence_for<AM...>{},
+                 static_cast<std::tuple<std::remove_cvref_t<AM>...>*>(nullptr));
+    };
+    return r;
+  }
 
  private:
+  template <class F, size_t... K, class... T>
+  static auto Rendre(TAppelParametres& a, const F& AAction, std::index_sequence<K...>,
+                     std::tuple<T...>*) {
+    return AAction(a, a.JeuDe<J>(), a.Argument<T>(K)...);
+  }
   template <class... AM>
   static TReglageParametres Ligne(UString AMethode) {
     TReglageParametres r;

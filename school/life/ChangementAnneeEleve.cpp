@@ -9,6 +9,7 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/settings/DeplacementAnnee.h"
 
 namespace tessaron {
 
@@ -74,5 +75,9 @@ std::vector<TypePartieAvecDates> AffecterPartiesEleveSurModificationAnnee(
     for (const TypeIntervalDateTime& i : v) r.push_back({p, i});
   return r;
 }
+
+// The move of the year's dates carries every pupil over with it.
+[[maybe_unused]] static const bool KRattachementEleveAnnee =
+    (DefinirRattachementEleveAnnee(&AffecterPartiesEleveSurModificationAnnee), true);
 
 }  // namespace tessaron

@@ -12,11 +12,13 @@ namespace tessaron {
 
 #define TS_SERVICES_PARAMETRES_SCO(X) \
   X(AbsenceEleve)                     \
+  X(Annee)                            \
   X(Brevet)                           \
   X(Configuration)                    \
   X(Contact)                          \
   X(ExportNotanet)                    \
   X(GEP)                              \
+  X(Grille)                           \
   X(Identite)                         \
   X(ImportKiv)                        \
   X(Impression)                       \

@@ -57,7 +57,8 @@ class TServiceGEPEssai : public TObjetInterfacable {
   TJournal* J;
 };
 
-class TServiceGrilleGEPEssai : public TServiceGEPEssai, public virtual IServiceParametresGrille {
+class TServiceGrilleGEPEssai : public TServiceGEPEssai,
+                               public virtual TNonApplicable_IServiceParametresGrille {
  public:
   TS_CLASSE(TServiceGrilleGEPEssai, TServiceGEPEssai)
   TS_INTERFACES(IServiceParametresGrille)

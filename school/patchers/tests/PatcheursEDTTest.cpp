@@ -62,7 +62,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
                           public virtual TNonApplicable_IServiceGestionFrequences,
                           public virtual IServiceSalle,
                           public TNonApplicable_IServiceEtiquetteCours,
-                          public virtual IServiceParametresGrille {
+                          public virtual TNonApplicable_IServiceParametresGrille {
  public:
   TS_CLASSE(TServicesEDTEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCours, IServiceSubstitut, IServiceCoursHistorique,

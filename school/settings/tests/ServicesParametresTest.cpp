@@ -1,4 +1,4 @@
-// The parameter services as the invocation layer sees them: the eighteen
+// The parameter services as the invocation layer sees them: the
 // declarations and their interfaces (GUIDs, slots, arguments, rights,
 // special authorisations), every one built over a base, and the frame's
 // refusal of a declaration that does not fit its interface.
@@ -33,6 +33,8 @@ struct TInterfaceAttendue {
 const TInterfaceAttendue KAttendues[] = {
     {u"TServiceParametresAbsenceEleve", u"{513FFA7E-934B-4AFF-8236-E5FD3BFA25DD}", 15,
      u"ModifierDureeAlerteMemo"},
+    {u"TServiceParametresAnnee", u"{460FA07D-A477-4DE2-82CE-FE09F1DA631C}", 12,
+     u"VerifierCoursSurChangementFrequences"},
     {u"TServiceParametresBrevet", u"{A4269208-7A9A-4EDB-B1BA-C9D488A4BA24}", 4,
      u"ModifierModeCalculEPSBrevet"},
     {u"TServiceParametresCalculateur", u"{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}", 23,
@@ -45,6 +47,8 @@ const TInterfaceAttendue KAttendues[] = {
      u"ModifierOptionExportMMFacultative"},
     {u"TServiceParametresGEP", u"{38D736AF-920F-481D-974F-31558AC36F75}", 3,
      u"ModifierBaseCreeeAPartirDePROECO"},
+    {u"TServiceParametresGrille", u"{ED765BCC-8A3D-48A7-AC51-601735673F8E}", 18,
+     u"ModifierPlaceDemiJourneeAbsence"},
     {u"TServiceParametresIdentite", u"{429CF447-69F2-4723-B47A-11E232D59507}", 3,
      u"ModifierJpegCachet"},
     {u"TServiceParametresImportKiv", u"{C0953CBE-118A-446D-A6FF-6DCFC737D853}", 13,
@@ -73,7 +77,7 @@ const TInfoMethodeType& Methode(const TInterfaceInvocable& AInterface, int32_t A
   return AInterface.Methodes().at(static_cast<size_t>(ASlot - 3));
 }
 
-TEST(ServicesParametres, LeContratDesDixHuitInterfaces) {
+TEST(ServicesParametres, LeContratDesInterfaces) {
   const std::vector<const TDeclarationServiceParametres*> d = ServicesParametresDeclares();
   ASSERT_EQ(d.size(), std::size(KAttendues));
   for (size_t i = 0; i < d.size(); ++i) {
@@ -87,7 +91,10 @@ TEST(ServicesParametres, LeContratDesDixHuitInterfaces) {
     EXPECT_EQ(Methode(*LInterface, 2 + a.Operations).Nom, a.Derniere);
     for (const TInfoMethodeType& m : LInterface->Methodes()) {
       EXPECT_EQ(m.Droit, u"AdministrateurOuSuperviseur") << VersUtf8(m.Nom);
-      EXPECT_EQ(m.TypeResultat, nullptr) << VersUtf8(m.Nom);
+      // Functions only where the year's service answers.
+      const bool LFonction =
+          m.Nom == u"AffecterPremiereDate" || m.Nom == u"VerifierCoursSurChangementFrequences";
+      EXPECT_EQ(m.TypeResultat != nullptr, LFonction) << VersUtf8(m.Nom);
     }
     // Only the closing of the weeks carries a special authorisation.
     const bool LConfiguration = a.Nom == std::u16string_view(u"TServiceParametresConfiguration");

@@ -1,0 +1,290 @@
+// The arithmetic of a move of the year's dates, and the courses carried over.
+#include "school/settings/DecalageAnnee.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "school/base/BaseXiSco.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "valeurs/Calendrier.h"
+
+namespace tessaron {
+
+TS_RESOURCESTRING(RS_AnneeInversee, u"Date de début d'année postérieure à la date de fin d'année");
+TS_RESOURCESTRING(RS_AnneeTropLongue, u"Plage de dates pour l'année scolaire trop grande");
+
+TDecalageSemaines DecalageSemaines(TDateTime ADebutSemaine1Ancienne, TDateTime AAncienneDerniere,
+                                   TDateTime ANouvellePremiere, TDateTime ANouvelleDerniere) {
+  const auto S = [&](TDateTime d) {
+    return TMethodesCalendrier::NumeroSemaine(d, ADebutSemaine1Ancienne);
+  };
+  return {S(AAncienneDerniere), S(ANouvellePremiere) - 1, S(ANouvelleDerniere)};
+}
+
+TUtilitaireAnneeScolaire UtilitaireDecalage(const TDecalageSemaines& ADecalage) {
+  return TUtilitaireAnneeScolaire(true, ADecalage.AncienNbSemaines, ADecalage.Decalage,
+                                  ADecalage.NouvelleDerniereSemaine);
+}
+
+void ControlerPlageAnnee(TDateTime APremiere, TDateTime ADerniere, TDateTime ADebutSemaine1) {
+  if (APremiere.Valeur > ADerniere.Valeur) throw EOperationNonApplicable(Charger(RS_AnneeInversee));
+  const TDecalageSemaines d = DecalageSemaines(ADebutSemaine1, ADerniere, APremiere, ADerniere);
+  if (static_cast<uint32_t>(d.NouvelleDerniereSemaine - d.Decalage) > 52)
+    throw EOperationNonApplicable(Charger(RS_AnneeTropLongue));
+}
+
+namespace {
+
+int64_t Jours(double ADate) {
+  return static_cast<int64_t>(std::trunc(ADate));
+}
+
+uint32_t Borner(int64_t APlace) {
+  return static_cast<uint32_t>(std::clamp<int64_t>(APlace, 0, KPlaceFinOuverte - 1));
+}
+
+}  // namespace
+
+TBornesPlaces BornesPlacesJour(TDateTime AF1, TDateTime AL1, TDateTime AW1,
+                               uint32_t APlacesParJour) {
+  const int64_t p = APlacesParJour;
+  return {Jours(AF1.Valeur - AW1.Valeur) * p, Jours(AL1.Valeur - AW1.Valeur + 1) * p - 1};
+}
+
+int64_t DecalagePlacesJour(TDateTime AW0, TDateTime AW1, uint32_t APlacesParJour) {
+  return static_cast<int64_t>(std::trunc((AW1.Valeur - AW0.Valeur) * APlacesParJour));
+}
+
+std::optional<uint32_t> DecalerPlace(uint32_t APlace, int64_t ADecalage,
+                                     const TBornesPlaces& AAnnee) {
+  const int64_t p = int64_t(APlace) - ADecalage;
+  if (p < AAnnee.Premiere || p > AAnnee.Derniere) return std::nullopt;
+  return Borner(p);
+}
+
+std::optional<TIntervallePlaces> DecalerIntervallePlaces(TIntervallePlaces AIntervalle,
+                                                         int64_t ADecalage,
+                                                         const TBornesPlaces& AAnnee) {
+  const int64_t LDebut = std::max(int64_t(AIntervalle.Debut) - ADecalage, AAnnee.Premiere);
+  if (AIntervalle.Fin == KPlaceFinOuverte) {
+    // An absence without end is never after the year.
+    return TIntervallePlaces{Borner(LDebut), KPlaceFinOuverte};
+  }
+  const int64_t LFin = std::min(int64_t(AIntervalle.Fin) - ADecalage, AAnnee.Derniere);
+  if (LFin < LDebut || LFin < 0) return std::nullopt;
+  return TIntervallePlaces{Borner(LDebut), Borner(LFin)};
+}
+
+namespace decalage_cours {
+
+TypeDomaine ToutesLesSemaines() {
+  TypeDomaine d;
+  d.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
+  return d;
+}
+
+bool EstPlace(const TypeCours& c) {
+  return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
+}
+
+// One walk over the courses, for one move of the year.
+class TDecalageCours {
+ public:
+  TDecalageCours(TBaseXiSco* ABase, bool ASupprimer, TDateTime AL0, TDateTime AW0)
+      : B(ABase),
+        FSupprimer(ASupprimer),
+        FUtilitaire(UtilitaireDecalage(
+            DecalageSemaines(AW0, AL0, ABase->ParametresAnnee()->GetPremiereDate(),
+                             ABase->ParametresAnnee()->GetDerniereDate()))),
+        FCours(ServiceRequis<IServiceCours>(ABase)) {}
+
+  void Executer() {
+    LireFrequences();
+    for (uint32_t n : CoursDansLOrdreDesIdents()) TraiterCours(n);
+  }
+
+ private:
+  // The courses as they are before the walk, in ident order: a deletion
+  // takes sons and fathers with it, so each is looked for again.
+  std::vector<uint32_t> CoursDansLOrdreDesIdents() const {
+    TXiCours* t = B->XiCours();
+    std::vector<uint32_t> r = t->GetNumerosArticles();
+    std::sort(r.begin(), r.end(),
+              [t](uint32_t a, uint32_t b) { return t->GetIdent(a) < t->GetIdent(b); });
+    return r;
+  }
+
+  void LireFrequences() {
+    TParametresAnnee* a = B->ParametresAnnee();
+    for (TypeFrequencePlace f :
+         {TypeFrequencePlace::H, TypeFrequencePlace::QZ1, TypeFrequencePlace::QZ2})
+      FFrequences[static_cast<size_t>(f)] = a->GetDomaineFrequence(f);
+  }
+
+  const TypeDomaine& FrequenceDe(const TypeCours& c) const {
+    switch (c.Periode) {
+      case TypeGenrePeriode::SemaineA:
+        return FFrequences[static_cast<size_t>(TypeFrequencePlace::QZ1)];
+      case TypeGenrePeriode::SemaineB:
+        return FFrequences[static_cast<size_t>(TypeFrequencePlace::QZ2)];
+      default:
+        return FFrequences[static_cast<size_t>(TypeFrequencePlace::H)];
+    }
+  }
+
+  bool Existe(uint32_t n) const { return n != 0 && B->XiCours()->ArticleExiste(n); }
+  TypeCours Lire(uint32_t n) const {
+    TypeCours c;
+    B->XiCours()->LireExistant(n, c);
+    return c;
+  }
+  uint32_t RacineDe(const TypeCours& c, uint32_t n) const {
+    return c.Parente == TypeParenteCours::CoursFils ? c.NumeroCoursPere : n;
+  }
+
+  void TraiterCours(uint32_t n) {
+    if (!Existe(n)) return;
+    const TypeCours c = Lire(n);
+    if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        c.Parente == TypeParenteCours::CoursFils)
+      return;
+    if (c.Parente == TypeParenteCours::CoursPere) {
+      if (!TraiterFilsEnEchec(n)) return;
+      for (uint32_t f : B->XiCours()->ListerCoursFils(n))
+        if (Existe(f) && Decaler(f)) return;
+    }
+    Decaler(n);
+  }
+
+  // A father one of whose placed sons keeps no week of its frequency:
+  // deleted with the flag, else unplaced. False when it went.
+  bool TraiterFilsEnEchec(uint32_t APere) {
+    for (uint32_t f : B->XiCours()->ListerCoursFils(APere)) {
+      if (!Existe(f) || !FilsEnEchec(Lire(f))) continue;
+      if (FSupprimer && SupprimerRacine(APere, {cAutoriserSuppressionVerrouilles,
+                                                cSupprimerAussiSurDomaineCloture}))
+        return false;
+      Deposer(APere);
+      return true;
+    }
+    return true;
+  }
+
+  bool FilsEnEchec(const TypeCours& AFils) const {
+    TypeDomaine d = AFils.DomainePotentiel;
+    if (!FUtilitaire.DecalerDomaineSiPossible(d, true, true) || !EstPlace(AFils)) return false;
+    return d.EstDisjoint(FrequenceDe(AFils));
+  }
+
+  // The root of the course deleted through the course service; whether it
+  // went (a refusal is no error here).
+  bool SupprimerRacine(uint32_t ARacine, const TypeOptionsSuppressionCours& AOptions) {
+    FCours->Supprimer(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{ARacine}, AOptions);
+    return !Existe(ARacine);
+  }
+
+  void Deposer(uint32_t n) {
+    FCours->Deposer(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{n},
+                    ToutesLesSemaines(), TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+  }
+
+  // One course's weeks and its relations' weeks on the new grid; true only
+  // when the course's root was deleted.
+  bool Decaler(uint32_t n) {
+    TypeCours c = Lire(n);
+    TypeDomaine LPotentiel = c.DomainePotentiel;
+    if (!FUtilitaire.DecalerDomaineSiPossible(LPotentiel, true, true)) {
+      if (SupprimerRacine(RacineDe(c, n), {cAutoriserSuppressionVerrouilles})) return true;
+      // Kept by the course service: its old week numbers would now name
+      // other weeks.
+      ViderCours(n);
+      return false;
+    }
+    TypeDomaine LCours;
+    if (EstPlace(c)) {
+      LCours = LPotentiel * FrequenceDe(c);
+      if (LCours.EstVide() && c.Parente == TypeParenteCours::CoursSimple) {
+        if (FSupprimer && SupprimerRacine(n, {cAutoriserSuppressionVerrouilles,
+                                              cSupprimerAussiSurDomaineCloture}))
+          return false;
+        Deposer(n);
+        c = Lire(n);
+      }
+    }
+    c.DomainePotentiel = LPotentiel;
+    c.DomaineCours = LCours;
+    FUtilitaire.DecalerDomaineSiPossible(c.DomaineAppel, false, false);
+    FUtilitaire.DecalerDomaineSiPossible(c.DomaineAppelSaisieProf, false, false);
+    c.DerniereModif = HeureCouranteModele();
+    B->XiCours()->Modifier(n, c);
+    DecalerRelations(n);
+    return false;
+  }
+
+  void DecalerRelations(uint32_t n) {
+    TXiRelationCoursRessource* t = B->XiRelationCoursRessource();
+    for (uint32_t r : t->ListerRelationsDuCours(n)) {
+      if (!t->ArticleExiste(r)) continue;
+      TypeRelationCoursRessource LRelation;
+      t->LireExistant(r, LRelation);
+      if (!FUtilitaire.DecalerDomaineSiPossible(LRelation.DomaineRelation, true, true) ||
+          LRelation.DomaineRelation.EstVide()) {
+        ViderRelation(r, LRelation);
+        continue;
+      }
+      ServiceRequis<IServiceCoursBasNiveau>(B)->DoModifierRelationCoursRessource(r, LRelation);
+    }
+  }
+
+  void ViderRelation(uint32_t r, const TypeRelationCoursRessource& ARelation) {
+    FCours->SetDomaineRelationCoursRessource(TypeDateEffet::MakeAnnuelAction(), r, TypeDomaine(),
+                                             ARelation.GenreRessource, std::vector<uint32_t>{},
+                                             TypeOptionsModifRessource{cSansGererComposantes});
+  }
+
+  // A course the service would not delete: unplaced, no week left in it
+  // nor in its relations.
+  void ViderCours(uint32_t n) {
+    Deposer(n);
+    TypeCours c = Lire(n);
+    c.DomainePotentiel.Vider();
+    c.DomaineCours.Vider();
+    c.DomaineAppel.Vider();
+    c.DomaineAppelSaisieProf.Vider();
+    c.DerniereModif = HeureCouranteModele();
+    B->XiCours()->Modifier(n, c);
+    TXiRelationCoursRessource* t = B->XiRelationCoursRessource();
+    for (uint32_t r : t->ListerRelationsDuCours(n)) {
+      if (!t->ArticleExiste(r)) continue;
+      TypeRelationCoursRessource LRelation;
+      t->LireExistant(r, LRelation);
+      if (LRelation.DomaineRelation.EstVide()) continue;
+      LRelation.DomaineRelation.Vider();
+      ServiceRequis<IServiceCoursBasNiveau>(B)->DoModifierRelationCoursRessource(r, LRelation);
+    }
+  }
+
+  TBaseXiSco* B;
+  bool FSupprimer;
+  TUtilitaireAnneeScolaire FUtilitaire;
+  IPtr<IServiceCours> FCours;
+  TypeDomaine FFrequences[3];
+};
+
+}  // namespace decalage_cours
+
+void DecalerCoursSurModificationAnnee(TBaseXiSco* ABase, bool ASupprimerCoursDeDomaineVide,
+                                      TDateTime AL0, TDateTime AW0) {
+  decalage_cours::TDecalageCours(ABase, ASupprimerCoursDeDomaineVide, AL0, AW0).Executer();
+}
+
+}  // namespace tessaron

@@ -1,0 +1,492 @@
+// The move of the school year's dates over a whole base.
+#include "school/settings/DeplacementAnnee.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <optional>
+
+#include "database/ActionsApresValidation.h"
+#include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/FormatDate.h"
+#include "invocation/InvocateurMultipleCS.h"
+#include "school/base/BaseXiSco.h"
+#include "school/frame/GardesLot.h"
+#include "school/interfaces/core/NotifSco_Cache.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/settings/ServiceSco_InformationBase.h"
+#include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
+#include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
+#include "school/interfaces/structure/ServiceSco_JourFerie.h"
+#include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/interfaces/timetable/ServiceSco_MemoCours.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_AbsenceInternat.h"
+#include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/life/TableSco_Dispense.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_Punition.h"
+#include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TableSco_SessionDeStage.h"
+#include "school/model/life/TableSco_SessionRencontre.h"
+#include "school/model/life/TableSco_Stage.h"
+#include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/settings/ParametresConfiguration.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/settings/Type_InformationBase.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_InfosDemandeRemplacement.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
+#include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/timetable/RequetesAnnulationsCours.h"
+#include "school/settings/DecalageAnnee.h"
+#include "school/structure/EtapesSuppression.h"
+
+namespace tessaron {
+
+TXiClientServeur_* TableEleves(TBaseXiSco* ABase) {
+  return ABase->XiEleve();
+}
+TXiClientServeur_* TablePartiesDeClasse(TBaseXiSco* ABase) {
+  return ABase->XiPartieDeClasse();
+}
+
+namespace {
+TRattachementEleveAnnee& Rattachement() {
+  static TRattachementEleveAnnee r = nullptr;
+  return r;
+}
+}  // namespace
+
+void DefinirRattachementEleveAnnee(TRattachementEleveAnnee ARattachement) {
+  Rattachement() = ARattachement;
+}
+
+TDateTime DebutSemaineDe(TDateTime ADate, uint32_t APremierJour) {
+  double d = std::trunc(ADate.Valeur);
+  while (JourDeLaSemaine(d) != static_cast<int32_t>(APremierJour)) d -= 1;
+  return TDateTime(d);
+}
+
+TDateTime DerniereDateAvecPremiere(TDateTime APremiere, TDateTime ADerniereActuelle,
+                                   TDateTime AFinDerniereSemaine, bool AAffecterDerniereDate,
+                                   uint32_t APremierJour) {
+  const double W = DebutSemaineDe(APremiere, APremierJour).Valeur;
+  if (!AAffecterDerniereDate && ADerniereActuelle.Valeur >= APremiere.Valeur &&
+      AFinDerniereSemaine.Valeur < W + 364)
+    return ADerniereActuelle;
+  return TDateTime(W + 363);
+}
+
+namespace {
+
+TypeDomaine ToutesLesSemaines() {
+  TypeDomaine d;
+  d.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
+  return d;
+}
+
+bool EstPlace(const TypeCours& c) {
+  return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
+}
+
+// A step of the move that is not carried out yet: refused while the base
+// holds what it would have to carry.
+void RefuserSiNonVide(TXiClientServeur_* ATable, const char16_t* AEtape) {
+  if (ATable->NbArticles() > 0) RefuserServiceNonRecense(AEtape);
+}
+
+// Compaction suspended and violations switched off for the whole move;
+// both given back on every exit, the pending compaction run.
+class TGardeCalculsCours {
+ public:
+  explicit TGardeCalculsCours(TBaseXiSco* ABase)
+      : FCours(ServiceRequis<IServiceCours>(ABase)),
+        FViolations(ABase->ParametresCalculateur()->GetViolationsActives()) {
+    FCours->SuspendreCompactage();
+    try {
+      FCours->ActiverViolations(cDesactiverViolations);
+    } catch (...) {
+      FCours->ReprendreCompactage();
+      throw;
+    }
+  }
+  ~TGardeCalculsCours() {
+    try {
+      if (FViolations) FCours->ActiverViolations(cActiverViolations);
+    } catch (...) {
+      // Leaving already: the first failure goes on.
+    }
+    try {
+      FCours->ReprendreCompactage();
+    } catch (...) {
+    }
+  }
+  TGardeCalculsCours(const TGardeCalculsCours&) = delete;
+  TGardeCalculsCours& operator=(const TGardeCalculsCours&) = delete;
+
+ private:
+  IPtr<IServiceCours> FCours;
+  bool FViolations;
+};
+
+// The placed weekly courses of a calendar holding one of the periods over
+// their potential weeks, as the re-placement trial would take them.
+std::vector<uint32_t> CoursConcernesParLesPeriodes(TBaseXiSco* B,
+                                                   const std::vector<uint32_t>& APeriodes) {
+  std::vector<uint32_t> r;
+  if (APeriodes.empty()) return r;
+  TXiCours* t = B->XiCours();
+  TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
+      B->XiRelationAlternancePeriodeCalendrierCalendrier();
+  for (uint32_t n : t->GetNumerosArticles()) {
+    const TypeCours c = t->Article(n);
+    if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        c.Parente == TypeParenteCours::CoursFils || !EstPlace(c) ||
+        c.Periode != TypeGenrePeriode::SemaineAB || c.DomainePotentiel == ToutesLesSemaines())
+      continue;
+    for (uint32_t p : APeriodes)
+      if (rel->ExisteRelationPeriodeCalendrier(p, c.NumeroCalendrier) &&
+          B->XiPeriodeCalendrier()->Article(p).DomainePeriode <= c.DomainePotentiel) {
+        r.push_back(n);
+        break;
+      }
+  }
+  return r;
+}
+
+class TDeplacementAnnee {
+ public:
+  TDeplacementAnnee(TBaseXiSco* ABase, const TArgumentsDeplacementAnnee& AArguments,
+                    std::vector<TypePartiesAvecDatesDEleve>& AElevesEnErreur)
+      : B(ABase), A(AArguments), FEnErreur(AElevesEnErreur), Y(ABase->ParametresAnnee()) {}
+
+  void Executer() {
+    FEnErreur.clear();
+    try {
+      Deplacer();
+    } catch (...) {
+      JournaliserEchec();
+      throw;
+    }
+  }
+
+ private:
+  void Deplacer() {
+    TPorteeTransaction LTransaction(B, 0, TypeRepliTransaction::Tables);
+    GarderLAncienneAnnee();
+    ControlerLaNouvelle();
+    RefuserCeQuiNeSuitPasEncore();
+    {
+      const TGardeCalculsCours LCalculs(B);
+      const TGardeFairePlace LFairePlace(B);
+      ModifierLesDates();
+      VerifierLesJoursFeries();
+      if (!A.PourConstructionBaseExemple) {
+        AdapterLesCours();
+        RedaterLesAbsencesEleves();
+      }
+      if (DatesChangees() && !A.PourConstructionBaseExemple) RattacherLesEleves();
+      ModifierLeLibelle();
+    }
+    ReinitialiserDateEffetMinimum();
+    JournaliserSucces();
+    // Announced once the move is for good; a rollback drops it.
+    AjouterActionApresValidation(B, [b = B] {
+      b->GestionnaireInvocateurs()
+          ->GetInvocateurMultipleType<INotifieurCSCache>()
+          ->GetInvocateur()
+          ->ApresChamboulementBase();
+    });
+    LTransaction.Valider();
+  }
+
+  void GarderLAncienneAnnee() {
+    F0 = Y->GetPremiereDate();
+    L0 = Y->GetDerniereDate();
+    W0 = Y->GetDateDebutPremiereSemaine();
+    for (int32_t f = 0; f < 3; ++f) D0[f] = Y->GetDomaineFrequence(f);
+    O0 = B->RequetesDomaines()->DomaineSemainesChomees();
+  }
+
+  void ControlerLaNouvelle() {
+    ControlerPlageAnnee(A.PremiereDate, A.DerniereDate, W0);
+    T = DecalageSemaines(W0, L0, A.PremiereDate, A.DerniereDate).Decalage;
+    Disjoint = A.PremiereDate.Valeur > L0.Valeur || A.DerniereDate.Valeur < F0.Valeur;
+  }
+
+  bool DatesChangees() const {
+    return Y->GetPremiereDate().Valeur != F0.Valeur || Y->GetDerniereDate().Valeur != L0.Valeur;
+  }
+
+  // What this move does not carry over yet, refused before anything is
+  // written: with any such record the base stays as it is.
+  void RefuserCeQuiNeSuitPasEncore() {
+    const bool LChange = A.PremiereDate.Valeur != F0.Valeur || A.DerniereDate.Valeur != L0.Valeur;
+    if (LChange) {
+      RefuserSiNonVide(B->XiDispense(), u"IServiceDispense");
+      RefuserSiNonVide(B->XiTravailAFaire(), u"IServiceTravailAFaire");
+    }
+    if (A.PourConstructionBaseExemple) return;
+    // A disjoint year purges the school-life data and adapts the courses
+    // to another numbering: neither is built yet.
+    if (Disjoint) RefuserServiceNonRecense(u"IServiceGestionChangementAnneeScolaire");
+    RefuserSiNonVide(B->XiSessionConseil(), u"IServiceSessionConseil");
+    RefuserSiNonVide(B->XiSessionRencontre(), u"IServiceSessionRencontre");
+    RefuserSiNonVide(B->XiSessionDeStage(), u"IServiceSessionDeStage");
+    RefuserSiNonVide(B->XiStage(), u"IServiceStage");
+    RefuserSiNonVide(B->XiRelationCoursSubstitut(), u"IServiceSubstitut");
+    RefuserSiNonVide(B->XiAnnulationCours(), u"IServiceAnnulationCoursDirect");
+    RefuserSiNonVide(B->XiRelationCoursEtiquette(), u"IServiceRelationCoursEtiquette");
+    RefuserSiNonVide(B->XiMemoCours(), u"IServiceMemoCours");
+    RefuserSiNonVide(B->XiInfosDemandeRemplacement(), u"IServiceInfosDemandeRemplacement");
+    RefuserSiNonVide(B->XiAbsenceRessource(), u"IServiceAbsenceRessource");
+    RefuserSiNonVide(B->XiRetard(), u"IServiceRetard");
+    RefuserSiNonVide(B->XiPunition(), u"IServicePunition");
+    RefuserSiNonVide(B->XiCahierDeTexte(), u"IServiceCahierDeTexte");
+    RefuserSiNonVide(B->XiDevoir(), u"IServiceDevoir");
+    RefuserSiNonVide(B->XiEvaluation(), u"IServiceEvaluation");
+    RefuserSiNonVide(B->XiAbsenceRepas(), u"IServiceAbsenceRepas");
+    RefuserSiNonVide(B->XiAbsenceInternat(), u"IServiceAbsenceInternat");
+    RefuserSiNonVide(B->XiPassageInfirmerie(), u"IServicePassageInfirmerie");
+  }
+
+  // The dates through the year's own operation, which resets the grading
+  // dates and announces the move.
+  void ModifierLesDates() {
+    ServiceRequis<IServiceParametresAnnee>(B)->ModifierPremiereEtDerniereDate(A.PremiereDate,
+                                                                              A.DerniereDate);
+  }
+
+  void VerifierLesJoursFeries() {
+    if (!DatesChangees()) return;
+    ServiceRequis<IServiceJourFerie>(B)->VerifierPourAnnee(Disjoint, A.SupprimerCoursDeDomaineVide,
+                                                           O0);
+    B->RequetesDomaines()->InvaliderDomaineSemainesChomees();
+  }
+
+  void AdapterLesCours() {
+    RecalculerLesFrequences();
+    DecalerCoursSurModificationAnnee(B, A.SupprimerCoursDeDomaineVide, L0, W0);
+    const TypeDomaine O1 = B->RequetesDomaines()->DomaineSemainesChomees();
+    ServiceRequis<IServiceDisponibilite>(B)->MAJDisposRessourcesSurModifAnneeScolaireEnCours(
+        T, O1, std::vector<TypeDomaine>(D0, D0 + 3));
+    const std::vector<uint32_t> P = PeriodesARevoir(O1);
+    ServiceRequis<IServicePeriodeCalendrier>(B)->MettreAJourSurModificationAnneeScolaireEnCours(W0,
+                                                                                                L0);
+    if (!CoursConcernesParLesPeriodes(B, P).empty())
+      RefuserServiceNonRecense(u"TraiterCoursDePeriodesCalendrier");
+  }
+
+  // H is every week with a working day; A and B continue across the shift.
+  void RecalculerLesFrequences() {
+    const TypeDomaine O = B->RequetesDomaines()->DomaineSemainesChomees();
+    TypeDomaine N[3];
+    N[0] = ToutesLesSemaines() - O;
+    TRequetesDomaines::RecalculerQuinzaines(T, O, D0[0], D0[1], D0[2], D0[1], D0[2], N[1], N[2]);
+    IPtr<IServiceParametresAnnee> s = ServiceRequis<IServiceParametresAnnee>(B);
+    for (int32_t f = 0; f < 3; ++f)
+      if (Y->GetDomaineFrequence(f) != N[f])
+        s->ModifierDomainesFrequences(static_cast<TypeFrequencePlace>(f), N[f], false);
+  }
+
+  // The calendar periods wholly within the A weeks, the B weeks or the
+  // weeks without working day.
+  std::vector<uint32_t> PeriodesARevoir(const TypeDomaine& AChomees) const {
+    std::vector<uint32_t> r;
+    TXiPeriodeCalendrier* t = B->XiPeriodeCalendrier();
+    const TypeDomaine LA = Y->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+    const TypeDomaine LB = Y->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+    for (uint32_t p : t->GetNumerosArticles()) {
+      const TypeDomaine d = t->Article(p).DomainePeriode;
+      if (d.EstVide()) continue;
+      if (d <= LA || d <= LB || d <= AChomees) r.push_back(p);
+    }
+    return r;
+  }
+
+  // Pupils' absences in day places follow the week-1 start, clipped to the
+  // year (an open end stays open), those left with no place deleted. A
+  // write the service refuses is retried in rounds, last first, while a
+  // round still writes or deletes one; a round that does neither raises
+  // its last refusal, and the whole move is rolled back.
+  void RedaterLesAbsencesEleves() {
+    TXiAbsenceEleve* t = B->XiAbsenceEleve();
+    const uint32_t LPlaces = B->ParametresGrille()->GetPlacesParJour();
+    const int64_t LDecalage = DecalagePlacesJour(W0, Y->GetDateDebutPremiereSemaine(), LPlaces);
+    const TBornesPlaces LAnnee = BornesPlacesJour(Y->GetPremiereDate(), Y->GetDerniereDate(),
+                                                  Y->GetDateDebutPremiereSemaine(), LPlaces);
+    IPtr<IServiceAbsenceEleve> s = ServiceRequis<IServiceAbsenceEleve>(B);
+    const auto Redater = [&](uint32_t n) {
+      TypeAbsenceEleve a = t->Article(n);
+      const std::optional<TIntervallePlaces> i =
+          DecalerIntervallePlaces({a.PlaceDebut, a.PlaceFin}, LDecalage, LAnnee);
+      if (!i) {
+        s->Supprimer(n);
+        return;
+      }
+      a.PlaceDebut = i->Debut;
+      a.PlaceFin = i->Fin;
+      s->Modifier(n, a);
+    };
+    std::vector<uint32_t> LARetenter;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      try {
+        Redater(n);
+      } catch (const Exception&) {
+        LARetenter.push_back(n);
+      }
+    }
+    while (!LARetenter.empty()) {
+      std::exception_ptr LDernierRefus;
+      std::vector<uint32_t> LRestent;
+      for (auto it = LARetenter.rbegin(); it != LARetenter.rend(); ++it) {
+        if (!t->ArticleExiste(*it)) continue;
+        try {
+          Redater(*it);
+        } catch (const Exception&) {
+          LDernierRefus = std::current_exception();
+          LRestent.insert(LRestent.begin(), *it);
+        }
+      }
+      if (LRestent.size() == LARetenter.size()) std::rethrow_exception(LDernierRefus);
+      LARetenter = std::move(LRestent);
+    }
+  }
+
+  void RattacherLesEleves() {
+    const std::vector<uint32_t> LEleves = B->XiEleve()->GetNumerosArticles();
+    if (LEleves.empty()) return;
+    if (!Rattachement()) RefuserServiceNonRecense(u"IServiceGestionRessourcesDeleve");
+    for (uint32_t e : LEleves) {
+      std::vector<TypePartieAvecDates> LEchecs =
+          Rattachement()(B, e, Disjoint, F0, Y->GetPremiereDate(), L0, Y->GetDerniereDate());
+      if (!LEchecs.empty()) FEnErreur.push_back({e, std::move(LEchecs)});
+    }
+  }
+
+  static int32_t AnneeDe(TDateTime ADate) {
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(ADate.Valeur, a, m, j);
+    return a;
+  }
+
+  void ModifierLeLibelle() {
+    const int32_t a1 = AnneeDe(Y->GetPremiereDate()), a2 = AnneeDe(Y->GetDerniereDate());
+    if (!A.ForcerAnneeScolaire && AnneeDe(F0) == a1) return;
+    UString LLibelle = U(std::to_string(a1));
+    if (a2 != a1) LLibelle += u"-" + U(std::to_string(a2));
+    ServiceRequis<IServiceParametresAnnee>(B)->ModifierAnneeScolaire(LLibelle);
+  }
+
+  void ReinitialiserDateEffetMinimum() {
+    const double d = B->ParametresConfiguration()->GetDateEffetMinimum().Valeur;
+    if (d == -1 || d == -2 || d == -3) return;
+    if (d < Y->GetDateDebutPremiereSemaine().Valeur || d > Y->GetDateFinDerniereSemaine().Valeur)
+      ServiceRequis<IServiceParametresConfiguration>(B)->ModifierDateEffetMinimum(TDateTime(-1));
+  }
+
+  // The success entry is written when the flag is True, as clients send it.
+  void JournaliserSucces() {
+    if (!A.SansNotificationInformation) return;
+    uint32_t n = 0;
+    ServiceRequis<IServiceInformationBase>(B)->Creer(IBO_ModificationAnneeScolaire, n);
+  }
+
+  // After the rollback, in a transaction of its own; a failure here never
+  // hides the move's.
+  void JournaliserEchec() noexcept {
+    try {
+      TPorteeTransaction t(B, 0, TypeRepliTransaction::Tables);
+      uint32_t n = 0;
+      ServiceRequis<IServiceInformationBase>(B)->CreerEnErreur(IBO_ModificationAnneeScolaire, n);
+      t.Valider();
+    } catch (...) {
+    }
+  }
+
+  TBaseXiSco* B;
+  const TArgumentsDeplacementAnnee& A;
+  std::vector<TypePartiesAvecDatesDEleve>& FEnErreur;
+  TParametresAnnee* Y;
+  TDateTime F0, L0, W0;
+  TypeDomaine D0[3];
+  TypeDomaine O0;
+  int32_t T = 0;
+  bool Disjoint = false;
+};
+
+}  // namespace
+
+void DeplacerAnnee(TBaseXiSco* ABase, const TArgumentsDeplacementAnnee& AArguments,
+                   std::vector<TypePartiesAvecDatesDEleve>& AElevesEnErreur) {
+  TDeplacementAnnee(ABase, AArguments, AElevesEnErreur).Executer();
+}
+
+void ActualiserArrangementsDuCours(TBaseXiSco* ABase, uint32_t ACours) {
+  const TypeDomaine K = ABase->XiCours()->Article(ACours).DomaineCours;
+  TXiRelationCoursSubstitut* rs = ABase->XiRelationCoursSubstitut();
+  for (uint32_t r : rs->ListerRelationsDuCoursNormalSurDomaine(ACours, ToutesLesSemaines())) {
+    if (!rs->ArticleExiste(r)) continue;
+    const TypeRelationCoursSubstitut LRelation = rs->Article(r);
+    const uint32_t s = LRelation.NumeroCoursSubstitut;
+    if (!ABase->XiCours()->ArticleExiste(s) ||
+        ABase->XiCours()->Article(s).StatutCours == TypeStatutCours::EnseignementHistorique)
+      continue;
+    const TypeDomaine LEnleve = LRelation.Domaine - K;
+    if (LEnleve.EstVide()) continue;
+    ServiceRequis<IServiceSubstitut>(ABase)->EnleverDomaineSubstitutMemeVerrouille(
+        s, LEnleve == LRelation.Domaine ? ToutesLesSemaines() : LEnleve, 0);
+  }
+  for (uint32_t a : ABase->XiAnnulationCours()->ListerAnnulationsDuCours(ACours)) {
+    if (!ABase->XiAnnulationCours()->ArticleExiste(a)) continue;
+    TypeDomaine d;
+    ABase->RequetesAnnulationsCours()->DomaineValideDAnnulation(a, d);
+    ServiceRequis<IServiceAnnulationCoursDirect>(ABase)->ModifierDomaine(a, ToutesLesSemaines(), d);
+  }
+  if (IPtr<IServiceMemoCours> m = ServiceRecense<IServiceMemoCours>(ABase))
+    m->CorrigerDomainesPourCours(ACours);
+}
+
+int32_t TraiterCoursSurModificationFrequences(TBaseXiSco* ABase,
+                                              const std::vector<TypeDomaine>& AAnciens,
+                                              const std::vector<TypeDomaine>& ANouveaux,
+                                              bool /*ASupprimerCoursDeDomaineVide*/) {
+  // The periods some of whose weeks changed between A and B.
+  const auto Set = [](const std::vector<TypeDomaine>& v, size_t i) {
+    return i < v.size() ? v[i] : TypeDomaine();
+  };
+  const TypeDomaine LChangees =
+      ((Set(AAnciens, 1) - Set(ANouveaux, 1)) + (Set(ANouveaux, 1) - Set(AAnciens, 1)) +
+       (Set(AAnciens, 2) - Set(ANouveaux, 2)) + (Set(ANouveaux, 2) - Set(AAnciens, 2)));
+  TXiPeriodeCalendrier* t = ABase->XiPeriodeCalendrier();
+  std::vector<uint32_t> LPeriodes;
+  for (uint32_t p : t->GetNumerosArticles())
+    if (!t->Article(p).DomainePeriode.EstDisjoint(LChangees)) LPeriodes.push_back(p);
+  // The re-placement trial is not built: refused while it has a course.
+  if (!CoursConcernesParLesPeriodes(ABase, LPeriodes).empty())
+    RefuserServiceNonRecense(u"TraiterCoursDePeriodesCalendrier");
+  return 0;
+}
+
+}  // namespace tessaron
