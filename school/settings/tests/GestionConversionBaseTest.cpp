@@ -1,0 +1,260 @@
+// The conversion of a base to a new grid as the service runs it: the grid
+// and its lunch break re-expressed in one commit with the publisher blocked
+// throughout; a refused request, a non-conforming course or a failed
+// archive change nothing; a failure in the records' steps leaves every
+// record and parameter set byte for byte as it was, with one failure entry
+// in the journal written after the rollback.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "database/ParametresBase.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "school/base/I_AdminGestionArchivageSauvegarde.h"
+#include "school/base/ServicesInscrits.h"
+#include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_Punition.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/settings/TableSco_InformationBase.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/settings/tests/TransactionsEcoleEssai.h"
+#include "school/structure/tests/EcoleEssai.h"
+
+namespace tessaron {
+namespace test_gestion_conversion_base {
+namespace {
+
+using essai_structure::TEcoleEssai;
+
+// The archive administration of a server: its folder usable or not; each
+// archive noted with whether the publisher was blocked then.
+class TArchivageEssai : public TObjetInterfacable, public virtual IAdminGestionArchivageSauvegarde {
+ public:
+  TS_CLASSE(TArchivageEssai, TObjetInterfacable)
+  TS_INTERFACES(IAdminGestionArchivageSauvegarde)
+  TArchivageEssai(TBaseXiSco* ABase, std::vector<std::string>* AJournal)
+      : TObjetInterfacable(true), B(ABase), J(AJournal) {}
+  bool RepertoireOK = true;
+
+  void GetParametresArchivage(TypeParametresArchivage&) override {}
+  void GetParametresSauvegarde(TypeParametresSauvegarde&) override {}
+  int32_t NombreSauvegardesParJour() override { return 0; }
+  void VerifierRepertoireArchivage(UString& ARepertoire) override { ARepertoire = u"/archives"; }
+  void VerifierRepertoireSauvegarde(UString&) override {}
+  bool RepertoireArchivageOK() override { return RepertoireOK; }
+  bool RepertoireSauvegardeOK() override { return true; }
+  bool BaseChargee() override { return true; }
+  void Reinitialiser(bool) override {}
+  void InitialiserArchivage(bool) override {}
+  void InitialiserSauvegarde() override {}
+  void ModifierParametresArchivage(const TypeParametresArchivage&) override {}
+  void ModifierParametresSauvegarde(const TypeParametresSauvegarde&) override {}
+  void SauvegarderManuellement() override {}
+  void ArchiverManuellement() override {
+    J->push_back(B->Publisher()->GetBlocageApi() ? "archive bloquée" : "archive");
+  }
+  void LancerArchivageSpecial() override {}
+
+ private:
+  TBaseXiSco* B;
+  std::vector<std::string>* J;
+};
+
+struct TAbonneMono {
+  std::vector<std::string>* Journal;
+  static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots, void*) {
+    std::string s = "MONO";
+    for (const UString& m : AMots) s += " " + VersUtf8(m);
+    static_cast<TAbonneMono*>(AContexte)->Journal->push_back(s);
+  }
+};
+
+class GestionConversionBase : public ::testing::Test {
+ protected:
+  GestionConversionBase() {
+    for (const TServiceInscrit* s : ServicesInscrits())
+      if (s->Nom == u"TServiceGestionConversionBase") s->Fabrique(&E.Proxies, nullptr, &*E.Base);
+    Archivage = Nouveau<TArchivageEssai>(&*E.Base, &Evenements);
+    Inscription.Ajouter(IAdminGestionArchivageSauvegarde::IID, IPtr<IInterface>(Archivage));
+    E.Base->Publisher()->Abonner({u"MONO"}, &TAbonneMono::Recevoir, &Abonne);
+  }
+  ~GestionConversionBase() override {
+    E.Base->Publisher()->Desabonner({u"MONO"}, &TAbonneMono::Recevoir, &Abonne);
+  }
+
+  TParametresGrille* G() { return E.Base->ParametresGrille(); }
+  // The base's grid with its places split in two.
+  TypeParametresGrilleConversion PlacesDeDemiSequence() {
+    TypeParametresGrilleConversion d;
+    for (int32_t i = 0; i < 7; ++i) d.JoursOuvres[size_t(i)] = G()->GetJoursOuvres(i);
+    d.PremierJourSemaine = G()->GetPremierJourSemaine();
+    d.PlacesParSequence = 2 * G()->GetPlacesParSequence();
+    d.DureeSequence = G()->GetDureeSequence();
+    return d;
+  }
+  void Convertir(const TypeParametresGrilleConversion& ADemande) {
+    E.Service<IServiceGestionConversionBase>()->LancerConversion(ADemande);
+  }
+  // Every record of every table and every parameter set, derived values
+  // included, as bytes.
+  std::vector<uint8_t> Contenu() {
+    TMemoryStream LFlux;
+    IPtr<TBinaryFormatter> f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    TBaseXi* b = &*E.Base;
+    for (int32_t i = 0; i < b->NbTables(); ++i) {
+      TXiClientServeur_* t = b->GetTableFromIndex(i);
+      for (uint32_t n : t->GetNumerosArticles()) {
+        f->EcrireCardinal(n);
+        EcrireRecord(*f, t->Enregistrement(n), t->Description().TypeInfo);
+      }
+    }
+    for (int32_t i = 0; i < b->NbParametresBase(); ++i)
+      b->GetParametresBaseFromIndex(i)->SerialiserPourRollback(f.get(),
+                                                               TFSRollbackTransaction::Instance());
+    return LFlux.Octets();
+  }
+  static void EcrireRecord(TBinaryFormatter& F, const void* AValeur, const TInfoType* AType) {
+    if (!AType->Champs.empty()) {
+      for (const TInfoChampType& c : AType->Champs)
+        EcrireRecord(F, static_cast<const char*>(AValeur) + c.OffsetCpp, c.Type);
+    } else if (const TInfoType* e = AType->TypeElement) {
+      if (AType->TableauDynamique.Taille) {
+        const size_t n = AType->TableauDynamique.Taille(AValeur);
+        F.EcrireCardinal(uint32_t(n));
+        for (size_t i = 0; i < n; ++i)
+          EcrireRecord(F, AType->TableauDynamique.Element(const_cast<void*>(AValeur), i), e);
+      } else {
+        for (size_t i = 0; i < AType->NombreElements; ++i)
+          EcrireRecord(F, static_cast<const char*>(AValeur) + i * e->TailleCpp, e);
+      }
+    } else {
+      F.EcrireValeur(AValeur, AType);
+    }
+  }
+  std::vector<std::string> Journal() {
+    std::vector<std::string> r;
+    TXiInformationBase* t = E.Base->XiInformationBase();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const TypeInformationBase& i = t->Article(n);
+      r.push_back((i.Operation == IBO_ConversionGrilleHoraire ? "conversion" : "autre") +
+                  std::string(i.ResultatOperation == IBR_Ok ? " ok" : " échec"));
+    }
+    return r;
+  }
+  // Every journal entry removed, so that the rest of the base compares.
+  void OterJournal() {
+    for (uint32_t n : E.Base->XiInformationBase()->GetNumerosArticles())
+      E.Base->XiInformationBase()->Supprimer(n);
+  }
+  // A refusal of ADemande that leaves the base as it was; the message
+  // holds AMessage. A refusal inside the transaction leaves its failure
+  // entry in the journal, and nothing else; one before it, nothing at all.
+  template <class E_>
+  void Refusee(const TypeParametresGrilleConversion& ADemande, const std::string& AMessage = {},
+               bool AEntreeEchec = false) {
+    const std::vector<uint8_t> LAvant = Contenu();
+    try {
+      Convertir(ADemande);
+      ADD_FAILURE() << "acceptée";
+    } catch (const E_& e) {
+      EXPECT_NE(VersUtf8(e.Message()).find(AMessage), std::string::npos) << VersUtf8(e.Message());
+    }
+    EXPECT_FALSE(E.Base->Publisher()->GetBlocageApi());
+    EXPECT_EQ(Journal(), AEntreeEchec ? std::vector<std::string>{"conversion échec"}
+                                      : std::vector<std::string>{});
+    OterJournal();
+    EXPECT_TRUE(Contenu() == LAvant);
+  }
+  uint32_t Punition() {
+    TypeEleve e;
+    E.Base->XiEleve()->InitialiserArticle(&e);
+    e.Nom = u"MERLE";
+    TypePunition p;
+    E.Base->XiPunition()->InitialiserArticle(&p);
+    p.NumeroEleve = E.Refs.Creer(E.Base->XiEleve(), e);
+    p.DateDemande = 46000;
+    return E.Refs.Creer(E.Base->XiPunition(), p);
+  }
+
+  TEcoleEssai E;
+  essai_parametres::TTransactionsEcoleEssai Transactions{E};
+  std::vector<std::string> Evenements;
+  TAbonneMono Abonne{&Evenements};
+  IPtr<TArchivageEssai> Archivage;
+  TInscriptionExtensions Inscription;
+};
+
+// Places split in two: every place of the day is worth two new ones.
+TEST_F(GestionConversionBase, LaGrilleEnUneValidationPublisherBloque) {
+  const uint32_t LSequences = G()->GetSequencesParJour();
+  const uint32_t LDebutDP = G()->GetDebutDemiPension(), LFinDP = G()->GetFinDemiPension();
+  const uint32_t LAbsence = G()->GetPlaceDemiJourneeAbsence();
+  const uint32_t LPlaces = G()->GetPlacesParSequence();
+  ASSERT_GT(LFinDP, LDebutDP);
+  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+  d.SequencesFin = 1;
+  const int32_t LAnnulations = Transactions.Transactions->Annulations;
+  Convertir(d);
+  EXPECT_EQ(G()->GetPlacesParSequence(), 2 * LPlaces);
+  EXPECT_EQ(G()->GetSequencesParJour(), LSequences + 1);
+  EXPECT_EQ(G()->GetDebutDemiPension(), 2 * LDebutDP);
+  EXPECT_EQ(G()->GetFinDemiPension(), 2 * LFinDP);
+  EXPECT_EQ(G()->GetPlaceDemiJourneeAbsence(), 2 * LAbsence);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"conversion ok"}));
+  // Committed whole: nothing undone, no transaction left open.
+  EXPECT_EQ(Transactions.Transactions->Annulations, LAnnulations);
+  EXPECT_EQ(Transactions.Transactions->GetTransactionCourante(), nullptr);
+  // Archived before the publisher is blocked; blocked once, then released.
+  EXPECT_EQ(Evenements, (std::vector<std::string>{"archive", "MONO ON", "MONO OFF"}));
+}
+
+TEST_F(GestionConversionBase, UneDemandeImpossibleNeChangeRien) {
+  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+  d.SequencesDebut = -static_cast<int32_t>(G()->GetSequencesParJour());
+  Refusee<EErreurGrilleConversion>(d, "au moins une séquence");
+  d = PlacesDeDemiSequence();
+  d.RapportPourConversionDuree = 0;
+  Refusee<EErreurGrilleConversion>(d, "nombre positif");
+  EXPECT_TRUE(Evenements.empty());
+}
+
+// Without its archive the school has no way back: refused before any change.
+TEST_F(GestionConversionBase, SansArchiveRefusee) {
+  Archivage->RepertoireOK = false;
+  Refusee<Exception>(PlacesDeDemiSequence(), "/archives");
+  EXPECT_TRUE(Evenements.empty());
+}
+
+// A failure in the last step, once the grid is changed: everything given
+// back, the publisher released, one failure entry.
+TEST_F(GestionConversionBase, UnEchecALaDerniereEtapeRendLaBaseIntacte) {
+  Punition();
+  Refusee<Exception>(PlacesDeDemiSequence(), "IServicePunition", true);
+  EXPECT_EQ(Evenements, (std::vector<std::string>{"archive", "MONO ON", "MONO OFF"}));
+}
+
+// A normal course on some weeks only, without a calendar (whose periods are
+// the whole year): its first weekday cannot change; with the same first
+// weekday the check is not made.
+TEST_F(GestionConversionBase, CoursNonConformeAuChangementDePremierJour) {
+  TypeCours c = E.Base.CoursValide();
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  c.DomaineCours.AjouterIntervalle(1, 10);
+  c.DomainePotentiel = c.DomaineCours;
+  E.Refs.Creer(E.Base->XiCours(), c);
+  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+  d.PremierJourSemaine = d.PremierJourSemaine % 7 + 1;
+  d.JoursOuvres = {true, true, true, true, true, false, false};
+  Refusee<EExceptionCoursNonAnuelSurChgtPremJour>(d);
+  EXPECT_TRUE(Evenements.empty());
+  // The same first weekday goes on to the courses' step.
+  Refusee<Exception>(PlacesDeDemiSequence(), "IServiceCours", true);
+}
+
+}  // namespace
+}  // namespace test_gestion_conversion_base
+}  // namespace tessaron
