@@ -296,6 +296,102 @@ TypeDomaine TAuxServiceGestionConversionBase::TranslaterDomaineCours(
   return r;
 }
 
+void TAuxServiceGestionConversionBase::ConvertirMaxHoraires(uint32_t& AMaxHeuresParJour,
+                                                            uint32_t& AMaxHeuresMatin,
+                                                            uint32_t& AMaxHeuresApresMidi,
+                                                            uint32_t AMilieu) const {
+  const uint32_t P = FNouvelle.PlacesParJour();
+  const auto Limite = [&](uint32_t AAncien, uint32_t ABorne) -> uint32_t {
+    if (AAncien == 0) return 0;
+    if (AMaxHeuresParJour != 0) ABorne = std::min(ABorne, AMaxHeuresParJour);
+    return std::max<uint32_t>(1, std::min(ABorne, DureeCorrespondante(AAncien)));
+  };
+  const uint32_t LMilieu = std::min(AMilieu, P);
+  AMaxHeuresParJour =
+      AMaxHeuresParJour == 0
+          ? 0
+          : std::max<uint32_t>(1, std::min(P, DureeCorrespondante(AMaxHeuresParJour)));
+  AMaxHeuresMatin = Limite(AMaxHeuresMatin, LMilieu);
+  AMaxHeuresApresMidi = Limite(AMaxHeuresApresMidi, P - LMilieu);
+}
+
+void TAuxServiceGestionConversionBase::ConvertirJoursEcourtesGarantis(
+    uint32_t& AJoursAuPlusTot, uint32_t& AHeuresAuPlusTot, uint32_t& AJoursAuPlusTard,
+    uint32_t& AHeuresAuPlusTard) const {
+  const uint32_t LJours = FNouvelle.JoursParSemaine();
+  AJoursAuPlusTot = std::min(AJoursAuPlusTot, LJours);
+  AJoursAuPlusTard = std::min(AJoursAuPlusTard, LJours);
+  const auto Heures = [&](uint32_t AAncien, int64_t ADecalage) -> uint32_t {
+    if (AAncien == 0) return 0;
+    return static_cast<uint32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(DureeCorrespondante(AAncien)) + ADecalage, 0,
+                            FNouvelle.PlacesParJour()));
+  };
+  AHeuresAuPlusTot = Heures(AHeuresAuPlusTot, DecalageSequencesDebut());
+  AHeuresAuPlusTard = Heures(
+      AHeuresAuPlusTard, static_cast<int64_t>(FNouvelle.PlacesParSequence) * FDemande.SequencesFin);
+}
+
+bool TAuxServiceGestionConversionBase::ConvertirPlacesIndisponibilite(
+    uint32_t& APlaceDebut, uint32_t& APlaceFin, bool& AChevalSur2Semaines) const {
+  AChevalSur2Semaines = false;
+  const TypeGrilleConversion& a = Ancienne();
+  const TypeGrilleConversion& n = FNouvelle;
+  const uint32_t p = a.PlacesParJour(), P = n.PlacesParJour();
+  if (APlaceFin < APlaceDebut || APlaceFin >= a.PlacesParSemaine() || p == 0 || P == 0)
+    return false;
+  const uint32_t ds = a.IndiceJourOuvre(APlaceDebut / p), de = a.IndiceJourOuvre(APlaceFin / p);
+  // Days of the range that moving its ends over days no longer worked may
+  // consume.
+  uint32_t LJours = de - ds;
+  const auto NouveauJour = [&](uint32_t AJour) {
+    return (AJour + a.PremierJourSemaine + 7 - n.PremierJourSemaine) % 7;
+  };
+  uint32_t x = NouveauJour(ds);
+  bool LDebutDeplace = false;
+  while (!n.EstJourOuvre(x)) {
+    if (LJours == 0) return false;
+    --LJours;
+    x = (x + 1) % 7;
+    LDebutDeplace = true;
+  }
+  const uint32_t s = LDebutDeplace ? 0 : APlaceDebut % p;
+  int64_t LDebut = 0;
+  if (s != 0 || FDemande.SequencesDebut <= 0)
+    LDebut = std::clamp<int64_t>(
+        static_cast<int64_t>(DureeCorrespondante(s)) + DecalageSequencesDebut(), 0, P);
+  LDebut += static_cast<int64_t>(P) * n.JoursOuvresAvant(x);
+  if (LDebut >= n.PlacesParSemaine()) return false;
+
+  uint32_t y = NouveauJour(de);
+  bool LFinDeplacee = false;
+  while (!n.EstJourOuvre(y)) {
+    if (LJours == 0 || y == 0) return false;
+    --LJours;
+    --y;
+    LFinDeplacee = true;
+  }
+  int64_t u = static_cast<int64_t>(P) - 1;
+  if (!LFinDeplacee && (APlaceFin + 1) % p != 0)
+    u = static_cast<int64_t>(DureeCorrespondante(APlaceFin % p + 1)) + DecalageSequencesDebut() - 1;
+  if (u < 0) {
+    // Ends before the new day starts: at the end of the worked day before.
+    const uint32_t LRang = n.JoursOuvresAvant(y);
+    if (LRang == 0 || y == x) return false;
+    y = n.IndiceJourOuvre(LRang - 1);
+    u = static_cast<int64_t>(P) - 1;
+  }
+  const int64_t LFin = std::min<int64_t>(
+      std::min<int64_t>(u, P - 1) + static_cast<int64_t>(P) * n.JoursOuvresAvant(y),
+      static_cast<int64_t>(n.PlacesParSemaine()) - 1);
+  // The new week's first day falls inside the range: its start is now in
+  // the days after its end.
+  AChevalSur2Semaines = x > y;
+  APlaceDebut = static_cast<uint32_t>(LDebut);
+  APlaceFin = static_cast<uint32_t>(LFin);
+  return LFin >= LDebut || AChevalSur2Semaines;
+}
+
 TypeGenrePeriode TAuxServiceGestionConversionBase::PeriodeCorrespondante(
     TypeGenrePeriode APeriode, const TypeDomaine& ADomaineCours, uint32_t APlace) const {
   if (!PremierJourChange() || ADomaineCours.EstVide()) return APeriode;

@@ -137,6 +137,27 @@ class TAuxServiceGestionConversionBase {
   // of ADomaineCours falls in another week number, the other alternation.
   TypeGenrePeriode PeriodeCorrespondante(TypeGenrePeriode APeriode,
                                          const TypeDomaine& ADomaineCours, uint32_t APlace) const;
+  // The daily maxima of a class's or teacher's constraints in new places:
+  // the day at most the new day, the morning at most AMilieu (the middle of
+  // the new lunch break) and the afternoon at most the rest of the day, both
+  // at most the day's maximum. 0 (no limit) stays 0, and a limit stays a
+  // limit: a positive maximum is at least one place.
+  void ConvertirMaxHoraires(uint32_t& AMaxHeuresParJour, uint32_t& AMaxHeuresMatin,
+                            uint32_t& AMaxHeuresApresMidi, uint32_t AMilieu) const;
+  // The guaranteed shortened days: their numbers at most the new working
+  // days, the hours cut at the start (end) of the day moved by the
+  // sequences added or removed there. 0 stays 0.
+  void ConvertirJoursEcourtesGarantis(uint32_t& AJoursAuPlusTot, uint32_t& AHeuresAuPlusTot,
+                                      uint32_t& AJoursAuPlusTard,
+                                      uint32_t& AHeuresAuPlusTard) const;
+  // A weekly range [APlaceDebut, APlaceFin] of the old grid in the new one:
+  // a start on a day no longer worked moves to the next worked day of the
+  // range, an end to the previous one. AChevalSur2Semaines when the new
+  // week starts inside the range: the new start then comes after the new
+  // end, the range running over the week's end. False when no place of the
+  // range is left.
+  bool ConvertirPlacesIndisponibilite(uint32_t& APlaceDebut, uint32_t& APlaceFin,
+                                      bool& AChevalSur2Semaines) const;
   // The first day of week 1 in the new grid: the latest date not after the
   // year's first date on the new first weekday.
   int64_t DebutPremiereSemaineNouvelle() const;

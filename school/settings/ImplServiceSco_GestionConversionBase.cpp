@@ -30,6 +30,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
+#include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/forecast/TableSco_CoursPrevisionnel.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
 #include "school/model/forecast/TableSco_ServicePrevisionnel.h"
@@ -233,20 +234,80 @@ class TConversion {
     NonServi(B->XiCoursPrevisionnel(), u"IServiceCoursPrevisionnel");
     NonServi(B->XiProfesseurPrevisionnel(), u"IServiceProfesseurPrevisionnel");
     NonServi(B->XiStructureClassePrev(), u"IServiceStructureClassePrev");
-    NonServi(B->XiContraintesClasse(), u"IServiceContraintesClasse");
-    NonServi(B->XiContraintesProfesseur(), u"IServiceContraintesProfesseur");
+    ConvertirContraintes(B->XiContraintesClasse());
+    ConvertirContraintes(B->XiContraintesProfesseur());
     NonServi(B->XiRelationCoursEtiquette(), u"IServiceRelationCoursEtiquette");
     NonServi(B->XiRelationCoursSubstitut(), u"IServiceRelationCoursSubstitut");
     NonServi(B->XiRelationCoursRessource(), u"IServiceRelationCoursRessource");
     NonServi(B->XiRelationMatiereMEF(), u"IServiceRelationMatiereMEF");
     NonServi(B->XiServicePrevisionnel(), u"IServiceServicePrevisionnel");
     NonServi(B->XiMemoCours(), u"IServiceMemoCours");
-    NonServi(B->XiDisponibilite(), u"IServiceDisponibilite");
+    ConvertirDisponibilites();
     NonServi(B->XiAbsenceRessource(), u"IServiceAbsenceRessource");
     NonServi(B->XiIndisponibiliteConseil(), u"IServiceIndisponibiliteConseil");
     NonServi(B->XiIndisponibiliteParticipantConseil(),
              u"IServiceIndisponibiliteParticipantConseil");
     ConvertirVieScolaire();
+  }
+
+  // The daily maxima and the guaranteed shortened days of the class or
+  // teacher constraints, written directly.
+  template <class X>
+  void ConvertirContraintes(X* ATable) {
+    const uint32_t LMilieu = (FGrille.GetDebutDemiPension() + FGrille.GetFinDemiPension()) / 2;
+    for (uint32_t n : ATable->GetNumerosArticles()) {
+      auto r = ATable->Article(n);
+      FAux.ConvertirMaxHoraires(r.MaxHeuresParJour, r.MaxHeuresMatin, r.MaxHeuresApresMidi,
+                                LMilieu);
+      FAux.ConvertirJoursEcourtesGarantis(
+          r.JoursEcourtesAuPlusTotGarantis, r.NombreHeuresEcourteesAuPlusTot,
+          r.JoursEcourtesAuPlusTardGarantis, r.NombreHeuresEcourteesAuPlusTard);
+      ATable->Modifier(n, r);
+    }
+  }
+
+  // A week set that is one of the old year's frequency sets becomes the
+  // new year's same set; any other stays.
+  TypeDomaine DomaineFrequenceCorrespondant(const TypeDomaine& ADomaine) const {
+    for (int32_t i = 0; i < 3; ++i)
+      if (ADomaine == Sauvegarde().DomainesFrequences()[static_cast<size_t>(i)])
+        return FAnnee.GetDomaineFrequence(i);
+    return ADomaine;
+  }
+
+  // Each availability on its new range, or deleted when none of it is left;
+  // one running over the new week's end keeps its end part and a new record
+  // takes its start part, created once every old record is converted.
+  void ConvertirDisponibilites() {
+    TXiDisponibilite* t = B->XiDisponibilite();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceDisponibilite> s = ServiceRequis<IServiceDisponibilite>(B);
+    std::vector<TypeDisponibilite> LDebutsDeSemaine;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      TypeDisponibilite d = t->Article(n);
+      uint32_t LDebut = d.PlaceDebut, LFin = d.PlaceFin;
+      bool LCheval = false;
+      if (!FAux.ConvertirPlacesIndisponibilite(LDebut, LFin, LCheval)) {
+        s->Supprimer(n);
+        continue;
+      }
+      d.DomaineDisponibilite = DomaineFrequenceCorrespondant(d.DomaineDisponibilite);
+      if (LCheval) {
+        s->ModifierPlaces(n, 0, LFin);
+        d.PlaceDebut = LDebut;
+        d.PlaceFin = Nouvelle().PlacesParSemaine() - 1;
+        LDebutsDeSemaine.push_back(d);
+      } else {
+        s->ModifierPlaces(n, LDebut, LFin);
+      }
+      s->ModifierDomaine(n, d.DomaineDisponibilite);
+    }
+    for (const TypeDisponibilite& d : LDebutsDeSemaine) {
+      uint32_t LCree = 0;
+      s->Creer(d.GenreArticle, d.NumeroArticle, d.GenreDisponibilite, d.PlaceDebut, d.PlaceFin,
+               d.DomaineDisponibilite, LCree);
+    }
   }
 
   void ConvertirVieScolaire() {

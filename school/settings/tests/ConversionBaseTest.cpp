@@ -103,6 +103,29 @@ const auto Translater = [](TypeDomaine D) {
 const auto TranslaterA = [](TypeDomaine D, uint32_t p) {
   return [D, p](const TAux& a) { return Texte(a.TranslaterDomaineCours(D, p)); };
 };
+const auto Indispo = [](uint32_t S, uint32_t E) {
+  return [S, E](const TAux& a) {
+    uint32_t d = S, f = E;
+    bool LCheval = true;
+    if (!a.ConvertirPlacesIndisponibilite(d, f, LCheval)) return std::string("non");
+    return std::to_string(d) + "-" + std::to_string(f) + (LCheval ? " chevauche" : "");
+  };
+};
+const auto MaxHoraires = [](uint32_t j, uint32_t m, uint32_t a, uint32_t AMilieu) {
+  return [=](const TAux& x) {
+    uint32_t jj = j, mm = m, aa = a;
+    x.ConvertirMaxHoraires(jj, mm, aa, AMilieu);
+    return std::to_string(jj) + " " + std::to_string(mm) + " " + std::to_string(aa);
+  };
+};
+const auto JoursEcourtes = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  return [=](const TAux& x) {
+    uint32_t aa = a, bb = b, cc = c, dd = d;
+    x.ConvertirJoursEcourtesGarantis(aa, bb, cc, dd);
+    return std::to_string(aa) + " " + std::to_string(bb) + " " + std::to_string(cc) + " " +
+           std::to_string(dd);
+  };
+};
 const auto Periode = [](TypeGenrePeriode APeriode, TypeDomaine D, uint32_t p) {
   return [APeriode, D, p](const TAux& a) {
     return a.PeriodeCorrespondante(APeriode, D, p) == TypeGenrePeriode::SemaineA ? std::string("A")
@@ -219,6 +242,46 @@ const TCasConversion KCas[] = {
     {"sans place, premier jour gardé", Aucune, Translater(Semaines({{1, 3}})), "[1..3]"},
     {"sans place: vide", MercrediPremier, Translater(TypeDomaine()), "[]"},
     {"sans place: toute l'année", MercrediPremier, Translater(Semaines({{1, 52}})), "[1..52]"},
+
+    // Weekly ranges (availabilities).
+    {"lundi 1 h au mardi soir", Aucune, Indispo(2, 31), "1-15"},
+    {"fin sur un vendredi qui n'est plus ouvré",
+     [](auto&, auto& d) { d.JoursOuvres = {true, true, true, true, false, false, false}; },
+     Indispo(48, 79), "24-31"},
+    {"tout sur un vendredi qui n'est plus ouvré",
+     [](auto&, auto& d) { d.JoursOuvres = {true, true, true, true, false, false, false}; },
+     Indispo(64, 79), "non"},
+    {"fin avant le nouveau début du jour: la veille au soir",
+     [](auto&, auto& d) { d.SequencesDebut = -1; }, Indispo(4, 17), "1-6"},
+    {"fin avant le nouveau début du jour de son début",
+     [](auto&, auto& d) { d.SequencesDebut = -1; }, Indispo(16, 17), "non"},
+    // Monday to Thursday, the new week starting on Wednesday: the range
+    // runs over the new week's end.
+    {"lundi-jeudi dans une semaine du mercredi", MercrediPremier, Indispo(0, 63),
+     "24-15 chevauche"},
+    {"mercredi-jeudi dans une semaine du mercredi", MercrediPremier, Indispo(32, 63), "0-15"},
+    // An old week starting on Wednesday, a new one on Monday: Friday to
+    // Monday runs over the new week's end too.
+    {"vendredi-lundi d'une semaine du mercredi dans une du lundi",
+     [](auto& a, auto&) {
+       a.PremierJourSemaine = CMercredi;
+       a.JoursOuvres = {true, true, true, false, false, true, true};
+     },
+     Indispo(32, 63), "32-7 chevauche"},
+
+    // Daily maxima of constraints, the new lunch break's middle at place 4.
+    {"maxima", Aucune, MaxHoraires(8, 5, 3, 4), "4 2 1"},
+    {"maxima bornés par la journée", Aucune, MaxHoraires(20, 12, 12, 4), "8 4 4"},
+    {"une limite reste une limite", Aucune, MaxHoraires(1, 1, 1, 4), "1 1 1"},
+    {"sans limite", Aucune, MaxHoraires(0, 0, 0, 4), "0 0 0"},
+    {"jours écourtés",
+     [](auto&, auto& d) {
+       d.JoursOuvres = {true, true, true, true, false, false, false};
+       d.SequencesDebut = 1;
+       d.SequencesFin = -1;
+     },
+     JoursEcourtes(5, 4, 5, 4), "4 3 4 1"},
+    {"jours écourtés sans heures", Aucune, JoursEcourtes(2, 0, 2, 0), "2 0 2 0"},
 
     // Alternation when the week starts on Wednesday.
     {"semaine A un mercredi devient B", MercrediPremier,

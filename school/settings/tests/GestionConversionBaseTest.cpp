@@ -6,6 +6,7 @@
 // in the journal written after the rollback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,15 @@
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/ServicesInscrits.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
+#include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Punition.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -64,6 +69,49 @@ class TArchivageEssai : public TObjetInterfacable, public virtual IAdminGestionA
   std::vector<std::string>* J;
 };
 
+// The availabilities' service (a later folder's) as it writes its table:
+// a range past the week refused, empty weeks deleting the record.
+class TDisponibilitesEssai : public essai_structure::TDouble,
+                             public TNonApplicable_IServiceDisponibilite {
+ public:
+  TS_CLASSE(TDisponibilitesEssai, TDouble)
+  TS_INTERFACES(IServiceDisponibilite)
+  using TDouble::TDouble;
+  void Creer(const TypeGenreArticleDispo& AGenreArticle, uint32_t ANumeroArticle,
+             const TypeGenreDisponibilite& AGenreDisponibilite, uint32_t APlaceDebut,
+             uint32_t APlaceFin, const TypeDomaine& ADomaine, uint32_t& ANumeroCree) override {
+    Controler(APlaceDebut, APlaceFin);
+    TypeDisponibilite d;
+    d.GenreArticle = AGenreArticle;
+    d.NumeroArticle = ANumeroArticle;
+    d.GenreDisponibilite = AGenreDisponibilite;
+    d.PlaceDebut = APlaceDebut;
+    d.PlaceFin = APlaceFin;
+    d.DomaineDisponibilite = ADomaine;
+    ANumeroCree = B->XiDisponibilite()->CreerArticle(d);
+  }
+  void ModifierPlaces(uint32_t ANumero, uint32_t APlaceDebut, uint32_t APlaceFin) override {
+    Controler(APlaceDebut, APlaceFin);
+    TypeDisponibilite d = B->XiDisponibilite()->Article(ANumero);
+    d.PlaceDebut = APlaceDebut;
+    d.PlaceFin = APlaceFin;
+    B->XiDisponibilite()->Modifier(ANumero, d);
+  }
+  void ModifierDomaine(uint32_t ANumero, const TypeDomaine& ADomaine) override {
+    if (ADomaine.EstVide()) return Supprimer(ANumero);
+    TypeDisponibilite d = B->XiDisponibilite()->Article(ANumero);
+    d.DomaineDisponibilite = ADomaine;
+    B->XiDisponibilite()->Modifier(ANumero, d);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiDisponibilite()->Supprimer(ANumero); }
+
+ private:
+  void Controler(uint32_t ADebut, uint32_t AFin) {
+    if (ADebut > AFin || AFin >= B->ParametresGrille()->GetPlacesParSemaine())
+      throw Exception(u"Modification impossible");
+  }
+};
+
 struct TAbonneMono {
   std::vector<std::string>* Journal;
   static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots, void*) {
@@ -78,6 +126,8 @@ class GestionConversionBase : public ::testing::Test {
   GestionConversionBase() {
     for (const TServiceInscrit* s : ServicesInscrits())
       if (s->Nom == u"TServiceGestionConversionBase") s->Fabrique(&E.Proxies, nullptr, &*E.Base);
+    essai_structure::InscrireDouble<IServiceDisponibilite, TDisponibilitesEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
     Archivage = Nouveau<TArchivageEssai>(&*E.Base, &Evenements);
     Inscription.Ajouter(IAdminGestionArchivageSauvegarde::IID, IPtr<IInterface>(Archivage));
     E.Base->Publisher()->Abonner({u"MONO"}, &TAbonneMono::Recevoir, &Abonne);
@@ -253,6 +303,45 @@ TEST_F(GestionConversionBase, CoursNonConformeAuChangementDePremierJour) {
   EXPECT_TRUE(Evenements.empty());
   // The same first weekday goes on to the courses' step.
   Refusee<Exception>(PlacesDeDemiSequence(), "IServiceCours", true);
+}
+
+// Monday first, Monday to Friday, eight sequences of two 30-minute places,
+// to a week starting on Wednesday with one 60-minute place a sequence.
+TEST_F(GestionConversionBase, UneDisponibiliteQuiPasseLaFinDeLaNouvelleSemaine) {
+  G()->SetPremierJourSemaine(2);
+  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+  G()->SetPlacesParSequence(2);
+  G()->SetSequencesParJour(8);
+  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  TypeProfesseur p;
+  E.Base->XiProfesseur()->ValeursParDefaut(p);
+  p.Nom = u"PINSON";
+  TypeDisponibilite d;
+  d.GenreArticle = TypeGenreArticleDispo::GA_Professeur;
+  d.NumeroArticle = E.Refs.Creer(E.Base->XiProfesseur(), p);
+  d.DomaineDisponibilite = E.Base->ParametresAnnee()->GetDomaineFrequence(0);
+  // Monday's first place to Thursday's last.
+  d.PlaceDebut = 0;
+  d.PlaceFin = 63;
+  E.Base->XiDisponibilite()->CreerArticle(d);
+  TypeParametresGrilleConversion r;
+  r.PremierJourSemaine = 4;
+  r.JoursOuvres = {true, true, true, false, false, true, true};
+  r.PlacesParSequence = 1;
+  r.DureeSequence = TypeDuree(1.0 / 24);
+  Convertir(r);
+  // Wednesday and Thursday at the new week's start, Monday and Tuesday at
+  // its end, on the same weeks.
+  std::vector<std::string> LPlages;
+  for (uint32_t n : E.Base->XiDisponibilite()->GetNumerosArticles()) {
+    const TypeDisponibilite& x = E.Base->XiDisponibilite()->Article(n);
+    EXPECT_EQ(x.NumeroArticle, d.NumeroArticle);
+    EXPECT_TRUE(x.DomaineDisponibilite == E.Base->ParametresAnnee()->GetDomaineFrequence(0));
+    LPlages.push_back(std::to_string(x.PlaceDebut) + "-" + std::to_string(x.PlaceFin));
+  }
+  std::sort(LPlages.begin(), LPlages.end());
+  EXPECT_EQ(LPlages, (std::vector<std::string>{"0-15", "24-39"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"conversion ok"}));
 }
 
 }  // namespace
