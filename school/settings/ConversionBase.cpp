@@ -119,6 +119,7 @@ TParametresSauvegardeConversion::TParametresSauvegardeConversion(const IParametr
   for (int32_t d = 0; d < 2; ++d)
     for (int32_t j = 0; j < 7; ++j)
       FJoursLibres[static_cast<size_t>(d)][static_cast<size_t>(j)] = AGrille.GetJoursLibres(d, j);
+  FDomaineAnnee = AAnnee.GetDomaineAnneeScolaire();
   for (int32_t f = 0; f < 3; ++f)
     FDomainesFrequences[static_cast<size_t>(f)] = AAnnee.GetDomaineFrequence(f);
   FDemiPension.ActivationDemiPension = AGrille.GetActivationDemiPension();
@@ -292,6 +293,24 @@ TypeDomaine TAuxServiceGestionConversionBase::TranslaterDomaineCours(
     if (b >= KPremiereSemaineDomaine && a <= KDerniereSemaineDomaine)
       r.AjouterIntervalle(std::max(a, KPremiereSemaineDomaine),
                           std::min(b, KDerniereSemaineDomaine));
+  }
+  return r;
+}
+
+TypeListeCompositionCoursPrev TAuxServiceGestionConversionBase::ConvertirCompositions(
+    const TypeListeCompositionCoursPrev& ACompositions) const {
+  TypeListeCompositionCoursPrev r;
+  for (int32_t i = 0; i < ACompositions.Count(); ++i) {
+    TypeCompositionCoursPrev c = ACompositions[i];
+    TronquerLaDureeSuivantPasHoraire(c.DureeCours);
+    if (c.NombreCours == 0 || c.DureeCours == DureeNulle) continue;
+    bool LFusionnee = false;
+    for (int32_t k = 0; k < r.Count() && !LFusionnee; ++k)
+      if (TypeCompositionCoursPrev::Compatible(r[k], c)) {
+        r[k].NombreCours += c.NombreCours;
+        LFusionnee = true;
+      }
+    if (!LFusionnee) r.Append(c);
   }
   return r;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "school/interfaces/settings/TypesConversionBase.h"
+#include "school/model/forecast/Type_CompositionCoursPrev.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
@@ -71,6 +72,7 @@ class TParametresSauvegardeConversion {
   int64_t DebutPremiereSemaine() const;
   const TypeDemiJoursLibres& JoursLibres() const { return FJoursLibres; }
   const TypeDomainesFrequences& DomainesFrequences() const { return FDomainesFrequences; }
+  const TypeDomaine& DomaineAnnee() const { return FDomaineAnnee; }
   const TypeInfosDemiPension& DemiPension() const { return FDemiPension; }
   bool JourneeContinue() const { return FJourneeContinue; }
   uint32_t PlaceDemiJourneeAbsence() const { return FPlaceDemiJourneeAbsence; }
@@ -80,6 +82,7 @@ class TParametresSauvegardeConversion {
   TDateTime FPremiereDate;
   TypeDemiJoursLibres FJoursLibres{};
   TypeDomainesFrequences FDomainesFrequences{};
+  TypeDomaine FDomaineAnnee;
   TypeInfosDemiPension FDemiPension;
   bool FJourneeContinue = false;
   uint32_t FPlaceDemiJourneeAbsence = 0;
@@ -137,6 +140,12 @@ class TAuxServiceGestionConversionBase {
   // of ADomaineCours falls in another week number, the other alternation.
   TypeGenrePeriode PeriodeCorrespondante(TypeGenrePeriode APeriode,
                                          const TypeDomaine& ADomaineCours, uint32_t APlace) const;
+  // A forecast course's compositions on the new step: each duration through
+  // TronquerLaDureeSuivantPasHoraire, those without courses or duration
+  // dropped, those that become alike (duration, fortnight, split) merged
+  // into the first with their courses added, in the list's order.
+  TypeListeCompositionCoursPrev ConvertirCompositions(
+      const TypeListeCompositionCoursPrev& ACompositions) const;
   // The daily maxima of a class's or teacher's constraints in new places:
   // the day at most the new day, the morning at most AMilieu (the middle of
   // the new lunch break) and the afternoon at most the rest of the day, both

@@ -225,13 +225,13 @@ class TConversion {
 
   void ConvertirEnregistrements() {
     NonServi(B->XiRecreation(), u"IServiceRecreation");
-    NonServi(B->XiPeriodeCalendrier(), u"IServicePeriodeCalendrier");
+    ConvertirPeriodesCalendrier();
     NonServi(B->XiSessionConseil(), u"IServiceSessionConseil");
     NonServi(B->XiCours(), u"IServiceCours");
     NonServi(B->XiTrajetSite(), u"IServiceTrajetSite");
     NonServi(B->XiAnnulationCours(), u"IServiceAnnulationCours");
     NonServi(B->XiContrainteMatiereClasse(), u"IServiceContrainteMatiereClasse");
-    NonServi(B->XiCoursPrevisionnel(), u"IServiceCoursPrevisionnel");
+    ConvertirCoursPrevisionnels();
     NonServi(B->XiProfesseurPrevisionnel(), u"IServiceProfesseurPrevisionnel");
     NonServi(B->XiStructureClassePrev(), u"IServiceStructureClassePrev");
     ConvertirContraintes(B->XiContraintesClasse());
@@ -239,8 +239,14 @@ class TConversion {
     NonServi(B->XiRelationCoursEtiquette(), u"IServiceRelationCoursEtiquette");
     NonServi(B->XiRelationCoursSubstitut(), u"IServiceRelationCoursSubstitut");
     NonServi(B->XiRelationCoursRessource(), u"IServiceRelationCoursRessource");
-    NonServi(B->XiRelationMatiereMEF(), u"IServiceRelationMatiereMEF");
-    NonServi(B->XiServicePrevisionnel(), u"IServiceServicePrevisionnel");
+    ConvertirDurees(B->XiRelationMatiereMEF(), &TypeRelationMatiereMEF::DureeMinimum,
+                    &TypeRelationMatiereMEF::DureeMaximum, &TypeRelationMatiereMEF::DureeDedoublee,
+                    &TypeRelationMatiereMEF::DureeClasseEtablissement,
+                    &TypeRelationMatiereMEF::DureeDedoubleeEtablissement,
+                    &TypeRelationMatiereMEF::DureeReduiteEtablissement);
+    ConvertirDurees(B->XiServicePrevisionnel(), &TypeServicePrevisionnel::DureeClasse,
+                    &TypeServicePrevisionnel::DureeDedoublee,
+                    &TypeServicePrevisionnel::DureeReduite);
     NonServi(B->XiMemoCours(), u"IServiceMemoCours");
     ConvertirDisponibilites();
     NonServi(B->XiAbsenceRessource(), u"IServiceAbsenceRessource");
@@ -248,6 +254,45 @@ class TConversion {
     NonServi(B->XiIndisponibiliteParticipantConseil(),
              u"IServiceIndisponibiliteParticipantConseil");
     ConvertirVieScolaire();
+  }
+
+  // A period that ran to the old year's last week runs to the new one's.
+  void ConvertirPeriodesCalendrier() {
+    const uint32_t LAncienne = Sauvegarde().DomaineAnnee().DerniereSemaine();
+    const uint32_t LNouvelle = FAnnee.GetDomaineAnneeScolaire().DerniereSemaine();
+    TXiPeriodeCalendrier* t = B->XiPeriodeCalendrier();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      TypePeriodeCalendrier r = t->Article(n);
+      if (r.DomainePeriode.DerniereSemaine() != LAncienne || LAncienne == LNouvelle) continue;
+      r.DomainePeriode.AjouterSemaine(static_cast<int32_t>(LNouvelle));
+      t->Modifier(n, r);
+    }
+  }
+
+  void ConvertirCoursPrevisionnels() {
+    TXiCoursPrevisionnel* t = B->XiCoursPrevisionnel();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      TypeCoursPrevisionnel r = t->Article(n);
+      r.ListeCompositions = FAux.ConvertirCompositions(r.ListeCompositions);
+      t->Modifier(n, r);
+    }
+  }
+
+  // Durations on the new step, written directly when one of them changed
+  // (a change by the ratio alone included).
+  template <class X, class... C>
+  void ConvertirDurees(X* ATable, C... AChamps) {
+    for (uint32_t n : ATable->GetNumerosArticles()) {
+      auto r = ATable->Article(n);
+      bool LChange = false;
+      const auto Convertir = [&](TypeDuree& ADuree) {
+        const TypeDuree LAvant = ADuree;
+        FAux.TronquerLaDureeSuivantPasHoraire(ADuree);
+        LChange = LChange || ADuree != LAvant;
+      };
+      (Convertir(r.*AChamps), ...);
+      if (LChange) ATable->Modifier(n, r);
+    }
   }
 
   // The daily maxima and the guaranteed shortened days of the class or

@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/FormatDate.h"
@@ -124,6 +126,27 @@ const auto JoursEcourtes = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     x.ConvertirJoursEcourtesGarantis(aa, bb, cc, dd);
     return std::to_string(aa) + " " + std::to_string(bb) + " " + std::to_string(cc) + " " +
            std::to_string(dd);
+  };
+};
+// Compositions "courses x minutes [q][d]" (fortnight, split).
+const auto Compositions = [](std::vector<std::tuple<uint32_t, double, bool, bool>> ACompositions) {
+  return [ACompositions](const TAux& a) {
+    TypeListeCompositionCoursPrev l;
+    for (auto [n, m, q, d] : ACompositions) {
+      TypeCompositionCoursPrev c;
+      c.NombreCours = n;
+      c.DureeCours = TypeDuree(m * KMinute);
+      c.Quinzaine = q;
+      c.Dedoublement = d;
+      l.Append(c);
+    }
+    std::string r;
+    const TypeListeCompositionCoursPrev x = a.ConvertirCompositions(l);
+    for (int32_t i = 0; i < x.Count(); ++i)
+      r += (i ? ", " : "") + std::to_string(x[i].NombreCours) + "x" +
+           std::to_string(std::llround(static_cast<double>(x[i].DureeCours) / KMinute)) +
+           (x[i].Quinzaine ? "q" : "") + (x[i].Dedoublement ? "d" : "");
+    return r;
   };
 };
 const auto Periode = [](TypeGenrePeriode APeriode, TypeDomaine D, uint32_t p) {
@@ -282,6 +305,20 @@ const TCasConversion KCas[] = {
      },
      JoursEcourtes(5, 4, 5, 4), "4 3 4 1"},
     {"jours écourtés sans heures", Aucune, JoursEcourtes(2, 0, 2, 0), "2 0 2 0"},
+
+    // Forecast compositions on 30-minute places.
+    {"50 et 55 min en une composition de 30",
+     [](auto&, auto& d) {
+       d.PlacesParSequence = 2;
+     },
+     Compositions({{2, 50, false, false}, {3, 55, false, false}}), "5x30"},
+    {"compositions distinctes, vides ôtées",
+     [](auto&, auto& d) {
+       d.PlacesParSequence = 2;
+     },
+     Compositions({{2, 50, true, false}, {0, 60, false, false}, {1, 55, false, false},
+                   {4, 0, false, false}, {1, 95, false, true}}),
+     "2x30q, 1x30, 1x90d"},
 
     // Alternation when the week starts on Wednesday.
     {"semaine A un mercredi devient B", MercrediPremier,

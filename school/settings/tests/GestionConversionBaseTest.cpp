@@ -12,6 +12,7 @@
 
 #include "database/ParametresBase.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"
@@ -24,6 +25,7 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
@@ -342,6 +344,46 @@ TEST_F(GestionConversionBase, UneDisponibiliteQuiPasseLaFinDeLaNouvelleSemaine) 
   std::sort(LPlages.begin(), LPlages.end());
   EXPECT_EQ(LPlages, (std::vector<std::string>{"0-15", "24-39"}));
   EXPECT_EQ(Journal(), (std::vector<std::string>{"conversion ok"}));
+}
+
+// A week starting on Wednesday adds a last week to a year that ends on a
+// Wednesday: a calendar period that ran to the year's end takes it too, one
+// that ended before does not.
+TEST_F(GestionConversionBase, LesPeriodesJusquALaFinDeLAnnee) {
+  TParametresAnnee* a = E.Base->ParametresAnnee();
+  G()->SetPremierJourSemaine(2);
+  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+  a->SetPremiereDate(EncoderDate(2025, 9, 1));
+  a->SetDerniereDate(EncoderDate(2026, 7, 1));
+  const TypeDomaine LAnnee = a->GetDomaineAnneeScolaire();
+  const auto Periode = [&](const TypeDomaine& ADomaine, const char16_t* ALibelle) {
+    TypePeriodeCalendrier r;
+    E.Base->XiPeriodeCalendrier()->ValeursParDefaut(r);
+    r.Libelle = ALibelle;
+    r.DomainePeriode = ADomaine;
+    return E.Refs.Creer(E.Base->XiPeriodeCalendrier(), r);
+  };
+  const uint32_t LToute = Periode(LAnnee, u"Année");
+  using enum TypeFrequencePlace;
+  const bool LDerniereEnA =
+      a->GetDomaineFrequence(int32_t(QZ1)).Contient(int32_t(LAnnee.DerniereSemaine()));
+  TypeDomaine LDebut;
+  LDebut.AjouterIntervalle(1, 10);
+  const uint32_t LPremiere = Periode(LDebut, u"Début");
+  TypeParametresGrilleConversion r = PlacesDeDemiSequence();
+  r.PremierJourSemaine = 4;
+  r.JoursOuvres = {true, true, true, false, false, true, true};
+  Convertir(r);
+  const TypeDomaine LNouvelle = a->GetDomaineAnneeScolaire();
+  ASSERT_EQ(LNouvelle.DerniereSemaine(), LAnnee.DerniereSemaine() + 1);
+  EXPECT_TRUE(E.Base->XiPeriodeCalendrier()->Article(LToute).DomainePeriode == LNouvelle);
+  EXPECT_TRUE(E.Base->XiPeriodeCalendrier()->Article(LPremiere).DomainePeriode == LDebut);
+  // The week gained is in every week's set, and in the alternation opposite
+  // to the week before it.
+  const int32_t LGagnee = int32_t(LNouvelle.DerniereSemaine());
+  EXPECT_TRUE(a->GetDomaineFrequence(int32_t(H)).Contient(LGagnee));
+  EXPECT_EQ(a->GetDomaineFrequence(int32_t(QZ2)).Contient(LGagnee), LDerniereEnA);
+  EXPECT_EQ(a->GetDomaineFrequence(int32_t(QZ1)).Contient(LGagnee), !LDerniereEnA);
 }
 
 }  // namespace
