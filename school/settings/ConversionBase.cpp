@@ -315,6 +315,58 @@ TypeListeCompositionCoursPrev TAuxServiceGestionConversionBase::ConvertirComposi
   return r;
 }
 
+bool TAuxServiceGestionConversionBase::ConvertirPlacesAbsence(uint32_t& APlaceDebut,
+                                                              uint32_t& APlaceFin) const {
+  const int64_t p = Ancienne().PlacesParJour(), P = FNouvelle.PlacesParJour();
+  if (p == 0 || P == 0 || APlaceFin < APlaceDebut) return false;
+  const int64_t W = FAncienne.DebutPremiereSemaine(), W2 = DebutPremiereSemaineNouvelle();
+  const int64_t LPremier = Jour(FAncienne.PremiereDate()),
+                LDernier = Jour(FAncienne.DerniereDate());
+  const auto Travaille = [&](int64_t AJour) {
+    return FNouvelle.EstJourOuvre(static_cast<uint32_t>(((AJour - W2) % 7 + 7) % 7)) &&
+           !(FAncienne.EstFerie && FAncienne.EstFerie(AJour));
+  };
+  int64_t a = W + APlaceDebut / p, s = APlaceDebut % p;
+  int64_t b = W + APlaceFin / p, e = APlaceFin % p;
+  if (a > LDernier || b < LPremier) return false;
+  // Begun before the year or ending after it: whole days at its bounds.
+  if (a < LPremier) a = LPremier, s = 0;
+  if (b > LDernier) b = LDernier, e = p - 1;
+  if (s != 0) {
+    s = std::max<int64_t>(0, static_cast<int64_t>(DureeCorrespondante(static_cast<uint32_t>(s))) +
+                                 DecalageSequencesDebut());
+    if (s >= P) ++a, s = 0;
+  }
+  while (!Travaille(a)) {
+    if (a >= b) return false;
+    ++a, s = 0;
+  }
+  int64_t t;
+  if (e == p - 1)
+    t = P - 1;
+  else if (e < -DecalageSequencesDebut())
+    t = -1;
+  else {
+    t = static_cast<int64_t>(DureeCorrespondante(static_cast<uint32_t>(e + 1))) +
+        DecalageSequencesDebut() - 1;
+    if (b == a) t = std::max(t, s);
+  }
+  if (t < 0) {
+    t = P - 1;
+    if (--b < LPremier) return false;
+  }
+  t = std::min(t, P - 1);
+  while (!Travaille(b)) {
+    if (--b < a) return false;
+    t = P - 1;
+  }
+  const int64_t LDebut = (a - W2) * P + s, LFin = (b - W2) * P + t;
+  if (LDebut > LFin || LFin > std::numeric_limits<uint32_t>::max()) return false;
+  APlaceDebut = static_cast<uint32_t>(LDebut);
+  APlaceFin = static_cast<uint32_t>(LFin);
+  return true;
+}
+
 void TAuxServiceGestionConversionBase::ConvertirMaxHoraires(uint32_t& AMaxHeuresParJour,
                                                             uint32_t& AMaxHeuresMatin,
                                                             uint32_t& AMaxHeuresApresMidi,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "school/interfaces/settings/TypesConversionBase.h"
 #include "school/model/forecast/Type_CompositionCoursPrev.h"
@@ -60,8 +61,9 @@ void VerifierParametresGrilleConversion(const TypeParametresGrilleConversion& AD
 class TParametresSauvegardeConversion {
  public:
   TParametresSauvegardeConversion() = default;
-  TParametresSauvegardeConversion(const TypeGrilleConversion& AGrille, TDateTime APremiereDate)
-      : FGrille(AGrille), FPremiereDate(APremiereDate) {}
+  TParametresSauvegardeConversion(const TypeGrilleConversion& AGrille, TDateTime APremiereDate,
+                                  TDateTime ADerniereDate = TDateTime(0))
+      : FGrille(AGrille), FPremiereDate(APremiereDate), FDerniereDate(ADerniereDate) {}
   // Copies of the base's grid and year parameters.
   TParametresSauvegardeConversion(const IParametresGrille& AGrille, const IParametresAnnee& AAnnee);
 
@@ -73,6 +75,9 @@ class TParametresSauvegardeConversion {
   const TypeDemiJoursLibres& JoursLibres() const { return FJoursLibres; }
   const TypeDomainesFrequences& DomainesFrequences() const { return FDomainesFrequences; }
   const TypeDomaine& DomaineAnnee() const { return FDomaineAnnee; }
+  TDateTime DerniereDate() const { return FDerniereDate; }
+  // Whether a whole day is a public holiday; none without it.
+  std::function<bool(int64_t)> EstFerie;
   const TypeInfosDemiPension& DemiPension() const { return FDemiPension; }
   bool JourneeContinue() const { return FJourneeContinue; }
   uint32_t PlaceDemiJourneeAbsence() const { return FPlaceDemiJourneeAbsence; }
@@ -80,6 +85,7 @@ class TParametresSauvegardeConversion {
  private:
   TypeGrilleConversion FGrille;
   TDateTime FPremiereDate;
+  TDateTime FDerniereDate;
   TypeDemiJoursLibres FJoursLibres{};
   TypeDomainesFrequences FDomainesFrequences{};
   TypeDomaine FDomaineAnnee;
@@ -146,6 +152,12 @@ class TAuxServiceGestionConversionBase {
   // into the first with their courses added, in the list's order.
   TypeListeCompositionCoursPrev ConvertirCompositions(
       const TypeListeCompositionCoursPrev& ACompositions) const;
+  // An annual range [APlaceDebut, APlaceFin] (days from the first day of
+  // week 1 x places per day + place in the day) of the old grid in the new
+  // one, within the year: a start on a day not worked in the new grid (or a
+  // public holiday) moves to the next worked day's first place, an end to
+  // the previous worked day's last place. False when nothing is left.
+  bool ConvertirPlacesAbsence(uint32_t& APlaceDebut, uint32_t& APlaceFin) const;
   // The daily maxima of a class's or teacher's constraints in new places:
   // the day at most the new day, the morning at most AMilieu (the middle of
   // the new lunch break) and the afternoon at most the rest of the day, both

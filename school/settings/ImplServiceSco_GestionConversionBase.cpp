@@ -47,6 +47,7 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/ParametresSite.h"
 #include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationMatiereMEF.h"
 #include "school/model/structure/TableSco_TrajetSite.h"
@@ -80,7 +81,17 @@ class TConversion {
       : B(ABase),
         FGrille(*ABase->ParametresGrille()),
         FAnnee(*ABase->ParametresAnnee()),
-        FAux(TParametresSauvegardeConversion(FGrille, FAnnee), ADemande) {}
+        FAux(Sauvegarder(ABase), ADemande) {}
+
+  // The old grid and year; the public holidays as the table holds them
+  // (nothing changes them before the conversion's end).
+  static TParametresSauvegardeConversion Sauvegarder(TBaseXiSco* ABase) {
+    TParametresSauvegardeConversion r(*ABase->ParametresGrille(), *ABase->ParametresAnnee());
+    r.EstFerie = [t = ABase->XiJourFerie()](int64_t AJour) {
+      return t->EstFerie(TDateTime(static_cast<double>(AJour)));
+    };
+    return r;
+  }
 
   void Executer() {
     ConvertirParametresBase();

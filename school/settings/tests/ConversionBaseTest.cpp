@@ -149,6 +149,14 @@ const auto Compositions = [](std::vector<std::tuple<uint32_t, double, bool, bool
     return r;
   };
 };
+// Annual places: days from Monday 1 September 2025 x 16 + place.
+const auto Absence = [](uint32_t S, uint32_t E) {
+  return [S, E](const TAux& a) {
+    uint32_t d = S, f = E;
+    if (!a.ConvertirPlacesAbsence(d, f)) return std::string("non");
+    return std::to_string(d) + "-" + std::to_string(f);
+  };
+};
 const auto Periode = [](TypeGenrePeriode APeriode, TypeDomaine D, uint32_t p) {
   return [APeriode, D, p](const TAux& a) {
     return a.PeriodeCorrespondante(APeriode, D, p) == TypeGenrePeriode::SemaineA ? std::string("A")
@@ -320,6 +328,24 @@ const TCasConversion KCas[] = {
                    {4, 0, false, false}, {1, 95, false, true}}),
      "2x30q, 1x30, 1x90d"},
 
+    // Annual ranges (absences): Tuesday 2 September 1 h to Wednesday's end.
+    {"absence de mardi à mercredi", Aucune, Absence(18, 47), "9-23"},
+    {"absence dans une semaine du mercredi", MercrediPremier, Absence(18, 47), "49-63"},
+    {"absence commencée un vendredi qui n'est plus ouvré",
+     [](auto&, auto& d) { d.JoursOuvres = {true, true, true, true, false, false, false}; },
+     Absence(68, 127), "56-63"},
+    {"absence d'un vendredi qui n'est plus ouvré",
+     [](auto&, auto& d) { d.JoursOuvres = {true, true, true, true, false, false, false}; },
+     Absence(64, 79), "non"},
+    // Within one day the end is at least the start.
+    {"absence dans la séquence retirée", [](auto&, auto& d) { d.SequencesDebut = -1; },
+     Absence(16, 17), "7-7"},
+    {"absence finissant dans la séquence retirée", [](auto&, auto& d) { d.SequencesDebut = -1; },
+     Absence(4, 16), "1-6"},
+    {"absence après l'année", Aucune, Absence(400 * 16, 401 * 16), "non"},
+    {"absence débordant l'année: jusqu'à son dernier jour", Aucune, Absence(18, 400 * 16),
+     "9-2423"},
+
     // Alternation when the week starts on Wednesday.
     {"semaine A un mercredi devient B", MercrediPremier,
      Periode(TypeGenrePeriode::SemaineA, Semaines({{1, 1}, {3, 3}}), 32), "B"},
@@ -336,9 +362,31 @@ TEST(ConversionBase, FonctionsDeConversion) {
     TypeGrilleConversion LAncienne = GrilleAncienne();
     TypeParametresGrilleConversion LDemande = DemandeHeure();
     c.Grilles(LAncienne, LDemande);
-    const TAux LAux(TParametresSauvegardeConversion(LAncienne, EncoderDate(2025, 9, 1)), LDemande);
+    const TAux LAux(TParametresSauvegardeConversion(LAncienne, EncoderDate(2025, 9, 1),
+                                                    EncoderDate(2026, 6, 30)),
+                    LDemande);
     EXPECT_EQ(c.Calcul(LAux), c.Attendu) << c.Nom;
   }
+}
+
+// Wednesday 3 September a public holiday: an absence from it starts on
+// Thursday; one ending on it ends on Tuesday.
+TEST(ConversionBase, AbsenceEtJourFerie) {
+  TParametresSauvegardeConversion LAncienne(GrilleAncienne(), EncoderDate(2025, 9, 1),
+                                            EncoderDate(2026, 6, 30));
+  const auto LFerie = static_cast<int64_t>(EncoderDate(2025, 9, 3));
+  LAncienne.EstFerie = [LFerie](int64_t AJour) { return AJour == LFerie; };
+  const TAux LAux(LAncienne, DemandeHeure());
+  uint32_t d = 2 * 16, f = 3 * 16 + 15;
+  ASSERT_TRUE(LAux.ConvertirPlacesAbsence(d, f));
+  EXPECT_EQ(d, 3u * 8);
+  EXPECT_EQ(f, 3u * 8 + 7);
+  d = 1 * 16 + 4, f = 2 * 16 + 3;
+  ASSERT_TRUE(LAux.ConvertirPlacesAbsence(d, f));
+  EXPECT_EQ(d, 1u * 8 + 2);
+  EXPECT_EQ(f, 1u * 8 + 7);
+  d = 2 * 16, f = 2 * 16 + 15;
+  EXPECT_FALSE(LAux.ConvertirPlacesAbsence(d, f));
 }
 
 TEST(ConversionBase, DecalageDuDebutDeJournee) {
