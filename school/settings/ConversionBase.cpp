@@ -297,6 +297,64 @@ TypeDomaine TAuxServiceGestionConversionBase::TranslaterDomaineCours(
   return r;
 }
 
+TypePlaceDureeOperation TypePlaceDureeOperation::DepuisCours(uint32_t ANumero,
+                                                             const TypeCours& ACours) {
+  TypePlaceDureeOperation r;
+  r.FAnciennePlace = ACours.Place;
+  r.FAncienneDuree = ACours.Duree;
+  r.FStatutCours = ACours.StatutCours;
+  r.FAncienDomaineCours = ACours.DomaineCours;
+  r.FAncienDomainePotentiel = ACours.DomainePotentiel;
+  r.FAnciennePeriode = ACours.Periode;
+  r.FNumeroPere = ACours.Parente == TypeParenteCours::CoursFils ? ACours.NumeroCoursPere : ANumero;
+  r.DomaineCours = ACours.DomaineCours;
+  r.DomainePotentiel = ACours.DomainePotentiel;
+  r.Periode = ACours.Periode;
+  return r;
+}
+
+void TAuxServiceGestionConversionBase::PlanifierCours(
+    TypePlaceDureeOperation& APlan, TypeParenteCours AParente, const TypePlaceDureeOperation* APere,
+    const TypeDomainesFrequences& AFrequences) const {
+  const uint32_t LNonPlace = FNouvelle.PlacesParSemaine(), ppj = FNouvelle.PlacesParJour();
+  APlan.Place = LNonPlace;
+  if (APlan.FStatutCours == TypeStatutCours::ConseilDeClasse) return;
+  APlan.Duree = std::min(ppj, std::max<uint32_t>(DureeCorrespondante(APlan.FAncienneDuree), 1));
+  // The old place the week sets are read at: the father's for a son.
+  uint32_t LPlaceSemaines = APlan.FAnciennePlace;
+  if (AParente == TypeParenteCours::CoursFils) {
+    if (!APere) return;
+    APlan.Place = DureeCorrespondante(APlan.FAnciennePlace);
+    if (APere->Duree < APlan.Place + APlan.Duree && APlan.Place < APere->Duree)
+      APlan.Duree = APere->Duree - APlan.Place;
+    if (APere->Place >= LNonPlace) {
+      APlan.DomaineCours.Vider();
+      return;
+    }
+    LPlaceSemaines = APere->FAnciennePlace;
+  } else {
+    if (APlan.FAnciennePlace >= Ancienne().PlacesParSemaine()) return;
+    APlan.Place = PlaceCorrespondante(APlan.FAnciennePlace, FDemande.SequencesDebut);
+    if (APlan.Place >= LNonPlace || APlan.Place % ppj + APlan.Duree > ppj) {
+      APlan.Place = LNonPlace;
+      return;
+    }
+    if (APlan.FStatutCours != TypeStatutCours::EnseignementNormal) {
+      APlan.DomaineCours = TranslaterDomaineCours(APlan.FAncienDomaineCours, APlan.FAnciennePlace);
+      APlan.DomainePotentiel = APlan.DomaineCours;
+      return;
+    }
+  }
+  APlan.DomainePotentiel = TranslaterDomaineCours(APlan.FAncienDomainePotentiel);
+  APlan.Periode =
+      PeriodeCorrespondante(APlan.FAnciennePeriode, APlan.FAncienDomaineCours, LPlaceSemaines);
+  using enum TypeFrequencePlace;
+  const TypeFrequencePlace f = APlan.Periode == TypeGenrePeriode::SemaineA   ? QZ1
+                               : APlan.Periode == TypeGenrePeriode::SemaineB ? QZ2
+                                                                             : H;
+  APlan.DomaineCours = AFrequences[f] * APlan.DomainePotentiel;
+}
+
 TypeListeCompositionCoursPrev TAuxServiceGestionConversionBase::ConvertirCompositions(
     const TypeListeCompositionCoursPrev& ACompositions) const {
   TypeListeCompositionCoursPrev r;

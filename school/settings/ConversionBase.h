@@ -14,6 +14,7 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/Duree.h"
 #include "valeurs/EnumeresModele.h"
@@ -94,6 +95,27 @@ class TParametresSauvegardeConversion {
   uint32_t FPlaceDemiJourneeAbsence = 0;
 };
 
+// The plan of one course on the new grid: what it was (F...), and its new
+// place (relative to its father for a son), duration, week sets and period.
+struct TypePlaceDureeOperation {
+  uint32_t FAnciennePlace = 0;
+  uint32_t FAncienneDuree = 0;
+  TypeStatutCours FStatutCours = TypeStatutCours::EnseignementNormal;
+  TypeDomaine FAncienDomaineCours;
+  TypeDomaine FAncienDomainePotentiel;
+  TypeGenrePeriode FAnciennePeriode = TypeGenrePeriode::SemaineA;
+  // The course's own number unless it is a son.
+  uint32_t FNumeroPere = 0;
+  uint32_t Place = 0;
+  uint32_t Duree = 0;
+  TypeDomaine DomaineCours;
+  TypeDomaine DomainePotentiel;
+  TypeGenrePeriode Periode = TypeGenrePeriode::SemaineA;
+
+  // Place and duration 0, the week sets and period the old ones.
+  static TypePlaceDureeOperation DepuisCours(uint32_t ANumero, const TypeCours& ACours);
+};
+
 // The conversion functions between the frozen old grid and the new one that
 // the request gives.
 class TAuxServiceGestionConversionBase {
@@ -146,6 +168,21 @@ class TAuxServiceGestionConversionBase {
   // of ADomaineCours falls in another week number, the other alternation.
   TypeGenrePeriode PeriodeCorrespondante(TypeGenrePeriode APeriode,
                                          const TypeDomaine& ADomaineCours, uint32_t APlace) const;
+  // The plan of a course that is no class council (whose plan follows its
+  // session): its duration in new places (at least one, at most a day); a
+  // simple or father course at its new place, unplaced when that place no
+  // longer exists or the course would run past the day's end; a son at its
+  // converted place within its father (APere, nil when the father has no
+  // plan), cut to end with its father when it began inside it, without weeks
+  // when its father is unplaced. The week sets of a normal course (or of a
+  // son of a placed father): its potential weeks translated, its weeks those
+  // of its period's frequency set among them, a week A or week B course
+  // changing alternation when its last week now falls in another week
+  // number; another status's weeks translated at its place. AFrequences:
+  // the new year's every-week, week A and week B sets.
+  void PlanifierCours(TypePlaceDureeOperation& APlan, TypeParenteCours AParente,
+                      const TypePlaceDureeOperation* APere,
+                      const TypeDomainesFrequences& AFrequences) const;
   // A forecast course's compositions on the new step: each duration through
   // TronquerLaDureeSuivantPasHoraire, those without courses or duration
   // dropped, those that become alike (duration, fortnight, split) merged

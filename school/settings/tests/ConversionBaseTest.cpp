@@ -157,6 +157,47 @@ const auto Absence = [](uint32_t S, uint32_t E) {
     return std::to_string(d) + "-" + std::to_string(f);
   };
 };
+// The new year's frequency sets: every week, odd weeks (A), even ones (B).
+TypeDomainesFrequences FrequencesEssai() {
+  TypeDomainesFrequences f;
+  for (int32_t w = 1; w <= 52; ++w) {
+    f[0].AjouterSemaine(w);
+    f[w % 2 ? 1 : 2].AjouterSemaine(w);
+  }
+  return f;
+}
+struct TCoursEssai {
+  uint32_t Place = 0, Duree = 2;
+  TypeDomaine Domaine = Semaines({{1, 10}});
+  TypeGenrePeriode Periode = TypeGenrePeriode::SemaineAB;
+  TypeStatutCours Statut = TypeStatutCours::EnseignementNormal;
+  TypeParenteCours Parente = TypeParenteCours::CoursSimple;
+  // A son's father: its old place and its plan's place and duration.
+  uint32_t PlacePere = 0, PlanPlacePere = 0, PlanDureePere = 0;
+};
+// "place duration weeks period" of the plan.
+const auto Plan = [](TCoursEssai c) {
+  return [c](const TAux& a) {
+    TypeCours r;
+    r.Place = c.Place;
+    r.Duree = c.Duree;
+    r.DomaineCours = c.Domaine;
+    r.DomainePotentiel = c.Domaine;
+    r.Periode = c.Periode;
+    r.StatutCours = c.Statut;
+    r.Parente = c.Parente;
+    r.NumeroCoursPere = 1;
+    TypePlaceDureeOperation LPere;
+    LPere.FAnciennePlace = c.PlacePere;
+    LPere.Place = c.PlanPlacePere;
+    LPere.Duree = c.PlanDureePere;
+    TypePlaceDureeOperation p = TypePlaceDureeOperation::DepuisCours(2, r);
+    a.PlanifierCours(p, c.Parente, &LPere, FrequencesEssai());
+    const char* LPeriodes[] = {"A", "B", "AB", "Q"};
+    return std::to_string(p.Place) + " " + std::to_string(p.Duree) + " " + Texte(p.DomaineCours) +
+           " " + LPeriodes[static_cast<int>(p.Periode)];
+  };
+};
 const auto Periode = [](TypeGenrePeriode APeriode, TypeDomaine D, uint32_t p) {
   return [APeriode, D, p](const TAux& a) {
     return a.PeriodeCorrespondante(APeriode, D, p) == TypeGenrePeriode::SemaineA ? std::string("A")
@@ -345,6 +386,43 @@ const TCasConversion KCas[] = {
     {"absence après l'année", Aucune, Absence(400 * 16, 401 * 16), "non"},
     {"absence débordant l'année: jusqu'à son dernier jour", Aucune, Absence(18, 400 * 16),
      "9-2423"},
+
+    // Course plans.
+    {"plan: trois places en une", Aucune, Plan({.Place = 2, .Duree = 3}), "1 1 [1..10] AB"},
+    {"plan: jour qui n'est plus ouvré",
+     [](auto&, auto& d) { d.JoursOuvres = {true, true, true, true, false, false, false}; },
+     Plan({.Place = 64}), "32 1 [1..10] AB"},
+    {"plan: fin après la fin du jour", Aucune, Plan({.Place = 14, .Duree = 4}),
+     "40 2 [1..10] AB"},
+    {"plan: fils au-delà de son père", Aucune,
+     Plan({.Place = 6, .Parente = TypeParenteCours::CoursFils, .PlanDureePere = 2}),
+     "3 1 [1..10] AB"},
+    {"plan: fils coupé à la fin de son père", Aucune,
+     Plan({.Place = 2, .Duree = 4, .Parente = TypeParenteCours::CoursFils, .PlanDureePere = 2}),
+     "1 1 [1..10] AB"},
+    {"plan: fils d'un père non placé", Aucune,
+     Plan({.Place = 2, .Parente = TypeParenteCours::CoursFils, .PlanPlacePere = 40,
+           .PlanDureePere = 2}),
+     "1 1 [] AB"},
+    {"plan: semaine A un mercredi devient B", MercrediPremier,
+     Plan({.Place = 32, .Domaine = Semaines({{1, 4}}), .Periode = TypeGenrePeriode::SemaineA}),
+     "0 1 [2,4] B"},
+    {"plan: semaine A un lundi reste A", MercrediPremier,
+     Plan({.Place = 0, .Domaine = Semaines({{1, 4}}), .Periode = TypeGenrePeriode::SemaineA}),
+     "24 1 [1,3,5] A"},
+    {"plan: fils d'un père du mercredi", MercrediPremier,
+     Plan({.Place = 0,
+           .Domaine = Semaines({{1, 4}}),
+           .Periode = TypeGenrePeriode::SemaineA,
+           .Parente = TypeParenteCours::CoursFils,
+           .PlacePere = 32,
+           .PlanDureePere = 1}),
+     "0 1 [2,4] B"},
+    {"plan: remplacement, semaines à sa place", MercrediPremier,
+     Plan({.Place = 32,
+           .Domaine = Semaines({{1, 3}}),
+           .Statut = TypeStatutCours::EnseignementRemplacement}),
+     "0 1 [2..4] AB"},
 
     // Alternation when the week starts on Wednesday.
     {"semaine A un mercredi devient B", MercrediPremier,
