@@ -1,0 +1,477 @@
+// The conversion of a base to a new weekly grid (IServiceGestionConversionBase).
+//
+// LancerConversion checks the request and, when the first weekday changes,
+// that every normal simple or father course keeps whole periods of its
+// calendar; then the base is archived (a failed archive refuses the
+// conversion: the archive is the school's way back). Everything after runs
+// in one transaction with the base's publisher blocked: the grid and year
+// parameters first, then each table's records in a fixed order, then the
+// journal entry and the commit. On a failure the transaction is rolled back
+// (its queued notifications with it), the publisher is released, and only
+// then the failure entry is written, in a transaction of its own, without
+// hiding the first exception.
+//
+// The record conversions whose owners are not served yet refuse the
+// conversion ("Service non recensé") when their table holds records, so
+// that no record is left in the old grid's coordinates. Main thread only.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "database/PorteeTransaction.h"
+#include "database/PublishSubscribeStd.h"
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Format.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/I_AdminGestionArchivageSauvegarde.h"
+#include "school/base/ServicesInscrits.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
+#include "school/interfaces/settings/ServiceSco_InformationBase.h"
+#include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/model/forecast/TableSco_CoursPrevisionnel.h"
+#include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
+#include "school/model/forecast/TableSco_ServicePrevisionnel.h"
+#include "school/model/forecast/TableSco_StructureClassePrev.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_ProgrammationPunition.h"
+#include "school/model/life/TableSco_Punition.h"
+#include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/people/TableSco_ContraintesProfesseur.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/settings/ParametresSite.h"
+#include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_JourFerie.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationMatiereMEF.h"
+#include "school/model/structure/TableSco_TrajetSite.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
+#include "school/model/timetable/TableSco_Recreation.h"
+#include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/settings/ConversionBase.h"
+#include "school/structure/EtapesSuppression.h"
+#include "service/base/ServiceNebrix.h"
+
+namespace tessaron {
+
+TS_RESOURCESTRING(RS_ConvArchivageImpossible,
+                  u"Conversion refusée : la base ne peut pas être archivée (%s)");
+
+namespace conversion_base {
+
+// The conversion's transaction scope: the frozen old grid, the conversion
+// functions, and the steps in their order.
+class TConversion {
+ public:
+  TConversion(TBaseXiSco* ABase, const TypeParametresGrilleConversion& ADemande)
+      : B(ABase),
+        FGrille(*ABase->ParametresGrille()),
+        FAnnee(*ABase->ParametresAnnee()),
+        FAux(Sauvegarder(ABase), ADemande) {}
+
+  // The old grid and year; the public holidays as the table holds them
+  // (nothing changes them before the conversion's end).
+  static TParametresSauvegardeConversion Sauvegarder(TBaseXiSco* ABase) {
+    TParametresSauvegardeConversion r(*ABase->ParametresGrille(), *ABase->ParametresAnnee());
+    r.EstFerie = [t = ABase->XiJourFerie()](int64_t AJour) {
+      return t->EstFerie(TDateTime(static_cast<double>(AJour)));
+    };
+    return r;
+  }
+
+  void Executer() {
+    ConvertirParametresBase();
+    ConvertirEnregistrements();
+    Terminer();
+  }
+
+ private:
+  const TypeGrilleConversion& Ancienne() const { return FAux.Ancienne(); }
+  const TypeGrilleConversion& Nouvelle() const { return FAux.Nouvelle(); }
+  const TParametresSauvegardeConversion& Sauvegarde() const { return FAux.Sauvegarde(); }
+  // An old place in the day expressed in new places, the sequences added at
+  // the start counted, floored at 0.
+  int64_t PlaceJourCorrespondante(uint32_t APlace) const {
+    return std::max<int64_t>(
+        0, static_cast<int64_t>(FAux.DureeCorrespondante(APlace)) + FAux.DecalageSequencesDebut());
+  }
+
+  // --- The grid and year parameters.
+
+  void ConvertirParametresBase() {
+    ConvertirGrille();
+    ConvertirPremierJour();
+    ConvertirJoursLibres();
+    ConvertirDemiPension();
+    ConvertirPlaceDemiJourneeAbsence();
+    ConvertirPausesSite();
+  }
+
+  void ConvertirGrille() {
+    const TypeGrilleConversion& n = Nouvelle();
+    FGrille.SetDureeSequence(n.DureeSequence);
+    FGrille.SetPlacesParSequence(n.PlacesParSequence);
+    FGrille.SetSequencesParJour(n.SequencesParJour);
+    for (int32_t i = 0; i < 7; ++i)
+      FGrille.SetJoursOuvres(i, n.JoursOuvres[static_cast<size_t>(i)]);
+  }
+
+  // The year follows the grid's first weekday; the weeks it gains take the
+  // alternation opposite to the week before them (week A after none).
+  void ConvertirPremierJour() {
+    const TypeDomaine LAvant = FAnnee.GetDomaineAnneeScolaire();
+    FGrille.SetPremierJourSemaine(Nouvelle().PremierJourSemaine);
+    const TypeDomaine LAjoutees = FAnnee.GetDomaineAnneeScolaire() - LAvant;
+    if (LAjoutees.EstVide()) return;
+    using enum TypeFrequencePlace;
+    TypeDomainesFrequences f;
+    for (int32_t i = 0; i < 3; ++i) f[static_cast<size_t>(i)] = FAnnee.GetDomaineFrequence(i);
+    for (int32_t s : LAjoutees.ToDynArray()) {
+      f[f[QZ1].Contient(s - 1) ? QZ2 : QZ1].AjouterSemaine(s);
+      f[H].AjouterSemaine(s);
+    }
+    for (int32_t i = 0; i < 3; ++i) FAnnee.SetDomaineFrequence(i, f[static_cast<size_t>(i)]);
+  }
+
+  // Each old working day that is still worked keeps its free half-days
+  // under its new day index; every other day has none.
+  void ConvertirJoursLibres() {
+    for (int32_t d = 0; d < 2; ++d)
+      for (int32_t j = 0; j < 7; ++j) FGrille.SetJoursLibres(d, j, false);
+    const TypeDemiJoursLibres& LAnciens = Sauvegarde().JoursLibres();
+    for (uint32_t i = 0; i < 7; ++i) {
+      const uint32_t k =
+          (i + Ancienne().PremierJourSemaine + 7 - Nouvelle().PremierJourSemaine) % 7;
+      if (!Ancienne().EstJourOuvre(i) || !Nouvelle().EstJourOuvre(k)) continue;
+      for (size_t d = 0; d < 2; ++d)
+        FGrille.SetJoursLibres(static_cast<int32_t>(d), static_cast<int32_t>(k), LAnciens[d][i]);
+    }
+  }
+
+  void ConvertirDemiPension() {
+    const TypeInfosDemiPension& a = Sauvegarde().DemiPension();
+    const int64_t ppj = Nouvelle().PlacesParJour();
+    const int64_t pps = Nouvelle().PlacesParSequence;
+    TypeInfosDemiPension n = a;
+    if (Sauvegarde().JourneeContinue()) {
+      for (auto& s : n.Services)
+        s.Debut = static_cast<uint32_t>(ppj), s.Fin = static_cast<uint32_t>(ppj + 1);
+    } else {
+      int64_t LDebut = PlaceJourCorrespondante(a.DebutDemiPension);
+      int64_t LFin = PlaceJourCorrespondante(a.FinDemiPension);
+      if (LDebut >= ppj) LDebut = ppj / 2;
+      if (LFin == 0 || LFin > ppj) LFin = LDebut + pps;
+      n.DebutDemiPension = static_cast<uint32_t>(LDebut);
+      n.FinDemiPension = static_cast<uint32_t>(LFin);
+      for (size_t i = 0; i < 4; ++i) {
+        int64_t d = std::clamp(PlaceJourCorrespondante(a.Services[i].Debut), LDebut, LFin);
+        int64_t f = std::clamp(PlaceJourCorrespondante(a.Services[i].Fin), LDebut, LFin);
+        if (f <= d) f = d + 1;
+        n.Services[i].Debut = static_cast<uint32_t>(d);
+        n.Services[i].Fin = static_cast<uint32_t>(f);
+      }
+    }
+    FGrille.SetActivationDemiPension(n.ActivationDemiPension);
+    FGrille.SetActivationRepartitionDemiPension(n.ActivationRepartitionDemiPension);
+    FGrille.SetDebutDemiPension(n.DebutDemiPension);
+    FGrille.SetFinDemiPension(n.FinDemiPension);
+    for (int32_t i = 0; i < 4; ++i) {
+      const TypeServiceDemiPension& s = n.Services[static_cast<size_t>(i)];
+      FGrille.SetDebutServiceDemiPension(i, s.Debut);
+      FGrille.SetFinServiceDemiPension(i, s.Fin);
+      FGrille.SetEffectifServiceDemiPension(i, s.Effectif);
+      FGrille.SetServiceDemiPensionActif(i, s.Actif);
+    }
+    FGrille.SetJourneeContinue(Sauvegarde().JourneeContinue());
+  }
+
+  // Half a day (and a sequence more when it fits) when the old boundary
+  // has no place in the new day.
+  void ConvertirPlaceDemiJourneeAbsence() {
+    const int64_t ppj = Nouvelle().PlacesParJour();
+    int64_t p = PlaceJourCorrespondante(Sauvegarde().PlaceDemiJourneeAbsence());
+    if (p == 0 || p >= ppj) {
+      p = ppj / 2;
+      if (p + Nouvelle().PlacesParSequence < ppj) p += Nouvelle().PlacesParSequence;
+    }
+    FGrille.SetPlaceDemiJourneeAbsence(static_cast<uint32_t>(p));
+  }
+
+  void ConvertirPausesSite() {
+    TParametresSite* s = B->ParametresSite();
+    const int64_t ppj = Nouvelle().PlacesParJour();
+    for (int32_t i = 0; i < CNombrePausesSite; ++i) {
+      const auto g = static_cast<TypeGenrePauseSite>(i);
+      const int32_t LAncienne = s->GetPositionPause(g);
+      const int64_t v = static_cast<int64_t>(FAux.DureeCorrespondante(
+                            static_cast<uint32_t>(std::max(LAncienne, 0)))) +
+                        FAux.DecalageSequencesDebut();
+      s->SetPositionPause(
+          g, static_cast<int32_t>(std::clamp<int64_t>(v, 1, std::max<int64_t>(ppj - 1, 1))));
+    }
+  }
+
+  // --- The records, in the base's order.
+
+  // A step whose owner is not served: the conversion cannot carry the
+  // table's records, so it refuses when there are some.
+  template <class X>
+  static void NonServi(X* ATable, const char16_t* AProprietaire) {
+    if (ATable->NbArticles() > 0) RefuserServiceNonRecense(AProprietaire);
+  }
+
+  void ConvertirEnregistrements() {
+    NonServi(B->XiRecreation(), u"IServiceRecreation");
+    ConvertirPeriodesCalendrier();
+    NonServi(B->XiSessionConseil(), u"IServiceSessionConseil");
+    NonServi(B->XiCours(), u"IServiceCours");
+    NonServi(B->XiTrajetSite(), u"IServiceTrajetSite");
+    NonServi(B->XiAnnulationCours(), u"IServiceAnnulationCours");
+    NonServi(B->XiContrainteMatiereClasse(), u"IServiceContrainteMatiereClasse");
+    ConvertirCoursPrevisionnels();
+    NonServi(B->XiProfesseurPrevisionnel(), u"IServiceProfesseurPrevisionnel");
+    NonServi(B->XiStructureClassePrev(), u"IServiceStructureClassePrev");
+    ConvertirContraintes(B->XiContraintesClasse());
+    ConvertirContraintes(B->XiContraintesProfesseur());
+    NonServi(B->XiRelationCoursEtiquette(), u"IServiceRelationCoursEtiquette");
+    NonServi(B->XiRelationCoursSubstitut(), u"IServiceRelationCoursSubstitut");
+    NonServi(B->XiRelationCoursRessource(), u"IServiceRelationCoursRessource");
+    ConvertirDurees(B->XiRelationMatiereMEF(), &TypeRelationMatiereMEF::DureeMinimum,
+                    &TypeRelationMatiereMEF::DureeMaximum, &TypeRelationMatiereMEF::DureeDedoublee,
+                    &TypeRelationMatiereMEF::DureeClasseEtablissement,
+                    &TypeRelationMatiereMEF::DureeDedoubleeEtablissement,
+                    &TypeRelationMatiereMEF::DureeReduiteEtablissement);
+    ConvertirDurees(B->XiServicePrevisionnel(), &TypeServicePrevisionnel::DureeClasse,
+                    &TypeServicePrevisionnel::DureeDedoublee,
+                    &TypeServicePrevisionnel::DureeReduite);
+    NonServi(B->XiMemoCours(), u"IServiceMemoCours");
+    ConvertirDisponibilites();
+    NonServi(B->XiAbsenceRessource(), u"IServiceAbsenceRessource");
+    NonServi(B->XiIndisponibiliteConseil(), u"IServiceIndisponibiliteConseil");
+    NonServi(B->XiIndisponibiliteParticipantConseil(),
+             u"IServiceIndisponibiliteParticipantConseil");
+    ConvertirVieScolaire();
+  }
+
+  // A period that ran to the old year's last week runs to the new one's.
+  void ConvertirPeriodesCalendrier() {
+    const uint32_t LAncienne = Sauvegarde().DomaineAnnee().DerniereSemaine();
+    const uint32_t LNouvelle = FAnnee.GetDomaineAnneeScolaire().DerniereSemaine();
+    TXiPeriodeCalendrier* t = B->XiPeriodeCalendrier();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      TypePeriodeCalendrier r = t->Article(n);
+      if (r.DomainePeriode.DerniereSemaine() != LAncienne || LAncienne == LNouvelle) continue;
+      r.DomainePeriode.AjouterSemaine(static_cast<int32_t>(LNouvelle));
+      t->Modifier(n, r);
+    }
+  }
+
+  void ConvertirCoursPrevisionnels() {
+    TXiCoursPrevisionnel* t = B->XiCoursPrevisionnel();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      TypeCoursPrevisionnel r = t->Article(n);
+      r.ListeCompositions = FAux.ConvertirCompositions(r.ListeCompositions);
+      t->Modifier(n, r);
+    }
+  }
+
+  // Durations on the new step, written directly when one of them changed
+  // (a change by the ratio alone included).
+  template <class X, class... C>
+  void ConvertirDurees(X* ATable, C... AChamps) {
+    for (uint32_t n : ATable->GetNumerosArticles()) {
+      auto r = ATable->Article(n);
+      bool LChange = false;
+      const auto Convertir = [&](TypeDuree& ADuree) {
+        const TypeDuree LAvant = ADuree;
+        FAux.TronquerLaDureeSuivantPasHoraire(ADuree);
+        LChange = LChange || ADuree != LAvant;
+      };
+      (Convertir(r.*AChamps), ...);
+      if (LChange) ATable->Modifier(n, r);
+    }
+  }
+
+  // The daily maxima and the guaranteed shortened days of the class or
+  // teacher constraints, written directly.
+  template <class X>
+  void ConvertirContraintes(X* ATable) {
+    const uint32_t LMilieu = (FGrille.GetDebutDemiPension() + FGrille.GetFinDemiPension()) / 2;
+    for (uint32_t n : ATable->GetNumerosArticles()) {
+      auto r = ATable->Article(n);
+      FAux.ConvertirMaxHoraires(r.MaxHeuresParJour, r.MaxHeuresMatin, r.MaxHeuresApresMidi,
+                                LMilieu);
+      FAux.ConvertirJoursEcourtesGarantis(
+          r.JoursEcourtesAuPlusTotGarantis, r.NombreHeuresEcourteesAuPlusTot,
+          r.JoursEcourtesAuPlusTardGarantis, r.NombreHeuresEcourteesAuPlusTard);
+      ATable->Modifier(n, r);
+    }
+  }
+
+  // A week set that is one of the old year's frequency sets becomes the
+  // new year's same set; any other stays.
+  TypeDomaine DomaineFrequenceCorrespondant(const TypeDomaine& ADomaine) const {
+    for (int32_t i = 0; i < 3; ++i)
+      if (ADomaine == Sauvegarde().DomainesFrequences()[static_cast<size_t>(i)])
+        return FAnnee.GetDomaineFrequence(i);
+    return ADomaine;
+  }
+
+  // Each availability on its new range, or deleted when none of it is left;
+  // one running over the new week's end keeps its end part and a new record
+  // takes its start part, created once every old record is converted.
+  void ConvertirDisponibilites() {
+    TXiDisponibilite* t = B->XiDisponibilite();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceDisponibilite> s = ServiceRequis<IServiceDisponibilite>(B);
+    std::vector<TypeDisponibilite> LDebutsDeSemaine;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      TypeDisponibilite d = t->Article(n);
+      uint32_t LDebut = d.PlaceDebut, LFin = d.PlaceFin;
+      bool LCheval = false;
+      if (!FAux.ConvertirPlacesIndisponibilite(LDebut, LFin, LCheval)) {
+        s->Supprimer(n);
+        continue;
+      }
+      d.DomaineDisponibilite = DomaineFrequenceCorrespondant(d.DomaineDisponibilite);
+      if (LCheval) {
+        s->ModifierPlaces(n, 0, LFin);
+        d.PlaceDebut = LDebut;
+        d.PlaceFin = Nouvelle().PlacesParSemaine() - 1;
+        LDebutsDeSemaine.push_back(d);
+      } else {
+        s->ModifierPlaces(n, LDebut, LFin);
+      }
+      s->ModifierDomaine(n, d.DomaineDisponibilite);
+    }
+    for (const TypeDisponibilite& d : LDebutsDeSemaine) {
+      uint32_t LCree = 0;
+      s->Creer(d.GenreArticle, d.NumeroArticle, d.GenreDisponibilite, d.PlaceDebut, d.PlaceFin,
+               d.DomaineDisponibilite, LCree);
+    }
+  }
+
+  void ConvertirVieScolaire() {
+    NonServi(B->XiAbsenceEleve(), u"IServiceAbsenceEleve");
+    NonServi(B->XiRetard(), u"IServiceRetard");
+    NonServi(B->XiPassageInfirmerie(), u"IServicePassageInfirmerie");
+    NonServi(B->XiPunition(), u"IServicePunition");
+    NonServi(B->XiProgrammationPunition(), u"IServiceProgrammationPunition");
+    NonServi(B->XiDetachementCDT(), u"IServiceDetachementCDT");
+  }
+
+  // The entry of the journal, inside the transaction: it goes with it.
+  void Terminer() {
+    uint32_t n = 0;
+    ServiceRequis<IServiceInformationBase>(B)->Creer(IBO_ConversionGrilleHoraire, n);
+  }
+
+  TBaseXiSco* B;
+  TParametresGrille& FGrille;
+  TParametresAnnee& FAnnee;
+  TAuxServiceGestionConversionBase FAux;
+};
+
+}  // namespace conversion_base
+
+class TServiceGestionConversionBase : public TServiceNebrix,
+                                      public virtual IServiceGestionConversionBase {
+ public:
+  TS_CLASSE(TServiceGestionConversionBase, TServiceNebrix)
+  TS_INTERFACES(IServiceGestionConversionBase)
+  TServiceGestionConversionBase(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                TBaseXiSco* ABase)
+      : TServiceNebrix(AListe, ANetBase, ABase), B(ABase) {}
+
+  void LancerConversion(const TypeParametresGrilleConversion& AParametre) override {
+    VerifierDemande(AParametre);
+    VerifierCoursConformes(AParametre);
+    Archiver();
+    try {
+      Convertir(AParametre);
+    } catch (...) {
+      JournaliserEchec();
+      throw;
+    }
+  }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceGestionConversionBase>(), false,
+        KTypesDeClientServicesDeclares));
+  }
+
+ private:
+  void VerifierDemande(const TypeParametresGrilleConversion& AParametre) {
+    VerifierParametresGrilleConversion(AParametre, B->ParametresGrille()->GetSequencesParJour());
+  }
+
+  // A normal simple or father course whose weeks do not follow its calendar
+  // cannot change its first weekday.
+  void VerifierCoursConformes(const TypeParametresGrilleConversion& AParametre) {
+    if (AParametre.PremierJourSemaine == B->ParametresGrille()->GetPremierJourSemaine()) return;
+    TXiCours* c = B->XiCours();
+    for (uint32_t n : c->GetNumerosArticles()) {
+      const TypeCours& r = c->Article(n);
+      if (r.StatutCours != TypeStatutCours::EnseignementNormal ||
+          r.Parente == TypeParenteCours::CoursFils)
+        continue;
+      if (!B->RequetesCours()->DomainesConformesAuCalendrier(n, r.NumeroCalendrier))
+        throw EExceptionCoursNonAnuelSurChgtPremJour();
+    }
+  }
+
+  // On the server the archive is the school's way back: without it, no
+  // conversion. Elsewhere no administration is registered.
+  void Archiver() {
+    IPtr<IAdminGestionArchivageSauvegarde> a = ExtensionAdminGestionArchivageSauvegarde();
+    if (!a) return;
+    UString LRepertoire;
+    if (!a->RepertoireArchivageOK()) {
+      a->VerifierRepertoireArchivage(LRepertoire);
+      throw Exception(Format(RS_ConvArchivageImpossible, {LRepertoire}));
+    }
+    a->ArchiverManuellement();
+  }
+
+  // The publisher is blocked first and released last: the rollback, with
+  // the notifications it drops, comes before the release.
+  void Convertir(const TypeParametresGrilleConversion& AParametre) {
+    TBlocageApi LBlocage(B);
+    TPorteeTransaction LTransaction(B, 0, TypeRepliTransaction::Tables);
+    conversion_base::TConversion(B, AParametre).Executer();
+    LTransaction.Valider();
+  }
+
+  // After the rollback, in a transaction of its own; its own failure never
+  // hides the conversion's.
+  void JournaliserEchec() noexcept {
+    try {
+      uint32_t n = 0;
+      ServiceRequis<IServiceInformationBase>(B)->CreerEnErreur(IBO_ConversionGrilleHoraire, n);
+    } catch (...) {
+    }
+  }
+
+  TBaseXiSco* B;
+};
+
+TS_INSCRIRE_SERVICE(TServiceGestionConversionBase);
+
+}  // namespace tessaron

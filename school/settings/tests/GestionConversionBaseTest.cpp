@@ -1,0 +1,391 @@
+// The conversion of a base to a new grid as the service runs it: the grid
+// and its lunch break re-expressed in one commit with the publisher blocked
+// throughout; a refused request, a non-conforming course or a failed
+// archive change nothing; a failure in the records' steps leaves every
+// record and parameter set byte for byte as it was, with one failure entry
+// in the journal written after the rollback.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "database/ParametresBase.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/noyau/FormatDate.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "school/base/I_AdminGestionArchivageSauvegarde.h"
+#include "school/base/ServicesInscrits.h"
+#include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
+#include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_Punition.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/settings/TableSco_InformationBase.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/settings/tests/TransactionsEcoleEssai.h"
+#include "school/structure/tests/EcoleEssai.h"
+
+namespace tessaron {
+namespace test_gestion_conversion_base {
+namespace {
+
+using essai_structure::TEcoleEssai;
+
+// The archive administration of a server: its folder usable or not; each
+// archive noted with whether the publisher was blocked then.
+class TArchivageEssai : public TObjetInterfacable, public virtual IAdminGestionArchivageSauvegarde {
+ public:
+  TS_CLASSE(TArchivageEssai, TObjetInterfacable)
+  TS_INTERFACES(IAdminGestionArchivageSauvegarde)
+  TArchivageEssai(TBaseXiSco* ABase, std::vector<std::string>* AJournal)
+      : TObjetInterfacable(true), B(ABase), J(AJournal) {}
+  bool RepertoireOK = true;
+
+  void GetParametresArchivage(TypeParametresArchivage&) override {}
+  void GetParametresSauvegarde(TypeParametresSauvegarde&) override {}
+  int32_t NombreSauvegardesParJour() override { return 0; }
+  void VerifierRepertoireArchivage(UString& ARepertoire) override { ARepertoire = u"/archives"; }
+  void VerifierRepertoireSauvegarde(UString&) override {}
+  bool RepertoireArchivageOK() override { return RepertoireOK; }
+  bool RepertoireSauvegardeOK() override { return true; }
+  bool BaseChargee() override { return true; }
+  void Reinitialiser(bool) override {}
+  void InitialiserArchivage(bool) override {}
+  void InitialiserSauvegarde() override {}
+  void ModifierParametresArchivage(const TypeParametresArchivage&) override {}
+  void ModifierParametresSauvegarde(const TypeParametresSauvegarde&) override {}
+  void SauvegarderManuellement() override {}
+  void ArchiverManuellement() override {
+    J->push_back(B->Publisher()->GetBlocageApi() ? "archive bloquée" : "archive");
+  }
+  void LancerArchivageSpecial() override {}
+
+ private:
+  TBaseXiSco* B;
+  std::vector<std::string>* J;
+};
+
+// The availabilities' service (a later folder's) as it writes its table:
+// a range past the week refused, empty weeks deleting the record.
+class TDisponibilitesEssai : public essai_structure::TDouble,
+                             public TNonApplicable_IServiceDisponibilite {
+ public:
+  TS_CLASSE(TDisponibilitesEssai, TDouble)
+  TS_INTERFACES(IServiceDisponibilite)
+  using TDouble::TDouble;
+  void Creer(const TypeGenreArticleDispo& AGenreArticle, uint32_t ANumeroArticle,
+             const TypeGenreDisponibilite& AGenreDisponibilite, uint32_t APlaceDebut,
+             uint32_t APlaceFin, const TypeDomaine& ADomaine, uint32_t& ANumeroCree) override {
+    Controler(APlaceDebut, APlaceFin);
+    TypeDisponibilite d;
+    d.GenreArticle = AGenreArticle;
+    d.NumeroArticle = ANumeroArticle;
+    d.GenreDisponibilite = AGenreDisponibilite;
+    d.PlaceDebut = APlaceDebut;
+    d.PlaceFin = APlaceFin;
+    d.DomaineDisponibilite = ADomaine;
+    ANumeroCree = B->XiDisponibilite()->CreerArticle(d);
+  }
+  void ModifierPlaces(uint32_t ANumero, uint32_t APlaceDebut, uint32_t APlaceFin) override {
+    Controler(APlaceDebut, APlaceFin);
+    TypeDisponibilite d = B->XiDisponibilite()->Article(ANumero);
+    d.PlaceDebut = APlaceDebut;
+    d.PlaceFin = APlaceFin;
+    B->XiDisponibilite()->Modifier(ANumero, d);
+  }
+  void ModifierDomaine(uint32_t ANumero, const TypeDomaine& ADomaine) override {
+    if (ADomaine.EstVide()) return Supprimer(ANumero);
+    TypeDisponibilite d = B->XiDisponibilite()->Article(ANumero);
+    d.DomaineDisponibilite = ADomaine;
+    B->XiDisponibilite()->Modifier(ANumero, d);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiDisponibilite()->Supprimer(ANumero); }
+
+ private:
+  void Controler(uint32_t ADebut, uint32_t AFin) {
+    if (ADebut > AFin || AFin >= B->ParametresGrille()->GetPlacesParSemaine())
+      throw Exception(u"Modification impossible");
+  }
+};
+
+struct TAbonneMono {
+  std::vector<std::string>* Journal;
+  static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots, void*) {
+    std::string s = "MONO";
+    for (const UString& m : AMots) s += " " + VersUtf8(m);
+    static_cast<TAbonneMono*>(AContexte)->Journal->push_back(s);
+  }
+};
+
+class GestionConversionBase : public ::testing::Test {
+ protected:
+  GestionConversionBase() {
+    for (const TServiceInscrit* s : ServicesInscrits())
+      if (s->Nom == u"TServiceGestionConversionBase") s->Fabrique(&E.Proxies, nullptr, &*E.Base);
+    essai_structure::InscrireDouble<IServiceDisponibilite, TDisponibilitesEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    Archivage = Nouveau<TArchivageEssai>(&*E.Base, &Evenements);
+    Inscription.Ajouter(IAdminGestionArchivageSauvegarde::IID, IPtr<IInterface>(Archivage));
+    E.Base->Publisher()->Abonner({u"MONO"}, &TAbonneMono::Recevoir, &Abonne);
+  }
+  ~GestionConversionBase() override {
+    E.Base->Publisher()->Desabonner({u"MONO"}, &TAbonneMono::Recevoir, &Abonne);
+  }
+
+  TParametresGrille* G() { return E.Base->ParametresGrille(); }
+  // The base's grid with its places split in two.
+  TypeParametresGrilleConversion PlacesDeDemiSequence() {
+    TypeParametresGrilleConversion d;
+    for (int32_t i = 0; i < 7; ++i) d.JoursOuvres[size_t(i)] = G()->GetJoursOuvres(i);
+    d.PremierJourSemaine = G()->GetPremierJourSemaine();
+    d.PlacesParSequence = 2 * G()->GetPlacesParSequence();
+    d.DureeSequence = G()->GetDureeSequence();
+    return d;
+  }
+  void Convertir(const TypeParametresGrilleConversion& ADemande) {
+    E.Service<IServiceGestionConversionBase>()->LancerConversion(ADemande);
+  }
+  // Every record of every table and every parameter set, derived values
+  // included, as bytes.
+  std::vector<uint8_t> Contenu() {
+    TMemoryStream LFlux;
+    IPtr<TBinaryFormatter> f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    TBaseXi* b = &*E.Base;
+    for (int32_t i = 0; i < b->NbTables(); ++i) {
+      TXiClientServeur_* t = b->GetTableFromIndex(i);
+      for (uint32_t n : t->GetNumerosArticles()) {
+        f->EcrireCardinal(n);
+        EcrireRecord(*f, t->Enregistrement(n), t->Description().TypeInfo);
+      }
+    }
+    for (int32_t i = 0; i < b->NbParametresBase(); ++i)
+      b->GetParametresBaseFromIndex(i)->SerialiserPourRollback(f.get(),
+                                                               TFSRollbackTransaction::Instance());
+    return LFlux.Octets();
+  }
+  static void EcrireRecord(TBinaryFormatter& F, const void* AValeur, const TInfoType* AType) {
+    if (!AType->Champs.empty()) {
+      for (const TInfoChampType& c : AType->Champs)
+        EcrireRecord(F, static_cast<const char*>(AValeur) + c.OffsetCpp, c.Type);
+    } else if (const TInfoType* e = AType->TypeElement) {
+      if (AType->TableauDynamique.Taille) {
+        const size_t n = AType->TableauDynamique.Taille(AValeur);
+        F.EcrireCardinal(uint32_t(n));
+        for (size_t i = 0; i < n; ++i)
+          EcrireRecord(F, AType->TableauDynamique.Element(const_cast<void*>(AValeur), i), e);
+      } else {
+        for (size_t i = 0; i < AType->NombreElements; ++i)
+          EcrireRecord(F, static_cast<const char*>(AValeur) + i * e->TailleCpp, e);
+      }
+    } else {
+      F.EcrireValeur(AValeur, AType);
+    }
+  }
+  std::vector<std::string> Journal() {
+    std::vector<std::string> r;
+    TXiInformationBase* t = E.Base->XiInformationBase();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const TypeInformationBase& i = t->Article(n);
+      r.push_back((i.Operation == IBO_ConversionGrilleHoraire ? "conversion" : "autre") +
+                  std::string(i.ResultatOperation == IBR_Ok ? " ok" : " échec"));
+    }
+    return r;
+  }
+  // Every journal entry removed, so that the rest of the base compares.
+  void OterJournal() {
+    for (uint32_t n : E.Base->XiInformationBase()->GetNumerosArticles())
+      E.Base->XiInformationBase()->Supprimer(n);
+  }
+  // A refusal of ADemande that leaves the base as it was; the message
+  // holds AMessage. A refusal inside the transaction leaves its failure
+  // entry in the journal, and nothing else; one before it, nothing at all.
+  template <class E_>
+  void Refusee(const TypeParametresGrilleConversion& ADemande, const std::string& AMessage = {},
+               bool AEntreeEchec = false) {
+    const std::vector<uint8_t> LAvant = Contenu();
+    try {
+      Convertir(ADemande);
+      ADD_FAILURE() << "acceptée";
+    } catch (const E_& e) {
+      EXPECT_NE(VersUtf8(e.Message()).find(AMessage), std::string::npos) << VersUtf8(e.Message());
+    }
+    EXPECT_FALSE(E.Base->Publisher()->GetBlocageApi());
+    EXPECT_EQ(Journal(), AEntreeEchec ? std::vector<std::string>{"conversion échec"}
+                                      : std::vector<std::string>{});
+    OterJournal();
+    EXPECT_TRUE(Contenu() == LAvant);
+  }
+  uint32_t Punition() {
+    TypeEleve e;
+    E.Base->XiEleve()->InitialiserArticle(&e);
+    e.Nom = u"MERLE";
+    TypePunition p;
+    E.Base->XiPunition()->InitialiserArticle(&p);
+    p.NumeroEleve = E.Refs.Creer(E.Base->XiEleve(), e);
+    p.DateDemande = 46000;
+    return E.Refs.Creer(E.Base->XiPunition(), p);
+  }
+
+  TEcoleEssai E;
+  essai_parametres::TTransactionsEcoleEssai Transactions{E};
+  std::vector<std::string> Evenements;
+  TAbonneMono Abonne{&Evenements};
+  IPtr<TArchivageEssai> Archivage;
+  TInscriptionExtensions Inscription;
+};
+
+// Places split in two: every place of the day is worth two new ones.
+TEST_F(GestionConversionBase, LaGrilleEnUneValidationPublisherBloque) {
+  const uint32_t LSequences = G()->GetSequencesParJour();
+  const uint32_t LDebutDP = G()->GetDebutDemiPension(), LFinDP = G()->GetFinDemiPension();
+  const uint32_t LAbsence = G()->GetPlaceDemiJourneeAbsence();
+  const uint32_t LPlaces = G()->GetPlacesParSequence();
+  ASSERT_GT(LFinDP, LDebutDP);
+  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+  d.SequencesFin = 1;
+  const int32_t LAnnulations = Transactions.Transactions->Annulations;
+  Convertir(d);
+  EXPECT_EQ(G()->GetPlacesParSequence(), 2 * LPlaces);
+  EXPECT_EQ(G()->GetSequencesParJour(), LSequences + 1);
+  EXPECT_EQ(G()->GetDebutDemiPension(), 2 * LDebutDP);
+  EXPECT_EQ(G()->GetFinDemiPension(), 2 * LFinDP);
+  EXPECT_EQ(G()->GetPlaceDemiJourneeAbsence(), 2 * LAbsence);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"conversion ok"}));
+  // Committed whole: nothing undone, no transaction left open.
+  EXPECT_EQ(Transactions.Transactions->Annulations, LAnnulations);
+  EXPECT_EQ(Transactions.Transactions->GetTransactionCourante(), nullptr);
+  // Archived before the publisher is blocked; blocked once, then released.
+  EXPECT_EQ(Evenements, (std::vector<std::string>{"archive", "MONO ON", "MONO OFF"}));
+}
+
+TEST_F(GestionConversionBase, UneDemandeImpossibleNeChangeRien) {
+  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+  d.SequencesDebut = -static_cast<int32_t>(G()->GetSequencesParJour());
+  Refusee<EErreurGrilleConversion>(d, "au moins une séquence");
+  d = PlacesDeDemiSequence();
+  d.RapportPourConversionDuree = 0;
+  Refusee<EErreurGrilleConversion>(d, "nombre positif");
+  EXPECT_TRUE(Evenements.empty());
+}
+
+// Without its archive the school has no way back: refused before any change.
+TEST_F(GestionConversionBase, SansArchiveRefusee) {
+  Archivage->RepertoireOK = false;
+  Refusee<Exception>(PlacesDeDemiSequence(), "/archives");
+  EXPECT_TRUE(Evenements.empty());
+}
+
+// A failure in the last step, once the grid is changed: everything given
+// back, the publisher released, one failure entry.
+TEST_F(GestionConversionBase, UnEchecALaDerniereEtapeRendLaBaseIntacte) {
+  Punition();
+  Refusee<Exception>(PlacesDeDemiSequence(), "IServicePunition", true);
+  EXPECT_EQ(Evenements, (std::vector<std::string>{"archive", "MONO ON", "MONO OFF"}));
+}
+
+// A normal course on some weeks only, without a calendar (whose periods are
+// the whole year): its first weekday cannot change; with the same first
+// weekday the check is not made.
+TEST_F(GestionConversionBase, CoursNonConformeAuChangementDePremierJour) {
+  TypeCours c = E.Base.CoursValide();
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  c.DomaineCours.AjouterIntervalle(1, 10);
+  c.DomainePotentiel = c.DomaineCours;
+  E.Refs.Creer(E.Base->XiCours(), c);
+  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+  d.PremierJourSemaine = d.PremierJourSemaine % 7 + 1;
+  d.JoursOuvres = {true, true, true, true, true, false, false};
+  Refusee<EExceptionCoursNonAnuelSurChgtPremJour>(d);
+  EXPECT_TRUE(Evenements.empty());
+  // The same first weekday goes on to the courses' step.
+  Refusee<Exception>(PlacesDeDemiSequence(), "IServiceCours", true);
+}
+
+// Monday first, Monday to Friday, eight sequences of two 30-minute places,
+// to a week starting on Wednesday with one 60-minute place a sequence.
+TEST_F(GestionConversionBase, UneDisponibiliteQuiPasseLaFinDeLaNouvelleSemaine) {
+  G()->SetPremierJourSemaine(2);
+  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+  G()->SetPlacesParSequence(2);
+  G()->SetSequencesParJour(8);
+  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  TypeProfesseur p;
+  E.Base->XiProfesseur()->ValeursParDefaut(p);
+  p.Nom = u"PINSON";
+  TypeDisponibilite d;
+  d.GenreArticle = TypeGenreArticleDispo::GA_Professeur;
+  d.NumeroArticle = E.Refs.Creer(E.Base->XiProfesseur(), p);
+  d.DomaineDisponibilite = E.Base->ParametresAnnee()->GetDomaineFrequence(0);
+  // Monday's first place to Thursday's last.
+  d.PlaceDebut = 0;
+  d.PlaceFin = 63;
+  E.Base->XiDisponibilite()->CreerArticle(d);
+  TypeParametresGrilleConversion r;
+  r.PremierJourSemaine = 4;
+  r.JoursOuvres = {true, true, true, false, false, true, true};
+  r.PlacesParSequence = 1;
+  r.DureeSequence = TypeDuree(1.0 / 24);
+  Convertir(r);
+  // Wednesday and Thursday at the new week's start, Monday and Tuesday at
+  // its end, on the same weeks.
+  std::vector<std::string> LPlages;
+  for (uint32_t n : E.Base->XiDisponibilite()->GetNumerosArticles()) {
+    const TypeDisponibilite& x = E.Base->XiDisponibilite()->Article(n);
+    EXPECT_EQ(x.NumeroArticle, d.NumeroArticle);
+    EXPECT_TRUE(x.DomaineDisponibilite == E.Base->ParametresAnnee()->GetDomaineFrequence(0));
+    LPlages.push_back(std::to_string(x.PlaceDebut) + "-" + std::to_string(x.PlaceFin));
+  }
+  std::sort(LPlages.begin(), LPlages.end());
+  EXPECT_EQ(LPlages, (std::vector<std::string>{"0-15", "24-39"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"conversion ok"}));
+}
+
+// A week starting on Wednesday adds a last week to a year that ends on a
+// Wednesday: a calendar period that ran to the year's end takes it too, one
+// that ended before does not.
+TEST_F(GestionConversionBase, LesPeriodesJusquALaFinDeLAnnee) {
+  TParametresAnnee* a = E.Base->ParametresAnnee();
+  G()->SetPremierJourSemaine(2);
+  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+  a->SetPremiereDate(EncoderDate(2025, 9, 1));
+  a->SetDerniereDate(EncoderDate(2026, 7, 1));
+  const TypeDomaine LAnnee = a->GetDomaineAnneeScolaire();
+  const auto Periode = [&](const TypeDomaine& ADomaine, const char16_t* ALibelle) {
+    TypePeriodeCalendrier r;
+    E.Base->XiPeriodeCalendrier()->ValeursParDefaut(r);
+    r.Libelle = ALibelle;
+    r.DomainePeriode = ADomaine;
+    return E.Refs.Creer(E.Base->XiPeriodeCalendrier(), r);
+  };
+  const uint32_t LToute = Periode(LAnnee, u"Année");
+  using enum TypeFrequencePlace;
+  const bool LDerniereEnA =
+      a->GetDomaineFrequence(int32_t(QZ1)).Contient(int32_t(LAnnee.DerniereSemaine()));
+  TypeDomaine LDebut;
+  LDebut.AjouterIntervalle(1, 10);
+  const uint32_t LPremiere = Periode(LDebut, u"Début");
+  TypeParametresGrilleConversion r = PlacesDeDemiSequence();
+  r.PremierJourSemaine = 4;
+  r.JoursOuvres = {true, true, true, false, false, true, true};
+  Convertir(r);
+  const TypeDomaine LNouvelle = a->GetDomaineAnneeScolaire();
+  ASSERT_EQ(LNouvelle.DerniereSemaine(), LAnnee.DerniereSemaine() + 1);
+  EXPECT_TRUE(E.Base->XiPeriodeCalendrier()->Article(LToute).DomainePeriode == LNouvelle);
+  EXPECT_TRUE(E.Base->XiPeriodeCalendrier()->Article(LPremiere).DomainePeriode == LDebut);
+  // The week gained is in every week's set, and in the alternation opposite
+  // to the week before it.
+  const int32_t LGagnee = int32_t(LNouvelle.DerniereSemaine());
+  EXPECT_TRUE(a->GetDomaineFrequence(int32_t(H)).Contient(LGagnee));
+  EXPECT_EQ(a->GetDomaineFrequence(int32_t(QZ2)).Contient(LGagnee), LDerniereEnA);
+  EXPECT_EQ(a->GetDomaineFrequence(int32_t(QZ1)).Contient(LGagnee), !LDerniereEnA);
+}
+
+}  // namespace
+}  // namespace test_gestion_conversion_base
+}  // namespace tessaron
