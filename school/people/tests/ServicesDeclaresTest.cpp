@@ -14,6 +14,7 @@
 #include "school/model/people/TableSco_FonctionPersonnel.h"
 #include "school/model/people/TableSco_Grade.h"
 #include "school/model/people/TableSco_HorsEquipePedagogiqueRestreinte.h"
+#include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/TableSco_CopieUtilisateur.h"
@@ -193,6 +194,27 @@ void RemplirPriorite(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* AReco
   ARefs.Completer(b->XiPrioriteRessourceGroupeDeSalles(), &r);
 }
 
+// Two staff members that differ in every field a plain operation sets,
+// each with a civility and logins of his own.
+void RemplirPersonnel(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                      int AVariante) {
+  static int LRang = 0;
+  const UString s = U(std::to_string(++LRang));
+  auto& r = *static_cast<TypePersonnel*>(ARecord);
+  TypeCivilite c;
+  b->XiCivilite()->ValeursParDefaut(c);
+  c.Nom = u"Civilité personnel " + s;
+  r.NumeroCivilite = ARefs.Creer(b->XiCivilite(), c);
+  r.Nom = (AVariante ? u"Leroy" : u"Blanc") + s;
+  r.Prenom = AVariante ? u"Eva" : u"Luc";
+  r.AutoriseSanction = AVariante != 0;
+  r.PresidentConseil = AVariante != 0;
+  r.DestinataireInfosGenerales = AVariante != 0;
+  r.DestinataireInfosParent = AVariante != 0;
+  r.NumeroAuthentifiant = essai_professeur::AuthentifiantLibre(b, GAut_Nebrix);
+  r.NumeroAuthentifiantENT = essai_professeur::AuthentifiantLibre(b, GAut_ENT);
+}
+
 // Two motives made by users.
 void RemplirMotif(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
   auto& r = *static_cast<TypeMotifAbsenceRessource*>(ARecord);
@@ -211,6 +233,8 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> r = {
       {u"TServiceProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServicePhotoProfesseur", &services_declares_test::RemplirProfesseur},
+      {u"TServicePersonnel", &services_declares_test::RemplirPersonnel},
+      {u"TServicePhotoPersonnel", &services_declares_test::RemplirPersonnel},
       {u"TServicePrecisionDroit", &services_declares_test::RemplirPrecisionDroit},
       {u"TServiceFonctionPersonnel", &services_declares_test::RemplirFonctionPersonnel},
       {u"TServiceGrade", &services_declares_test::RemplirGrade},
