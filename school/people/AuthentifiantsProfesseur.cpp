@@ -362,16 +362,20 @@ void RefuserAutreIndividu(TBaseXiSco* B, TypeGenreIndividuAuteur AGenre, uint32_
 }
 
 TypeAuthentifiant AuthentifiantDuGenre(const TypeAuthentifiant& AModele,
-                                       TypeGenreAuthentifiant AGenre) {
-  return RecordDuGenre(AModele, AGenre);
+                                       TypeGenreAuthentifiant AGenre,
+                                       TypeGenreConnexion AConnexion) {
+  TypeAuthentifiant r = AModele;
+  r.GenreAuthentifiant = AGenre;
+  r.GenreConnexion = AConnexion;
+  return r;
 }
 
 uint32_t CreerAuthentifiantInitial(TBaseXiSco* B, UStringView ANom, UStringView APrenom,
-                                   TypeGenreAuthentifiant AGenre) {
+                                   TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion) {
   if (AGenre == GAut_CAS) return 0;
   TypeAuthentifiant r;
   B->XiAuthentifiant()->InitialiserArticle(&r);
-  r = RecordDuGenre(r, AGenre);
+  r = AuthentifiantDuGenre(r, AGenre, AConnexion);
   TRequetesAuthentifiant* q = B->RequetesAuthentifiantProfesseur();
   q->GenererLoginSelonMode(ANom, APrenom, 0, AGenre, r.Login);
   q->GenererMotDePasse(AGenre, r.MotDePasse);

@@ -55,15 +55,18 @@ uint32_t CreerContraintesParDefaut(TBaseXiSco* ABase);
 
 // --- Logins, shared with the staff.
 
-// The initial login of kind AGenre of a person of that name among the
-// staff and teachers: made through the logins' service, its number (0 for
-// single sign-on, which has none).
+// The initial login of kind AGenre of a person of that name in the
+// population AConnexion (the staff and teachers', or the inspectors'): made
+// through the logins' service, its number (0 for single sign-on, which has
+// none).
 uint32_t CreerAuthentifiantInitial(TBaseXiSco* ABase, UStringView ANom, UStringView APrenom,
-                                   TypeGenreAuthentifiant AGenre);
+                                   TypeGenreAuthentifiant AGenre,
+                                   TypeGenreConnexion AConnexion = GConnex_PersonnelProfs);
 // A caller's login record as the field of kind AGenre keeps it: that kind,
-// the staff and teachers' population.
+// the population of the field's holder.
 TypeAuthentifiant AuthentifiantDuGenre(const TypeAuthentifiant& AModele,
-                                       TypeGenreAuthentifiant AGenre);
+                                       TypeGenreAuthentifiant AGenre,
+                                       TypeGenreConnexion AConnexion = GConnex_PersonnelProfs);
 // "Droits insuffisants" unless the caller is the person (AGenre, ANumero),
 // an administrator, the server's own work or another service.
 void RefuserAutreIndividu(TBaseXiSco* ABase, TypeGenreIndividuAuteur AGenre, uint32_t ANumero);
