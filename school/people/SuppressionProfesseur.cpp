@@ -10,10 +10,10 @@
 #include "school/administration/DonneesBloquantesSuppression.h"
 #include "school/base/AnalyseSuppressionRessources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/DonneesBloquantes.h"
 #include "school/courses/AuxServiceRessourceCoursDirect.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
-#include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/forecast/ServiceSco_RelationProfAHE.h"
 #include "school/interfaces/grading/ServiceSco_AppreciationGenerique.h"
 #include "school/interfaces/grading/ServiceSco_BasesProfesseurs.h"
@@ -125,9 +125,6 @@ namespace tessaron {
 namespace service_professeur {
 
 namespace {
-
-TS_RESOURCESTRING(RS_ProfesseurAvecNotes,
-                  u"Suppression d'un professeur avec des notes, appréciations ou évaluations");
 
 using TArticles = std::vector<uint32_t>;
 using S = TSuppressionProfesseur;
@@ -643,8 +640,7 @@ void AvantSupprimerProfesseur(TAppelDeclare& a) {
   const TPlanSuppressionProfesseur LPlan = PlanifierSuppressionProfesseur(
       B, a.Numero, Parametre<TypesForcageDonneesBloquantesSR>(a, u"ADonneesBloquantesAForcer"),
       Parametre<TypeEnsembleStatut>(a, u"AForcerSuppressionCoursDeStatut"));
-  if (!LPlan.Supprimable)
-    throw EErreurSuppressionProfesseurAvecNotes(Charger(RS_ProfesseurAvecNotes));
+  if (!LPlan.Supprimable) throw EErreurSuppressionProfesseurAvecNotes();
   const TypeProfesseur LProfesseur = *static_cast<const TypeProfesseur*>(a.Enregistrement);
   const S s{B, a.Numero, LProfesseur, LPlan};
   for (const TEtapeSuppressionProfesseur& e : Etapes()) {

@@ -23,9 +23,6 @@ TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurSuppressionPartiesAvecNotes, EExceptio
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurSuppressionPartiesSystem, EExceptionSerialisable);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurSuppressionPartitionAvecNotes, EExceptionSerialisable);
 
-// --- Teachers.
-TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurSuppressionProfesseurAvecNotes, EExceptionSerialisable);
-
 // --- A pupil's resources (classes, groups and parts over dates).
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurDatesIncoherentes, EExceptionSerialisable);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurSansClasse, EExceptionSerialisable);
