@@ -20,6 +20,7 @@
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_Punition.h"
 #include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/people/TableSco_RelationProfNiveau.h"
@@ -224,6 +225,25 @@ TEST_F(SuppressionProfesseur, AucunLoginContraintesNiCoordonneesNeReste) {
                      r.NumeroAuthentifiantTulvanex, r.NumeroAuthentifiantIManuel,
                      r.NumeroAuthentifiantImportENT})
     if (n != 0) EXPECT_FALSE(E.Base->XiAuthentifiant()->ArticleExiste(n)) << n;
+}
+
+// A punishment the teacher asked for stays, with no requester at all; the
+// pole he coordinated goes to the empty teacher (the real services).
+TEST_F(SuppressionProfesseur, LaPunitionEtLePoleRestentSansLui) {
+  const uint32_t p = E.Creer(u"Durand");
+  TypePunition x;
+  E.Base->XiPunition()->ValeursParDefaut(x);
+  x.NumeroProfesseurDemandeur = p;
+  const uint32_t LPunition = E.Refs.Creer(E.Base->XiPunition(), x);
+  TypePoleDisciplinaire LPole;
+  LPole.Libelle = u"Lettres";
+  LPole.NumeroCoordinateur = p;
+  const uint32_t LNumeroPole = E.Refs.Creer(E.Base->XiPoleDisciplinaire(), LPole);
+  E.Profs()->Supprimer(p, Aucune, Statuts);
+  ASSERT_TRUE(E.Base->XiPunition()->ArticleExiste(LPunition));
+  EXPECT_EQ(E.Base->XiPunition()->Article(LPunition).NumeroProfesseurDemandeur, 0u);
+  EXPECT_EQ(E.Base->XiPunition()->Article(LPunition).NumeroPersonnelDemandeur, 0u);
+  EXPECT_EQ(E.Base->XiPoleDisciplinaire()->Article(LNumeroPole).NumeroCoordinateur, E.Vide());
 }
 
 // The owners in the cascade's order, with their options; the make-room
