@@ -107,12 +107,8 @@ void ModifierLoginInternet(TAppelDeclare& a) {
   ServiceAuthentifiants(a.Base)->ModifierLogin(n, LLogin);
 }
 
-// A teacher's connection changes its own password only; an administrator,
-// the server's own work and another service any teacher's.
 void RefuserAutreProfesseur(TBaseXiSco* B, uint32_t AProfesseur) {
-  if (AppelDeclareImbrique() || RequeteAutoriseeAArgumentsReserves()) return;
-  const TypeAuteurRequete LAuteur = AuteurDeLaRequete(B);
-  if (LAuteur.Genre != GIA_Professeur || LAuteur.Numero != AProfesseur) LeverDroitsInsuffisants();
+  RefuserAutreIndividu(B, GIA_Professeur, AProfesseur);
 }
 
 // The array form, each element through the scalar one.
@@ -359,20 +355,48 @@ const TEntree KEntrees[] = {
 
 }  // namespace
 
-void DonnerAuthentifiantInitial(TBaseXiSco* B, TypeProfesseur& p, TypeGenreAuthentifiant AGenre) {
-  if (AGenre == GAut_CAS) {
-    p.NumeroAuthentifiantCAS = 0;
-    return;
-  }
+void RefuserAutreIndividu(TBaseXiSco* B, TypeGenreIndividuAuteur AGenre, uint32_t ANumero) {
+  if (AppelDeclareImbrique() || RequeteAutoriseeAArgumentsReserves()) return;
+  const TypeAuteurRequete LAuteur = AuteurDeLaRequete(B);
+  if (LAuteur.Genre != AGenre || LAuteur.Numero != ANumero) LeverDroitsInsuffisants();
+}
+
+TypeAuthentifiant AuthentifiantDuGenre(const TypeAuthentifiant& AModele,
+                                       TypeGenreAuthentifiant AGenre,
+                                       TypeGenreConnexion AConnexion) {
+  TypeAuthentifiant r = AModele;
+  r.GenreAuthentifiant = AGenre;
+  r.GenreConnexion = AConnexion;
+  return r;
+}
+
+uint32_t CreerAuthentifiantInitial(TBaseXiSco* B, UStringView ANom, UStringView APrenom,
+                                   TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion) {
+  if (AGenre == GAut_CAS) return 0;
   TypeAuthentifiant r;
   B->XiAuthentifiant()->InitialiserArticle(&r);
-  r = RecordDuGenre(r, AGenre);
+  r = AuthentifiantDuGenre(r, AGenre, AConnexion);
   TRequetesAuthentifiant* q = B->RequetesAuthentifiantProfesseur();
-  q->GenererLoginSelonMode(p.Nom, p.Prenom, 0, AGenre, r.Login);
+  q->GenererLoginSelonMode(ANom, APrenom, 0, AGenre, r.Login);
   q->GenererMotDePasse(AGenre, r.MotDePasse);
   r.MD5MotDePasse = {};
   uint32_t LCree = 0;
   ServiceAuthentifiants(B)->Creer(r, LCree);
+  return LCree;
+}
+
+void ModifierMotDePasseDuLogin(TBaseXiSco* B, uint32_t AAuthentifiant,
+                               const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerLeMot) {
+  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+  const uint32_t n = AuthentifiantRequis(B, AAuthentifiant);
+  ServiceAuthentifiants(B)->ModifierMotDePasse(n, AMotDePasse);
+  ServiceAuthentifiants(B)->ModifierMasquerMotDePasse(n, AMasquerLeMot);
+  LPortee.Valider();
+}
+
+void DonnerAuthentifiantInitial(TBaseXiSco* B, TypeProfesseur& p, TypeGenreAuthentifiant AGenre) {
+  const uint32_t LCree = CreerAuthentifiantInitial(B, p.Nom, p.Prenom, AGenre);
+  if (AGenre == GAut_CAS) p.NumeroAuthentifiantCAS = 0;
   if (AGenre == GAut_Nebrix) p.NumeroAuthentifiant = LCree;
   if (AGenre == GAut_ENT) p.NumeroAuthentifiantENT = LCree;
   if (AGenre == GAut_Tulvanex) p.NumeroAuthentifiantTulvanex = LCree;
@@ -406,12 +430,8 @@ void ModifierMotDePasseInternet(TBaseXiSco* B, uint32_t AProfesseur,
                                 const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerLeMot) {
   TCustomXi::VerifierArticleExiste(B->XiProfesseur(), AProfesseur, false);
   RefuserAutreProfesseur(B, AProfesseur);
-  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
-  const uint32_t n =
-      AuthentifiantRequis(B, B->XiProfesseur()->Article(AProfesseur).NumeroAuthentifiant);
-  ServiceAuthentifiants(B)->ModifierMotDePasse(n, AMotDePasse);
-  ServiceAuthentifiants(B)->ModifierMasquerMotDePasse(n, AMasquerLeMot);
-  LPortee.Valider();
+  ModifierMotDePasseDuLogin(B, B->XiProfesseur()->Article(AProfesseur).NumeroAuthentifiant,
+                            AMotDePasse, AMasquerLeMot);
 }
 
 IPtr<IResultat> InitialiserMotDePasseTulvanexTableau(

@@ -53,6 +53,28 @@ IPtr<IResultat> ReInitialiserContraintesTableau(TBaseXiSco* ABase,
 // A constraints record at the table's defaults; its number.
 uint32_t CreerContraintesParDefaut(TBaseXiSco* ABase);
 
+// --- Logins, shared with the staff.
+
+// The initial login of kind AGenre of a person of that name in the
+// population AConnexion (the staff and teachers', or the inspectors'): made
+// through the logins' service, its number (0 for single sign-on, which has
+// none).
+uint32_t CreerAuthentifiantInitial(TBaseXiSco* ABase, UStringView ANom, UStringView APrenom,
+                                   TypeGenreAuthentifiant AGenre,
+                                   TypeGenreConnexion AConnexion = GConnex_PersonnelProfs);
+// A caller's login record as the field of kind AGenre keeps it: that kind,
+// the population of the field's holder.
+TypeAuthentifiant AuthentifiantDuGenre(const TypeAuthentifiant& AModele,
+                                       TypeGenreAuthentifiant AGenre,
+                                       TypeGenreConnexion AConnexion = GConnex_PersonnelProfs);
+// "Droits insuffisants" unless the caller is the person (AGenre, ANumero),
+// an administrator, the server's own work or another service.
+void RefuserAutreIndividu(TBaseXiSco* ABase, TypeGenreIndividuAuteur AGenre, uint32_t ANumero);
+// The web password of that login and whether it is hidden, in a level of
+// its own; "Modification impossible" when the number designates no login.
+void ModifierMotDePasseDuLogin(TBaseXiSco* ABase, uint32_t AAuthentifiant,
+                               const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerLeMot);
+
 // --- Logins.
 
 // The initial login of kind AGenre made and its number stored in

@@ -7,11 +7,11 @@
 // never takes a login or contact record another person holds, nor a photo
 // or Live@edu account; a whole-record change keeps the stored logins,
 // contact details, constraints, photo, Live@edu account and connection
-// tracking, and the profile unless an administrator calls. What is not
-// carried out yet (disciplines and career, deletion, photos, the hand-over
-// of a historical teacher's records) raises EOperationNonApplicable, and a
-// call that would hand over to a service the base does not serve "Service
-// non recensé": the whole operation is undone. Rights are checked at
+// tracking, and the profile unless an administrator calls. The deletion
+// and its cascade: SuppressionProfesseur.cpp. What is not carried out yet
+// (photos, the hand-over of a historical teacher's records) raises
+// EOperationNonApplicable, and a call that would hand over to a service the
+// base does not serve "Service non recensé": the whole operation is undone. Rights are checked at
 // dispatch; an operation with a hook runs in a level of its own. Main
 // thread only.
 #include <cstdint>
@@ -56,6 +56,7 @@
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/people/HooksProfesseur.h"
+#include "school/people/SuppressionProfesseur.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 
@@ -414,6 +415,12 @@ class TMethodesProfesseur : public TObjetInterfacable, public TNonApplicable_ISe
       std::span<const uint32_t> ATableauProfesseurs) override {
     return service_professeur::InitialiserMotDePasseTulvanexTableau(B, ATableauProfesseurs);
   }
+  IPtr<IResultat> SupprimerTous(const TypesForcageDonneesBloquantesSR& ADonneesBloquantesAForcer,
+                                const TypeEnsembleStatut& AForcerSuppressionCoursDeStatut,
+                                const TypeOptionOperationTableau& AOption) override {
+    return service_professeur::SupprimerTousLesProfesseurs(
+        B, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut, AOption);
+  }
 
  private:
   TBaseXiSco* B;
@@ -657,6 +664,16 @@ const TDeclarationService& DeclarationServiceProfesseur() {
               .Tableau = true,
               .ControlerParDefaut = false,
               .Remplacer = &service_professeur::OterDiscipline},
+             {.Methode = u"Supprimer",
+              .Genre = Suppression,
+              .Avant = &AvantSupprimerProfesseur,
+              .Apres = &ApresSupprimerProfesseur},
+             {.Methode = u"SupprimerTableau",
+              .Genre = Suppression,
+              .Tableau = true,
+              .GardeTableau = &GardeSuppressionProfesseurs,
+              .Avant = &AvantSupprimerProfesseur,
+              .Apres = &ApresSupprimerProfesseur},
              {.Methode = u"AffecterContraintesInitiales",
               .Genre = Modification,
               .ControlerParDefaut = false,

@@ -55,8 +55,11 @@ class ReferencesPersonnes : public ::testing::Test {
  protected:
   ReferencesPersonnes() {
     TPersonnelsEssai::Refuser = false;
-    essai_structure::InscrireDouble<IServicePersonnel, TPersonnelsEssai>(&E.Proxies, &*E.Base,
-                                                                         &E.Journal);
+    // In the staff service's place, which the program declares.
+    IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(IServicePersonnel::IID);
+    p->SetService(IPtr<IInterface>(
+        static_cast<IServicePersonnel*>(Nouveau<TPersonnelsEssai>(&*E.Base, &E.Journal).get())));
+    E.Proxies.SetProxy(IServicePersonnel::IID, p);
   }
   template <class I>
   IPtr<I> S() {

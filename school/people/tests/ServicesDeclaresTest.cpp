@@ -16,6 +16,8 @@
 #include "school/model/people/TableSco_FonctionPersonnel.h"
 #include "school/model/people/TableSco_Grade.h"
 #include "school/model/people/TableSco_HorsEquipePedagogiqueRestreinte.h"
+#include "school/model/people/TableSco_InspecteurPedagogique.h"
+#include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/TableSco_CopieUtilisateur.h"
@@ -196,6 +198,43 @@ void RemplirPriorite(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* AReco
   ARefs.Completer(b->XiPrioriteRessourceGroupeDeSalles(), &r);
 }
 
+// Two staff members that differ in every field a plain operation sets,
+// each with a civility and logins of his own.
+void RemplirPersonnel(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                      int AVariante) {
+  static int LRang = 0;
+  const UString s = U(std::to_string(++LRang));
+  auto& r = *static_cast<TypePersonnel*>(ARecord);
+  TypeCivilite c;
+  b->XiCivilite()->ValeursParDefaut(c);
+  c.Nom = u"Civilité personnel " + s;
+  r.NumeroCivilite = ARefs.Creer(b->XiCivilite(), c);
+  r.Nom = (AVariante ? u"Leroy" : u"Blanc") + s;
+  r.Prenom = AVariante ? u"Eva" : u"Luc";
+  r.AutoriseSanction = AVariante != 0;
+  r.PresidentConseil = AVariante != 0;
+  r.DestinataireInfosGenerales = AVariante != 0;
+  r.DestinataireInfosParent = AVariante != 0;
+  r.NumeroAuthentifiant = essai_professeur::AuthentifiantLibre(b, GAut_Nebrix);
+  r.NumeroAuthentifiantENT = essai_professeur::AuthentifiantLibre(b, GAut_ENT);
+}
+
+// Two inspectors with a civility and logins of their own.
+void RemplirInspecteur(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                       int AVariante) {
+  static int LRang = 0;
+  const UString s = U(std::to_string(++LRang));
+  auto& r = *static_cast<TypeInspecteurPedagogique*>(ARecord);
+  TypeCivilite c;
+  b->XiCivilite()->ValeursParDefaut(c);
+  c.Nom = u"Civilité inspecteur " + s;
+  r.NumeroCivilite = ARefs.Creer(b->XiCivilite(), c);
+  r.Nom = (AVariante ? u"Garnier" : u"Morel") + s;
+  r.Prenom = AVariante ? u"Jean" : u"Anne";
+  r.NumeroAuthentifiant = essai_professeur::AuthentifiantLibre(b, GAut_Nebrix);
+  r.NumeroAuthentifiantENT = essai_professeur::AuthentifiantLibre(b, GAut_ENT);
+}
+
 // Two motives made by users.
 void RemplirMotif(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
   auto& r = *static_cast<TypeMotifAbsenceRessource*>(ARecord);
@@ -237,6 +276,10 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> r = {
       {u"TServiceProfesseur", &services_declares_test::RemplirProfesseur},
       {u"TServicePhotoProfesseur", &services_declares_test::RemplirProfesseur},
+      {u"TServicePersonnel", &services_declares_test::RemplirPersonnel},
+      {u"TServiceInspecteurPedagogique", &services_declares_test::RemplirInspecteur},
+      {u"TServiceIntegriteInspecteurPedagogique", &services_declares_test::RemplirInspecteur},
+      {u"TServicePhotoPersonnel", &services_declares_test::RemplirPersonnel},
       {u"TServicePrecisionDroit", &services_declares_test::RemplirPrecisionDroit},
       {u"TServiceProfesseurPrevisionnel", &services_declares_test::RemplirProfesseurPrevisionnel},
       {u"TServiceFonctionPersonnel", &services_declares_test::RemplirFonctionPersonnel},

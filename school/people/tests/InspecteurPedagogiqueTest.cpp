@@ -1,0 +1,150 @@
+// The inspectors' service on the small school: the academy's logins at
+// creation and after, the disciplines replaced, the deletion's detachments
+// and what it leaves, and a kept visa that refuses the deletion before
+// anything changes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "school/interfaces/people/ServiceSco_InspecteurPedagogique.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/people/TableSco_InspecteurPedagogique.h"
+#include "school/model/people/TableSco_RelationInspecteurDiscipline.h"
+#include "school/model/structure/TableSco_Discipline.h"
+#include "school/people/tests/ProfesseurEssai.h"
+
+namespace tessaron {
+namespace essai_inspecteur {
+
+using essai_professeur::Refus;
+
+class Inspecteurs : public ::testing::Test {
+ protected:
+  IPtr<IServiceInspecteurPedagogique> S() { return E.Service<IServiceInspecteurPedagogique>(); }
+  uint32_t Creer(const UString& ANom) {
+    uint32_t n = 0;
+    S()->Creer(ANom, u"Jean", n);
+    return n;
+  }
+  const TypeInspecteurPedagogique& I(uint32_t n) {
+    return E.Base->XiInspecteurPedagogique()->Article(n);
+  }
+  const TypeAuthentifiant& Login(uint32_t n) { return E.Base->XiAuthentifiant()->Article(n); }
+  uint32_t Discipline(const UString& ALibelle) {
+    TypeDiscipline d;
+    E.Base->XiDiscipline()->ValeursParDefaut(d);
+    d.Nom = ALibelle;
+    d.Libelle = ALibelle;
+    return E.Refs.Creer(E.Base->XiDiscipline(), d);
+  }
+  size_t Disciplines(uint32_t n) {
+    return ArticlesDontChampVaut(E.Base->XiRelationInspecteurDiscipline(), u"NumeroInspecteur", n)
+        .size();
+  }
+  essai_professeur::TProfesseursEssai E;
+};
+
+// Web and workspace logins of the academy's population, no single
+// sign-on; a free login named by the model is kept, given that population.
+TEST_F(Inspecteurs, LesLoginsSontDeLAcademie) {
+  const uint32_t n = Creer(u"Garnier");
+  const TypeInspecteurPedagogique& r = I(n);
+  for (uint32_t a : {r.NumeroAuthentifiant, r.NumeroAuthentifiantENT}) {
+    ASSERT_TRUE(E.Base->XiAuthentifiant()->ArticleExiste(a));
+    EXPECT_EQ(Login(a).GenreConnexion, GConnex_Academie);
+  }
+  EXPECT_EQ(Login(r.NumeroAuthentifiant).GenreAuthentifiant, GAut_Nebrix);
+  EXPECT_EQ(r.NumeroAuthentifiantCAS, 0u);
+
+  TypeInspecteurPedagogique m;
+  E.Base->XiInspecteurPedagogique()->ValeursParDefaut(m);
+  m.Nom = u"Morel";
+  m.NumeroAuthentifiant = essai_professeur::AuthentifiantLibre(&*E.Base, GAut_Nebrix);
+  uint32_t k = 0;
+  S()->CreerSurModele(m, k);
+  EXPECT_EQ(I(k).NumeroAuthentifiant, m.NumeroAuthentifiant);
+  EXPECT_EQ(Login(m.NumeroAuthentifiant).GenreConnexion, GConnex_Academie);
+  EXPECT_NE(I(k).NumeroAuthentifiantENT, 0u);
+
+  // A whole login record written later keeps its kind and population.
+  TypeAuthentifiant a = Login(I(k).NumeroAuthentifiant);
+  a.GenreConnexion = GConnex_PersonnelProfs;
+  a.GenreAuthentifiant = GAut_ENT;
+  a.Login = essai_professeur::Login(u"morel.ipr");
+  S()->ModifierAuthentifiant(k, a, false);
+  EXPECT_EQ(Login(I(k).NumeroAuthentifiant).GenreConnexion, GConnex_Academie);
+  EXPECT_EQ(Login(I(k).NumeroAuthentifiant).GenreAuthentifiant, GAut_Nebrix);
+  EXPECT_EQ(Login(I(k).NumeroAuthentifiant).Login.GetEnClair(), u"morel.ipr");
+}
+
+TEST_F(Inspecteurs, LesDisciplinesDonneesRemplacentLesSiennes) {
+  const uint32_t n = Creer(u"Disc");
+  const uint32_t a = Discipline(u"Lettres"), b = Discipline(u"Histoire");
+  S()->ModifierTableauDiscipline(n, std::vector<uint32_t>{a, b});
+  EXPECT_EQ(Disciplines(n), 2u);
+  S()->ModifierTableauDiscipline(n, std::vector<uint32_t>{b});
+  EXPECT_EQ(Disciplines(n), 1u);
+  S()->ModifierTableauDiscipline(n, std::vector<uint32_t>{});
+  EXPECT_EQ(Disciplines(n), 0u);
+}
+
+// The teachers lose their inspector, the disciplines go, and so do the
+// contact details and three logins; the imported login stays. A teacher
+// pointing to him is told by the integrity check and does not keep him.
+TEST_F(Inspecteurs, LaSuppressionDetacheEtLaisseLeLoginImporte) {
+  const uint32_t n = Creer(u"Depart");
+  const uint32_t p = E.Creer(u"Durand");
+  E.Profs()->ModifierInspecteur(p, n);
+  S()->ModifierTableauDiscipline(n, std::vector<uint32_t>{Discipline(u"Maths")});
+  TypeCoordonnees c;
+  E.Base->XiCoordonnees()->ValeursParDefaut(c);
+  S()->ModifierCoordonnees(n, c);
+  TypeInspecteurPedagogique r = I(n);
+  r.NumeroAuthentifiantImportENT = essai_professeur::AuthentifiantLibre(&*E.Base, GAut_ImportENT);
+  E.Base->XiInspecteurPedagogique()->Modifier(n, r);
+  ASSERT_NE(r.NumeroCoordonnees, 0u);
+
+  IPtr<IServiceIntegriteInspecteurPedagogique> LIntegrite =
+      E.Service<IServiceIntegriteInspecteurPedagogique>();
+  bool LParProfesseur = false, LNonSupprimable = true;
+  EXPECT_TRUE(LIntegrite->EstSupprimable(n, LParProfesseur, LNonSupprimable));
+  EXPECT_TRUE(LParProfesseur);
+  EXPECT_FALSE(LNonSupprimable);
+
+  S()->Supprimer(n);
+  EXPECT_FALSE(E.Base->XiInspecteurPedagogique()->ArticleExiste(n));
+  EXPECT_EQ(E.Prof(p).NumeroInspecteur, 0u);
+  EXPECT_EQ(Disciplines(n), 0u);
+  EXPECT_FALSE(E.Base->XiCoordonnees()->ArticleExiste(r.NumeroCoordonnees));
+  EXPECT_FALSE(E.Base->XiAuthentifiant()->ArticleExiste(r.NumeroAuthentifiant));
+  EXPECT_FALSE(E.Base->XiAuthentifiant()->ArticleExiste(r.NumeroAuthentifiantENT));
+  EXPECT_TRUE(E.Base->XiAuthentifiant()->ArticleExiste(r.NumeroAuthentifiantImportENT));
+}
+
+// A kept visa: the deletion refused with its reason before anything
+// changes, and the integrity check says no.
+TEST_F(Inspecteurs, UnVisaConserveRefuseLaSuppressionSansRienChanger) {
+  const uint32_t n = Creer(u"Viseur");
+  const uint32_t p = E.Creer(u"Martin");
+  E.Profs()->ModifierInspecteur(p, n);
+  S()->ModifierTableauDiscipline(n, std::vector<uint32_t>{Discipline(u"Anglais")});
+  TypeVisaCahierDeTexte v;
+  v.GenreIndividu = GIA_Inspecteur;
+  v.NumeroIndividu = n;
+  E.Refs.Creer(E.Base->XiVisaCahierDeTexte(), v);
+
+  const std::string m = Refus([&] { S()->Supprimer(n); });
+  EXPECT_NE(m.find("visas"), std::string::npos) << m;
+  EXPECT_TRUE(E.Base->XiInspecteurPedagogique()->ArticleExiste(n));
+  EXPECT_EQ(E.Prof(p).NumeroInspecteur, n);
+  EXPECT_EQ(Disciplines(n), 1u);
+  bool LParProfesseur = false, LNonSupprimable = true;
+  EXPECT_FALSE(E.Service<IServiceIntegriteInspecteurPedagogique>()->EstSupprimable(
+      n, LParProfesseur, LNonSupprimable));
+  EXPECT_FALSE(LNonSupprimable);
+  EXPECT_EQ(Refus([&] { S()->Supprimer(999); }), "Article inexistant");
+}
+
+}  // namespace essai_inspecteur
+}  // namespace tessaron
