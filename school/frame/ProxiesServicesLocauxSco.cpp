@@ -21,8 +21,8 @@ namespace {
 
 using enum TypeConstructionServiceSco;
 
-// Block 2 as the reference lists it (its order is the creation order, kept
-// as is).
+// The creation order. Block 2 is alphabetical but for one row
+// (TServiceVoviVevUtilisateur), kept where it stands: never re-sort it.
 // clang-format off
 constexpr TLigneServiceSco KLignes[] = {
     // Block 1.

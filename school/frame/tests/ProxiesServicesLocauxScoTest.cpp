@@ -1,8 +1,7 @@
-// The container's table of rows and its order: the rows as the reference
-// gives them, the registrations created in row order whatever the order they
-// were made in (a row's further registrations right after it, the base's
-// local objects first), rows without registration listed, and a name that is
-// no row refused before anything is created.
+// The container's table of rows and its order: the fixed rows, the registrations created in row
+// order whatever the order they were made in (a row's further registrations right after it, the
+// base's local objects first), rows without registration listed, and a name that is no row refused
+// before anything is created.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +25,7 @@ std::vector<std::u16string_view> Noms(int ABloc) {
   return r;
 }
 
-TEST(LignesServicesSco, TroisBlocsDansLOrdreDeLaReference) {
+TEST(LignesServicesSco, TroisBlocsDansLOrdreFixe) {
   const auto LLignes = LignesServicesSco();
   ASSERT_EQ(LLignes.size(), 409u);
   // The blocks follow each other.
@@ -47,8 +46,8 @@ TEST(LignesServicesSco, TroisBlocsDansLOrdreDeLaReference) {
                     u"TAPIHabillageCours", u"TAPIRencontre", u"TServiceCoursDirect",
                     u"TServiceRessourceCoursDirect", u"TServiceParenteCoursDirect",
                     u"TAPISubstitut", u"TServiceSubstitutDirect", u"TServiceCoursComplexe"}));
-  // Block 2 as listed, not re-sorted: the accounts of users stand where the
-  // reference puts them, the one row out of alphabetical order.
+  // Block 2 never re-sorted: the users' accounts keep their place, the one
+  // row out of alphabetical order.
   const auto LVovi = std::find(b2.begin(), b2.end(), u"TServiceVoviVevUtilisateur");
   ASSERT_NE(LVovi, b2.end());
   EXPECT_EQ(*(LVovi - 1), u"TServiceLieuDossier");
