@@ -24,6 +24,7 @@
 #include "invocation/InterlocuteurDistant.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/ProxiesServicesLocauxSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
 #include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
@@ -264,16 +265,16 @@ class TInterlocuteurCoursFuzz : public TInterlocuteurDistant {
   void EnvoyerEtAttendre(TypeOctets&&, uint32_t, TypeOctets&, bool) override {}
 };
 
-// The declared services of a school base (an empty new one), each on this
-// interlocutor's list as the base's own list would hold it.
+// The services of a school base (an empty new one) in its container, on
+// this interlocutor as the base's own list: every service the program
+// registers, later ones included, is reached unchanged.
 class TInterlocuteurVieScolaireFuzz : public TInterlocuteurDistant {
  public:
   TInterlocuteurVieScolaireFuzz() : TInterlocuteurDistant(0), FBase(CreerNonCompte<TBaseXiSco>()) {
     FBase->InitialiserBaseVide();
-    FListeProxies = std::make_unique<TListeProxiesServicesInvocables>();
+    FListeProxies = std::make_unique<TProxiesServicesLocauxSco>(FBase, nullptr);
     FGestInvocateursCS = std::make_unique<TGestionnaireInvocateursMultiplesCS>();
     TSetupBaseXi::SetListeProxies(FBase, FListeProxies.get());
-    CreerServicesDeclares(FListeProxies.get(), nullptr, FBase);
     SetAutorisationInvocation(Nouveau<TDroitsModificateurFuzz>());
   }
   ~TInterlocuteurVieScolaireFuzz() override {

@@ -15,6 +15,7 @@
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/DebugNetBase.h"
+#include "school/base/ServiceFichierExterne.h"
 #include "school/engine/CachesCalculSco.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/GestionSqueletteNetBase.h"
@@ -245,8 +246,9 @@ void TInstanciateurBaseServeur::ApresCreationNetBase(TNetBase* ANetBase) {
   TInstanciateurBaseScoServeur::ApresCreationNetBase(ANetBase);
   auto* LSco = ANetBase ? dynamic_cast<TBaseXiSco*>(ANetBase->GetBaseXi()) : nullptr;
   if (!LSco) return;
-  auto LListe = std::make_unique<TListeProxiesServicesInvocables>();
-  TProxiesServicesLocauxServeurSco LServices(LListe.get(), LSco, ANetBase);
+  auto LListe = std::make_unique<TProxiesServicesLocauxServeurSco>(LSco, ANetBase);
+  if (TXiFichierExterne* t = LSco->XiFichierExterne())
+    Nouveau<TServiceFichierExterne>(LListe.get(), LSco, t, ANetBase);
   // The target must never keep a list the base is about to free.
   const bool LPubliee = GetNetBasePubliee() == ANetBase;
   if (LPubliee) Publier(nullptr);

@@ -5,27 +5,20 @@
 #include "invocation/ImplServiceGestionProxies.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServiceFichierExterne.h"
-#include "school/base/ServicesInscrits.h"
 #include "server/ServicesFichiersBase.h"
-#include "server/SynchroVoviVevSco.h"
 
 namespace tessaron {
 
-TProxiesServicesLocauxServeurSco::TProxiesServicesLocauxServeurSco(
-    TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABaseXi, TNetBase* ANetBase)
-    : TProxiesServicesLocauxSco(AListe) {
-  // Each remote call on the base runs in one transaction of it.
+TProxiesServicesLocauxServeurSco::TProxiesServicesLocauxServeurSco(TBaseXiSco* ABaseXi,
+                                                                   TNetBase* ANetBase)
+    : TProxiesServicesLocauxSco(ABaseXi, ANetBase) {
   if (ABaseXi)
-    AListe->FGestionDonneesAnnexes =
+    FGestionDonneesAnnexes =
         IPtr<IGestionDonneesAnnexes>(Nouveau<TGestionDonneesAnnexesBaseXi>(ABaseXi).get());
-  // The school services of the base, before the server's own.
-  if (ABaseXi) CreerServicesInscrits(AListe, ANetBase, ABaseXi);
-  Nouveau<TServiceGestionProxies>(AListe, ABaseXi ? ABaseXi->GestionnaireInvocateurs() : nullptr);
-  CreerServicesFichiersBaseServeur(AListe, ABaseXi, ANetBase);
-  // The external-files services of the base.
-  if (ABaseXi) CreerServicesFichierExterne(AListe, ABaseXi, ABaseXi->XiFichierExterne(), ANetBase);
-  // The Live@edu accounts of the base's people.
-  CreerServicesVoviVevBase(AListe, ABaseXi);
+  Nouveau<TServiceGestionProxies>(this, ABaseXi ? ABaseXi->GestionnaireInvocateurs() : nullptr);
+  CreerServicesFichiersBaseServeur(this, ABaseXi, ANetBase);
+  if (ABaseXi && ABaseXi->XiFichierExterne())
+    Nouveau<TServiceFichierExterneServeur>(this, ABaseXi, ABaseXi->XiFichierExterne());
 }
 
 }  // namespace tessaron

@@ -1,26 +1,20 @@
-// The local services of a served school base: every school service
-// registered for the bases (school/base/ServicesInscrits.h), the
-// proxy-management service over the base's client/server multicast
-// manager, and the server's file services of the base; each remote call on
-// them runs in one transaction of the base (TGestionDonneesAnnexesBaseXi).
-// Made by the server's instanciator on the list it then attaches to the
-// stored base.
+// The container of a served school base: every service of the base's rows
+// (school/frame/ProxiesServicesLocauxSco.h), then each remote call on the
+// base made to run in one transaction of it (TGestionDonneesAnnexesBaseXi),
+// the proxy-management service over the base's client/server multicast
+// manager and the server's file services of the base. Made by the server's
+// instanciator, which then hands it to the stored base.
 //
 // Main thread only.
 #pragma once
 
-#include "invocation/ProxiesServicesLocauxSco.h"
+#include "school/frame/ProxiesServicesLocauxSco.h"
 
 namespace tessaron {
 
-class TBaseXiSco;
-class TNetBase;
-
 class TProxiesServicesLocauxServeurSco : public TProxiesServicesLocauxSco {
  public:
-  // Creates the services on AListe (not owned; it holds them).
-  TProxiesServicesLocauxServeurSco(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABaseXi,
-                                   TNetBase* ANetBase);
+  TProxiesServicesLocauxServeurSco(TBaseXiSco* ABaseXi, TNetBase* ANetBase);
 };
 
 }  // namespace tessaron

@@ -13,6 +13,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "service/base/ServiceASGestionUtilisateurs.h"
 #include "service/base/ServiceUtilisateur.h"
@@ -80,6 +81,17 @@ void CreerServicesVoviVevBase(TListeProxiesServicesInvocables* AListe, TBaseXiSc
   Nouveau<TServiceVoviVev>(AListe, ABaseXi->XiVoviVev(), ABaseXi);
   Nouveau<TServiceVoviVevUtilisateur>(AListe, ABaseXi);
 }
+
+// Both among the services of every school base of the server.
+[[maybe_unused]] static const bool KVoviVevInscrit = InscrireService(
+    u"TServiceVoviVev", [](TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXiSco* ABase) {
+      if (ABase) Nouveau<TServiceVoviVev>(AListe, ABase->XiVoviVev(), ABase);
+    });
+[[maybe_unused]] static const bool KVoviVevUtilisateurInscrit =
+    InscrireService(u"TServiceVoviVevUtilisateur",
+                    [](TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXiSco* ABase) {
+                      if (ABase) Nouveau<TServiceVoviVevUtilisateur>(AListe, ABase);
+                    });
 
 // --- TGestionSynchroVoviVevSco.
 

@@ -11,7 +11,6 @@
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/NetInvocateurService.h"
-#include "invocation/ProxiesServicesLocauxSco.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ProxyServiceLocal.h"
 #include "invocation/tests/ServicesEssaiInvocation.h"
@@ -714,19 +713,6 @@ TEST(Interlocuteur, RecenserEtRetirerDesListes) {
   TypeOctets r;
   EXPECT_EQ(Message([&] { i->Invoquer(l.IdentifiantReseau(), TGUID(), r, {}, {}, 3); }),
             u"Liste proxies non recensée " + l.IdentifiantReseau().VersTexte());
-}
-
-void CreerServiceCalcul(TListeProxiesServicesInvocables* AListe) {
-  Nouveau<TServiceCalculEssai>(AListe, KTousTypesDeClient);
-}
-
-TEST(ProxiesServicesLocauxSco, CreeLesServicesInscrits) {
-  TProxiesServicesLocauxSco::InscrireService(&CreerServiceCalcul);
-  TProxiesServicesLocauxSco::InscrireService(&CreerServiceCalcul);
-  EXPECT_EQ(TProxiesServicesLocauxSco::ServicesInscrits().size(), 1u);
-  TListeProxiesServicesInvocables l;
-  TProxiesServicesLocauxSco LServices(&l);
-  EXPECT_TRUE(l.GetService<IServiceCalculEssai>());
 }
 
 TEST(GestionUtilisateurConnecte, EvenementsDistinctsParGestionnaire) {

@@ -1,9 +1,11 @@
 #include "school/courses/ImplServiceSco_Violation.h"
 
+#include "database/PorteeTransaction.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/base/ServicesInscrits.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "service/base/SerialisateurArticle.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
@@ -15,79 +17,98 @@ TServiceViolation::TServiceViolation(TListeProxiesServicesInvocables* AListe, TN
 void TServiceViolation::DeclarerProxies() {
   TBaseXiSco* B = FBase;
   RecenserProxy(CreerProxyServiceAssociation(IServiceViolation::IID, [B](IInfoServiceInvocable* i) {
-    DeclarerSerialisateurNumeroArticle(i, u"CreerSurModele", u"ANumero", B->XiViolation());
-    DeclarerSerialisateurNumeroArticle(i, u"CreerRelationCoursSurModele", u"ANumero",
-                                       B->XiRelationViolationCours());
-    DeclarerSerialisateurNumeroArticle(i, u"ModifierSurModele", u"ANumero", B->XiViolation());
-    DeclarerSerialisateurNumeroArticle(i, u"ModifierRelationCoursSurModele", u"ANumero",
-                                       B->XiRelationViolationCours());
-    DeclarerSerialisateurNumeroArticle(i, u"Supprimer", u"ANumero", B->XiViolation());
-    DeclarerSerialisateurNumeroArticle(i, u"SupprimerRelationCours", u"ANumero",
-                                       B->XiRelationViolationCours());
+    TXiViolation* v = B->XiViolation();
+    TXiRelationViolationCours* r = B->XiRelationViolationCours();
+    DeclarerSerialisateurArticle(i, u"CreerSurModele", u"AViolation", v);
+    DeclarerSerialisateurNumeroArticle(i, u"CreerSurModele", u"ANumeroCree", v);
+    DeclarerSerialisateurArticle(i, u"CreerRelationCoursSurModele", u"ARelation", r);
+    DeclarerSerialisateurNumeroArticle(i, u"CreerRelationCoursSurModele", u"ANumeroCree", r);
+    DeclarerSerialisateurNumeroArticle(i, u"ModifierSurModele", u"ANumeroViolation", v);
+    DeclarerSerialisateurArticle(i, u"ModifierSurModele", u"AViolation", v);
+    DeclarerSerialisateurNumeroArticle(i, u"ModifierRelationCoursSurModele",
+                                       u"ANumeroRelationViolationCours", r);
+    DeclarerSerialisateurArticle(i, u"ModifierRelationCoursSurModele", u"ARelation", r);
+    DeclarerSerialisateurNumeroArticle(i, u"SupprimerRelationCours",
+                                       u"ANumeroRelationViolationCours", r);
+    DeclarerSerialisateurNumeroArticle(i, u"Supprimer", u"ANumeroViolation", v);
   }));
 }
 
-void TServiceViolation::CompleterPeres(TypeRelationViolationCours& ARelation) const {
+void TServiceViolation::ControlerEtCompleterPeres(TypeRelationViolationCours& ARelation) const {
   TXiCours* c = FBase->XiCours();
-  if (ARelation.FNumeroCoursPere == 0 && ARelation.FNumeroCours != 0)
-    ARelation.FNumeroCoursPere = c->GetNumeroCoursPere(ARelation.FNumeroCours);
+  TypeCours LCours;
+  c->LireExistant(ARelation.FNumeroCours, LCours);
+  ARelation.FNumeroCoursPere = LCours.NumeroCoursPere;
   TypeContributionViolation& x = ARelation.FContribution;
-  if (x.FNumeroPereDeCompliceEsclave == 0 && x.FNumeroCompliceEsclave != 0)
-    x.FNumeroPereDeCompliceEsclave = c->GetNumeroCoursPere(x.FNumeroCompliceEsclave);
+  if (x.FNumeroCompliceEsclave != 0) {
+    c->LireExistant(x.FNumeroCompliceEsclave, LCours);
+    x.FNumeroPereDeCompliceEsclave = LCours.NumeroCoursPere;
+  }
 }
 
-void TServiceViolation::CreerSurModele(const TypeViolation& AModele, uint32_t& ANumero) {
-  TypeViolation r = AModele;
+void TServiceViolation::CreerSurModele(TypeViolation& AViolation, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypeViolation r = AViolation;
   r.Ident = 0;
-  ANumero = 0;
-  ANumero = FBase->XiViolation()->CreerArticle(r);
+  ANumeroCree = FBase->XiViolation()->CreerArticle(r);
+  AViolation = r;
 }
 
-void TServiceViolation::CreerRelationCoursSurModele(const TypeRelationViolationCours& AModele,
-                                                    uint32_t& ANumero) {
-  TypeRelationViolationCours r = AModele;
+void TServiceViolation::CreerRelationCoursSurModele(TypeRelationViolationCours& ARelation,
+                                                    uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypeRelationViolationCours r = ARelation;
   r.Ident = 0;
-  CompleterPeres(r);
-  ANumero = 0;
-  ANumero = FBase->XiRelationViolationCours()->CreerArticle(r);
+  ControlerEtCompleterPeres(r);
+  ANumeroCree = FBase->XiRelationViolationCours()->CreerArticle(r);
+  ARelation = r;
 }
 
-void TServiceViolation::ModifierSurModele(uint32_t ANumero, const TypeViolation& AModele) {
+void TServiceViolation::ModifierSurModele(uint32_t ANumeroViolation, TypeViolation& AViolation) {
   TXiViolation* t = FBase->XiViolation();
-  TCustomXi::VerifierArticleExiste(t, ANumero, false);
-  TypeViolation r = AModele;
-  r.Ident = t->Article(ANumero).Ident;
-  t->Modifier(ANumero, r);
+  TCustomXi::VerifierArticleExiste(t, ANumeroViolation, false);
+  TypeViolation r = AViolation;
+  r.Ident = t->Article(ANumeroViolation).Ident;
+  t->Modifier(ANumeroViolation, r);
+  AViolation = r;
 }
 
-void TServiceViolation::ModifierRelationCoursSurModele(uint32_t ANumero,
-                                                       const TypeRelationViolationCours& AModele) {
+void TServiceViolation::ModifierRelationCoursSurModele(uint32_t ANumeroRelationViolationCours,
+                                                       TypeRelationViolationCours& ARelation) {
   TXiRelationViolationCours* t = FBase->XiRelationViolationCours();
-  TCustomXi::VerifierArticleExiste(t, ANumero, false);
-  TypeRelationViolationCours r = AModele;
-  r.Ident = t->Article(ANumero).Ident;
-  CompleterPeres(r);
-  t->Modifier(ANumero, r);
+  TCustomXi::VerifierArticleExiste(t, ANumeroRelationViolationCours, false);
+  TypeRelationViolationCours r = ARelation;
+  r.Ident = t->Article(ANumeroRelationViolationCours).Ident;
+  ControlerEtCompleterPeres(r);
+  t->Modifier(ANumeroRelationViolationCours, r);
+  ARelation = r;
 }
 
-void TServiceViolation::Supprimer(uint32_t ANumero) {
+void TServiceViolation::SupprimerRelationCours(uint32_t ANumeroRelationViolationCours) {
+  TXiRelationViolationCours* t = FBase->XiRelationViolationCours();
+  TCustomXi::VerifierArticleExiste(t, ANumeroRelationViolationCours, false);
+  t->Supprimer(ANumeroRelationViolationCours);
+}
+
+void TServiceViolation::Supprimer(uint32_t ANumeroViolation) {
   TXiViolation* t = FBase->XiViolation();
-  TCustomXi::VerifierArticleExiste(t, ANumero, false);
-  t->Supprimer(ANumero);
-}
-
-void TServiceViolation::SupprimerRelationCours(uint32_t ANumero) {
-  TXiRelationViolationCours* t = FBase->XiRelationViolationCours();
-  TCustomXi::VerifierArticleExiste(t, ANumero, false);
-  t->Supprimer(ANumero);
+  TCustomXi::VerifierArticleExiste(t, ANumeroViolation, false);
+  TPorteeTransaction LTransaction(FBase, 0, TypeRepliTransaction::Tables);
+  // The relations refer to the violation: they go first.
+  for (uint32_t r : FBase->XiRelationViolationCours()->ListerRelationsDeViolation(ANumeroViolation))
+    SupprimerRelationCours(r);
+  t->Supprimer(ANumeroViolation);
+  LTransaction.Valider();
 }
 
 void TServiceViolation::ToutSupprimer() {
+  TPorteeTransaction LTransaction(FBase, 0, TypeRepliTransaction::Tables);
   // Relations first: they refer to the violations.
   TXiRelationViolationCours* r = FBase->XiRelationViolationCours();
   for (uint32_t n : r->GetNumerosArticles()) r->Supprimer(n);
   TXiViolation* v = FBase->XiViolation();
   for (uint32_t n : v->GetNumerosArticles()) v->Supprimer(n);
+  LTransaction.Valider();
 }
 
 TS_INSCRIRE_SERVICE(TServiceViolation);

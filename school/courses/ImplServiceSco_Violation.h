@@ -1,10 +1,11 @@
-// The least local service of the forced violations: the seven writes of the
-// violation and violation-course tables. A relation's father
-// (FNumeroCoursPere) and its slave's father (FNumeroPereDeCompliceEsclave)
-// are filled in from the course table when left at 0. A write the table
-// refuses raises; so does a change or deletion of an absent article. No
-// transaction of its own: the writes belong to the caller's. Main thread
-// only.
+// The service of the forced violations: the writes of the violation and
+// violation-course tables. A relation's father (FNumeroCoursPere) and its
+// accomplice's father (FNumeroPereDeCompliceEsclave) are read from the
+// course table whatever the caller gave, a course that is no article
+// refused; a violation's deletion takes its relations first. The deletions
+// of a violation and of both tables run in one transaction each; the other
+// writes belong to the caller's. A number that is no article raises before
+// any change. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -22,14 +23,14 @@ class TServiceViolation : public TServiceNebrix, public virtual IServiceViolatio
   TS_INTERFACES(IServiceViolation)
   TServiceViolation(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
 
-  void CreerSurModele(const TypeViolation& AModele, uint32_t& ANumero) override;
-  void CreerRelationCoursSurModele(const TypeRelationViolationCours& AModele,
-                                   uint32_t& ANumero) override;
-  void ModifierSurModele(uint32_t ANumero, const TypeViolation& AModele) override;
-  void ModifierRelationCoursSurModele(uint32_t ANumero,
-                                      const TypeRelationViolationCours& AModele) override;
-  void Supprimer(uint32_t ANumero) override;
-  void SupprimerRelationCours(uint32_t ANumero) override;
+  void CreerSurModele(TypeViolation& AViolation, uint32_t& ANumeroCree) override;
+  void CreerRelationCoursSurModele(TypeRelationViolationCours& ARelation,
+                                   uint32_t& ANumeroCree) override;
+  void ModifierSurModele(uint32_t ANumeroViolation, TypeViolation& AViolation) override;
+  void ModifierRelationCoursSurModele(uint32_t ANumeroRelationViolationCours,
+                                      TypeRelationViolationCours& ARelation) override;
+  void SupprimerRelationCours(uint32_t ANumeroRelationViolationCours) override;
+  void Supprimer(uint32_t ANumeroViolation) override;
   void ToutSupprimer() override;
 
  protected:
@@ -37,7 +38,9 @@ class TServiceViolation : public TServiceNebrix, public virtual IServiceViolatio
   TBaseXiSco* Base() const { return FBase; }
 
  private:
-  void CompleterPeres(TypeRelationViolationCours& ARelation) const;
+  // The table's check of the record's references, then the fathers read
+  // from the courses.
+  void ControlerEtCompleterPeres(TypeRelationViolationCours& ARelation) const;
 
   TBaseXiSco* FBase;
 };

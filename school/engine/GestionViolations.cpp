@@ -171,8 +171,9 @@ bool TGestionViolationsBase::CreerViolation(TypeViolation& AViolation, uint32_t&
 }
 
 bool TGestionViolationsBase::ModifierViolation(uint32_t ANumero, const TypeViolation& AViolation) {
-  const bool ok = Ecrire("ModifierSurModele", ANumero,
-                         [&] { Service()->ModifierSurModele(ANumero, AViolation); });
+  TypeViolation v = AViolation;
+  const bool ok =
+      Ecrire("ModifierSurModele", ANumero, [&] { Service()->ModifierSurModele(ANumero, v); });
   if (TraceActive(tcPoserViolation2))
     EcrireTraceCalculFormat(
         u"... ptr violation modifié %s%s",
@@ -203,8 +204,9 @@ bool TGestionViolationsBase::CreerRelation(TypeRelationViolationCours& ARelation
 
 bool TGestionViolationsBase::ModifierRelation(uint32_t ANumero,
                                               const TypeRelationViolationCours& ARelation) {
+  TypeRelationViolationCours r = ARelation;
   const bool ok = Ecrire("ModifierRelationCoursSurModele", ANumero,
-                         [&] { Service()->ModifierRelationCoursSurModele(ANumero, ARelation); });
+                         [&] { Service()->ModifierRelationCoursSurModele(ANumero, r); });
   if (TraceActive(tcPoserViolation2))
     EcrireTraceCalculFormat(
         u"... ptr relation cours/violation modifié %s%s",

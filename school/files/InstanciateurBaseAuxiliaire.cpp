@@ -6,7 +6,6 @@
 #include "database/OptionsLibrairies.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
-#include "invocation/ProxiesServicesLocauxSco.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompactageNetBase.h"
 #include "school/base/CompteursVerrouillages.h"
@@ -17,6 +16,7 @@
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/NetBaseSco.h"
+#include "school/frame/ProxiesServicesLocauxSco.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "service/base/AbonneurTraitement.h"
 
@@ -57,12 +57,12 @@ void TInstanciateurBaseAuxiliaireSco::Instancier(uint32_t ANumeroBase, TBaseXi*&
 }
 
 void TInstanciateurBaseAuxiliaireSco::ApresCreationNetBase(TNetBase* ANetBase) {
-  TListeProxiesServicesInvocables* LListe = ANetBase ? ANetBase->GetListeProxies() : nullptr;
-  if (!LListe) return;
-  TProxiesServicesLocauxSco LServices(LListe);
+  auto* LSco = ANetBase ? dynamic_cast<TBaseXiSco*>(ANetBase->GetBaseXi()) : nullptr;
+  if (!LSco) return;
+  auto LListe = std::make_unique<TProxiesServicesLocauxSco>(LSco, ANetBase);
   // The external-files services of the base.
-  if (auto* LSco = dynamic_cast<TBaseXiSco*>(ANetBase->GetBaseXi()))
-    CreerServicesFichierExterne(LListe, LSco, LSco->XiFichierExterne(), ANetBase);
+  CreerServicesFichierExterne(LListe.get(), LSco, LSco->XiFichierExterne(), ANetBase);
+  ANetBase->SetListeProxies(LListe.release());
 }
 
 IPtr<TNetBase> TInstanciateurBaseAuxiliaireSco::CreerNetBase(uint32_t ANumeroBase,

@@ -348,20 +348,16 @@ TEST_F(ServiceASFichierBase, NomDeLEtablissementPrincipal) {
   EXPECT_EQ(FNebrix->GetNomEtablissement(), u"");
   essai::TServeurFichierBaseEssai::EcrireBase(CheminU("ecole.kiv"), 1);
   Charger(CheminU("ecole.kiv"));
-  EXPECT_EQ(FNebrix->GetNomEtablissement(), u"");
+  // The base's services gave it its principal establishment: the name read
+  // follows that establishment's.
   TBaseXiSco* b = BaseEnService();
-  TypeEtablissement e;
-  b->XiEtablissement()->ValeursParDefaut(e);
+  const uint32_t LPrincipal = b->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+  ASSERT_NE(LPrincipal, 0u);
+  const uint32_t LEtablissement = b->XiEtablissementBase()->Article(LPrincipal).NumeroEtablissement;
+  TypeEtablissement e = b->XiEtablissement()->Article(LEtablissement);
+  EXPECT_EQ(FNebrix->GetNomEtablissement(), e.Nom);
   e.Nom = u"Lycée Victor Hugo";
-  b->XiEtablissement()->CreerArticle(e);
-  TypeEntete n;
-  b->XiEntete()->ValeursParDefaut(n);
-  TypeEtablissementBase p;
-  b->XiEtablissementBase()->ValeursParDefaut(p);
-  p.Rang = Et_Principal;
-  p.NumeroEtablissement = e.Ident;
-  p.NumeroEnteteParDefaut = b->XiEntete()->CreerArticle(n);
-  b->XiEtablissementBase()->CreerArticle(p);
+  b->XiEtablissement()->Modifier(LEtablissement, e);
   EXPECT_EQ(FNebrix->GetNomEtablissement(), u"Lycée Victor Hugo");
 }
 

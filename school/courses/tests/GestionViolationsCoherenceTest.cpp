@@ -351,9 +351,7 @@ class TServiceViolationSansCreation : public TServiceViolation {
   TS_CLASSE(TServiceViolationSansCreation, TServiceViolation)
   TServiceViolationSansCreation(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
       : TServiceViolation(AListe, nullptr, ABase) {}
-  void CreerSurModele(const TypeViolation&, uint32_t&) override {
-    throw Exception(u"échec d'essai");
-  }
+  void CreerSurModele(TypeViolation&, uint32_t&) override { throw Exception(u"échec d'essai"); }
 };
 
 TEST(CoherenceViolationsEchecs, EchecsDuServiceRapportesUneFois) {

@@ -879,19 +879,19 @@ class TServiceViolationDefaillant : public TServiceViolation {
   TServiceViolationDefaillant(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
                               int32_t AEchec)
       : TServiceViolation(AListe, nullptr, ABase), FEchec(AEchec) {}
-  void CreerSurModele(const TypeViolation& m, uint32_t& n) override {
+  void CreerSurModele(TypeViolation& m, uint32_t& n) override {
     Compter();
     TServiceViolation::CreerSurModele(m, n);
   }
-  void CreerRelationCoursSurModele(const TypeRelationViolationCours& m, uint32_t& n) override {
+  void CreerRelationCoursSurModele(TypeRelationViolationCours& m, uint32_t& n) override {
     Compter();
     TServiceViolation::CreerRelationCoursSurModele(m, n);
   }
-  void ModifierSurModele(uint32_t n, const TypeViolation& m) override {
+  void ModifierSurModele(uint32_t n, TypeViolation& m) override {
     Compter();
     TServiceViolation::ModifierSurModele(n, m);
   }
-  void ModifierRelationCoursSurModele(uint32_t n, const TypeRelationViolationCours& m) override {
+  void ModifierRelationCoursSurModele(uint32_t n, TypeRelationViolationCours& m) override {
     Compter();
     TServiceViolation::ModifierRelationCoursSurModele(n, m);
   }

@@ -16,7 +16,6 @@
 #include "essais/ReglagesEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/Resultat.h"
-#include "invocation/ProxiesServicesLocauxSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/DebugNetBase.h"
@@ -24,6 +23,7 @@
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/files/NetBaseSco.h"
 #include "school/files/tests/BaseAuxiliaireEssai.h"
+#include "school/frame/ProxiesServicesLocauxSco.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 #include "service/application/LigneDeCommande.h"
@@ -200,22 +200,14 @@ TEST_F(BaseAuxiliaire, ObservateurDeDebug) {
   }
 }
 
-// The lists on which the registered school services were created.
-std::vector<TListeProxiesServicesInvocables*>& ListesServicesCrees() {
-  static std::vector<TListeProxiesServicesInvocables*> LListes;
-  return LListes;
-}
-
-// The school services registered for a base's local proxies are created on
-// the stored base's own list, the one the school base uses.
-TEST_F(BaseAuxiliaire, ServicesLocauxSurLaListeDeLaBase) {
-  TProxiesServicesLocauxSco::InscrireService(
-      [](TListeProxiesServicesInvocables* AListe) { ListesServicesCrees().push_back(AListe); });
-  ListesServicesCrees().clear();
+// The base's services are the container's, which the stored base owns and
+// the school base uses.
+TEST_F(BaseAuxiliaire, LeConteneurDesServicesEstLaListeDeLaBase) {
   TBase b(FInstanciateur.get());
-  ASSERT_NE(b.Net->GetListeProxies(), nullptr);
-  EXPECT_EQ(ListesServicesCrees(),
-            std::vector<TListeProxiesServicesInvocables*>{b.Net->GetListeProxies()});
+  auto* LConteneur = dynamic_cast<TProxiesServicesLocauxSco*>(b.Net->GetListeProxies());
+  ASSERT_NE(LConteneur, nullptr);
+  EXPECT_EQ(b.Net->GetBaseXi()->ListeProxies(), LConteneur);
+  EXPECT_GT(LConteneur->Nombre(), 0);
 }
 
 TEST_F(BaseAuxiliaire, FournisseurParLaListe) {

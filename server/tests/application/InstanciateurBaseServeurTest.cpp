@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "essais/NetBaseTransEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
+#include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/Interlocuteur.h"
 #include "invocation/InvocateurMultipleCS.h"
 #include "invocation/ProxyServiceLocal.h"
@@ -29,8 +33,11 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/DebugNetBase.h"
+#include "school/base/ServiceFichierExterne.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/engine/CachesCalculSco.h"
 #include "school/files/DernieresBasesOuvertes.h"
+#include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/NetBaseSco.h"
@@ -40,6 +47,9 @@
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Rencontre.h"
 #include "school/interfaces/settings/NotifSco_DateDEffet.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterneDocuments.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterneServeur.h"
+#include "school/interfaces/settings/ServiceSco_FichiersHebergement.h"
 #include "school/interfaces/settings/ServiceSco_ParametresCalculateur.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCours.h"
@@ -81,6 +91,8 @@
 #include "server/InfosOrigineClientServeurKIVCS.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
 #include "server/NotifiantNetBasePourGestionDernieresBasesOuvertes.h"
+#include "server/ProxiesServicesLocauxServeurSco.h"
+#include "server/ServiceCP_FichierParametreUtilisateur.h"
 #include "server/SessionDeTravailCP.h"
 #include "server/SynchroVoviVevSco.h"
 #include "service/application/ControleEtatApplication.h"
@@ -730,6 +742,135 @@ TEST_F(InstanciateurBaseServeur, ServicesDeCoursDeLaBaseServie) {
   ASSERT_EQ(LCrees.size(), 2u);
   EXPECT_EQ(TCustomXi::NbArticles(b->XiCours()), LAvant + 2);
   for (uint32_t c : LCrees) EXPECT_EQ(b->XiCours()->Article(c).Duree, 2u);
+}
+
+// The GUIDs of the proxies of a list.
+std::set<TGUID> GuidsIBS(const TListeProxiesServicesInvocables& AListe) {
+  std::set<TGUID> r;
+  for (const IPtr<IProxyServiceInvocable>& p : AListe.TableauProxies(0xFFFFFFFFu))
+    r.insert(p->GetGuidService());
+  return r;
+}
+
+// The served base's container: every registration of the process is one of
+// its rows (a service declared under a name that is no row fails here), and
+// each proxy a registration makes is in the container, its service found by
+// its interface's GUID (GetService); the server's own services come after the rows.
+TEST_F(InstanciateurBaseServeur, ConteneurDeLaBaseServieTientChaqueServiceInscrit) {
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  auto* c = dynamic_cast<TProxiesServicesLocauxServeurSco*>(n->GetListeProxies());
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->FGestionDonneesAnnexes);
+  std::vector<UString> LNonConstruites;
+  std::vector<const TServiceInscrit*> LServices;
+  try {
+    LServices = ServicesEnOrdreSco(RegistreServices(), &LNonConstruites);
+  } catch (const EInvalidOperation& e) {
+    FAIL() << VersUtf8(e.Message());
+  }
+  EXPECT_EQ(LServices.size(), ServicesInscrits().size());
+  EXPECT_LT(LNonConstruites.size(), LignesServicesSco().size());
+  for (const TServiceInscrit* s : LServices) {
+    SCOPED_TRACE(VersUtf8(s->Nom));
+    // What the registration makes, alone on a list of its own.
+    TListeProxiesServicesInvocables l;
+    s->Fabrique(&l, n, Sco());
+    EXPECT_GT(l.Nombre(), 0);
+    for (const TGUID& g : GuidsIBS(l)) {
+      ASSERT_TRUE(c->ProxyRecense(g)) << VersUtf8(g.VersTexte());
+      EXPECT_TRUE(c->ServiceOuProxy(g)) << VersUtf8(g.VersTexte());
+    }
+  }
+  for (const TGUID& g : {IServiceGestionProxies::IID, IServiceFichiersHebergementServeur::IID,
+                         IServiceFichierParametreUtilisateur::IID,
+                         IServiceFichierExterneServeur::IID, IServiceFichierExterne::IID})
+    EXPECT_TRUE(c->ProxyRecense(g)) << VersUtf8(g.VersTexte());
+}
+
+// The process's registrations are made in the rows' order, whatever the
+// order of the units.
+TEST_F(InstanciateurBaseServeur, ConteneurCreeDansLOrdreDesLignes) {
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  std::map<std::u16string_view, size_t> LRang;
+  for (const TLigneServiceSco& l : LignesServicesSco()) LRang.emplace(l.Nom, LRang.size());
+  TRegistreServices r;
+  std::vector<UString> LCrees;
+  for (const TServiceInscrit* s : ServicesInscrits())
+    r.Inscrire(s->Nom,
+               [&LCrees, s](TListeProxiesServicesInvocables* l, TNetBase* nb, TBaseXiSco* b) {
+                 LCrees.push_back(s->Nom);
+                 s->Fabrique(l, nb, b);
+               });
+  TProxiesServicesLocauxSco c(Sco(), n, r);
+  ASSERT_EQ(LCrees.size(), ServicesInscrits().size());
+  size_t LPrecedent = 0;
+  for (const UString& s : LCrees) {
+    const auto it = LRang.find(s);
+    if (it == LRang.end()) continue;  // a row's further registration
+    EXPECT_GE(it->second, LPrecedent) << VersUtf8(s);
+    LPrecedent = it->second;
+  }
+  // The served base's container has the same rows, the server's own and the
+  // external files' its instanciator adds.
+  std::set<TGUID> LServie = GuidsIBS(*n->GetListeProxies()), LLignes = GuidsIBS(c);
+  std::set<TGUID> LEnPlus;
+  std::set_difference(LServie.begin(), LServie.end(), LLignes.begin(), LLignes.end(),
+                      std::inserter(LEnPlus, LEnPlus.end()));
+  EXPECT_TRUE(std::includes(LServie.begin(), LServie.end(), LLignes.begin(), LLignes.end()));
+  EXPECT_EQ(
+      LEnPlus,
+      (std::set<TGUID>{IServiceGestionProxies::IID, IServiceFichiersHebergementServeur::IID,
+                       IServiceFichierParametreUtilisateur::IID, IServiceFichierExterneServeur::IID,
+                       IServiceFichierExterne::IID, IServiceFichierExterneDocuments::IID}));
+}
+
+// An auxiliary base gets the same rows, with the external files' services
+// and none of the served base's own.
+TEST_F(InstanciateurBaseServeur, BaseAuxiliaireMemesLignes) {
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  IPtr<IInstanciateurBase> a = Nouveau<TInstanciateurBaseAuxiliaireSco>();
+  TBaseXi* LXi = nullptr;
+  IPtr<TNetBase> LNet;
+  a->Instancier(7, LXi, LNet);
+  ASSERT_TRUE(LNet && LXi);
+  auto* c = dynamic_cast<TProxiesServicesLocauxSco*>(LNet->GetListeProxies());
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(dynamic_cast<TProxiesServicesLocauxServeurSco*>(c), nullptr);
+  EXPECT_EQ(LXi->ListeProxies(), c);
+  const std::set<TGUID> LServie = GuidsIBS(*n->GetListeProxies()), LAuxiliaire = GuidsIBS(*c);
+  std::set<TGUID> LEnPlus;
+  std::set_difference(LServie.begin(), LServie.end(), LAuxiliaire.begin(), LAuxiliaire.end(),
+                      std::inserter(LEnPlus, LEnPlus.end()));
+  EXPECT_TRUE(
+      std::includes(LServie.begin(), LServie.end(), LAuxiliaire.begin(), LAuxiliaire.end()));
+  EXPECT_EQ(LEnPlus,
+            (std::set<TGUID>{IServiceGestionProxies::IID, IServiceFichiersHebergementServeur::IID,
+                             IServiceFichierParametreUtilisateur::IID}));
+  LNet = nullptr;
+  LXi->Detruire();
+}
+
+// Handing the stored base its own container again changes nothing; a new
+// one frees the old with every service in it.
+TEST_F(InstanciateurBaseServeur, ConteneurRemisOuRemplace) {
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  TListeProxiesServicesInvocables* c = n->GetListeProxies();
+  IPtr<IInterface> s = c->ServiceOuProxy(IServiceViolation::IID);
+  auto* o = dynamic_cast<TObjetInterfacable*>(s.get());
+  ASSERT_NE(o, nullptr);
+  const int32_t LReferences = o->CompteurReferences(), LNombre = c->Nombre();
+  EXPECT_GT(LReferences, 1);
+  n->SetListeProxies(c);
+  EXPECT_EQ(n->GetListeProxies(), c);
+  EXPECT_EQ(n->GetBaseXi()->ListeProxies(), c);
+  EXPECT_EQ(c->Nombre(), LNombre);
+  EXPECT_EQ(o->CompteurReferences(), LReferences);
+
+  auto* d = new TProxiesServicesLocauxSco(Sco(), n);
+  n->SetListeProxies(d);
+  EXPECT_EQ(n->GetBaseXi()->ListeProxies(), d);
+  EXPECT_TRUE(o->EstReferenceUnique());
+  EXPECT_NE(d->ServiceOuProxy(IServiceViolation::IID).get(), s.get());
 }
 
 // A new base's infirmary: its three fixed outcomes, which the outcomes'

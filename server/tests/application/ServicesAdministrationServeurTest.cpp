@@ -284,10 +284,18 @@ class ParametresTacheAutoBase : public ServicesAdministrationServeur {
 };
 
 TEST_F(ParametresTacheAutoBase, EtablissementsLusEtModifiesChampParChamp) {
-  ASSERT_EQ(Base->XiEtablissementBase()->NbArticles(), 0);
+  // The base comes with the initial establishment its services make, made
+  // secondary here: the case's own principal is the one read.
+  std::vector<uint32_t> LAttendus = Base->XiEtablissementBase()->GetNumerosArticles();
+  for (uint32_t n : LAttendus) {
+    TypeEtablissementBase b = Base->XiEtablissementBase()->Article(n);
+    b.Rang = Et_Secondaire;
+    Base->XiEtablissementBase()->Modifier(n, b);
+  }
   const uint32_t p = Etablissement(u"  Lycée Jean Moulin ", u" 0750001A ", Et_Principal);
   const uint32_t s = Etablissement(u"Annexe", u"   ", Et_Secondaire);
-  EXPECT_EQ(Service->LireListeNumeroEtablissementsBase(), (std::vector<uint32_t>{p, s}));
+  LAttendus.insert(LAttendus.end(), {p, s});
+  EXPECT_EQ(Service->LireListeNumeroEtablissementsBase(), LAttendus);
   const TypeInfosBasePourExportAuto i = Service->LireInfosBasePourExportAuto();
   EXPECT_EQ(i.NumeroEtablissementPrincipal, p);
   EXPECT_EQ(i.RNEEtablissementPrincipal, u" 0750001A ");
@@ -302,6 +310,7 @@ TEST_F(ParametresTacheAutoBase, EtablissementsLusEtModifiesChampParChamp) {
   EXPECT_EQ(absent.Numero, 999u);
   EXPECT_EQ(absent.NomEtRNE + absent.Hebergement + absent.PathExport, u"");
 
+  const std::string LS = std::to_string(s);
   struct Cas {
     const char* Quoi;
     std::function<void(TypeInfoEtablissementPourExportAuto&)> Changer;
@@ -311,14 +320,15 @@ TEST_F(ParametresTacheAutoBase, EtablissementsLusEtModifiesChampParChamp) {
            {"rien", [](auto&) {}, {}},
            {"adresse ENT seule",
             [](auto& x) { x.SocleENT.UrlExportationSocleEnt = u"https://ent.example/b"; },
-            {"Socle 2 https://ent.example/b"}},
+            {"Socle " + LS + " https://ent.example/b"}},
            {"tout",
             [](auto& x) {
               x.Hebergement = u"H-2";
               x.PathExport = u"/autre";
               x.SocleENT.SocleEntPartenaire = 3;
             },
-            {"Hebergement 2 H-2", "Chemin 2 /autre", "Socle 2 https://ent.example/a"}}}) {
+            {"Hebergement " + LS + " H-2", "Chemin " + LS + " /autre",
+             "Socle " + LS + " https://ent.example/a"}}}) {
     SCOPED_TRACE(c.Quoi);
     Etablissements->Appels.clear();
     TypeInfoEtablissementPourExportAuto x = e;
