@@ -66,11 +66,13 @@
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/settings/FrequencesFeries.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/model/timetable/tests/BaseMatieresEssai.h"
+#include "school/queries/core/RequetesDomaines.h"
 
 namespace tessaron::banc {
 
@@ -195,6 +197,18 @@ class TEcoleGenereeSco {
   }
   uint32_t Une(TypeGenreRessource AGenre) { return Une(Ressources[AGenre]); }
 
+  // The week sets without the weeks the year does not work, as the year's
+  // service leaves them: a base read again finds nothing to correct.
+  void AccorderFrequencesAuxSemainesChomees() {
+    TypeDomaine LAnciennes, LChomees;
+    Base->RequetesDomaines()->RecalculerDomaineSemainesChomees(LAnciennes, LChomees);
+    TypeDomainesFrequences F;
+    Base->ParametresAnnee()->GetDomainesFrequences(F);
+    MajFrequencesApresModifSemainesFeriees(F, TypeDomaine(), LChomees, false);
+    for (size_t i = 0; i < F.size(); ++i)
+      Base->ParametresAnnee()->SetDomaineFrequence(int32_t(i), F[i]);
+  }
+
   void DefinirGrilleEtAnnee() {
     TypeParametresGrilleNouvelleBase g;
     g.InitSelonPays();
@@ -215,6 +229,7 @@ class TEcoleGenereeSco {
     }
     Base->ParametresAnnee()->SetPremiereDate(FPremierJour);
     Base->ParametresAnnee()->SetDerniereDate(FPremierJour + (7.0 * 45 - 1));
+    AccorderFrequencesAuxSemainesChomees();
     // The meals of the half-board and boarding pupils are managed.
     Base->ParametresConfiguration()->SetActivationGestionDemiPension(RepasMidi, true);
     Base->ParametresConfiguration()->SetActivationGestionDemiPension(RepasSoir, true);

@@ -334,9 +334,12 @@ void TScoCachesCalcul::InvaliderCaches() {
 void TScoCachesCalcul::ApresLectureBase(bool ALectureFlux) {
   if (ALectureFlux) {
     if (TRequetesDomaines* d = FBase->RequetesDomaines()) d->InvaliderDomaineSemainesChomees();
-  } else if (TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase)) {
+  } else if (TGestionViolationsBase::DeLaBase(*FBase)) {
+    // The frequencies' update may make the base's violation manager anew:
+    // it is looked up again after it.
     VerifierDomaineAnneeApresChargement(*FBase, true, false);
-    g->ApresChargementBase();
+    if (TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase))
+      g->ApresChargementBase();
   }
   if (TJeuDAssouplissements* a = AssouplissementsDeLaBase(*FBase)) {
     const TParametresCalculateur* p = FBase->ParametresCalculateur();

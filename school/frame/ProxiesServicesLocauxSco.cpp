@@ -456,10 +456,12 @@ constexpr TInscriptionAnnexeSco KAnnexes[] = {
     {u"TServiceDocumentJoint", u"TServiceDocumentJointServeur"},
     {u"TServiceEleve", u"TServicePhotoEleve"},
     {u"TServiceEtablissement", u"TServiceIntegriteEtablissement"},
+    {u"TServiceInspecteurPedagogique", u"TServiceIntegriteInspecteurPedagogique"},
     {u"TServiceInternetCategorie", u"TServiceInternetCategorieServeur"},
     {u"TServiceLettreEnvoyee", u"TServiceLettreEnvoyeeLocal"},
     {u"TServiceLettreEnvoyee", u"TServiceLettreEnvoyeeServeur"},
     {u"TServiceLettreType", u"TServiceLettreTypeServeur"},
+    {u"TServicePersonnel", u"TServicePhotoPersonnel"},
     {u"TServiceProfesseur", u"TServicePhotoProfesseur"},
     {u"TServiceQCM", u"TServiceQCMServeur"},
 };

@@ -10,6 +10,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/model/core/Type_GenreIndividuAuteur.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "service/base/ResultatOperationTableau.h"

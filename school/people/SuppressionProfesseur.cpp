@@ -14,6 +14,7 @@
 #include "school/courses/AuxServiceRessourceCoursDirect.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/forecast/ServiceSco_ProfesseurPrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_RelationProfAHE.h"
 #include "school/interfaces/grading/ServiceSco_AppreciationGenerique.h"
 #include "school/interfaces/grading/ServiceSco_BasesProfesseurs.h"
@@ -46,6 +47,7 @@
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
+#include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
 #include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
 #include "school/interfaces/people/ServiceSco_RelationProfPoleDisciplinaire.h"
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
@@ -334,12 +336,18 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
        [](const S& s) {
          return Vecteur(s.B->XiRelationProfesseurPrevisionnel()->ListerParProfSouhaite(s.P, true));
        },
-       nullptr},
+       [](const S& s, const TArticles& v, TypeOptionOperationTableau o) {
+         Proprietaire<IServiceProfesseurPrevisionnel>(s.B, u"IServiceProfesseurPrevisionnel")
+             ->ModifierProfSouhaiteTableau(v, 0, o);
+       }},
       {u"IServiceProfesseurPrevisionnel",
        [](const S& s) {
          return Vecteur(s.B->XiRelationProfesseurPrevisionnel()->ListerParProfPropose(s.P, true));
        },
-       nullptr},
+       [](const S& s, const TArticles& v, TypeOptionOperationTableau o) {
+         Proprietaire<IServiceProfesseurPrevisionnel>(s.B, u"IServiceProfesseurPrevisionnel")
+             ->ModifierProfProposeTableau(v, 0, o);
+       }},
       {u"IServiceCahierDeTexte", nullptr,
        [](const S& s, const TArticles&, TypeOptionOperationTableau) {
          DetacherCahiersDeTextesDeRessource(s.B, TypeGenreRessource::Professeur, s.P);
@@ -351,7 +359,7 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
        [](const S& s) { return s.B->XiRelationProfNiveau()->ListerParProf(s.P); },
        ParTableau<IServiceRelationProfNiveau>(u"IServiceRelationProfNiveau")},
       {u"IServiceRelationProfMatiere", ParChamp(&B_::XiRelationProfMatiere, u"NumeroProf"),
-       nullptr},
+       ParTableau<IServiceRelationProfMatiere>(u"IServiceRelationProfMatiere")},
       {u"IServiceRelationProfsIncompatibles",
        Selon(&B_::XiRelationProfsIncompatibles,
              [](const TypeRelationProfsIncompatibles& r, uint32_t p) {

@@ -94,10 +94,14 @@ void TServiceGestionFrequences::MajDomainesFrequencesApresModifSemainesFeriees(
     const TypeDomaine& AAnciennes, const TypeDomaine& ANouvelles, bool ARepercussion, bool ADeposer,
     bool& ACoursDeposes) {
   ACoursDeposes = false;
-  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-  TypeDomainesFrequences F;
+  TypeDomainesFrequences F, LActuels;
   FBase->ParametresAnnee()->GetDomainesFrequences(F);
+  LActuels = F;
   MajFrequencesApresModifSemainesFeriees(F, AAnciennes, ANouvelles, ARepercussion);
+  // Sets the holidays leave as they were change nothing: no course, absence
+  // or substitute to go over (each base read lands here).
+  if (F == LActuels) return;
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   AffecterDomainesFrequences(DomainesEnTableau(F), ADeposer, ACoursDeposes);
   LPortee.Valider();
 }
