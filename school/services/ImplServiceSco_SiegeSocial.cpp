@@ -9,6 +9,7 @@
 // under OOT_AnnulerSiErreur its first failure goes up. Main thread only.
 #include <cstdint>
 
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Entreprise.h"

@@ -5,6 +5,7 @@
 // exists. Main thread only.
 #include <cstdint>
 
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"

@@ -18,6 +18,7 @@
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/settings/ParametresAnnee.h"

@@ -224,7 +224,9 @@ TEST_F(SuppressionProfesseur, AucunLoginContraintesNiCoordonneesNeReste) {
   for (uint32_t n : {r.NumeroAuthentifiant, r.NumeroAuthentifiantENT, r.NumeroAuthentifiantCAS,
                      r.NumeroAuthentifiantTulvanex, r.NumeroAuthentifiantIManuel,
                      r.NumeroAuthentifiantImportENT})
-    if (n != 0) EXPECT_FALSE(E.Base->XiAuthentifiant()->ArticleExiste(n)) << n;
+    if (n != 0) {
+      EXPECT_FALSE(E.Base->XiAuthentifiant()->ArticleExiste(n)) << n;
+    }
 }
 
 // A punishment the teacher asked for stays, with no requester at all; the

@@ -178,9 +178,10 @@ class CoursDecales : public ::testing::Test {
             << VersUtf8(d.ToString());
       }
       const auto it = AAvant.find(n);
-      if (it != AAvant.end() && !c.DomainePotentiel.EstVide())
+      if (it != AAvant.end() && !c.DomainePotentiel.EstVide()) {
         EXPECT_NE(c.DomainePotentiel, it->second)
             << "cours " << n << " resté sur l'ancienne grille";
+      }
     }
   }
 
