@@ -67,7 +67,7 @@ class TServicesFuzz : public TObjetInterfacable,
                       public TNonApplicable_IServiceMotifAbsenceEleve,
                       public TNonApplicable_IServiceMotifRetard,
                       public TNonApplicable_IServiceEtablissementBase,
-                      public virtual IServiceRecreation,
+                      public TNonApplicable_IServiceRecreation,
                       public virtual IServiceSignature,
                       public virtual IDonneesAbsencesAvant24 {
  public:

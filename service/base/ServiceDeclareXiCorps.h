@@ -552,6 +552,11 @@ void TServiceDeclareDe<TAppel, TParent>::ModifierSurModele(const TMethode& AMeth
   if (LAppel.Ignorer) return;
   t->Modifier(ANumero, r.Adresse());
   if (o.Apres) o.Apres(LAppel);
+  // A var model goes back to the caller with the article's Ident.
+  if (const TInfoChampType* c = service_declare::ChampDeNom(d.TypeInfo, u"Ident");
+      c && (AMethode.Info->Parametres[AMethode.Modele].Drapeaux & pfVar))
+    c->Type->EcrireOrdinal(static_cast<char*>(AArguments.Valeur(AMethode.Modele)) + c->OffsetCpp,
+                           t->GetIdent(ANumero));
   Notifier(TypeChangementDeclare::Modification, service_declare::IdentDe(t, ANumero));
 }
 

@@ -50,7 +50,8 @@ int32_t Rang(const char16_t* AEtiquette) {
 
 // A school base and its stored base at a file version, with a recess
 // service of the tests' own that journals its calls.
-class TServiceRecreationEssai : public TObjetInterfacable, public virtual IServiceRecreation {
+class TServiceRecreationEssai : public TObjetInterfacable,
+                                public TNonApplicable_IServiceRecreation {
  public:
   TS_CLASSE(TServiceRecreationEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRecreation)

@@ -93,7 +93,8 @@ class TServiceCoursGEPEssai : public TServiceGEPEssai, public virtual IServiceRe
     return nullptr;
   }
 };
-class TServiceSequencesGEPEssai : public TServiceGEPEssai, public virtual IServiceSequenceHoraire {
+class TServiceSequencesGEPEssai : public TServiceGEPEssai,
+                                  public TNonApplicable_IServiceSequenceHoraire {
  public:
   TS_CLASSE(TServiceSequencesGEPEssai, TServiceGEPEssai)
   TS_INTERFACES(IServiceSequenceHoraire)

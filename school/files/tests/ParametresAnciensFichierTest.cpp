@@ -163,7 +163,7 @@ class TBlocAncienEssai : public TNetParametresBaseNebrix {
 
 // The recess and signature services: each creation makes a record.
 class TServicesFichierEssai : public TObjetInterfacable,
-                              public virtual IServiceRecreation,
+                              public TNonApplicable_IServiceRecreation,
                               public virtual IServiceSignature {
  public:
   TS_CLASSE(TServicesFichierEssai, TObjetInterfacable)

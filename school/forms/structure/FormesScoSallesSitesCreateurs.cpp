@@ -7,7 +7,7 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/structure/FormesScoSallesSites.h"
 #include "school/interfaces/structure/ServiceSco_SalleCreation.h"
-#include "school/interfaces/structure/ServiceSco_SequenceHoraireDefaut.h"
+#include "school/interfaces/structure/ServiceSco_SequenceHoraire.h"
 #include "school/interfaces/structure/ServiceSco_Site.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/structure/TableSco_SequenceHoraire.h"
@@ -62,10 +62,9 @@ class TGestionnaireArticlesInitiauxSequenceHoraire : public TGestionnaireArticle
     TXiSequenceHoraire* t = FBaseXiSco->XiSequenceHoraire();
     if (t->NbArticles() > 0) return;
     try {
-      if (IPtr<IServiceSequenceHoraireDefaut> s =
-              Service<IServiceSequenceHoraireDefaut>(FBaseXiSco))
+      if (IPtr<IServiceSequenceHoraire> s = Service<IServiceSequenceHoraire>(FBaseXiSco))
         s->RemplirSequencesParDefaut();
-    } catch (...) {
+    } catch (const Exception&) {
       TracerEchecArticleInitial(t, 0, MessageDe(std::current_exception(), u"?"));
     }
   }

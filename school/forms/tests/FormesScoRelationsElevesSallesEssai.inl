@@ -22,7 +22,7 @@
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_SalleCreation.h"
-#include "school/interfaces/structure/ServiceSco_SequenceHoraireDefaut.h"
+#include "school/interfaces/structure/ServiceSco_SequenceHoraire.h"
 #include "school/interfaces/structure/ServiceSco_Site.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_CoursDirect.h"
@@ -109,10 +109,10 @@ class TServiceSiteRES : public TServiceRES, public virtual IServiceSite {
 };
 
 class TServiceSequenceHoraireRES : public TServiceRES,
-                                   public virtual IServiceSequenceHoraireDefaut {
+                                   public TNonApplicable_IServiceSequenceHoraire {
  public:
   TS_CLASSE(TServiceSequenceHoraireRES, TServiceRES)
-  TS_INTERFACES(IServiceSequenceHoraireDefaut)
+  TS_INTERFACES(IServiceSequenceHoraire)
   using TServiceRES::TServiceRES;
   void RemplirSequencesParDefaut() override {
     J->Noter("SequenceHoraire.Remplir");
@@ -350,7 +350,7 @@ class TBancRES {
   explicit TBancRES(TBaseXiSco* ABase) : FBase(ABase) {
     Salle = Inscrire<IServiceSalleCreation, TServiceSalleRES>();
     Site = Inscrire<IServiceSite, TServiceSiteRES>();
-    Inscrire<IServiceSequenceHoraireDefaut, TServiceSequenceHoraireRES>();
+    Inscrire<IServiceSequenceHoraire, TServiceSequenceHoraireRES>();
     Inscrire<IServiceSubstitut, TServiceSubstitutRES>();
     Inscrire<IServiceParametresConfiguration, TServiceConfigurationRES>();
     Frequences = Inscrire<IServiceGestionFrequences, TServiceFrequencesRES>();

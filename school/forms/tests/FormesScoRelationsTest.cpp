@@ -55,7 +55,7 @@ struct TAffectationEssai {
 
 class TServicesRelationsEssai
     : public TObjetInterfacable,
-      public virtual IServiceRecreation,
+      public TNonApplicable_IServiceRecreation,
       public TNonApplicable_IServiceRelationAlternancePeriodeCalendrierCalendrier,
       public virtual IServiceRelationAssouplissementMatiereRessource,
       public virtual IServiceRelationPersonnelRessourceAffectation {

@@ -69,7 +69,7 @@ class TServiceTypeDeStageEssai : public TObjetInterfacable, public virtual IServ
   TJournalEssai* J;
 };
 
-class TServiceZoneEssai : public TObjetInterfacable, public virtual IServiceZone {
+class TServiceZoneEssai : public TObjetInterfacable, public TNonApplicable_IServiceZone {
  public:
   TS_CLASSE(TServiceZoneEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceZone)

@@ -333,7 +333,10 @@ TEST_P(ServiceParCas, ModificationsDeLEnregistrementEntier) {
     *static_cast<uint32_t*>(a.Valeur(0)) = n;
     Appeler(a);
     EXPECT_EQ(T()->GetIdent(n), LIdent);
-    EXPECT_EQ(Differences(Record(), Article(n), a.Valeur(1)), std::vector<UString>{u"Ident"});
+    // A var model comes back with the article's Ident.
+    const bool LVar = a.Methode().Parametres[1].Drapeaux & pfVar;
+    EXPECT_EQ(Differences(Record(), Article(n), a.Valeur(1)),
+              LVar ? std::vector<UString>{} : std::vector<UString>{u"Ident"});
   }
 }
 

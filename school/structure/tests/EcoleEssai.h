@@ -189,6 +189,12 @@ class TOrientationsEleveEssai : public TDouble, public TNonApplicable_IServiceOr
     J->Noter("OrientationEleve.Supprimer " + N(n));
     B->XiOrientationEleve()->Supprimer(n);
   }
+  void ModifierZone(uint32_t n, uint32_t z) override {
+    J->Noter("OrientationEleve.ModifierZone " + N(n) + " " + N(z));
+    TypeOrientationEleve r = B->XiOrientationEleve()->Article(n);
+    r.NumeroZone = z;
+    B->XiOrientationEleve()->Modifier(n, r);
+  }
 };
 
 class TElevesEssai : public TDouble, public TNonApplicable_IServiceEleve {
