@@ -1,0 +1,106 @@
+// The publication records, zones and recesses of the served base, called
+// over loopback by the built server program's clients: a record the
+// modifying user creates and re-dates answers again after a restart, its
+// deletion then holds and a second one fails; a zone's deletion and the
+// move of a recess are an administrator's; the new base has its day's
+// timetable sequences.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "essais/RefusEssai.h"
+#include "integration/tests/BaseServieEssai.h"
+#include "integration/tests/ServeurLanceEssai.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_Zone.h"
+#include "school/interfaces/timetable/ServiceSco_Publication.h"
+#include "school/interfaces/timetable/ServiceSco_Recreation.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_SequenceHoraire.h"
+#include "school/model/structure/TableSco_Zone.h"
+#include "school/model/timetable/TableSco_Publication.h"
+#include "school/model/timetable/TableSco_Recreation.h"
+#include "service/base/SerialisateurNumeroArticle.h"
+
+namespace tessaron {
+
+using essai::Refus;
+namespace essai_publications_servies {
+namespace {
+
+using S = essai::TServeurLanceEssai;
+
+TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
+  TypeDomaine d;
+  for (int32_t w : ASemaines) d.AjouterSemaine(w);
+  return d;
+}
+
+TEST(PublicationsServies, UnEnregistrementRedateRepondApresLeRedemarrage) {
+  S LServeur{essai::ProgrammeServeur()};
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  uint32_t LClasse = 0, p = 0, z = 0, r = 0;
+  {
+    essai::TClientBaseServie c(LServeur);
+    ASSERT_EQ(Refus([&] { c.Service<IServiceClasse>()->Creer(u"4A", false, LClasse); }), "(rien)");
+    // The resource travels as its kind, then its number: the client's
+    // numbers are Idents already (no table on this side).
+    IPtr<IInfoServiceInvocable> LInfo = InfoServiceInvocable<IServicePublication>();
+    const std::vector<TXiClientServeur_*> LSansTables(size_t(InvalideEx), nullptr);
+    DeclarerSerialisateurNumeroEtGenreArticle(&*LInfo, u"Creer", u"ANumeroRessource",
+                                              int32_t(LSansTables.size()) - 1, LSansTables,
+                                              u"AGenreRessourceEx");
+    auto s = As<IServicePublication>(c.Client.Proxy(LInfo, 1, c.Liste));
+    ASSERT_EQ(Refus([&] {
+                s->Creer(ClasseEx, LClasse, gpKivHTML, TDateTime(46000), Semaines({3, 4}), 0, p);
+              }),
+              "(rien)");
+    ASSERT_NE(p, 0u);
+    EXPECT_EQ(Refus([&] { s->ModifierDates(p, TDateTime(46010), Semaines({4, 5})); }), "(rien)");
+
+    auto LZones = c.Service<IServiceZone>();
+    ASSERT_EQ(Refus([&] { LZones->Creer(u"Nord", z); }), "(rien)");
+    EXPECT_NE(Refus([&] { LZones->Supprimer(z, false); }).find("refusé"), std::string::npos);
+    auto LRecreations = c.Service<IServiceRecreation>();
+    ASSERT_EQ(Refus([&] { LRecreations->Creer(u"Pause", 2, true, OCR_Utilisateur, r); }), "(rien)");
+    EXPECT_NE(Refus([&] { LRecreations->ModifierPlaceDePreexistante(r, 3); }).find("refusé"),
+              std::string::npos);
+  }
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  {
+    essai::TBaseServieRelue b(LServeur);
+    ASSERT_EQ(b.Erreur, "");
+    const uint32_t n = b->XiPublication()->GetNumeroParIdent(p);
+    ASSERT_NE(n, 0u);
+    const auto& d = b->XiPublication()->Article(n).DatesPublication;
+    EXPECT_EQ(d[2].Valeur, 46000);
+    EXPECT_EQ(d[3].Valeur, 46010);
+    EXPECT_EQ(d[4].Valeur, 46010);
+    EXPECT_NE(b->XiZone()->GetNumeroParIdent(z), 0u);
+    EXPECT_NE(b->XiRecreation()->GetNumeroParIdent(r), 0u);
+    EXPECT_EQ(static_cast<uint32_t>(b->XiSequenceHoraire()->NbArticles()),
+              b->ParametresGrille()->GetSequencesParJour());
+  }
+
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  {
+    essai::TClientBaseServie c(LServeur);
+    auto s = c.Service<IServicePublication>();
+    EXPECT_EQ(Refus([&] { s->ModifierDates(p, TDateTime(46020), Semaines({6})); }), "(rien)");
+    EXPECT_EQ(Refus([&] { s->Supprimer(p); }), "(rien)");
+    EXPECT_EQ(Refus([&] { s->Supprimer(p); }), "Article inexistant");
+    essai::TClientBaseServie a(LServeur, S::KLoginAdministrateur, S::KMotDePasseAdministrateur);
+    EXPECT_EQ(Refus([&] { a.Service<IServiceZone>()->Supprimer(z, false); }), "(rien)");
+  }
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  essai::TBaseServieRelue b(LServeur);
+  ASSERT_EQ(b.Erreur, "");
+  EXPECT_EQ(b->XiPublication()->GetNumeroParIdent(p), 0u);
+  EXPECT_EQ(b->XiZone()->GetNumeroParIdent(z), 0u);
+}
+
+}  // namespace
+}  // namespace essai_publications_servies
+}  // namespace tessaron
