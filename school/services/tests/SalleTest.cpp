@@ -12,7 +12,10 @@
 
 #include "essais/RefusEssai.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
+#include "school/interfaces/structure/ServiceSco_RelationSalles.h"
 #include "school/interfaces/structure/ServiceSco_Salle.h"
+#include "school/interfaces/structure/ServiceSco_Site.h"
+#include "school/interfaces/structure/ServiceSco_TrajetSite.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_PrecisionDroit.h"
 #include "school/interfaces/timetable/ServiceSco_PrioriteRessourceGroupeDeSalles.h"
@@ -195,6 +198,80 @@ class Salles : public ::testing::Test {
   TEcoleEssai E;
   IPtr<IServiceSalle> S;
 };
+
+// The clients call by slot: each interface under its GUID, its methods in
+// order, each with its right.
+TEST(ContratSalles, GuidsOrdreEtDroits) {
+  constexpr const char* M = "Base.Modifier";
+  constexpr const char* A = "AdministrateurOuSuperviseur";
+  using TMethodes = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const TInterfaceInvocable* Interface;
+    const char* Guid;
+    TMethodes Methodes;
+  } KContrats[] = {
+      {&InterfaceInvocableDe(static_cast<IServiceSalle*>(nullptr)),
+       "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}",
+       {{"CreerSurModele", M},
+        {"Creer", M},
+        {"ModifierNom", M},
+        {"ModifierNombreDOccurences", M},
+        {"ModifierNombreDOccurencesTableau", M},
+        {"ModifierCapacite", M},
+        {"ModifierCapaciteTableau", M},
+        {"ModifierSite", M},
+        {"ModifierSiteTableau", M},
+        {"ModifierInfos", M},
+        {"ModifierInfosTableau", M},
+        {"ModifierEmailResponsable", M},
+        {"ChangerPrecisionsDroits", A},
+        {"ChangerPrecisionsDroitsTableau", A},
+        {"Supprimer", M},
+        {"SupprimerTableau", M},
+        {"SupprimerToutes", A}}},
+      {&InterfaceInvocableDe(static_cast<IServiceSite*>(nullptr)),
+       "{2EFC789A-666C-4D48-8B2D-37558576B415}",
+       {{"CreerSurModele", M},
+        {"Creer", M},
+        {"ModifierNom", M},
+        {"ModifierCouleur", M},
+        {"ModifierCouleurTableau", M},
+        {"ModifierGenreActivation", A},
+        {"ModifierActivationPause", A},
+        {"ModifierPositionPause", A},
+        {"ModifierMaxChangements", A},
+        {"ModifierMaxChangementsHebdo", A},
+        {"Supprimer", A},
+        {"SupprimerTableau", A}}},
+      {&InterfaceInvocableDe(static_cast<IServiceTrajetSite*>(nullptr)),
+       "{676C3290-C0E2-41BD-99CE-0E8C9AA07E08}",
+       {{"CreerSurModele", M},
+        {"Creer", M},
+        {"ModifierDureeTrajet", M},
+        {"ModifierDureeTrajetTableau", M},
+        {"CreerDuSite", M},
+        {"CreerDesSitesExistants", M},
+        {"Supprimer", M},
+        {"SupprimerTableau", M}}},
+      {&InterfaceInvocableDe(static_cast<IServiceRelationSalles*>(nullptr)),
+       "{60117620-A6D4-4D8E-A37C-32E2F894FBD8}",
+       {{"CreerSurModele", M},
+        {"Creer", M},
+        {"ModifierPrioriteSalle", M},
+        {"MiseAJourPrioriteTableau", M},
+        {"RaccrochementGroupeTableau", M},
+        {"Supprimer", M},
+        {"SupprimerTableau", M}}},
+  };
+  for (const auto& c : KContrats) {
+    SCOPED_TRACE(c.Guid);
+    EXPECT_EQ(VersUtf8(c.Interface->Guid.VersTexte()), c.Guid);
+    TMethodes LMethodes;
+    for (const TInfoMethodeType& m : c.Interface->Methodes())
+      LMethodes.emplace_back(VersUtf8(m.Nom), VersUtf8(m.Droit));
+    EXPECT_EQ(LMethodes, c.Methodes);
+  }
+}
 
 // The Part's verdict table, each row in the situation that reaches it.
 TEST_F(Salles, VerdictDuNombreDOccurences) {
