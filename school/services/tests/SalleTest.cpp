@@ -30,6 +30,7 @@
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_PrecisionDroit.h"
+#include "school/model/timetable/TableSco_PrioriteRessourceGroupeDeSalles.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/SerialisateurNumeroArticle.h"
@@ -337,8 +338,17 @@ TEST_F(Salles, ModifierNombreDOccurencesEcritOuRefuse) {
   }
   S->ModifierNombreDOccurences(a, 100);
   EXPECT_EQ(T()->GetNombreDOccurences(a), 100);
+  EXPECT_EQ(E.Journal.De("Priorite."),
+            std::vector<std::string>{"Priorite.MiseAJour " + std::to_string(a)});
+  TypePrioriteRessourceGroupeDeSalles p;
+  E.Base->XiPrioriteRessourceGroupeDeSalles()->ValeursParDefaut(p);
+  p.NumeroGroupeDeSalles = a;
+  p.GenreRessource = TypeGenreRessource::Salle;
+  p.NumeroRessource = b;
+  E.Refs.Creer(E.Base->XiPrioriteRessourceGroupeDeSalles(), p);
   S->ModifierNombreDOccurences(a, 1);
   EXPECT_EQ(T()->GetNombreDOccurences(a), 1);
+  EXPECT_EQ(E.Journal.De("Priorite.").back(), "Priorite.SupprimerTableau 1");
 
   // The array form keeps the rooms done before a refused one.
   Membre(b, a);
@@ -402,6 +412,12 @@ TEST_F(Salles, CapaciteLeLongDesGroupes) {
     EXPECT_EQ(m == "(rien)", c.Acceptee) << m;
     EXPECT_EQ(T()->GetCapacite(c.Salle), c.Acceptee ? c.Capacite : LAvant);
   }
+  // Two rooms each in the other's group: the walk up raises, nothing written.
+  const uint32_t X = Salle(u"X", 2), Y = Salle(u"Y", 2);
+  Membre(X, Y);
+  Membre(Y, X);
+  EXPECT_NE(Refus([&] { S->ModifierCapacite(X, 10); }).find("en boucle"), std::string::npos);
+  EXPECT_EQ(T()->GetCapacite(X), 0u);
 }
 
 TEST_F(Salles, SiteJusquAuxMembresDesMembres) {

@@ -100,14 +100,14 @@ TEST_F(Sites, CreerDuSiteParPaires) {
   J->CreerDuSite(s3);
   EXPECT_EQ(Trajets(), (TPaires{{Principal(), s3}, {s2, s3}, {s3, Principal()}, {s3, s2}}));
 
-  // A pair that has its journey stops the loop; the pairs before stay.
+  // A pair that has one journey stops the loop, its other journey undone;
+  // the pairs before stay.
   const uint32_t s4 = Site(u"D");
   uint32_t n = 0;
-  J->Creer(s3, s4, TypeDuree(), n);
+  J->Creer(s4, s3, TypeDuree(), n);
   EXPECT_THROW(J->CreerDuSite(s4), EExceptionCreationImpossible);
-  TPaires LAttendues = {{Principal(), s3}, {Principal(), s4}, {s2, s3},
-                        {s2, s4},          {s3, Principal()}, {s3, s2},
-                        {s3, s4},          {s4, Principal()}, {s4, s2}};
+  TPaires LAttendues = {{Principal(), s3}, {Principal(), s4}, {s2, s3}, {s2, s4}, {s3, Principal()},
+                        {s3, s2},          {s4, Principal()}, {s4, s2}, {s4, s3}};
   std::ranges::sort(LAttendues);
   EXPECT_EQ(Trajets(), LAttendues);
   EXPECT_THROW(J->CreerDuSite(999), EExceptionArticleInexistant);
