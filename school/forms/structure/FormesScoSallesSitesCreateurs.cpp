@@ -6,7 +6,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/structure/FormesScoSallesSites.h"
-#include "school/interfaces/structure/ServiceSco_SalleCreation.h"
+#include "school/interfaces/structure/ServiceSco_Salle.h"
 #include "school/interfaces/structure/ServiceSco_SequenceHoraire.h"
 #include "school/interfaces/structure/ServiceSco_Site.h"
 #include "school/model/structure/TableSco_Salle.h"
@@ -40,8 +40,7 @@ class TGestionnaireArticlesInitiauxSalle : public TGestionnaireArticlesInitiauxN
     }
     if (n == 0 && !ARechercheSeule) {
       try {
-        if (IPtr<IServiceSalleCreation> s = Service<IServiceSalleCreation>(FBaseXiSco))
-          s->Creer(UString(), n);
+        if (IPtr<IServiceSalle> s = Service<IServiceSalle>(FBaseXiSco)) s->Creer(UString(), n);
       } catch (...) {
         TracerEchecArticleInitial(t, 0, MessageDe(std::current_exception(), u"?"));
         n = 0;

@@ -21,7 +21,7 @@
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
-#include "school/interfaces/structure/ServiceSco_SalleCreation.h"
+#include "school/interfaces/structure/ServiceSco_Salle.h"
 #include "school/interfaces/structure/ServiceSco_SequenceHoraire.h"
 #include "school/interfaces/structure/ServiceSco_Site.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
@@ -83,10 +83,10 @@ class TServiceRES : public TObjetInterfacable {
   TJournalRES* J;
 };
 
-class TServiceSalleRES : public TServiceRES, public virtual IServiceSalleCreation {
+class TServiceSalleRES : public TServiceRES, public virtual TNonApplicable_IServiceSalle {
  public:
   TS_CLASSE(TServiceSalleRES, TServiceRES)
-  TS_INTERFACES(IServiceSalleCreation)
+  TS_INTERFACES(IServiceSalle)
   using TServiceRES::TServiceRES;
   void Creer(const UString& ANom, uint32_t& ANumeroCree) override {
     J->Noter("Salle.Creer " + VersUtf8(ANom));
@@ -97,7 +97,7 @@ class TServiceSalleRES : public TServiceRES, public virtual IServiceSalleCreatio
   }
 };
 
-class TServiceSiteRES : public TServiceRES, public virtual IServiceSite {
+class TServiceSiteRES : public TServiceRES, public virtual TNonApplicable_IServiceSite {
  public:
   TS_CLASSE(TServiceSiteRES, TServiceRES)
   TS_INTERFACES(IServiceSite)
@@ -348,7 +348,7 @@ class TProxyRES : public TProxyServiceInvocable {
 class TBancRES {
  public:
   explicit TBancRES(TBaseXiSco* ABase) : FBase(ABase) {
-    Salle = Inscrire<IServiceSalleCreation, TServiceSalleRES>();
+    Salle = Inscrire<IServiceSalle, TServiceSalleRES>();
     Site = Inscrire<IServiceSite, TServiceSiteRES>();
     Inscrire<IServiceSequenceHoraire, TServiceSequenceHoraireRES>();
     Inscrire<IServiceSubstitut, TServiceSubstitutRES>();

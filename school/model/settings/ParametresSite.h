@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/serialisation/InfoType.h"
 #include "school/model/settings/ParametresDecrits.h"
 
 namespace tessaron {
@@ -16,6 +17,9 @@ namespace tessaron {
 enum class TypeGenreActivation : uint8_t { Aucune, ToutMoment, SurPauses };
 enum class TypeGenrePauseSite : uint8_t { gpsPause1, gpsPause2, gpsPause3 };
 enum class TypeGenreRessourceSite : uint8_t { grsProfesseur, grsEleve };
+TS_DECRIRE_ENUM(TypeGenreActivation, Aucune, ToutMoment, SurPauses)
+TS_DECRIRE_ENUM(TypeGenrePauseSite, gpsPause1, gpsPause2, gpsPause3)
+TS_DECRIRE_ENUM(TypeGenreRessourceSite, grsProfesseur, grsEleve)
 inline constexpr int32_t CNombrePausesSite = 3;
 inline constexpr int32_t CNombreRessourcesSite = 2;
 

@@ -60,7 +60,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
                           public TNonApplicable_IServiceRelationCoursSubstitut,
                           public virtual TNonApplicable_IServiceParametresAnnee,
                           public virtual TNonApplicable_IServiceGestionFrequences,
-                          public virtual IServiceSalle,
+                          public virtual TNonApplicable_IServiceSalle,
                           public TNonApplicable_IServiceEtiquetteCours,
                           public virtual TNonApplicable_IServiceParametresGrille {
  public:
@@ -71,6 +71,10 @@ class TServicesEDTEssai : public TObjetInterfacable,
                 IServiceRelationCoursSubstitut, IServiceParametresAnnee, IServiceGestionFrequences,
                 IServiceSalle, IServiceEtiquetteCours, IServiceParametresGrille)
   explicit TServicesEDTEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+  // The rooms' operations of the same names stay placeholders.
+  using TNonApplicable_IServiceSalle::Creer;
+  using TNonApplicable_IServiceSalle::Supprimer;
+  using TNonApplicable_IServiceSalle::SupprimerTableau;
 
   std::vector<std::string> Appels;
   std::set<std::string> Echecs;

@@ -48,6 +48,8 @@
 #include "school/model/structure/TableSco_RelationClasseMatiere.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/structure/TableSco_RelationSalles.h"
+#include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
@@ -448,6 +450,22 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationInspecteurDiscipline*>(ARecord);
          r.NumeroInspecteur = LRefs.Creer(b->XiInspecteurPedagogique(), i);
          r.NumeroDiscipline = LRefs.Creer(b->XiDiscipline(), d);
+       }},
+      {u"TServiceRelationSalles",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A multiple room and a member of their own.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeSalle g, m;
+         b->XiSalle()->ValeursParDefaut(g);
+         b->XiSalle()->ValeursParDefaut(m);
+         g.Nom = u"Groupe " + LSuffixe;
+         g.NombreDOccurences = 2;
+         m.Nom = u"Membre " + LSuffixe;
+         auto& r = *static_cast<TypeRelationSalles*>(ARecord);
+         r.NumeroGroupe = LRefs.Creer(b->XiSalle(), g);
+         r.NumeroSalle = LRefs.Creer(b->XiSalle(), m);
+         r.PrioriteSalle = AVariante ? 2 : 1;
        }},
       {u"TServiceRelationClassePP",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
