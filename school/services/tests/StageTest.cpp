@@ -182,6 +182,29 @@ TEST_F(Stages, EnleverUneSessionSupprimeLeStageSansAutre) {
   }
 }
 
+// The arrays run element by element without an enclosing level: under
+// OOT_AnnulerSiErreur the elements before the failure stay moved.
+TEST_F(Stages, LesTableauxGardentLesElementsFaits) {
+  const uint32_t LSession = K.Session(u"Mars", Intervalles({{Date(3, 2), Date(3, 6)}}));
+  const uint32_t a = Stage(), b = Stage();
+  const uint32_t t[] = {a, 999, b};
+  EXPECT_THROW(S->ModifierNumerosSessionDeStageTableau(t, LSession, false, OOT_AnnulerSiErreur),
+               EResultat);
+  EXPECT_EQ(B()->XiStage()->Article(a).NumeroSessionDeStage, LSession);
+  EXPECT_EQ(K.Periodes(a).size(), 1u);
+  EXPECT_EQ(B()->XiStage()->Article(b).NumeroSessionDeStage, 0u);
+  const IPtr<IResultat> r =
+      S->ModifierNumerosSessionDeStageTableau(t, LSession, false, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(B()->XiStage()->Article(b).NumeroSessionDeStage, LSession);
+  EXPECT_EQ(K.Periodes(b).size(), 1u);
+  // Both in the session without a past one: the array takes them away.
+  EXPECT_FALSE(
+      S->EnleverSessionDeTableauStages(std::vector<uint32_t>{a, b}, OOT_ContinuerSiErreur));
+  EXPECT_FALSE(B()->XiStage()->ArticleExiste(a) || B()->XiStage()->ArticleExiste(b));
+  EXPECT_TRUE(K.Prevus.empty());
+}
+
 // Each refusal reports itself and leaves the internship, its periods and
 // the absences as they were.
 TEST_F(Stages, LesEchecsSontSignalesEtNeChangentRien) {
