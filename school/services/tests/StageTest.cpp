@@ -18,8 +18,15 @@
 #include "school/services/tests/StagesEssai.h"
 
 namespace tessaron {
+
+const TDeclarationService& DeclarationServiceStage();
+const TDeclarationService& DeclarationServiceSessionDeStage();
+
 namespace essai_stages {
 namespace {
+
+using essai_structure::TAppelantDistant;
+using essai_structure::TConnexion;
 
 using essai::Refus;
 
@@ -203,6 +210,42 @@ TEST_F(Stages, LesTableauxGardentLesElementsFaits) {
       S->EnleverSessionDeTableauStages(std::vector<uint32_t>{a, b}, OOT_ContinuerSiErreur));
   EXPECT_FALSE(B()->XiStage()->ArticleExiste(a) || B()->XiStage()->ArticleExiste(b));
   EXPECT_TRUE(K.Prevus.empty());
+}
+
+// Over the wire: the periods travel as records, the numbers as Idents;
+// a consulting user changes nothing, a session's deletion is an
+// administrator's.
+TEST_F(Stages, AppelsDistantsEtDroits) {
+  const uint32_t LSession = K.Session(u"Mars", {});
+  const uint32_t n = Stage();
+  const uint32_t LIdent = B()->XiStage()->GetIdent(n);
+  const auto LDates = Intervalles({{Date(3, 2), Date(3, 6)}});
+  {
+    TAppelantDistant<IServiceStage> c(K.E, DeclarationServiceStage(), TConnexion::Consultation);
+    EXPECT_NE(Refus([&] { c->ModifierDates(LIdent, LDates, TDateTime(0)); }), "(rien)");
+    EXPECT_TRUE(K.Periodes(n).empty());
+  }
+  TAppelantDistant<IServiceStage> c(K.E, DeclarationServiceStage(), TConnexion::Modification);
+  c->ModifierDates(LIdent, LDates, TDateTime(0));
+  EXPECT_EQ(K.Periodes(n), (std::vector<std::pair<double, double>>{{Date(3, 2), Date(3, 6)}}));
+  EXPECT_EQ(K.Prevus, TEcoleStages::Dejeuners(Pupille, Date(3, 2), Date(3, 6)));
+  c->ModifierNumeroSessionDeStage(LIdent, B()->XiSessionDeStage()->GetIdent(LSession), false);
+  EXPECT_EQ(B()->XiStage()->Article(n).NumeroSessionDeStage, LSession);
+  EXPECT_EQ(Refus([&] { c->ModifierNumeroSessionDeStage(LIdent + 500, 0, false); }),
+            "Article inexistant");
+
+  const uint32_t LIdentSession = B()->XiSessionDeStage()->GetIdent(LSession);
+  {
+    TAppelantDistant<IServiceSessionDeStage> m(K.E, DeclarationServiceSessionDeStage(),
+                                               TConnexion::Modification);
+    EXPECT_NE(Refus([&] { m->Supprimer(LIdentSession); }), "(rien)");
+    EXPECT_TRUE(B()->XiSessionDeStage()->ArticleExiste(LSession));
+  }
+  TAppelantDistant<IServiceSessionDeStage> a(K.E, DeclarationServiceSessionDeStage(),
+                                             TConnexion::Administrateur);
+  a->Supprimer(LIdentSession);
+  EXPECT_FALSE(B()->XiSessionDeStage()->ArticleExiste(LSession));
+  EXPECT_FALSE(B()->XiStage()->ArticleExiste(n));
 }
 
 // Each refusal reports itself and leaves the internship, its periods and
