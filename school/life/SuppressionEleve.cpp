@@ -44,6 +44,7 @@
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
@@ -288,7 +289,7 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
       {u"IServiceRetard", ParEleve(&B_::XiRetard), nullptr},
       {u"IServiceSanction", ParEleve(&B_::XiSanction),
        ParTableau<IServiceSanction>(u"IServiceSanction")},
-      {u"IServiceStage", ParEleve(&B_::XiStage), nullptr},
+      {u"IServiceStage", ParEleve(&B_::XiStage), ParTableau<IServiceStage>(u"IServiceStage")},
       {u"IServiceInternetRelationActualitePublic",
        [](B_* B, uint32_t e) {
          return Selon(B->XiInternetRelationActualitePublic(),

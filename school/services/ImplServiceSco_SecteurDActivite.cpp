@@ -46,6 +46,14 @@ const TDeclarationService& DeclarationServiceSecteurDActivite() {
                       .Genre = Suppression,
                       .ControlerParDefaut = false,
                       .Avant = &LibererSpecialites}},
+      .Liens = {{.Methode = u"CreerSurModele",
+                 .Parametre = u"ASecteurDActivite",
+                 .Table = &Secteurs,
+                 .Enregistrement = true},
+                {.Methode = u"Modifier",
+                 .Parametre = u"ASecteurDActivite",
+                 .Table = &Secteurs,
+                 .Enregistrement = true}},
   };
   return d;
 }

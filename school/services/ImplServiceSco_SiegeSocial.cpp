@@ -6,7 +6,9 @@
 // making and linking them when the head office has none. A deletion first
 // clears the head office from its companies, through the companies'
 // service; its contact details stay. The array deletion answers nothing:
-// under OOT_AnnulerSiErreur its first failure goes up. Main thread only.
+// under OOT_AnnulerSiErreur its first failure goes up, the elements before
+// it staying deleted; under the continuing policies each failed element is
+// written to the exception journal. Main thread only.
 #include <cstdint>
 
 #include "database/ServiceBaseXi.h"
@@ -155,6 +157,7 @@ const TDeclarationService& DeclarationServiceSiegeSocial() {
                       .Tableau = true,
                       .SansResultat = true,
                       .JournaliserEchecs = true,
+                      .GarderPrecedents = true,
                       .Avant = &LibererEntreprises}},
       .Liens = {{u"ModifierVille", u"ANumeroVille", Villes},
                 {u"ModifierPays", u"ANumeroPays", Pays},

@@ -2,7 +2,8 @@
 // deletion first clears the structure from its sanctions, through the
 // sanctions' service, in the deletion's level; the structure's contact
 // details stay. A whole-record change checks only that the structure
-// exists. Main thread only.
+// exists. The array deletion keeps the elements done before a failure.
+// Main thread only.
 #include <cstdint>
 
 #include "database/ServiceBaseXi.h"
@@ -52,8 +53,17 @@ const TDeclarationService& DeclarationServiceStructureAccueil() {
                      {.Methode = u"SupprimerTableau",
                       .Genre = Suppression,
                       .Tableau = true,
+                      .GarderPrecedents = true,
                       .Avant = &LibererSanctions}},
-      .Liens = {{u"ModiferCoordonnees", u"ANumeroCoordonnes", &Coordonnees}},
+      .Liens = {{u"ModiferCoordonnees", u"ANumeroCoordonnes", &Coordonnees},
+                {.Methode = u"CreerSurModele",
+                 .Parametre = u"AStructureAccueil",
+                 .Table = &Structures,
+                 .Enregistrement = true},
+                {.Methode = u"ModifierSurModele",
+                 .Parametre = u"AStructureAccueil",
+                 .Table = &Structures,
+                 .Enregistrement = true}},
   };
   return d;
 }

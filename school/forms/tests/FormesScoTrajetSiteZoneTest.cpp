@@ -53,7 +53,8 @@ struct TJournalEssai {
   }
 };
 
-class TServiceTypeDeStageEssai : public TObjetInterfacable, public virtual IServiceTypeDeStage {
+class TServiceTypeDeStageEssai : public TObjetInterfacable,
+                                 public TNonApplicable_IServiceTypeDeStage {
  public:
   TS_CLASSE(TServiceTypeDeStageEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceTypeDeStage)

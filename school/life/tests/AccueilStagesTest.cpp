@@ -290,6 +290,25 @@ TEST_F(AccueilStages, TableauDesSiegesSelonLaPolitique) {
   EXPECT_ANY_THROW(
       Sieges()->SupprimerTableau(std::vector<uint32_t>{LInconnu, c}, OOT_AnnulerSiErreur));
   EXPECT_TRUE(E.Base->XiSiegeSocial()->ArticleExiste(c));
+  // No enclosing level: the element before the failure stays deleted.
+  const uint32_t d = Siege(u"Groupe D");
+  EXPECT_ANY_THROW(
+      Sieges()->SupprimerTableau(std::vector<uint32_t>{c, LInconnu, d}, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(E.Base->XiSiegeSocial()->ArticleExiste(c));
+  EXPECT_TRUE(E.Base->XiSiegeSocial()->ArticleExiste(d));
+}
+
+// The same for host structures, whose array answers its failures.
+TEST_F(AccueilStages, TableauDesStructuresGardeLesElementsFaits) {
+  DoublerSanctions();
+  const uint32_t a = Structure(u"Mairie"), b = Structure(u"Croix-Rouge");
+  const uint32_t k = Sanction(a);
+  const uint32_t LInconnu = b + 1000;
+  EXPECT_ANY_THROW(
+      Structures()->SupprimerTableau(std::vector<uint32_t>{a, LInconnu, b}, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(E.Base->XiStructureAccueil()->ArticleExiste(a));
+  EXPECT_EQ(E.Base->XiSanction()->Article(k).NumeroStructureAccueil, 0u);
+  EXPECT_TRUE(E.Base->XiStructureAccueil()->ArticleExiste(b));
 }
 
 // --- Activity sectors.

@@ -195,11 +195,13 @@ TEST_F(EleveSuppression, LesProprietairesServisPrennentLeursLignes) {
   l.NumeroDestinataire = LAutre;
   l.NomCible = u"Servi";
   const uint32_t LLettre = E.Refs.Creer(E.Base->XiLettreEnvoyee(), l);
+  const uint32_t LStage = DeLEleve(E.Base->XiStage(), n);
 
   E.Eleves()->Supprimer(n, false);
   EXPECT_FALSE(Eleves()->ArticleExiste(n));
   EXPECT_FALSE(E.Base->XiNoteDEleve()->ArticleExiste(LNote));
   EXPECT_FALSE(E.Base->XiMemoEleve()->ArticleExiste(LMemo));
+  EXPECT_FALSE(E.Base->XiStage()->ArticleExiste(LStage));
   EXPECT_FALSE(E.Base->XiDossierMedical()->ArticleExiste(LDossier));
   ASSERT_TRUE(E.Base->XiPassageInfirmerie()->ArticleExiste(LVisite));
   EXPECT_EQ(E.Base->XiPassageInfirmerie()->Article(LVisite).NumeroEleve, LAutre);

@@ -899,6 +899,36 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          r.Code = AVariante ? u"LIB" : u"ENC";  // unique; the empty one is the standard
          r.Description = AVariante ? u"Sorties libres" : u"Sorties encadrées";
        }},
+      {u"TServiceSessionDeStage",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeSessionDeStage*>(ARecord);
+         r.Libelle = AVariante ? u"Mai" : u"Mars";
+       }},
+      {u"TServiceSessionDeStageHistorique",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeSessionDeStageHistorique*>(ARecord);
+         r.Libelle = AVariante ? u"Mai" : u"Mars";  // unique with the year and type
+         r.Annee = AVariante ? 2023 : 2024;
+         LRefs.Completer(b->XiSessionDeStageHistorique(), ARecord);
+       }},
+      {u"TServiceStage",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A pupil of its own each time: the internship's pupil is required.
+         static int LRang = 0;
+         TypeEleve e;
+         b->XiEleve()->ValeursParDefaut(e);
+         e.Nom = u"Stagiaire " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeStage*>(ARecord);
+         r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
+         // A company and a subject: their setters refuse none.
+         r.NumeroEntreprise = EntrepriseEssai(b, LRefs);
+         TypeSujetDeStage t;
+         b->XiSujetDeStage()->ValeursParDefaut(t);
+         t.Libelle = u"Sujet du stage " + U(std::to_string(LRang));
+         r.NumeroSujetDeStage = LRefs.Creer(b->XiSujetDeStage(), t);
+         r.Objectifs = AVariante ? u"vendre" : u"observer";
+         r.SignatureConvention = AVariante != 0;
+       }},
       {u"TServiceSecteurDActivite",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& r = *static_cast<TypeSecteurDActivite*>(ARecord);
@@ -926,6 +956,21 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
            s.NumeroCoordonnees = LRefs.Creer(b->XiCoordonnees(), k);
          }
        }},
+      {u"TServiceSuiviStage",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeSuiviStage*>(ARecord);
+         r.Date = AVariante ? 45100 : 45000;
+         r.Commentaire = AVariante ? u"visite" : u"appel";
+         LRefs.Completer(b->XiSuiviStage(), ARecord);
+       }},
+      {u"TServiceSujetDeStage",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeSujetDeStage*>(ARecord)->Libelle = AVariante ? u"Vente" : u"Soudure";
+       }},
+      {u"TServiceTypeDeStage",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeTypeDeStage*>(ARecord)->Libelle = AVariante ? u"Ouvrier" : u"Découverte";
+       }},
       {u"TServiceStructureAccueil",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          // Variant 1 with contact details of its own.
@@ -944,12 +989,16 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
 
 TS_HARNAIS_SERVICES_DECLARES("school/life/");
 
-// The services of the host structures, head offices and activity sectors,
-// declared in school/services/ and cased here with the companies'.
+// The services of the internships and of their lists, host structures,
+// head offices and activity sectors, declared in school/services/ and cased
+// here with the companies'.
 std::vector<const TDeclarationService*> ServicesAccueilStages() {
   std::vector<const TDeclarationService*> r;
   for (const char* u : {"ImplServiceSco_SecteurDActivite.", "ImplServiceSco_SiegeSocial.",
-                        "ImplServiceSco_StructureAccueil."})
+                        "ImplServiceSco_StructureAccueil.", "ImplServiceSco_Stage.",
+                        "ImplServiceSco_SessionDeStage.",
+                        "ImplServiceSco_SessionDeStageHistorique.", "ImplServiceSco_SuiviStage.",
+                        "ImplServiceSco_SujetDeStage.", "ImplServiceSco_TypeDeStage."})
     for (const TDeclarationService* d : ServicesDeclaresDe(std::string("school/services/") + u))
       r.push_back(d);
   return r;
@@ -961,7 +1010,7 @@ INSTANTIATE_TEST_SUITE_P(DeclaresAccueilStages, ServiceParCas,
                          });
 
 TEST(ServicesDeclares, LesServicesDAccueilDesStagesSontDeclares) {
-  EXPECT_EQ(ServicesAccueilStages().size(), 3u);
+  EXPECT_EQ(ServicesAccueilStages().size(), 9u);
 }
 
 }  // namespace harnais_services_declares
