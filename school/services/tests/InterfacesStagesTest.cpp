@@ -1,7 +1,7 @@
 // The wire contract of the internship interfaces: methods in slot order
 // from slot 3, their parameter names (misspellings included) and modes,
-// and the right each asks of a remote caller, against tables typed from
-// the specification's slot lists.
+// and the right each asks of a remote caller, against tables of the
+// contract the clients were built on.
 #include <gtest/gtest.h>
 
 #include <string>
