@@ -6,13 +6,19 @@
 // login another holds refused, a handed login record forced to its slot,
 // a replaced record deleted; and the rights of a remote caller.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "foundation/systeme/TraceSimple.h"
+#include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/people/ServiceSco_Responsable.h"
@@ -466,6 +472,67 @@ TEST_F(Responsables, DroitsDUnAppelantDistant) {
     c->ModifierLogin(LIdent, Chiffre(u"ADMINDAN"));
     EXPECT_EQ(Login(R(n).NumeroAuthentifiant), "ADMINDAN");
   }
+}
+
+// A responsible with distinctive names, login, password and telephone,
+// through a remote administrator's operations and their refusals at the
+// network trace's highest level: none of them in the trace nor in a
+// refusal's text; the names masked in the rows' dumps.
+TEST_F(Responsables, LeCanariNeLaisseRienDansLesTraces) {
+  const std::filesystem::path LDossier =
+      std::filesystem::temp_directory_path() / ("responsables-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(LDossier);
+  const std::filesystem::path f = LDossier / "trace.txt";
+  std::vector<std::string> LMessages;
+  TJournalExceptionsInscrit LJournal;
+  {
+    TTraceSimple t(KTraceReseau, U(f.string()), false, 10, false);
+    t.Activer(10);
+    essai_structure::TAppelantDistant<IServiceResponsable> c(E, DeclarationServiceResponsable(),
+                                                             TConnexion::Administrateur);
+    const uint32_t a = Creer(u"Zyxquorn", u"Quilvane", u"12 allée Canari");
+    const uint32_t b = Creer(u"Autre", u"Personne", u"13 allée");
+    const uint32_t i = R(a).Ident, j = R(b).Ident;
+    c->ModifierLogin(i, Chiffre(u"CANARILOGIN"));
+    c->ModifierMotDePasse(i, ChiffreMotDePasse(u"CANARIPASSE77"), false);
+    c->ModifierTelephonePortable(i, u"0699887766");
+    c->ModifierNom(i, u"Zyxquornette");
+    TypeAuthentifiant r;
+    r.Login = Chiffre(u"CANARIENT");
+    r.MotDePasse = ChiffreMotDePasse(u"CANARIPASSE78");
+    // In process: the test base keeps no stored form of the login records
+    // that their remote serialiser would use.
+    S->ModifierAuthentifiantENT(a, r, true);
+    LMessages.push_back(Refus([&] { c->ModifierLogin(j, Chiffre(u"canarilogin")); }));
+    LMessages.push_back(Refus([&] { c->ModifierLoginENT(j, Chiffre(u"CANARIENT")); }));
+    uint32_t n = 0;
+    LMessages.push_back(Refus([&] {
+      c->Creer(u"Zyxquornette", u"Quilvane", u"12 ALLÉE CANARI",
+               B()->XiCivilite()->GetIdent(Civilite), n);
+    }));
+    // An array whose element fails goes to the result and, through the
+    // frame, to the journal.
+    IPtr<IResultat> LResultat = S->ModifierLoginSelonModeTableau(std::vector<uint32_t>{a, b + 1000},
+                                                                 MCL_Nom, OOT_ContinuerSiErreur);
+    EXPECT_NE(LResultat, nullptr);
+    EXPECT_EQ(Login(R(a).NumeroAuthentifiant), "ZYXQUORNETTE");
+    c->ModifierLogin(i, Chiffre(u"CANARILOGIN"));
+  }
+  std::ifstream LFichier(f);
+  std::stringstream LTexte;
+  LTexte << LFichier.rdbuf();
+  const std::string LTrace = LTexte.str();
+  for (const std::string& m : LMessages) EXPECT_NE(m, "(rien)");
+  for (const char* LSecret : {"CANARI", "canari", "Zyxquorn", "Quilvane", "0699887766"}) {
+    SCOPED_TRACE(LSecret);
+    EXPECT_EQ(LTrace.find(LSecret), std::string::npos);
+    for (const std::string& m : LMessages) EXPECT_EQ(m.find(LSecret), std::string::npos);
+    for (const auto& e : LJournal.Entrees())
+      EXPECT_EQ((e.Contexte + e.Classe + e.Message).find(LSecret), std::string::npos);
+  }
+  for (const char16_t* LChamp : {u"Nom", u"Prenoms"})
+    EXPECT_TRUE(B()->XiResponsable()->GetInfosChamps().GetInfoChamp(LChamp)->EstMasque());
+  std::filesystem::remove_all(LDossier);
 }
 
 }  // namespace
