@@ -187,6 +187,23 @@ TEST_F(Responsables, LesDeuxMoitiesDuPortableEtLeConsentementDuMail) {
             std::vector<std::string>{"Coordonnees.ModifierEmail 1"});
 }
 
+// The array setters of the contact details go element by element, a
+// failing element reported, the others done.
+TEST_F(Responsables, LesTableauxDeCoordonneesContinuentApresUnEchec) {
+  const uint32_t a = Creer(u"Lenoir", u"Ada", u"1 voie");
+  const uint32_t b = Creer(u"Leblanc", u"Bo", u"2 voie");
+  IPtr<IResultat> r = S->ModifierIndicatifTableau(std::vector<uint32_t>{a, b + 1000, b}, u"+44",
+                                                  OOT_ContinuerSiErreur);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(C(a).TelephonePortable.Indicatif, u"+44");
+  EXPECT_EQ(C(b).TelephonePortable.Indicatif, u"+44");
+  EXPECT_EQ(
+      S->ModifierAutorisationSMSTableau(std::vector<uint32_t>{a, b}, true, OOT_ContinuerSiErreur),
+      nullptr);
+  EXPECT_TRUE(C(a).SMSAutorise);
+  EXPECT_TRUE(C(b).SMSAutorise);
+}
+
 // --- References tested, private identifier.
 
 TEST_F(Responsables, LesReferencesSontTestees) {
