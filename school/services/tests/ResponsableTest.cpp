@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "essais/RefusEssai.h"
@@ -129,6 +130,64 @@ TEST_F(Responsables, LeModeleGardeLesChampsDuServeur) {
   y.NumeroCoordonnees = R(b).NumeroCoordonnees;
   EXPECT_NE(Refus([&] { S->ModifierSurModele(a, y); }), "(rien)");
   EXPECT_EQ(R(a).NumeroCoordonnees, LStocke.NumeroCoordonnees);
+}
+
+// The complete creation: the client's contact details and login records,
+// these forced to their slots; the identity checked on its first line.
+TEST_F(Responsables, CreationCompleteAvecSesEnregistrements) {
+  TypeCoordonnees c;
+  B()->XiCoordonnees()->ValeursParDefaut(c);
+  c.Adresse1 = u"3 rue Neuve";
+  c.TelephoneFixe = u"0401";
+  TypeAuthentifiant p, e;
+  p.GenreAuthentifiant = e.GenreAuthentifiant = GAut_Tulvanex;
+  p.GenreConnexion = e.GenreConnexion = GConnex_PersonnelProfs;
+  p.Login = Chiffre(u"complet");
+  e.Login = Chiffre(u"COMPLETENT");
+  uint32_t n = 0;
+  S->CreerAvecInfosComplet(u"Complet", u"Cyd", 0, Civilite, 0, 0xFFFFFFFF, true, false, 2, 1, 1, 77,
+                           c, p, e, n);
+  ASSERT_NE(n, 0u);
+  const TypeResponsable r = R(n);
+  EXPECT_TRUE(r.EstDelegue);
+  EXPECT_EQ(r.IdentSconet, 77u);
+  EXPECT_EQ(r.NumeroAuthentifiantCAS, 0u);
+  EXPECT_EQ(C(n).TelephoneFixe, u"0401");
+  EXPECT_EQ(Login(r.NumeroAuthentifiant), "complet");
+  EXPECT_EQ(Login(r.NumeroAuthentifiantENT), "COMPLETENT");
+  for (auto [x, g] : {std::pair{r.NumeroAuthentifiant, GAut_Nebrix},
+                      std::pair{r.NumeroAuthentifiantENT, GAut_ENT}}) {
+    EXPECT_EQ(B()->XiAuthentifiant()->Article(x).GenreAuthentifiant, g);
+    EXPECT_EQ(B()->XiAuthentifiant()->Article(x).GenreConnexion, GConnex_Resp);
+  }
+  const auto LAvant = Compte();
+  c.Adresse1 = u"3 RUE NEUVE";
+  p.Login = Chiffre(u"autre");
+  e.Login = Chiffre(u"AUTREENT");
+  EXPECT_EQ(Refus([&] {
+              S->CreerAvecInfosComplet(u"Complet", u"Cyd", 0, Civilite, 0, 0xFFFFFFFF, true, false,
+                                       2, 1, 1, 77, c, p, e, n);
+            }),
+            "Modification impossible");
+  EXPECT_EQ(Compte(), LAvant);
+}
+
+TEST_F(Responsables, ModeleAvecCoordonneesEtOperationsAVenir) {
+  const uint32_t n = Creer(u"Avec", u"Coord", u"4 rue");
+  const uint32_t LCoordonnees = R(n).NumeroCoordonnees;
+  TypeResponsable m = R(n);
+  m.NbEnfantsSecondDegre = 2;
+  TypeCoordonnees c = C(n);
+  c.Email = u"avec@coord.fr";
+  S->ModifierSurModeleAvecCoordonnees(n, m, c);
+  EXPECT_EQ(R(n).NumeroCoordonnees, LCoordonnees);
+  EXPECT_EQ(C(n).Email, u"avec@coord.fr");
+  EXPECT_EQ(R(n).NbEnfantsSecondDegre, 2u);
+  // Delegates, SMS recipients and deletion come later.
+  EXPECT_NE(Refus([&] { S->Supprimer(n); }), "(rien)");
+  EXPECT_NE(Refus([&] { S->ModifierEstDelegue(n, true); }), "(rien)");
+  EXPECT_TRUE(B()->XiResponsable()->ArticleExiste(n));
+  EXPECT_FALSE(R(n).EstDelegue);
 }
 
 // --- Contact details made at the first change.
