@@ -464,6 +464,7 @@ constexpr TInscriptionAnnexeSco KAnnexes[] = {
     {u"TServicePersonnel", u"TServicePhotoPersonnel"},
     {u"TServiceProfesseur", u"TServicePhotoProfesseur"},
     {u"TServiceQCM", u"TServiceQCMServeur"},
+    {u"TServiceVille", u"TServiceIntegriteVille"},
 };
 // clang-format on
 

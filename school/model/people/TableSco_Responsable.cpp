@@ -11,7 +11,7 @@
 
 namespace tessaron {
 
-TS_CHAMPS_MASQUES(TypeResponsable, u"IdPrv", u"IdentSconet");
+TS_CHAMPS_MASQUES(TypeResponsable, u"Nom", u"Prenoms", u"IdPrv", u"IdentSconet");
 
 namespace {
 

@@ -9,9 +9,9 @@
 namespace tessaron {
 
 // Personal data: never printed in clear by the dumps of the rows.
-TS_CHAMPS_MASQUES(TypeResponsableGEP, u"Adresse1", u"Adresse2", u"Adresse3", u"Adresse4",
-                  u"CodePostal", u"Email", u"Telephone", u"TelephonePortable", u"AutreTelephone",
-                  u"IdPrv", u"IdentSconet");
+TS_CHAMPS_MASQUES(TypeResponsableGEP, u"Nom", u"Prenoms", u"Adresse1", u"Adresse2", u"Adresse3",
+                  u"Adresse4", u"CodePostal", u"Email", u"Telephone", u"TelephonePortable",
+                  u"AutreTelephone", u"IdPrv", u"IdentSconet");
 
 // --- TXiResponsableGEP_Base
 

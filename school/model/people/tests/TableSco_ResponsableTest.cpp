@@ -282,10 +282,13 @@ TEST_F(ResponsableTest, LesIdentifiantsSontMasquesDansLesVidages) {
     return std::any_of(LTextes.begin(), LTextes.end(),
                        [&](const UString& t) { return t.find(ATexte) != UString::npos; });
   };
-  EXPECT_TRUE(LContient(u"DURAND"));
+  ASSERT_FALSE(LTextes.empty());
+  // The names are personal data too.
+  EXPECT_FALSE(LContient(u"DURAND"));
+  EXPECT_FALSE(LContient(u"Anne"));
   EXPECT_FALSE(LContient(u"31415"));
   EXPECT_FALSE(LContient(u"27182"));
-  for (const char16_t* c : {u"IdPrv", u"IdentSconet"}) {
+  for (const char16_t* c : {u"Nom", u"Prenoms", u"IdPrv", u"IdentSconet"}) {
     UString v;
     T()->GetInfosChamps().GetInfoChamp(c)->StrContenuChamp(&T()->Article(n), v);
     EXPECT_EQ(v, TexteValeurMasquee) << VersUtf8(c);
