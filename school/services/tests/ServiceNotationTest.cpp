@@ -1,0 +1,609 @@
+// The grading services over a small school of classes, groups, subjects and
+// teachers: a creation and what follows it (the father, the class parts, the
+// co-teaching sub-services, the levels, the period and meta-subject
+// relations), the refusal of a record whose father or attachment is no
+// service or loops, a creation undone whole when a later step fails, the
+// co-teaching status, the attachment of a class part, the teachers, the
+// sub-subjects and super-subjects, and the interface's slots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "essais/RefusEssai.h"
+#include "foundation/services/InterfaceInvocable.h"
+#include "school/interfaces/grading/ServiceSco_Progression.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
+#include "school/interfaces/structure/ServiceSco_SousMatiere.h"
+#include "school/interfaces/structure/ServiceSco_SurMatiere.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
+#include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_SousMatiere.h"
+#include "school/model/structure/TableSco_SurMatiere.h"
+#include "school/structure/tests/EcoleEssai.h"
+
+namespace tessaron {
+
+const TDeclarationService& DeclarationServiceService();
+
+namespace essai_service_notation {
+namespace {
+
+using essai::Refus;
+using essai_structure::TConnexion;
+using essai_structure::TEcoleEssai;
+
+// A school of classes, groups, subjects of one meta-subject and teachers.
+class Notation : public ::testing::Test {
+ protected:
+  Notation() : S(E.Service<IServiceService>()) {
+    TypeMetaMatiere mm;
+    B()->XiMetaMatiere()->ValeursParDefaut(mm);
+    mm.Libelle = u"Lettres";
+    Meta = E.Refs.Creer(B()->XiMetaMatiere(), mm);
+  }
+  ~Notation() override { S = nullptr; }
+
+  TBaseXiSco* B() { return &*E.Base; }
+  TXiService* T() { return B()->XiService(); }
+
+  uint32_t Matiere(const char16_t* ALibelle) {
+    TypeMatiere m;
+    B()->XiMatiere()->ValeursParDefaut(m);
+    m.Libelle = ALibelle;
+    m.Code = ALibelle;
+    m.NumeroMetaMatiere = Meta;
+    return E.Refs.Creer(B()->XiMatiere(), m);
+  }
+  uint32_t Classe(const char16_t* ANom, uint32_t ANiveau = 0) {
+    TypeClasse c;
+    B()->XiClasse()->ValeursParDefaut(c);
+    c.Nom = ANom;
+    c.NumeroNiveau = ANiveau;
+    return E.Refs.Creer(B()->XiClasse(), c);
+  }
+  uint32_t Groupe(const char16_t* ANom, std::initializer_list<uint32_t> AClasses) {
+    TypeGroupe g;
+    B()->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = g.NomMALVERO = ANom;
+    const uint32_t n = E.Refs.Creer(B()->XiGroupe(), g);
+    for (uint32_t c : AClasses) {
+      TypeRelationGroupeComposante r;
+      B()->XiRelationGroupeComposante()->ValeursParDefaut(r);
+      r.NumeroGroupe = n;
+      r.NumeroComposante = c;
+      r.GenreComposante = TypeGenreRessource::Classe;
+      E.Refs.Creer(B()->XiRelationGroupeComposante(), r);
+    }
+    return n;
+  }
+  uint32_t Professeur(const char16_t* ANom) {
+    TypeProfesseur p;
+    B()->XiProfesseur()->ValeursParDefaut(p);
+    p.Nom = ANom;
+    return E.Refs.Creer(B()->XiProfesseur(), p);
+  }
+  // The table's defaults with a subject, class, group and teacher.
+  TypeService Modele(uint32_t AMatiere, uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur) {
+    TypeService r;
+    T()->ValeursParDefaut(r);
+    r.NumeroMatiere = AMatiere;
+    r.NumeroClasse = AClasse;
+    r.NumeroGroupe = AGroupe;
+    r.NumeroProfesseur = AProfesseur;
+    return r;
+  }
+  uint32_t Creer(TypeService r, std::vector<uint32_t> ACo = {}) {
+    uint32_t n = 77;
+    S->Creer(r, ACo, n);
+    return n;
+  }
+  // The services whose father is AService, itself left out.
+  std::vector<uint32_t> Fils(uint32_t AService) {
+    std::vector<uint32_t> r =
+        ArticlesDontChampVaut(T(), u"IdentServicePere", T()->GetIdent(AService));
+    std::erase(r, AService);
+    return r;
+  }
+  size_t NombreServices() { return T()->GetNumerosArticles().size(); }
+
+  TEcoleEssai E;
+  IPtr<IServiceService> S;
+  uint32_t Meta = 0;
+};
+
+TEST_F(Notation, ServiceDeClasseSonPereSesRelationsEtSesDefauts) {
+  const uint32_t m = Matiere(u"Français"), k = Classe(u"6A", E.Niveau(OCN_Pre_6EME)),
+                 p = Professeur(u"Pascal");
+  const uint32_t n = Creer(Modele(m, k, 0, p));
+  ASSERT_NE(n, 0u);
+  const TypeService& r = T()->Article(n);
+  EXPECT_EQ(r.IdentServicePere, r.Ident);
+  EXPECT_EQ(r.GenreService, GS_Matiere);
+  EXPECT_EQ(r.OrdreDansReleve, 4294967295u);
+  EXPECT_TRUE(r.Visible);
+  EXPECT_TRUE(r.VisibleDansReleve);
+  // Its period-0 relation, the meta-subject's relations with the level and
+  // the teacher, its default progression.
+  const auto LRelations = B()->XiRelationPeriodeNotationService()->ListerRelationsDuService(n);
+  ASSERT_EQ(LRelations.size(), 1u);
+  EXPECT_EQ(B()->XiRelationPeriodeNotationService()->Article(LRelations[0]).NumeroPeriodeNotation,
+            0u);
+  EXPECT_NE(B()->XiRelationNiveauMetaMatiere()->ChercherRelation(Meta, E.Niveau(OCN_Pre_6EME)), 0u);
+  EXPECT_NE(B()->XiRelationProfMetaMatiere()->ChercherRelation(Meta, E.Niveau(OCN_Pre_6EME), p),
+            0u);
+  EXPECT_TRUE(Fils(n).empty());
+}
+
+// A class without level: the level approximately named like it, else the
+// one of its first character, else a new one of that character in upper case.
+TEST_F(Notation, NiveauDUneClasseSansNiveau) {
+  struct Cas {
+    const char16_t* Classe;
+    const char16_t* NiveauExistant;  // nil: none made
+    const char16_t* Attendu;
+  };
+  const Cas LCas[] = {
+      {u"bleus", nullptr, u"B"}, {u"école", nullptr, u"É"},
+      {u"cm2", u"c", u"c"},      {u"Terminale", u"terminale", u"terminale"},
+      {u"𝔸lpha", nullptr, u"𝔸"},
+  };
+  const uint32_t m = Matiere(u"Histoire"), p = Professeur(u"Hugo");
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Classe));
+    if (c.NiveauExistant) {
+      TypeNiveau n;
+      B()->XiNiveau()->ValeursParDefaut(n);
+      n.Libelle = c.NiveauExistant;
+      B()->XiNiveau()->CreerArticle(n);
+    }
+    const uint32_t k = Classe(c.Classe);
+    ASSERT_NE(Creer(Modele(m, k, 0, p)), 0u);
+    const uint32_t LNiveau = B()->XiClasse()->GetNumeroNiveau(k);
+    ASSERT_NE(LNiveau, 0u);
+    EXPECT_EQ(VersUtf8(B()->XiNiveau()->Article(LNiveau).Libelle), VersUtf8(c.Attendu));
+  }
+}
+
+// A group service of three classes makes a class part in each, with the
+// group service as father; a sub-service of the group service makes the
+// matching sub-service in each class part, every one on the group's key.
+TEST_F(Notation, ServiceDeGroupeSesPartiesEtLeursSousServices) {
+  const uint32_t m = Matiere(u"Anglais"), p = Professeur(u"Paul");
+  const uint32_t k1 = Classe(u"5A", E.Niveau(OCN_Pre_5EME)),
+                 k2 = Classe(u"5B", E.Niveau(OCN_Pre_5EME)),
+                 k3 = Classe(u"5C", E.Niveau(OCN_Pre_5EME));
+  const uint32_t g = Groupe(u"Ang5", {k1, k2, k3});
+  const uint32_t n = Creer(Modele(m, 0, g, p));
+  ASSERT_NE(n, 0u);
+  std::vector<uint32_t> LClasses;
+  for (uint32_t f : Fils(n)) {
+    EXPECT_EQ(T()->GetNumeroGroupe(f), g);
+    EXPECT_TRUE(T()->EstServiceMatiere(f));
+    LClasses.push_back(T()->GetNumeroClasse(f));
+  }
+  std::ranges::sort(LClasses);
+  EXPECT_EQ(LClasses, (std::vector<uint32_t>{k1, k2, k3}));
+  // Only the group service carries the period-0 relation.
+  EXPECT_EQ(B()->XiRelationPeriodeNotationService()->ListerRelationsDuService(n).size(), 1u);
+  for (uint32_t f : Fils(n))
+    EXPECT_TRUE(B()->XiRelationPeriodeNotationService()->ListerRelationsDuService(f).empty());
+
+  uint32_t LSousMatiere = 0;
+  E.Service<IServiceSousMatiere>()->Creer(m, u"Oral", LSousMatiere);
+  uint32_t LSous = 0;
+  S->CreerSousService(n, LSousMatiere, 256, false, false, 0, LSous);
+  ASSERT_NE(LSous, 0u);
+  EXPECT_EQ(T()->Article(LSous).IdentServicePere, T()->GetIdent(n));
+  for (uint32_t k : {k1, k2, k3}) {
+    SCOPED_TRACE(k);
+    EXPECT_NE(T()->ChercherService(GS_SousMatiere, LSousMatiere, k, g, p), 0u);
+  }
+  // The same call again finds it.
+  uint32_t LEncore = 0;
+  S->CreerSousService(n, LSousMatiere, 256, false, false, 0, LEncore);
+  EXPECT_EQ(LEncore, LSous);
+}
+
+// Co-teaching: one sub-service per teacher, the responsible one first, each
+// marked as coming from co-teaching; a lone teacher ends the co-teaching.
+TEST_F(Notation, CoEnseignementALaCreation) {
+  const uint32_t m = Matiere(u"Sciences"), k = Classe(u"4A", E.Niveau(OCN_Pre_4EME));
+  const uint32_t p1 = Professeur(u"Ada"), p2 = Professeur(u"Blaise");
+  TypeService r = Modele(m, k, 0, p1);
+  r.EstEnCoEnseignement = true;
+  const uint32_t n = Creer(r, {p2});
+  ASSERT_NE(n, 0u);
+  const TypeService& s = T()->Article(n);
+  EXPECT_TRUE(s.EstEnCoEnseignement);
+  EXPECT_TRUE(s.AfficherSousMatiere);
+  EXPECT_TRUE(s.AfficherProfSousMatiere);
+  EXPECT_FALSE(s.AfficherProfResponsable);
+  const std::vector<uint32_t> LFils = Fils(n);
+  ASSERT_EQ(LFils.size(), 2u);
+  EXPECT_EQ(T()->GetNumeroProfesseur(LFils[0]), p1);
+  EXPECT_EQ(T()->GetNumeroProfesseur(LFils[1]), p2);
+  for (uint32_t f : LFils) {
+    EXPECT_EQ(T()->Article(f).GenreService, GS_SousMatiere);
+    EXPECT_TRUE(T()->Article(f).EstIssuDeCoEnseignement);
+    // The sub-subject carries the subject's label.
+    EXPECT_EQ(B()->XiSousMatiere()->GetLibelle(T()->GetNumeroMatiere(f)), u"Sciences");
+  }
+
+  // Only the responsible teacher: one sub-service, no co-teaching.
+  TypeService q = Modele(Matiere(u"Musique"), k, 0, p1);
+  q.EstEnCoEnseignement = true;
+  const uint32_t n2 = Creer(q, {p1});
+  EXPECT_FALSE(T()->Article(n2).EstEnCoEnseignement);
+  EXPECT_EQ(Fils(n2).size(), 1u);
+}
+
+// A father or attachment that is no service of the base, or a father chain
+// that loops, is refused before anything is written (a remote call runs the
+// same hook).
+TEST_F(Notation, PereOuRattachementHorsDeLaBaseRefuse) {
+  const uint32_t m = Matiere(u"Latin"), k = Classe(u"3A", E.Niveau(OCN_Pre_3EME)),
+                 p = Professeur(u"Pline");
+  const uint32_t a = Creer(Modele(m, k, 0, p));
+  // Two services fathers of each other, written past the service.
+  const uint32_t x = Creer(Modele(Matiere(u"Grec"), k, 0, p)),
+                 y = Creer(Modele(Matiere(u"Arabe"), k, 0, p));
+  TypeService rx = T()->Article(x), ry = T()->Article(y);
+  rx.IdentServicePere = ry.Ident;
+  ry.IdentServicePere = rx.Ident;
+  T()->Modifier(x, rx);
+  T()->Modifier(y, ry);
+
+  struct Cas {
+    const char* Nom;
+    uint32_t Pere, Rattachement;
+  };
+  const Cas LCas[] = {{"pere inconnu", 999999, 0},
+                      {"rattachement inconnu", 0, 999999},
+                      {"chaine qui boucle", rx.Ident, 0}};
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const UString LLibelle = U(c.Nom);
+    TypeService r = Modele(Matiere(LLibelle.c_str()), k, 0, p);
+    r.IdentServicePere = c.Pere;
+    r.IdentServiceRattachement = c.Rattachement;
+    const size_t LAvant = NombreServices();
+    uint32_t n = 5;
+    EXPECT_EQ(Refus([&] { S->Creer(r, {}, n); }), "Modification impossible");
+    EXPECT_EQ(n, 0u);
+    EXPECT_EQ(NombreServices(), LAvant);
+  }
+  // A father that is a service of the base is taken.
+  TypeService r = Modele(Matiere(u"Hébreu"), k, 0, p);
+  r.IdentServiceRattachement = T()->GetIdent(a);
+  EXPECT_NE(Creer(r), 0u);
+}
+
+// The default progression fails: the service, its class parts and their
+// relations are all undone.
+class TProgressionsEnEchec : public essai_structure::TDouble,
+                             public TNonApplicable_IServiceProgression {
+ public:
+  TS_CLASSE(TProgressionsEnEchec, TDouble)
+  TS_INTERFACES(IServiceProgression)
+  using TDouble::TDouble;
+  void CreerParDefautDeService(uint32_t, uint32_t&) override {
+    throw Exception(u"refusé par le double");
+  }
+};
+
+TEST_F(Notation, UneEtapeEnEchecDefaitLaCreationEntiere) {
+  const uint32_t k1 = Classe(u"2A"), k2 = Classe(u"2B");
+  const uint32_t g = Groupe(u"G2", {k1, k2});
+  const uint32_t m = Matiere(u"Philosophie"), p = Professeur(u"Platon");
+  IPtr<IProxyServiceInvocable> LProxy =
+      Nouveau<essai_structure::TProxyDouble>(IServiceProgression::IID);
+  LProxy->SetService(IPtr<IInterface>(Nouveau<TProgressionsEnEchec>(B(), &E.Journal)));
+  E.Proxies.SetProxy(IServiceProgression::IID, LProxy);
+
+  const size_t LServices = NombreServices(),
+               LRelations = B()->XiRelationPeriodeNotationService()->GetNumerosArticles().size(),
+               LNiveaux = B()->XiNiveau()->GetNumerosArticles().size();
+  uint32_t n = 5;
+  EXPECT_EQ(Refus([&] {
+              TypeService r = Modele(m, 0, g, p);
+              S->Creer(r, {}, n);
+            }),
+            "refusé par le double");
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(NombreServices(), LServices);
+  EXPECT_EQ(B()->XiRelationPeriodeNotationService()->GetNumerosArticles().size(), LRelations);
+  EXPECT_EQ(B()->XiNiveau()->GetNumerosArticles().size(), LNiveaux);
+  EXPECT_EQ(B()->XiClasse()->GetNumeroNiveau(k1), 0u);
+}
+
+// The co-teaching status and its display flags, on a service and through
+// the array form, which keeps the elements done before a failure.
+TEST_F(Notation, StatutDeCoEnseignement) {
+  const uint32_t k = Classe(u"1A", E.Niveau(OCN_Pre_1ERE)), p = Professeur(u"Pierre");
+  const uint32_t a = Creer(Modele(Matiere(u"Chimie"), k, 0, p)),
+                 b = Creer(Modele(Matiere(u"Physique"), k, 0, p));
+  for (bool v : {true, false}) {
+    SCOPED_TRACE(v);
+    S->ModifierStatutCoEnseignement(a, v);
+    const TypeService& r = T()->Article(a);
+    EXPECT_EQ(r.EstEnCoEnseignement, v);
+    EXPECT_TRUE(r.AfficherSousMatiere);
+    EXPECT_EQ(r.AfficherProfSousMatiere, v);
+    EXPECT_EQ(r.AfficherMoyenneSousMatiere, !v);
+    EXPECT_EQ(r.AfficherProfResponsable, !v);
+    EXPECT_EQ(r.AfficherMatiereSousService, !v);
+    EXPECT_EQ(r.AfficherMatiereProfSurMemeLigne, !v);
+  }
+  const std::vector<uint32_t> LTableau = {a, 999999, b};
+  EXPECT_NE(
+      Refus([&] { S->ModifierStatutCoEnseignementTableau(LTableau, true, OOT_AnnulerSiErreur); }),
+      "(rien)");
+  EXPECT_TRUE(T()->Article(a).EstEnCoEnseignement);
+  EXPECT_FALSE(T()->Article(b).EstEnCoEnseignement);
+  IPtr<IResultat> LResultat =
+      S->ModifierStatutCoEnseignementTableau(LTableau, true, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_TRUE(T()->Article(b).EstEnCoEnseignement);
+  ASSERT_TRUE(LResultat);
+}
+
+// A class part is attached to a class service, which gets a sub-service on a
+// sub-subject of its subject's label cut to 20 characters; a service that is
+// no class part is left as it is.
+TEST_F(Notation, RattachementDUnePartie) {
+  const uint32_t k1 = Classe(u"TA", E.Niveau(OCN_Pre_TERMINALE)),
+                 k2 = Classe(u"TB", E.Niveau(OCN_Pre_TERMINALE));
+  const uint32_t g = Groupe(u"GT", {k1, k2}), p = Professeur(u"Tacite");
+  const uint32_t m = Matiere(u"Sciences économiques et sociales");
+  const uint32_t LGroupe = Creer(Modele(m, 0, g, p));
+  const uint32_t LPartie = T()->ChercherService(GS_Matiere, m, k1, g, p);
+  ASSERT_NE(LPartie, 0u);
+  const uint32_t LCible = Creer(Modele(m, k1, 0, p));
+
+  S->AffecterRattachement(LPartie, LCible);
+  EXPECT_EQ(T()->Article(LPartie).IdentServiceRattachement, T()->GetIdent(LCible));
+  const std::vector<uint32_t> LSous = Fils(LCible);
+  ASSERT_EQ(LSous.size(), 1u);
+  EXPECT_EQ(B()->XiSousMatiere()->GetLibelle(T()->GetNumeroMatiere(LSous[0])),
+            u"Sciences économiques");
+  // Detached again; a group service is no class part.
+  S->AffecterRattachement(LPartie, 0);
+  EXPECT_EQ(T()->Article(LPartie).IdentServiceRattachement, 0u);
+  S->AffecterRattachement(LGroupe, LCible);
+  EXPECT_EQ(T()->Article(LGroupe).IdentServiceRattachement, 0u);
+  EXPECT_EQ(Refus([&] { S->AffecterRattachement(LPartie, 999999); }), "Article inexistant");
+}
+
+// A service not in co-teaching given no co-teacher changes nothing, even for
+// another responsible teacher; given one, it goes into co-teaching with a
+// sub-service per teacher.
+TEST_F(Notation, LesProfesseursDUnService) {
+  const uint32_t k = Classe(u"6B", E.Niveau(OCN_Pre_6EME));
+  const uint32_t p1 = Professeur(u"Abel"), p2 = Professeur(u"Berthe");
+  const uint32_t n = Creer(Modele(Matiere(u"Technologie"), k, 0, p1));
+  const TypeService LAvant = T()->Article(n);
+  S->ModifierLesProfesseurs(n, p2, {});
+  EXPECT_EQ(T()->Article(n).NumeroProfesseur, p1);
+  EXPECT_TRUE(Fils(n).empty());
+  EXPECT_EQ(T()->Article(n).EstEnCoEnseignement, LAvant.EstEnCoEnseignement);
+
+  const std::vector<uint32_t> LCo = {p2};
+  S->ModifierLesProfesseurs(n, p1, LCo);
+  EXPECT_TRUE(T()->Article(n).EstEnCoEnseignement);
+  const std::vector<uint32_t> LFils = Fils(n);
+  ASSERT_EQ(LFils.size(), 2u);
+  EXPECT_EQ(T()->GetNumeroProfesseur(LFils[0]), p1);
+  EXPECT_EQ(T()->GetNumeroProfesseur(LFils[1]), p2);
+}
+
+// A single-field setter writes its field; its array form keeps the elements
+// done before a failure.
+TEST_F(Notation, SettersDUnChamp) {
+  const uint32_t k = Classe(u"6C", E.Niveau(OCN_Pre_6EME)), p = Professeur(u"Cyrano");
+  const uint32_t a = Creer(Modele(Matiere(u"Dessin"), k, 0, p)),
+                 b = Creer(Modele(Matiere(u"Chant"), k, 0, p));
+  uint32_t LSur = 0;
+  E.Service<IServiceSurMatiere>()->Creer(u"Arts", LSur);
+  S->ModifierSurMatiere(a, LSur);
+  EXPECT_EQ(T()->Article(a).NumeroSurMatiere, LSur);
+  S->ModifierVisibiliteDansReleve(a, false);
+  EXPECT_FALSE(T()->Article(a).VisibleDansReleve);
+  S->ModifierAttributFacultatif(a, true);
+  EXPECT_TRUE(T()->Article(a).Facultatif);
+  S->ModifierOrdreDansReleve(a, 3);
+  EXPECT_EQ(T()->Article(a).OrdreDansReleve, 3u);
+  const std::vector<uint32_t> LTableau = {a, 999999, b};
+  EXPECT_NE(Refus([&] { S->ModifierFacultatifTableau(LTableau, true, OOT_AnnulerSiErreur); }),
+            "(rien)");
+  EXPECT_FALSE(T()->Article(b).Facultatif);
+  S->ModifierVisibiliteDansReleveTableau(LTableau, false, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(T()->Article(b).VisibleDansReleve);
+}
+
+// --- Sub-subjects and super-subjects.
+
+TEST_F(Notation, SousMatiereDeLaMatiere) {
+  IPtr<IServiceSousMatiere> s = E.Service<IServiceSousMatiere>();
+  const uint32_t m = Matiere(u"Géographie");
+  uint32_t a = 5, b = 5;
+  s->CreerDeMatiere(m, a);
+  s->CreerDeMatiere(m, b);
+  ASSERT_NE(a, 0u);
+  EXPECT_EQ(b, a);
+  EXPECT_EQ(B()->XiSousMatiere()->GetLibelle(a), u"Géographie");
+  EXPECT_EQ(B()->XiSousMatiere()->GetNumeroMatiereMere(a), m);
+  // Renamed: a second sub-subject with the new label.
+  TypeMatiere r = B()->XiMatiere()->Article(m);
+  r.Libelle = u"Géopolitique";
+  B()->XiMatiere()->Modifier(m, r);
+  uint32_t c = 0;
+  s->CreerDeMatiere(m, c);
+  EXPECT_NE(c, a);
+  EXPECT_EQ(B()->XiSousMatiere()->GetLibelle(c), u"Géopolitique");
+  // An empty label: nothing, 0.
+  r.Libelle = u"";
+  B()->XiMatiere()->Modifier(m, r);
+  const size_t LAvant = B()->XiSousMatiere()->GetNumerosArticles().size();
+  uint32_t d = 5;
+  s->CreerDeMatiere(m, d);
+  EXPECT_EQ(d, 0u);
+  EXPECT_EQ(B()->XiSousMatiere()->GetNumerosArticles().size(), LAvant);
+  EXPECT_EQ(Refus([&] { s->CreerDeMatiere(999999, d); }), "Article inexistant");
+  EXPECT_EQ(Refus([&] { s->Creer(0, u"Oral", d); }), "Article inexistant");
+
+  s->ModifierLibelle(a, u"Écrit");
+  EXPECT_EQ(B()->XiSousMatiere()->GetLibelle(a), u"Écrit");
+}
+
+TEST_F(Notation, SurMatieres) {
+  IPtr<IServiceSurMatiere> s = E.Service<IServiceSurMatiere>();
+  uint32_t n = 0;
+  s->Creer(u"Sciences", n);
+  ASSERT_NE(n, 0u);
+  s->ModifierLibelle(n, u"Sciences et techniques");
+  EXPECT_EQ(B()->XiSurMatiere()->Article(n).Libelle, u"Sciences et techniques");
+  EXPECT_EQ(Refus([&] { s->ModifierLibelle(999999, u"x"); }), "Article inexistant");
+}
+
+// --- The interface.
+
+// The 68 slots in order, as the specification of the settings lists them.
+TEST(InterfaceServiceNotation, SoixanteHuitOperationsDansLOrdre) {
+  const char* const KNoms[] = {"Creer",
+                               "CreerSousService",
+                               "CreerServicePartieGroupePourClasse",
+                               "CreerServicesPourLesCours",
+                               "Modifier",
+                               "ModifierStatutCoEnseignement",
+                               "ModifierStatutCoEnseignementTableau",
+                               "AffecterRattachement",
+                               "ModifierSurMatiere",
+                               "ModifierSurMatiereTableau",
+                               "ModifierMatiere",
+                               "ModifierMatiereTableau",
+                               "ModifierGroupe",
+                               "ModifierGroupeTableau",
+                               "ModifierProfesseurResponsable",
+                               "ModifierProfesseur",
+                               "ModifierProfesseurTableau",
+                               "ModifierLesProfesseurs",
+                               "Parametrer",
+                               "ParametrerTableau",
+                               "ModifierOrdreDansReleve",
+                               "ModifierOrdreRegroupement",
+                               "ModifierOrdreRegroupementTableau",
+                               "ModifierOrdreDansRegroupement",
+                               "ModifierOrdreDansRegroupementTableau",
+                               "ModifierVisibiliteDansReleve",
+                               "ModifierVisibiliteDansReleveTableau",
+                               "ModifierAfficherMoyenneRegroupement",
+                               "ModifierAfficherMoyenneRegroupementTableau",
+                               "ModifierAppreciationParSousService",
+                               "ModifierAppreciationParSousServiceTableau",
+                               "ModifierAttributFacultatif",
+                               "ModifierVolumeHoraire",
+                               "ReInitialiserVolumeHoraireDuTableau",
+                               "ModifierCoefficientGeneral",
+                               "ModifierCoefficientGeneralTableau",
+                               "ModifierAfficherSurMatiere",
+                               "ModifierAfficherSurMatiereTableau",
+                               "ModifierAfficherSousMatiere",
+                               "ModifierAfficherSousMatiereTableau",
+                               "ModifierAfficherMoyenneSousMatiere",
+                               "ModifierAfficherMoyenneSousMatiereTableau",
+                               "ModifierAvecMoyenneMatiere",
+                               "ModifierAvecMoyenneMatiereTableau",
+                               "ModifierAfficherProfResponsable",
+                               "ModifierAfficherProfResponsableTableau",
+                               "ModifierAfficherProfSousMatiere",
+                               "ModifierAfficherProfSousMatiereTableau",
+                               "ModifierAfficherToutProfSurLigneResponsable",
+                               "ModifierAfficherToutProfSurLigneResponsableTableau",
+                               "ModifierAfficherMatiereProfSurMemeLigne",
+                               "ModifierAfficherMatiereProfSurMemeLigneTableau",
+                               "ModifierAfficherMatiereSousService",
+                               "ModifierEstIssuDeCoEnseignement",
+                               "ModifierEstIssuDeCoEnseignementTableau",
+                               "ModifierEstPersonnalise",
+                               "ModifierEstPersonnaliseTableau",
+                               "AffecterCoefficientGeneral",
+                               "ModifierFacultatifTableau",
+                               "ModifierOrdreDansReleveTableau",
+                               "ModifierParametrageParDefautDesNonPersonnalises",
+                               "AppliquerParametrageReleveDeLaClasseAuTableauDeClasses",
+                               "Supprimer",
+                               "SupprimerTableau",
+                               "InitialiserLesServicesSuiteALImportDesCours",
+                               "FusionnerServiceEnGroupeDansGroupe",
+                               "DupliquerContenuServiceNumeroDansServiceNumero",
+                               "ModifierGroupeDeServiceEnGroupeNumero"};
+  const auto& LMethodes = InterfaceInvocable(IServiceService::IID)->Methodes();
+  ASSERT_EQ(LMethodes.size(), std::size(KNoms));
+  for (size_t i = 0; i < LMethodes.size(); ++i) {
+    EXPECT_EQ(VersUtf8(LMethodes[i].Nom), KNoms[i]) << i + 1;
+    EXPECT_FALSE(LMethodes[i].Droit.empty()) << KNoms[i];
+  }
+  // The parameters of the operations built here, as the creation Part names them.
+  struct Cas {
+    size_t Slot;
+    std::vector<std::string> Parametres;
+  };
+  const Cas LCas[] = {
+      {1, {"AService", "ATabNoCoEnseignant", "ANumeroCree"}},
+      {2,
+       {"ANumeroService", "ANumeroSousMatiere", "ACoefficient", "ADeplacerDevoirs",
+        "ASurNouveauSousService", "ANumeroProfesseur", "ANumeroCree"}},
+      {3, {"ANumeroServiceGroupe", "ANumeroClasse", "ANumeroCree"}},
+      {4,
+       {"ANumerosCours", "AGenreRessourceEx", "ATableauRessources",
+        "AAutoriseCreationGroupesManquants", "AAutoriserSrvGrpeSiSrvClassePresent",
+        "AServicesCrees"}},
+      {6, {"ANumeroService", "AEstEnCoEnseignement"}},
+      {7, {"ATableauServices", "AEstEnCoEnseignement", "AOption"}},
+      {8, {"ANumeroService", "ANumeroServiceRattachement"}},
+      {18, {"ANumeroService", "ANumeroProfesseur", "ATableauCoEnseignants"}},
+      {64, {"ATableauServices", "AAutoriserSuppressionGroupe", "AOption"}},
+      {65, {"ANumerosCours", "AServicesCrees"}},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Slot);
+    std::vector<std::string> p;
+    for (const TInfoParametreMethode& i : LMethodes[c.Slot - 1].Parametres)
+      p.push_back(VersUtf8(i.Nom));
+    EXPECT_EQ(p, c.Parametres);
+  }
+}
+
+TEST_F(Notation, OperationsNonConstruitesEtDroits) {
+  const uint32_t k = Classe(u"3B", E.Niveau(OCN_Pre_3EME)), p = Professeur(u"Zola");
+  const uint32_t n = Creer(Modele(Matiere(u"Option"), k, 0, p));
+  EXPECT_NE(Refus([&] { S->ModifierGroupe(n, 0); }).find("IServiceService.ModifierGroupe"),
+            std::string::npos);
+  // A change needs the right to modify the base.
+  struct Cas {
+    TConnexion Connexion;
+    bool Accepte;
+  };
+  for (const Cas& c : {Cas{TConnexion::Consultation, false}, Cas{TConnexion::Modification, true}}) {
+    SCOPED_TRACE(int(c.Connexion));
+    essai_structure::TAppelantDistant<IServiceService> LDistant(E, DeclarationServiceService(),
+                                                                c.Connexion);
+    const std::string m =
+        Refus([&] { LDistant->ModifierStatutCoEnseignement(T()->GetIdent(n), true); });
+    EXPECT_EQ(m == "(rien)", c.Accepte) << m;
+    EXPECT_EQ(T()->Article(n).EstEnCoEnseignement, c.Accepte);
+  }
+}
+
+}  // namespace
+}  // namespace essai_service_notation
+}  // namespace tessaron
