@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_SousMatiere.h"
 #include "school/model/structure/TableSco_SurMatiere.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/services/UtilitaireSco_ServicesNotationsInactifs.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -115,6 +119,60 @@ class Notation : public ::testing::Test {
     return r;
   }
   size_t NombreServices() { return T()->GetNumerosArticles().size(); }
+
+  // --- Courses.
+  static TypeDomaine Semaines(int32_t ADe, int32_t AA) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADe, AA);
+    return d;
+  }
+  struct TRessource {
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    TypeDomaine Domaine = Semaines(1, 52);
+  };
+  // A placed course of AMatiere, ADuree places long, over the year.
+  uint32_t Cours(uint32_t AMatiere, std::vector<TRessource> ARessources,
+                 TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB, uint32_t ADuree = 1,
+                 TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0) {
+    TypeCours c;
+    B()->XiCours()->ValeursParDefaut(c);
+    c.NumeroMatiere = AMatiere;
+    c.Duree = ADuree;
+    c.Periode = APeriode;
+    c.DomaineCours = c.DomainePotentiel = Semaines(1, 52);
+    c.Parente = AParente;
+    c.NumeroCoursPere = APere;
+    c.Etat = TypeEtatCours::Pose;
+    const uint32_t n = E.Refs.Creer(B()->XiCours(), c);
+    for (const TRessource& r : ARessources) Ressource(n, r);
+    return n;
+  }
+  void Ressource(uint32_t ACours, const TRessource& r) {
+    TypeRelationCoursRessource x;
+    B()->XiRelationCoursRessource()->ValeursParDefaut(x);
+    x.NumeroCours = ACours;
+    x.GenreRessource = r.Genre;
+    x.NumeroRessource = r.Numero;
+    x.DomaineRelation = r.Domaine;
+    x.NumeroAlternance = B()->XiCours()->Article(ACours).NumeroAlternance;
+    E.Refs.Creer(B()->XiRelationCoursRessource(), x);
+  }
+  // One place of the grid lasts AMinutes.
+  void DureePlace(int32_t AMinutes) {
+    B()->ParametresGrille()->SetPlacesParSequence(1);
+    B()->ParametresGrille()->SetDureeSequence(TypeDuree(AMinutes / 1440.0));
+  }
+  static TRessource Prof(uint32_t n) { return {TypeGenreRessource::Professeur, n}; }
+  static TRessource Cl(uint32_t n) { return {TypeGenreRessource::Classe, n}; }
+  static TRessource Gr(uint32_t n) { return {TypeGenreRessource::Groupe, n}; }
+  std::vector<uint32_t> PourLesCours(std::vector<uint32_t> ACours, bool AGroupeSiClasse = false,
+                                     TypeGenreRessourceEx AGenre = InvalideEx,
+                                     std::vector<uint32_t> ASelection = {}) {
+    std::vector<uint32_t> r = {12345};
+    S->CreerServicesPourLesCours(ACours, AGenre, ASelection, false, AGroupeSiClasse, r);
+    return r;
+  }
 
   TEcoleEssai E;
   IPtr<IServiceService> S;
@@ -427,6 +485,243 @@ TEST_F(Notation, SettersDUnChamp) {
   EXPECT_FALSE(T()->Article(b).Facultatif);
   S->ModifierVisibiliteDansReleveTableau(LTableau, false, OOT_ContinuerSiErreur);
   EXPECT_FALSE(T()->Article(b).VisibleDansReleve);
+}
+
+// --- The fictitious services of courses.
+
+// A course's entries: one per week set of constant resources that make one
+// class or one group with a teacher.
+TEST_F(Notation, ServicesFictifsDesCours) {
+  DureePlace(60);
+  const uint32_t m = Matiere(u"Maths");
+  const uint32_t k1 = Classe(u"6D"), k2 = Classe(u"6E");
+  const uint32_t g = Groupe(u"G6", {k1, k2});
+  const uint32_t p1 = Professeur(u"Euclide"), p2 = Professeur(u"Gauss");
+  const uint32_t LPere = Cours(m, {}, TypeGenrePeriode::SemaineAB, 1, TypeParenteCours::CoursPere);
+  struct Attendu {
+    uint32_t Classe, Groupe;
+    std::vector<uint32_t> Professeurs;
+    TypeDomaine Domaine;
+    int32_t Minutes;
+  };
+  struct Cas {
+    const char* Nom;
+    uint32_t Cours;
+    std::vector<Attendu> Entrees;
+  };
+  const TypeDomaine A = Semaines(1, 52);
+  const Cas LCas[] = {
+      {"deux classes sans groupe", Cours(m, {Prof(p1), Cl(k1), Cl(k2)}), {}},
+      {"un groupe et une de ses classes",
+       Cours(m, {Prof(p1), Gr(g), Cl(k1)}),
+       {{0, g, {p1}, A, 60}}},
+      {"deux professeurs", Cours(m, {Prof(p2), Prof(p1), Cl(k1)}), {{k1, 0, {p1, p2}, A, 60}}},
+      {"sans professeur", Cours(m, {Cl(k1)}), {}},
+      {"semaine A d'une heure",
+       Cours(m, {Prof(p1), Cl(k1)}, TypeGenrePeriode::SemaineA),
+       {{k1, 0, {p1}, A, 30}}},
+      {"cours pere", LPere, {}},
+      {"cours fils",
+       Cours(m, {Prof(p1), Cl(k2)}, TypeGenrePeriode::SemaineAB, 2, TypeParenteCours::CoursFils,
+             LPere),
+       {{k2, 0, {p1}, A, 120}}},
+      {"changement a mi-annee",
+       Cours(m, {{TypeGenreRessource::Professeur, p1, Semaines(1, 20)},
+                 {TypeGenreRessource::Professeur, p2, Semaines(21, 52)},
+                 Cl(k1)}),
+       {{k1, 0, {p1}, Semaines(1, 20), 60}, {k1, 0, {p2}, Semaines(21, 52), 60}}},
+  };
+  TCacheCoursPourServicesInactifs LCache(B(), false, false, false, false);
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TInfosCoursServicesFictifs LInfos;
+    const std::vector<uint32_t> LCours = {c.Cours, 0, 999999};
+    LCache.GetInfosCoursDeCours(LCours, LInfos);
+    if (c.Entrees.empty()) {
+      EXPECT_TRUE(LInfos.empty());
+      continue;
+    }
+    ASSERT_EQ(LInfos.size(), 1u);
+    const auto& l = LInfos.at(c.Cours);
+    ASSERT_EQ(l.size(), c.Entrees.size());
+    for (size_t i = 0; i < l.size(); ++i) {
+      EXPECT_EQ(l[i].NumeroMatiere, m);
+      EXPECT_EQ(l[i].NumeroClasse, c.Entrees[i].Classe);
+      EXPECT_EQ(l[i].NumeroGroupe, c.Entrees[i].Groupe);
+      EXPECT_EQ(l[i].Professeurs.GetItems(), c.Entrees[i].Professeurs);
+      EXPECT_EQ(l[i].Domaine.Valeur(), c.Entrees[i].Domaine.Valeur());
+      EXPECT_EQ(std::lround(double(l[i].HeuresEnseignees) * 1440), c.Entrees[i].Minutes);
+      if (l[i].NumeroGroupe) {
+        EXPECT_EQ(l[i].NomGroupeFictif, u"G6");
+        EXPECT_EQ(l[i].Classes.GetItems(), (std::vector<uint32_t>{k1, k2}));
+        EXPECT_EQ(l[i].ComposantesClasseDuGroupe.GetItems(), (std::vector<uint32_t>{k1, k2}));
+      }
+    }
+  }
+  // A course of week A of 1 h 01 min: 30 minutes, truncated.
+  DureePlace(61);
+  TInfosCoursServicesFictifs LInfos;
+  const uint32_t c = Cours(m, {Prof(p1), Cl(k1)}, TypeGenrePeriode::SemaineA);
+  LCache.GetInfosCoursDeCours(std::vector<uint32_t>{c}, LInfos);
+  ASSERT_EQ(LInfos.at(c).size(), 1u);
+  EXPECT_EQ(std::lround(double(LInfos.at(c)[0].HeuresEnseignees) * 1440), 30);
+}
+
+// A kept cache answers its former result until the course is marked stale;
+// marking one course stales the courses that share its group too, and the
+// others stay as cached.
+TEST_F(Notation, CoursInvalidesAvecLeurGroupe) {
+  const uint32_t m = Matiere(u"Arts"), k1 = Classe(u"5D"), k2 = Classe(u"5E"), k3 = Classe(u"5F");
+  const uint32_t g = Groupe(u"GA", {k1, k2});
+  const uint32_t p1 = Professeur(u"Monet"), p2 = Professeur(u"Renoir");
+  const uint32_t c1 = Cours(m, {Prof(p1), Gr(g)}), c2 = Cours(m, {Prof(p1), Gr(g)}),
+                 c3 = Cours(m, {Prof(p1), Cl(k3)});
+  TCacheCoursPourServicesInactifs LCache(B(), true, false, false, false);
+  const std::vector<uint32_t> LTous = {c1, c2, c3};
+  TInfosCoursServicesFictifs LInfos;
+  LCache.GetInfosCoursDeCours(LTous, LInfos);
+  for (uint32_t c : {c2, c3}) Ressource(c, Prof(p2));
+  const auto Profs = [&](uint32_t c) { return LInfos.at(c).front().Professeurs.GetItems(); };
+  LCache.GetInfosCoursDeCours(LTous, LInfos);
+  EXPECT_EQ(Profs(c2), std::vector<uint32_t>{p1});
+  LCache.MarquerCoursInvalides(std::vector<uint32_t>{c1});
+  LCache.GetInfosCoursDeCours(LTous, LInfos);
+  EXPECT_EQ(Profs(c2), (std::vector<uint32_t>{p1, p2}));
+  EXPECT_EQ(Profs(c3), std::vector<uint32_t>{p1});
+  // The selection by teacher finds them all; a room selection nothing.
+  LCache.GetInfosCoursDeSelection(ProfesseurEx, std::vector<uint32_t>{p2}, LInfos);
+  EXPECT_EQ(LInfos.size(), 2u);
+  LCache.GetInfosCoursDeSelection(SalleEx, std::vector<uint32_t>{1}, LInfos);
+  EXPECT_TRUE(LInfos.empty());
+}
+
+// --- The services of courses.
+
+TEST_F(Notation, ServicesPourLesCours) {
+  DureePlace(60);
+  const uint32_t m = Matiere(u"Lettres"), k1 = Classe(u"4D", E.Niveau(OCN_Pre_4EME)),
+                 k2 = Classe(u"4E", E.Niveau(OCN_Pre_4EME));
+  const uint32_t p1 = Professeur(u"Racine"), p2 = Professeur(u"Corneille"),
+                 p3 = Professeur(u"Molière");
+
+  // Two teachers: one service of the lower-numbered one in co-teaching, two
+  // sub-services, the responsible one's first; its weekly hours written.
+  const uint32_t c = Cours(m, {Prof(p2), Prof(p1), Cl(k1)}, TypeGenrePeriode::SemaineAB, 2);
+  const std::vector<uint32_t> LCrees = PourLesCours({c});
+  ASSERT_EQ(LCrees.size(), 1u);
+  const uint32_t n = LCrees[0];
+  EXPECT_EQ(T()->GetNumeroProfesseur(n), p1);
+  EXPECT_TRUE(T()->Article(n).EstEnCoEnseignement);
+  EXPECT_NEAR(double(T()->Article(n).VolumeHoraire) * 24, 2.0, 1e-9);
+  const std::vector<uint32_t> LFils = Fils(n);
+  ASSERT_EQ(LFils.size(), 2u);
+  EXPECT_EQ(T()->GetNumeroProfesseur(LFils[0]), p1);
+  EXPECT_EQ(T()->GetNumeroProfesseur(LFils[1]), p2);
+  // Again: covered by the existing service, nothing.
+  EXPECT_TRUE(PourLesCours({c}).empty());
+
+  // A service of the class by p3 with p1 as co-teacher: a course of p1 and
+  // p2 yields a service of p2.
+  TypeService r = Modele(m, k2, 0, p3);
+  r.EstEnCoEnseignement = true;
+  const uint32_t LAutre = Creer(r, {p1});
+  ASSERT_EQ(Fils(LAutre).size(), 2u);
+  const std::vector<uint32_t> LDeP2 = PourLesCours({Cours(m, {Prof(p1), Prof(p2), Cl(k2)})});
+  ASSERT_EQ(LDeP2.size(), 1u);
+  EXPECT_EQ(T()->GetNumeroProfesseur(LDeP2[0]), p2);
+  EXPECT_FALSE(T()->Article(LDeP2[0]).EstEnCoEnseignement);
+}
+
+// A group course whose class already has a service of the subject by the
+// same teachers makes no group service, unless asked; a selection of rooms
+// makes nothing; a selection of classes keeps the group through its classes.
+TEST_F(Notation, RegleDuGroupeEtSelections) {
+  const uint32_t m = Matiere(u"Espagnol"), k1 = Classe(u"3D", E.Niveau(OCN_Pre_3EME)),
+                 k2 = Classe(u"3E", E.Niveau(OCN_Pre_3EME));
+  const uint32_t g = Groupe(u"Esp3", {k1, k2}), p = Professeur(u"Cervantes");
+  Creer(Modele(m, k1, 0, p));
+  const uint32_t c = Cours(m, {Prof(p), Gr(g)});
+  struct Cas {
+    const char* Nom;
+    bool GroupeSiClasse;
+    TypeGenreRessourceEx Genre;
+    std::vector<uint32_t> Selection;
+    bool Cree;
+  };
+  const Cas LCas[] = {
+      {"service de classe present", false, InvalideEx, {}, false},
+      {"salles", true, SalleEx, {1}, false},
+      {"autre classe", true, ClasseEx, {999}, false},
+      {"une classe du groupe", true, ClasseEx, {k2}, true},
+  };
+  for (const Cas& x : LCas) {
+    SCOPED_TRACE(x.Nom);
+    const size_t LAvant = NombreServices();
+    const std::vector<uint32_t> LCrees = PourLesCours({c}, x.GroupeSiClasse, x.Genre, x.Selection);
+    EXPECT_EQ(LCrees.size(), x.Cree ? 1u : 0u);
+    if (x.Cree) EXPECT_EQ(T()->GetNumeroGroupe(LCrees[0]), g);
+    if (!x.Cree) EXPECT_EQ(NombreServices(), LAvant);
+  }
+}
+
+// The progression fails on its n-th call: with the system's exception the
+// creation is left out alone; with any other failure the whole call is
+// undone and no number is answered.
+class TProgressionsAuNieme : public essai_structure::TDouble,
+                             public TNonApplicable_IServiceProgression {
+ public:
+  TS_CLASSE(TProgressionsAuNieme, TDouble)
+  TS_INTERFACES(IServiceProgression)
+  TProgressionsAuNieme(TBaseXiSco* B, essai_structure::TJournal* J, int AEchec, bool ASysteme)
+      : TDouble(B, J), FEchec(AEchec), FSysteme(ASysteme) {}
+  void CreerParDefautDeService(uint32_t, uint32_t& n) override {
+    n = 0;
+    if (++FAppels != FEchec) return;
+    if (FSysteme) throw Exception(u"refusé par le double");
+    throw std::runtime_error("erreur de programmation");
+  }
+
+ private:
+  int FEchec, FAppels = 0;
+  bool FSysteme;
+};
+
+TEST_F(Notation, UneCreationEnEchecParmiLesCours) {
+  const uint32_t k = Classe(u"2D", E.Niveau(OCN_Pre_2ND)), p = Professeur(u"Voltaire");
+  const uint32_t m1 = Matiere(u"SVT"), m2 = Matiere(u"SES"), m3 = Matiere(u"NSI");
+  const std::vector<uint32_t> LCours = {Cours(m1, {Prof(p), Cl(k)}), Cours(m2, {Prof(p), Cl(k)}),
+                                        Cours(m3, {Prof(p), Cl(k)})};
+  for (bool LSysteme : {true, false}) {
+    SCOPED_TRACE(LSysteme);
+    for (uint32_t n : B()->XiRelationPeriodeNotationService()->GetNumerosArticles())
+      B()->XiRelationPeriodeNotationService()->Supprimer(n);
+    for (uint32_t n : T()->GetNumerosArticles()) T()->Supprimer(n);
+    IPtr<IProxyServiceInvocable> LProxy =
+        Nouveau<essai_structure::TProxyDouble>(IServiceProgression::IID);
+    LProxy->SetService(
+        IPtr<IInterface>(Nouveau<TProgressionsAuNieme>(B(), &E.Journal, 3, LSysteme)));
+    E.Proxies.SetProxy(IServiceProgression::IID, LProxy);
+
+    std::vector<uint32_t> LCrees = {12345};
+    std::string LMessage = "(rien)";
+    try {
+      S->CreerServicesPourLesCours(LCours, InvalideEx, {}, false, false, LCrees);
+    } catch (const std::exception& e) {
+      LMessage = e.what();
+    }
+    if (LSysteme) {
+      EXPECT_EQ(LMessage, "(rien)");
+      ASSERT_EQ(LCrees.size(), 2u);
+      for (uint32_t n : LCrees) EXPECT_NE(T()->GetNumeroMatiere(n), m3);
+      EXPECT_EQ(NombreServices(), 2u);
+      EXPECT_EQ(B()->XiRelationPeriodeNotationService()->GetNumerosArticles().size(), 2u);
+    } else {
+      EXPECT_NE(LMessage, "(rien)");
+      EXPECT_TRUE(LCrees.empty());
+      EXPECT_EQ(NombreServices(), 0u);
+      EXPECT_TRUE(B()->XiRelationPeriodeNotationService()->GetNumerosArticles().empty());
+    }
+  }
 }
 
 // --- Sub-subjects and super-subjects.
