@@ -19,6 +19,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
+#include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauMetaMatiere.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationService.h"
 #include "school/interfaces/grading/ServiceSco_RelationProfMetaMatiere.h"
@@ -28,6 +29,7 @@
 #include "school/interfaces/structure/ServiceSco_SousMatiere.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -40,6 +42,7 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/grading/RequetesServiceNotation.h"
+#include "school/queries/life/RequetesEleve.h"
 #include "school/services/UtilitaireSco_ServicesNotationsInactifs.h"
 #include "school/structure/LierPeriodeNotationEtService.h"
 #include "service/base/ResultatBase.h"
@@ -165,6 +168,36 @@ void CreerRelationsPeriodes(TBaseXiSco* B, uint32_t N, const TypeService& R, boo
     LierPeriodeNotationEtService(B, p, N);
 }
 
+// A modern language's subject service of a class: each pupil of the class
+// (of the class within the group for a class part) over the year gets, for
+// each of the class's "LVE-A2" pillar and stage, the relation for N it lacks.
+void CompetencesDeLangue(TBaseXiSco* B, uint32_t N, const TypeService& R) {
+  if (R.GenreService != GS_Matiere || R.NumeroClasse == 0) return;
+  if (!B->XiMatiere()->ArticleExiste(R.NumeroMatiere) ||
+      !B->XiMatiere()->Article(R.NumeroMatiere).EstLVE)
+    return;
+  TXiRelationClassePilierDeCompetence* tc = B->XiRelationClassePilierDeCompetence();
+  const std::vector<uint32_t> LRelations =
+      tc->ListerRelationsDeLaClasseSurPilierLVE_A2(R.NumeroClasse);
+  if (LRelations.empty()) return;
+  TypeTableauNumeros LEleves;
+  if (R.NumeroGroupe != 0)
+    B->RequetesEleve()->ElevesDeClasseDansGroupeSurAnnee(R.NumeroClasse, R.NumeroGroupe, LEleves);
+  else
+    B->RequetesEleve()->ElevesDeRessourceSurAnnee(TypeGenreRessource::Classe, R.NumeroClasse,
+                                                  TypeModeGAEV::mgTous, LEleves);
+  TXiRelationElevePilierDeCompetence* te = B->XiRelationElevePilierDeCompetence();
+  for (uint32_t r : LRelations) {
+    const TypeRelationClassePilierDeCompetence c = tc->Article(r);
+    for (uint32_t e : LEleves) {
+      if (te->ChercherRelation(e, c.NumeroPilierDeCompetence, c.NumeroPalier, N) != 0) continue;
+      uint32_t x = 0;
+      ServiceRequis<IServiceRelationElevePilierDeCompetence>(B)->Creer(
+          e, c.NumeroPilierDeCompetence, c.NumeroPalier, N, x);
+    }
+  }
+}
+
 // What follows the table's creation of N (the record as written).
 void ApresCreation(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
@@ -243,6 +276,8 @@ void ApresCreation(TAppelDeclare& a) {
         ServiceRequis<IServiceRelationPeriodeNotationService>(B)->ModifierMoyenneParSousMatiere(
             r, true);
   }
+
+  CompetencesDeLangue(B, N, t->Article(N));
 
   // The default progression of a subject service.
   if (LMatiere) {

@@ -16,11 +16,15 @@
 #include "essais/RefusEssai.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
+#include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/structure/ServiceSco_SousMatiere.h"
 #include "school/interfaces/structure/ServiceSco_SurMatiere.h"
 #include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
@@ -485,6 +489,80 @@ TEST_F(Notation, SettersDUnChamp) {
   EXPECT_FALSE(T()->Article(b).Facultatif);
   S->ModifierVisibiliteDansReleveTableau(LTableau, false, OOT_ContinuerSiErreur);
   EXPECT_FALSE(T()->Article(b).VisibleDansReleve);
+}
+
+// The pupils' pillar relations a modern language's class service calls for,
+// handed to their service (recorded here), each asked once.
+class TElevesPiliersEssai : public essai_structure::TDouble,
+                            public TNonApplicable_IServiceRelationElevePilierDeCompetence {
+ public:
+  TS_CLASSE(TElevesPiliersEssai, TDouble)
+  TS_INTERFACES(IServiceRelationElevePilierDeCompetence)
+  using TDouble::TDouble;
+  void Creer(uint32_t e, uint32_t p, uint32_t l, uint32_t s, uint32_t& n) override {
+    J->Noter("ElevePilier.Creer " + N(e) + " " + N(p) + " " + N(l) + " " + N(s));
+    TypeRelationElevePilierDeCompetence r;
+    B->XiRelationElevePilierDeCompetence()->ValeursParDefaut(r);
+    r.NumeroEleve = e;
+    r.NumeroPilierDeCompetence = p;
+    r.NumeroPalier = l;
+    r.NumeroService = s;
+    n = B->XiRelationElevePilierDeCompetence()->CreerArticle(r);
+  }
+};
+
+TEST_F(Notation, CompetencesDeLangueVivante) {
+  const uint32_t k = Classe(u"4F", E.Niveau(OCN_Pre_4EME)), p = Professeur(u"Goethe");
+  TypePilierDeCompetence pi;
+  B()->XiPilierDeCompetence()->ValeursParDefaut(pi);
+  pi.Code = u"LVE-A2";
+  pi.Libelle = u"Langue";
+  const uint32_t LPilier = E.Refs.Creer(B()->XiPilierDeCompetence(), pi);
+  TypePalier pa;
+  B()->XiPalier()->ValeursParDefaut(pa);
+  const uint32_t LPalier = E.Refs.Creer(B()->XiPalier(), pa);
+  TypeRelationClassePilierDeCompetence rc;
+  rc.NumeroClasse = k;
+  rc.NumeroPilierDeCompetence = LPilier;
+  rc.NumeroPalier = LPalier;
+  E.Refs.Creer(B()->XiRelationClassePilierDeCompetence(), rc);
+  std::vector<uint32_t> LEleves;
+  for (const char16_t* n : {u"Anna", u"Bruno"}) {
+    TypeEleve e;
+    B()->XiEleve()->ValeursParDefaut(e);
+    e.Nom = n;
+    LEleves.push_back(E.Refs.Creer(B()->XiEleve(), e));
+    TypeRelationRessourceEleve r;
+    B()->XiRelationRessourceEleve()->ValeursParDefaut(r);
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = k;
+    r.NumeroEleve = LEleves.back();
+    r.DateDebut = B()->ParametresAnnee()->GetPremiereDate();
+    r.DateFin = B()->ParametresAnnee()->GetDerniereDate();
+    E.Refs.Creer(B()->XiRelationRessourceEleve(), r);
+  }
+  const uint32_t LAllemand = Matiere(u"Allemand"), LLatin = Matiere(u"Latin");
+  TypeMatiere m = B()->XiMatiere()->Article(LAllemand);
+  m.EstLVE = true;
+  B()->XiMatiere()->Modifier(LAllemand, m);
+
+  // Not recorded yet: the creation that needs it refuses whole, the one that
+  // does not goes on.
+  EXPECT_NE(Refus([&] { Creer(Modele(LAllemand, k, 0, p)); }).find("Service non recensé"),
+            std::string::npos);
+  EXPECT_EQ(T()->ChercherService(GS_Matiere, LAllemand, k, 0, p), 0u);
+  EXPECT_NE(Creer(Modele(LLatin, k, 0, p)), 0u);
+
+  essai_structure::InscrireDouble<IServiceRelationElevePilierDeCompetence, TElevesPiliersEssai>(
+      &E.Proxies, B(), &E.Journal);
+  const uint32_t n = Creer(Modele(LAllemand, k, 0, p));
+  ASSERT_NE(n, 0u);
+  const auto S = [](uint32_t x) { return std::to_string(x); };
+  std::vector<std::string> LAttendus;
+  for (uint32_t e : LEleves)
+    LAttendus.push_back("ElevePilier.Creer " + S(e) + " " + S(LPilier) + " " + S(LPalier) + " " +
+                        S(n));
+  EXPECT_EQ(E.Journal.De("ElevePilier"), LAttendus);
 }
 
 // --- The fictitious services of courses.
