@@ -11,6 +11,8 @@
 #include <cmath>
 #include <map>
 
+#include "database/PublishSubscribeStd.h"
+#include "database/PublisherBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
@@ -102,7 +104,60 @@ TCacheCoursPourServicesInactifs::TCacheCoursPourServicesInactifs(TBaseXiSco* ABa
       FModeSimulation(AModeSimulation),
       FTraiterCoursGAEV(ATraiterCoursGAEV),
       FCreerGroupesManquants(ACreerGroupesManquants),
-      FAvecCache(AModeSimulation) {}
+      FAvecCache(AModeSimulation) {
+  if (FAbonnementBaseXi) GererAbonnements(true);
+}
+
+TCacheCoursPourServicesInactifs::~TCacheCoursPourServicesInactifs() {
+  if (FAbonne) GererAbonnements(false);
+}
+
+void TCacheCoursPourServicesInactifs::GererAbonnements(bool AAbonner) {
+  TPublisherBaseXi* LPublisher = FBaseXi->Publisher();
+  if (!LPublisher) return;
+  struct TAbonnement {
+    const TCustomXi* Table;
+    TCallbackNotification Routine;
+  };
+  const TAbonnement LAbonnements[] = {
+      {FBaseXi->XiCours(), &SurCours},
+      {FBaseXi->XiRelationCoursRessource(), &SurRelationCoursRessource},
+  };
+  for (const TAbonnement& a : LAbonnements) {
+    // The stored tables publish as "API" events, the local writes on the
+    // table's own path.
+    const std::vector<UString> LApi{UString(CMotApi), UString(a.Table->ClassName())};
+    if (AAbonner) {
+      LPublisher->AbonnerTable(a.Table, cNotifGenerique, 0, a.Routine, this);
+      LPublisher->Abonner(LApi, a.Routine, this);
+    } else {
+      LPublisher->DesabonnerTable(a.Table, cNotifGenerique, 0, a.Routine, this);
+      LPublisher->Desabonner(LApi, a.Routine, this);
+    }
+  }
+  FAbonne = AAbonner;
+}
+
+void TCacheCoursPourServicesInactifs::SurCours(void* AContexte, TPublisher*,
+                                               std::span<const UString> AMots, void*) {
+  uint32_t n = 0;
+  const TypeOperation o = TPublisherStd::OpEtArticle(AMots, n);
+  if (n != 0 && (o == cNotifApresModification || o == cNotifAvantSuppression))
+    static_cast<TCacheCoursPourServicesInactifs*>(AContexte)->FInvaliderCours.insert(n);
+}
+
+void TCacheCoursPourServicesInactifs::SurRelationCoursRessource(void* AContexte, TPublisher*,
+                                                                std::span<const UString> AMots,
+                                                                void*) {
+  auto* c = static_cast<TCacheCoursPourServicesInactifs*>(AContexte);
+  uint32_t n = 0;
+  const TypeOperation o = TPublisherStd::OpEtArticle(AMots, n);
+  if (n == 0 ||
+      (o != cNotifApresCreation && o != cNotifApresModification && o != cNotifAvantSuppression))
+    return;
+  if (const uint32_t k = c->FBaseXi->XiRelationCoursRessource()->GetNumeroCours(n); k != 0)
+    c->FInvaliderCours.insert(k);
+}
 
 bool TCacheCoursPourServicesInactifs::EstCoursGAEV(uint32_t ACours) {
   return FBaseXi->RequetesGAEV()->EstCoursGAEV(ACours, false);
@@ -204,10 +259,6 @@ void TCacheCoursPourServicesInactifs::MarquerCoursInvalides(
         FInvaliderCours.insert(c);
         break;
       }
-}
-
-void TCacheCoursPourServicesInactifs::CoursModifie(uint32_t ACours) {
-  if (FAbonnementBaseXi) FInvaliderCours.insert(ACours);
 }
 
 void TCacheCoursPourServicesInactifs::Calculer(const std::vector<uint32_t>& ACours) {

@@ -20,6 +20,7 @@
 namespace tessaron {
 
 class TBaseXiSco;
+class TPublisher;
 
 struct TypeInfosServiceFictif {
   uint32_t NumeroMatiere = 0;
@@ -55,6 +56,8 @@ class TCacheCoursPourServicesInactifs {
   // for the base's notifications, only with AModeSimulation.
   TCacheCoursPourServicesInactifs(TBaseXiSco* ABaseXi, bool AModeSimulation, bool AAbonnementBaseXi,
                                   bool ACreerGroupesManquants, bool ATraiterCoursGAEV);
+  // Unsubscribes when subscribed.
+  ~TCacheCoursPourServicesInactifs();
   TCacheCoursPourServicesInactifs(const TCacheCoursPourServicesInactifs&) = delete;
   TCacheCoursPourServicesInactifs& operator=(const TCacheCoursPourServicesInactifs&) = delete;
 
@@ -70,13 +73,16 @@ class TCacheCoursPourServicesInactifs {
   // The courses stale, and every cached course sharing a group or a
   // fictitious group name with one of them.
   void MarquerCoursInvalides(std::span<const uint32_t> ANumerosCours);
-  // A change of a course or of one of its resources, as the base's
-  // notifications tell a subscribed cache.
-  void CoursModifie(uint32_t ACours);
-
-  bool Abonne() const { return FAbonnementBaseXi; }
+  bool Abonne() const { return FAbonne; }
 
  private:
+  // The courses' and the course resources' notifications.
+  void GererAbonnements(bool AAbonner);
+  static void SurCours(void* AContexte, TPublisher*, std::span<const UString> AMots,
+                       void* AArgument);
+  static void SurRelationCoursRessource(void* AContexte, TPublisher*,
+                                        std::span<const UString> AMots, void* AArgument);
+
   void Calculer(const std::vector<uint32_t>& ACours);
   void CalculerCours(uint32_t ACours);
   bool EstCoursGAEV(uint32_t ACours);
@@ -90,6 +96,7 @@ class TCacheCoursPourServicesInactifs {
   std::set<uint32_t> FCacheCours;
   TInfosCoursServicesFictifs FCacheInfosCours;
   std::set<uint32_t> FInvaliderCours;
+  bool FAbonne = false;
 };
 
 class TUtilitaireServicesInactifs {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "database/PublishSubscribeStd.h"
+#include "database/PublisherBaseXi.h"
 #include "essais/RefusEssai.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
@@ -152,7 +154,7 @@ class Notation : public ::testing::Test {
     for (const TRessource& r : ARessources) Ressource(n, r);
     return n;
   }
-  void Ressource(uint32_t ACours, const TRessource& r) {
+  uint32_t Ressource(uint32_t ACours, const TRessource& r) {
     TypeRelationCoursRessource x;
     B()->XiRelationCoursRessource()->ValeursParDefaut(x);
     x.NumeroCours = ACours;
@@ -160,7 +162,7 @@ class Notation : public ::testing::Test {
     x.NumeroRessource = r.Numero;
     x.DomaineRelation = r.Domaine;
     x.NumeroAlternance = B()->XiCours()->Article(ACours).NumeroAlternance;
-    E.Refs.Creer(B()->XiRelationCoursRessource(), x);
+    return E.Refs.Creer(B()->XiRelationCoursRessource(), x);
   }
   // One place of the grid lasts AMinutes.
   void DureePlace(int32_t AMinutes) {
@@ -671,6 +673,39 @@ TEST_F(Notation, CoursInvalidesAvecLeurGroupe) {
   EXPECT_EQ(LInfos.size(), 2u);
   LCache.GetInfosCoursDeSelection(SalleEx, std::vector<uint32_t>{1}, LInfos);
   EXPECT_TRUE(LInfos.empty());
+}
+
+// A subscribed cache hears of a course resource added (as a stored table
+// publishes it) and recomputes that course alone; once it is gone, the
+// notifications reach nobody.
+TEST_F(Notation, CacheAbonneAuxCours) {
+  TPublisherBaseXi* LPublisher = B()->Publisher();
+  ASSERT_NE(LPublisher, nullptr);
+  const uint32_t m = Matiere(u"Danse"), k1 = Classe(u"5G"), k2 = Classe(u"5H");
+  const uint32_t p1 = Professeur(u"Isadora"), p2 = Professeur(u"Nijinski");
+  const uint32_t c1 = Cours(m, {Prof(p1), Cl(k1)}), c2 = Cours(m, {Prof(p1), Cl(k2)});
+  const std::vector<uint32_t> LTous = {c1, c2};
+  TInfosCoursServicesFictifs LInfos;
+  const auto Profs = [&](uint32_t c) { return LInfos.at(c).front().Professeurs.GetItems(); };
+  const auto Publier = [&](uint32_t ARelation) {
+    LPublisher->NotifierTable(B()->XiRelationCoursRessource(), cNotifApresCreation, nullptr,
+                              ARelation);
+  };
+  {
+    TCacheCoursPourServicesInactifs LCache(B(), true, true, false, false);
+    ASSERT_TRUE(LCache.Abonne());
+    LCache.GetInfosCoursDeCours(LTous, LInfos);
+    Publier(Ressource(c1, Prof(p2)));
+    Ressource(c2, Prof(p2));  // not published
+    LCache.GetInfosCoursDeCours(LTous, LInfos);
+    EXPECT_EQ(Profs(c1), (std::vector<uint32_t>{p1, p2}));
+    EXPECT_EQ(Profs(c2), std::vector<uint32_t>{p1});
+  }
+  EXPECT_EQ(LPublisher->NbAbonnementsTable(B()->XiRelationCoursRessource()), 0);
+  Publier(Ressource(c2, Prof(Professeur(u"Pavlova"))));
+  // Without simulation there is no subscription.
+  TCacheCoursPourServicesInactifs LSansSimulation(B(), false, true, false, false);
+  EXPECT_FALSE(LSansSimulation.Abonne());
 }
 
 // --- The services of courses.
