@@ -467,6 +467,18 @@ TEST_F(Notation, LesProfesseursDUnService) {
   ASSERT_EQ(LFils.size(), 2u);
   EXPECT_EQ(T()->GetNumeroProfesseur(LFils[0]), p1);
   EXPECT_EQ(T()->GetNumeroProfesseur(LFils[1]), p2);
+  for (uint32_t f : LFils) EXPECT_TRUE(T()->Article(f).EstIssuDeCoEnseignement);
+
+  // The same teachers again: nothing; one more: its sub-service alone.
+  S->ModifierLesProfesseurs(n, p1, LCo);
+  EXPECT_EQ(Fils(n).size(), 2u);
+  const uint32_t p3 = Professeur(u"Cyrille");
+  const std::vector<uint32_t> LTrois = {p2, p3};
+  S->ModifierLesProfesseurs(n, p1, LTrois);
+  const std::vector<uint32_t> LApres = Fils(n);
+  ASSERT_EQ(LApres.size(), 3u);
+  EXPECT_EQ(T()->GetNumeroProfesseur(LApres[2]), p3);
+  EXPECT_EQ(T()->GetNumeroProfesseur(n), p1);
 }
 
 // A single-field setter writes its field; its array form keeps the elements
