@@ -757,6 +757,34 @@ TEST_F(Notation, ServicesPourLesCours) {
   EXPECT_FALSE(T()->Article(LDeP2[0]).EstEnCoEnseignement);
 }
 
+// A remote client names the courses by their Idents and gets the Idents of
+// the services made; a consulting one is refused before anything is made.
+TEST_F(Notation, ServicesPourLesCoursDUnClientDistant) {
+  const uint32_t m = Matiere(u"Italien"), k = Classe(u"3F", E.Niveau(OCN_Pre_3EME)),
+                 p = Professeur(u"Dante");
+  const uint32_t c = Cours(m, {Prof(p), Cl(k)});
+  const std::vector<uint32_t> LCours = {B()->XiCours()->GetIdent(c)};
+  {
+    essai_structure::TAppelantDistant<IServiceService> LLecteur(E, DeclarationServiceService(),
+                                                                TConnexion::Consultation);
+    std::vector<uint32_t> r;
+    EXPECT_NE(Refus([&] {
+                LLecteur->CreerServicesPourLesCours(LCours, InvalideEx, {}, false, false, r);
+              }),
+              "(rien)");
+    EXPECT_EQ(NombreServices(), 0u);
+  }
+  essai_structure::TAppelantDistant<IServiceService> LDistant(E, DeclarationServiceService(),
+                                                              TConnexion::Modification);
+  std::vector<uint32_t> r;
+  ASSERT_EQ(
+      Refus([&] { LDistant->CreerServicesPourLesCours(LCours, InvalideEx, {}, false, false, r); }),
+      "(rien)");
+  const uint32_t n = T()->ChercherService(GS_Matiere, m, k, 0, p);
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(r, std::vector<uint32_t>{T()->GetIdent(n)});
+}
+
 // A group course whose class already has a service of the subject by the
 // same teachers makes no group service, unless asked; a selection of rooms
 // makes nothing; a selection of classes keeps the group through its classes.
