@@ -92,8 +92,9 @@ void ControlerArbre(TAppelDeclare& a) {
   for (uint32_t LIdent : {r.IdentServicePere, r.IdentServiceRattachement})
     if (LIdent != 0 && t->ServiceDIdent(LIdent) == 0) RefuserModification();
   uint32_t n = t->ServiceDIdent(r.IdentServicePere);
-  for (int32_t LPas = 0; n != 0; ++LPas) {
-    if (LPas > static_cast<int32_t>(t->GetNumerosArticles().size())) RefuserModification();
+  const size_t LBorne = n != 0 ? t->GetNumerosArticles().size() : 0;
+  for (size_t LPas = 0; n != 0; ++LPas) {
+    if (LPas > LBorne) RefuserModification();
     const uint32_t p = t->ServiceDIdent(t->Article(n).IdentServicePere);
     if (p == n || p == 0) break;
     n = p;
@@ -537,7 +538,7 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
   explicit TMethodesService(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
 
   void CreerSousService(uint32_t ANumeroService, uint32_t ANumeroSousMatiere, uint16_t ACoefficient,
-                        bool ADeplacerDevoirs, bool ASurNouveauSousService,
+                        bool ADeplacerDevoirs, [[maybe_unused]] bool ASurNouveauSousService,
                         uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
     TXiService* t = B->XiService();
@@ -552,9 +553,9 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
     const bool LDevoirs = !DevoirsDe(B, F).empty();
     if (ADeplacerDevoirs || !LDevoirs)
       ANumeroCree = SousServiceDe(F, ANumeroSousMatiere, ACoefficient, ANumeroProfesseur);
-    // The move of tests into a sub-service.
+    // The move of tests into a sub-service (with ASurNouveauSousService, the
+    // one named like the subject) is not carried out yet.
     if (LDevoirs) throw EOperationNonApplicable(u"IServiceService.CreerSousService (devoirs)");
-    (void)ASurNouveauSousService;
     LPortee.Valider();
   }
 

@@ -720,6 +720,42 @@ TEST_F(Notation, CacheAbonneAuxCours) {
   EXPECT_FALSE(LSansSimulation.Abonne());
 }
 
+// Whether a group service's group may go with it: a group of a distribution,
+// named by no other table than those allowed (the grading services only
+// when they are not checked), and, by number, no other service of the group.
+TEST_F(Notation, LeGroupeDuServicePeutEtreSupprime) {
+  const uint32_t k1 = Classe(u"1B"), k2 = Classe(u"1C"), p = Professeur(u"Lagrange");
+  const uint32_t LReparti = Groupe(u"GR", {k1, k2}), LSaisi = Groupe(u"GS", {k1});
+  TypeGroupe g = B()->XiGroupe()->Article(LReparti);
+  g.CreeParRepartition = true;
+  B()->XiGroupe()->Modifier(LReparti, g);
+  const uint32_t m = Matiere(u"Statistiques");
+  const uint32_t a = Creer(Modele(m, 0, LReparti, p)), b = Creer(Modele(m, 0, LSaisi, p));
+  const uint32_t LPartie = T()->ChercherService(GS_Matiere, m, k1, LReparti, p);
+  using U = TUtilitaireServicesInactifs;
+  struct Cas {
+    const char* Nom;
+    uint32_t Service;
+    bool VerifierServices, AttenduEnregistrement;
+  };
+  const Cas LCas[] = {{"groupe reparti", a, false, true},
+                      {"services verifies", a, true, false},
+                      {"groupe saisi", b, false, false},
+                      {"partie de classe", LPartie, false, false}};
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(
+        U::LeGroupeDuServicePeutEtreSupprime(B(), T()->Article(c.Service), c.VerifierServices),
+        c.AttenduEnregistrement);
+  }
+  EXPECT_TRUE(U::LeGroupeDuServicePeutEtreSupprime(B(), a));
+  EXPECT_FALSE(U::LeGroupeDuServicePeutEtreSupprime(B(), LPartie));
+  EXPECT_FALSE(U::LeGroupeDuServicePeutEtreSupprime(B(), 999999));
+  // Another service of the group, not one of its sons: it stays.
+  Creer(Modele(Matiere(u"Probabilités"), 0, LReparti, p));
+  EXPECT_FALSE(U::LeGroupeDuServicePeutEtreSupprime(B(), a));
+}
+
 // --- The services of courses.
 
 TEST_F(Notation, ServicesPourLesCours) {
