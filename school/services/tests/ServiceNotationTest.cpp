@@ -40,6 +40,7 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/services/UtilitaireSco_ServicesNotationsInactifs.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 
@@ -810,8 +811,16 @@ TEST_F(Notation, ServicesPourLesCoursDUnClientDistant) {
               "(rien)");
     EXPECT_EQ(NombreServices(), 0u);
   }
-  essai_structure::TAppelantDistant<IServiceService> LDistant(E, DeclarationServiceService(),
-                                                              TConnexion::Modification);
+  // The selection's numbers travel by their genre's table, as a real
+  // client declares them.
+  const std::vector<TXiClientServeur_*> LTables =
+      B()->GenresAssoc()->Tables(InfoType<TypeGenreRessourceEx>());
+  essai_structure::TAppelantDistant<IServiceService> LDistant(
+      E, DeclarationServiceService(), TConnexion::Modification, [&](IInfoServiceInvocable* i) {
+        DeclarerSerialisateurNumeroEtGenreArticle(
+            i, u"CreerServicesPourLesCours", u"ATableauRessources.Elements",
+            int32_t(LTables.size()) - 1, LTables, u"AGenreRessourceEx");
+      });
   std::vector<uint32_t> r;
   ASSERT_EQ(
       Refus([&] { LDistant->CreerServicesPourLesCours(LCours, InvalideEx, {}, false, false, r); }),
@@ -819,6 +828,17 @@ TEST_F(Notation, ServicesPourLesCoursDUnClientDistant) {
   const uint32_t n = T()->ChercherService(GS_Matiere, m, k, 0, p);
   ASSERT_NE(n, 0u);
   EXPECT_EQ(r, std::vector<uint32_t>{T()->GetIdent(n)});
+
+  // A selection of the class, by its Ident.
+  const uint32_t m2 = Matiere(u"Portugais");
+  const std::vector<uint32_t> LAutre = {B()->XiCours()->GetIdent(Cours(m2, {Prof(p), Cl(k)}))};
+  const std::vector<uint32_t> LClasse = {B()->XiClasse()->GetIdent(k)};
+  ASSERT_EQ(Refus([&] {
+              LDistant->CreerServicesPourLesCours(LAutre, ClasseEx, LClasse, false, false, r);
+            }),
+            "(rien)");
+  EXPECT_EQ(r.size(), 1u);
+  EXPECT_NE(T()->ChercherService(GS_Matiere, m2, k, 0, p), 0u);
 }
 
 // A group course whose class already has a service of the subject by the
