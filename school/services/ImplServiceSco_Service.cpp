@@ -85,16 +85,19 @@ std::vector<uint32_t> SousServices(TBaseXiSco* B, uint32_t AService) {
 
 // The father and the attachment a record names are services of this base,
 // and the father's chain ends at a root within as many steps as there are
-// services: a record sent by a remote client that breaks this is refused.
+// services; a record rewritten (a.Numero) may be its own father, not the
+// father of one of its ancestors. A record sent by a remote client that
+// breaks this is refused.
 void ControlerArbre(TAppelDeclare& a) {
   const auto& r = *static_cast<const TypeService*>(a.Enregistrement);
   TXiService* t = a.Base->XiService();
   for (uint32_t LIdent : {r.IdentServicePere, r.IdentServiceRattachement})
     if (LIdent != 0 && t->ServiceDIdent(LIdent) == 0) RefuserModification();
   uint32_t n = t->ServiceDIdent(r.IdentServicePere);
+  if (n != 0 && n == a.Numero) return;
   const size_t LBorne = n != 0 ? t->GetNumerosArticles().size() : 0;
   for (size_t LPas = 0; n != 0; ++LPas) {
-    if (LPas > LBorne) RefuserModification();
+    if (LPas > LBorne || (a.Numero != 0 && n == a.Numero)) RefuserModification();
     const uint32_t p = t->ServiceDIdent(t->Article(n).IdentServicePere);
     if (p == n || p == 0) break;
     n = p;
@@ -917,7 +920,10 @@ std::vector<TOperationDeclaree> Operations() {
        .ParametresHorsChamps = {u"ATabNoCoEnseignant"},
        .Avant = &ControlerArbre,
        .Apres = &ApresCreation},
-      {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false},
+      {.Methode = u"Modifier",
+       .Genre = ModificationSurModele,
+       .ControlerParDefaut = false,
+       .Avant = &ControlerArbre},
       {.Methode = u"ModifierStatutCoEnseignement",
        .Genre = Modification,
        .ControlerParDefaut = false,

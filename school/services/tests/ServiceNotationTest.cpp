@@ -351,6 +351,31 @@ TEST_F(Notation, PereOuRattachementHorsDeLaBaseRefuse) {
   TypeService r = Modele(Matiere(u"Hébreu"), k, 0, p);
   r.IdentServiceRattachement = T()->GetIdent(a);
   EXPECT_NE(Creer(r), 0u);
+
+  // A whole record rewritten: its own father, or another root, is taken;
+  // the father of its own son, or a father outside the base, is refused.
+  const uint32_t g = Groupe(u"G3", {k}), LGroupe = Creer(Modele(Matiere(u"Perse"), 0, g, p));
+  const uint32_t LPartie = Fils(LGroupe).front();
+  struct Modif {
+    const char* Nom;
+    uint32_t Pere;
+    bool Refuse;
+  };
+  const Modif LModifs[] = {{"lui-meme", T()->GetIdent(LGroupe), false},
+                           {"une autre racine", T()->GetIdent(a), false},
+                           {"son fils", T()->GetIdent(LPartie), true},
+                           {"hors de la base", 999999, true}};
+  for (const Modif& c : LModifs) {
+    SCOPED_TRACE(c.Nom);
+    TypeService m = T()->Article(LGroupe);
+    const uint32_t LAvant = m.IdentServicePere;
+    m.IdentServicePere = c.Pere;
+    const std::string LMessage = Refus([&] { S->Modifier(LGroupe, m); });
+    EXPECT_EQ(LMessage, c.Refuse ? "Modification impossible" : "(rien)");
+    EXPECT_EQ(T()->Article(LGroupe).IdentServicePere, c.Refuse ? LAvant : c.Pere);
+    m.IdentServicePere = T()->GetIdent(LGroupe);
+    S->Modifier(LGroupe, m);
+  }
 }
 
 // The default progression fails: the service, its class parts and their
