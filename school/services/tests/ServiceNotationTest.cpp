@@ -1005,7 +1005,7 @@ TEST_F(Notation, SurMatieres) {
 
 // --- The interface.
 
-// The 68 slots in order, as the specification of the settings lists them.
+// The 68 slots in order, and the parameter names of the operations built here.
 TEST(InterfaceServiceNotation, SoixanteHuitOperationsDansLOrdre) {
   const char* const KNoms[] = {"Creer",
                                "CreerSousService",
@@ -1081,7 +1081,7 @@ TEST(InterfaceServiceNotation, SoixanteHuitOperationsDansLOrdre) {
     EXPECT_EQ(VersUtf8(LMethodes[i].Nom), KNoms[i]) << i + 1;
     EXPECT_FALSE(LMethodes[i].Droit.empty()) << KNoms[i];
   }
-  // The parameters of the operations built here, as the creation Part names them.
+  // The parameters of the operations built here, by name and in order.
   struct Cas {
     size_t Slot;
     std::vector<std::string> Parametres;
