@@ -565,7 +565,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerServicesNotation() {
   try {
     LRequetes->ReduireServices(LServices);
     IPtr<IResultat> r = ServiceRequis<IServiceService>(BaseSco())->SupprimerTableau(
-        LServices, OOT_AnnulerSiErreur, true);
+        LServices, true, OOT_AnnulerSiErreur);
     if (r && r->EstErreur())
       AjouterErreur(Nouveau<TErreur>(Charger(RS_ErreurSuppressionServicesNotation)));
   } catch (const std::exception&) {

@@ -288,7 +288,7 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
       {u"IServiceService",
        [](const S& s) { return s.B->XiService()->ListerServicesDuProfesseur(s.P); },
        [](const S& s, const TArticles& v, TypeOptionOperationTableau o) {
-         Proprietaire<IServiceService>(s.B, u"IServiceService")->SupprimerTableau(v, o, false);
+         Proprietaire<IServiceService>(s.B, u"IServiceService")->SupprimerTableau(v, false, o);
        },
        C},
       {u"IServiceProfesseur",

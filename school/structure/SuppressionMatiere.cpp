@@ -333,7 +333,7 @@ void SupprimerEnCascade(TAppelDeclare& a) {
     ServiceRequis<IServiceSaisiePrecision>(B)->ModifierMatiereTableau(LPrecisions, LDefaut, A);
   for (uint32_t n : LSousMatieres) ServiceRequis<IServiceSousMatiere>(B)->Supprimer(n);
   for (uint32_t n : LCoefficients) ServiceRequis<IServiceCoefficientGeneral>(B)->Supprimer(n);
-  if (!LServices.empty()) ServiceRequis<IServiceService>(B)->SupprimerTableau(LServices, A, false);
+  if (!LServices.empty()) ServiceRequis<IServiceService>(B)->SupprimerTableau(LServices, false, A);
   if (!LDispenses.empty()) ServiceRequis<IServiceDispense>(B)->SupprimerTableau(LDispenses, A);
   // A punishment keeps its record, without the subject.
   for (uint32_t n : LPunitions) {

@@ -73,7 +73,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public virtual IServiceRelationExamenScolaireMetaMatiere,
                                public virtual IServiceRelationPalierPilierDeCompetence,
                                public TNonApplicable_IServiceRelationPeriodeNotationService,
-                               public virtual IServiceService,
+                               public TNonApplicable_IServiceService,
                                public virtual IServiceSousItem {
  public:
   TS_CLASSE(TServicesNotationEssai, TObjetInterfacable)
@@ -103,6 +103,8 @@ class TServicesNotationEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceRelationClasseMatiere::CreerSurModele;
   using TNonApplicable_IServiceRelationPeriodeNotationService::CreerSurModele;
   using TNonApplicable_IServiceRelationPeriodeNotationService::Modifier;
+  using TNonApplicable_IServiceService::Creer;
+  using TNonApplicable_IServiceService::Modifier;
 
   void Modifier(uint32_t n, TypeBulletin& b) override {
     J->Noter("Bulletin.Modifier " + S(n) + " " + S(b.NombreAppreciationsGenerales));
@@ -165,10 +167,15 @@ class TServicesNotationEssai : public TObjetInterfacable,
     J->Noter("ElevePilier.Supprimer " + S(n) + " " + S(d));
   }
   void AjouterLVESurChangementStickerLVE(uint32_t, bool, bool) override {}
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, const TypeOptionOperationTableau& o,
-                                   bool d) override {
+  // The grading services' and the pupils' pillars' deletions, noted alike.
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, bool d,
+                                   const TypeOptionOperationTableau& o) override {
     J->Noter("Tableau.SupprimerTableau " + Liste(l) + " " + S(o) + " " + S(d));
     return ResultatTableau;
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, const TypeOptionOperationTableau& o,
+                                   bool d) override {
+    return SupprimerTableau(l, d, o);
   }
   void ModifierParametrageParDefautDesNonPersonnalises() override {}
   void Supprimer(uint32_t n) override { J->Noter("RelationExamen.Supprimer " + S(n)); }

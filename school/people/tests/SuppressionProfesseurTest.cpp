@@ -188,7 +188,7 @@ TEST_F(SuppressionProfesseur, LesNumerosRefusesNeChangentRien) {
 }
 
 // Marks refuse the deletion; forced, the cascade goes on to the grading
-// services, whose owner is not served yet: nothing changes either way.
+// services, whose deletion is not carried out yet: nothing changes either way.
 TEST_F(SuppressionProfesseur, DesNotesRefusentSaufForceesPuisLeServiceNonRecense) {
   const uint32_t p = E.Creer(u"Durand");
   Note(p);
@@ -197,8 +197,7 @@ TEST_F(SuppressionProfesseur, DesNotesRefusentSaufForceesPuisLeServiceNonRecense
             "Suppression d'un professeur avec des notes, appréciations ou évaluations");
   const std::string m = Refus(
       [&] { E.Profs()->Supprimer(p, TypesForcageDonneesBloquantesSR{FDBSR_Notes}, Statuts); });
-  EXPECT_NE(m.find("Service non recensé"), std::string::npos) << m;
-  EXPECT_NE(m.find("IServiceService"), std::string::npos) << m;
+  EXPECT_NE(m.find("IServiceService.SupprimerTableau"), std::string::npos) << m;
   EXPECT_TRUE(E.Base->XiProfesseur()->ArticleExiste(p));
   EXPECT_EQ(Lignes(E.Base->XiAuthentifiant()), LLogins);
 }

@@ -42,15 +42,11 @@ class TEcouteDateEffet : public TObjetInterfacable, public virtual INotifieurCSD
 
 // The grading services' service: notes the defaults it is asked to carry
 // over, as the set holds them then.
-class TServicesEssai : public essai_structure::TDouble, public virtual IServiceService {
+class TServicesEssai : public essai_structure::TDouble, public TNonApplicable_IServiceService {
  public:
   TS_CLASSE(TServicesEssai, TDouble)
   TS_INTERFACES(IServiceService)
   using TDouble::TDouble;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, const TypeOptionOperationTableau&,
-                                   bool) override {
-    return nullptr;
-  }
   void ModifierParametrageParDefautDesNonPersonnalises() override {
     std::string d;
     for (int g = 0; g < KNombreGenresServiceParDefaut; ++g)
