@@ -51,7 +51,7 @@ class TPunitionsEssai : public TDouble, public TNonApplicable_IServicePunition {
     J->Noter("Punition.CreerSurModele " + N(AProfesseur));
     n = B->XiPunition()->CreerArticle(p);
   }
-  void Modifier(uint32_t, const TypePunition&) override {}
+  void Modifier(uint32_t, TypePunition&) override {}
   void ModifierNature(uint32_t, uint32_t) override {}
   void ModifierRetenueMultiple(uint32_t, bool) override {}
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,

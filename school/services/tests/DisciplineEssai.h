@@ -32,6 +32,7 @@
 #include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TableSco_SMSType.h"
+#include "school/model/life/TableSco_Sanction.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Coordonnees.h"
@@ -80,7 +81,9 @@ class TDossiersEssai : public TDouble, public TNonApplicable_IServiceDossier {
              " prof " + N(p) + " pers " + N(s));
     TypeDossier d;
     B->XiDossier()->ValeursParDefaut(d);
-    d.NumeroEleve = g == GE_Punition ? B->XiPunition()->GetNumeroEleve(x) : 0;
+    d.NumeroEleve = g == GE_Punition   ? B->XiPunition()->GetNumeroEleve(x)
+                    : g == GE_Sanction ? B->XiSanction()->Article(x).NumeroEleve
+                                       : 0;
     d.NumeroObjetDossier = o;
     d.NumeroProfesseur = p;
     ACree = B->XiDossier()->CreerArticle(d);

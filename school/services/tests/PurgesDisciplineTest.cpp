@@ -13,7 +13,9 @@
 #include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/life/ServiceSco_Sanction.h"
 #include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TableSco_Sanction.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/services/tests/DisciplineEssai.h"
 
@@ -66,6 +68,28 @@ const std::vector<TPurge>& Purges() {
          D.E.Service<IServicePunition>()->SupprimerToutesLesPunitionsDePlusDUnAn();
        },
        GE_Punition},
+      {"sanctions",
+       [](TEcoleDiscipline& D, TDateTime d) {
+         TypeNatureSanction x;
+         D.B()->XiNatureSanction()->ValeursParDefaut(x);
+         x.Libelle =
+             u"Blâme " + U(std::to_string(D.B()->XiSanction()->GetNumerosArticles().size()));
+         x.GenreSanction = GS_Blame;
+         TypeSanction r;
+         D.B()->XiSanction()->ValeursParDefaut(r);
+         r.NumeroEleve = D.Eleves[0];
+         r.NumeroNatureSanction = D.E.Refs.Creer(D.B()->XiNatureSanction(), x);
+         r.NumeroObjetDossier = D.ObjetLibre;
+         r.DateDemande = TDateTime(d.Valeur + 0.4);
+         uint32_t n = 0;
+         D.E.Service<IServiceSanction>()->Creer(r, n);
+         return n;
+       },
+       [](TEcoleDiscipline& D) -> TXiClientServeur_* { return D.B()->XiSanction(); },
+       [](TEcoleDiscipline& D) {
+         D.E.Service<IServiceSanction>()->SupprimerToutesLesSanctionsDePlusDUnAn();
+       },
+       GE_Sanction},
   };
   return r;
 }
