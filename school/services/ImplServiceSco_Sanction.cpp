@@ -7,8 +7,10 @@
 // dates. A deleted sanction takes its dossier elements, the dossiers they
 // alone held and its links to previous sanctions with it. The dossier's
 // author is the request's, another teacher only for an administrator.
-// The meal absences of exclusions and the grid entry of a pupil's day are
-// not carried out here yet (EOperationNonApplicable). Main thread only.
+// The grid entry of a pupil's day takes the day out of the sanction covering
+// it or gives it to one of the nature and object entered, splitting and
+// joining them. The meal absences of exclusions and a definitive
+// exclusion's leaving date are not carried out here yet. Main thread only.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -32,6 +34,7 @@
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TablesScoPersonnels.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/services/Discipline.h"
@@ -269,11 +272,129 @@ void AvantSuppression(TAppelDeclare& a) {
   MettreAJourDocumentsDeLEvenement(B, GEVS_Sanction, n);
 }
 
+// The school day before (after) ADate within the year; at the year's first
+// (last) date, the day before (after) it unless ADate is that date.
+TDateTime JourOuvrePrecedent(TBaseXiSco* B, TDateTime ADate) {
+  const TDateTime p = B->RequetesPlaces()->DateJoursOuvresAvant(1, ADate);
+  if (p.Valeur != ADate.Valeur) return TDateTime(std::floor(p.Valeur));
+  return ADate.Valeur != B->ParametresAnnee()->GetPremiereDate().Valeur
+             ? TDateTime(ADate.Valeur - 1)
+             : ADate;
+}
+TDateTime JourOuvreSuivant(TBaseXiSco* B, TDateTime ADate) {
+  const TDateTime p = B->RequetesPlaces()->DateJoursOuvresApres(1, ADate);
+  if (p.Valeur != ADate.Valeur) return TDateTime(std::floor(p.Valeur));
+  return ADate.Valeur != B->ParametresAnnee()->GetDerniereDate().Valeur
+             ? TDateTime(ADate.Valeur + 1)
+             : ADate;
+}
+
+// The days of the sanction with a school half-day, 1 at least.
+void CompterJoursDeSanction(TBaseXiSco* B, uint32_t ASanction) {
+  const TypeSanction r = Lire(B, ASanction);
+  TRequetesPlaces* q = B->RequetesPlaces();
+  int LJours = 0;
+  for (double d = std::floor(r.DateDebut.Valeur); d <= std::floor(r.DateFin.Valeur); ++d)
+    if (q->EstDemiJourneeTravaillee(TypeDemiJournee::Matin, true, TDateTime(d)) ||
+        q->EstDemiJourneeTravaillee(TypeDemiJournee::ApresMidi, true, TDateTime(d)))
+      ++LJours;
+  Service(B)->ModifierNombreDeJour(ASanction, static_cast<float>(LJours ? LJours : 1), false);
+}
+
 class TMethodesSanction : public TObjetInterfacable, public TNonApplicable_IServiceSanction {
  public:
   TS_CLASSE(TMethodesSanction, TObjetInterfacable)
   TS_INTERFACES(IServiceSanction)
   explicit TMethodesSanction(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  // The day taken out of the pupil's sanction of that genre covering it
+  // (split in two when inside), then, unless that sanction was already of
+  // this nature and object, given to a matching neighbour (two joined) or
+  // to a new sanction with its dossier.
+  void AjouterModifierOuSupprimerDeLEleveALaDate(uint32_t ANumeroEleve, TDateTime ADate,
+                                                 uint32_t ANumeroNatureSanction,
+                                                 uint32_t ANumeroObjetDossier,
+                                                 uint32_t ANumeroProfesseur) override {
+    const uint32_t LProfesseur = ProfesseurDisciplineAutorise(B, ANumeroProfesseur);
+    TCustomXi::VerifierArticleExiste(B->XiEleve(), ANumeroEleve, false);
+    TCustomXi::VerifierArticleExiste(B->XiNatureSanction(), ANumeroNatureSanction, false);
+    TCustomXi::VerifierArticleExiste(B->XiObjetDossier(), ANumeroObjetDossier, false);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    TXiSanction* t = B->XiSanction();
+    IPtr<IServiceSanction> s = Service(B);
+    const TypeGenreSanction G = B->XiNatureSanction()->Article(ANumeroNatureSanction).GenreSanction;
+    const TDateTime D(std::floor(ADate.Valeur));
+    const TDateTime Pd = JourOuvrePrecedent(B, D), Nd = JourOuvreSuivant(B, D);
+    const TypeSetDemiJournee LJour{TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi};
+    const auto Couvrant = [&](TDateTime d) {
+      return t->SanctionDEleveADate(ANumeroEleve, G, d, LJour);
+    };
+    const auto Convient = [&](uint32_t x) {
+      const TypeSanction* r = x ? t->TrouverArticle(x) : nullptr;
+      return r && r->NumeroNatureSanction == ANumeroNatureSanction &&
+             r->NumeroObjetDossier == ANumeroObjetDossier;
+    };
+    const uint32_t Q = Couvrant(D);
+    uint32_t Rr = Pd.Valeur != D.Valeur ? Couvrant(Pd) : 0;
+    uint32_t Ss = Nd.Valeur != D.Valeur ? Couvrant(Nd) : 0;
+    const bool LMeme = Convient(Q);
+    if (Q) {
+      const TypeSanction q = t->Article(Q);
+      const double d0 = std::floor(q.DateDebut.Valeur), d1 = std::floor(q.DateFin.Valeur);
+      if (q.NombreDeJours == 1) {
+        s->Supprimer(Q);
+        if (Rr == Q) Rr = 0;
+        if (Ss == Q) Ss = 0;
+      } else if (d0 < D.Valeur && D.Valeur < d1) {
+        s->ModifierDateFin(Q, Pd);
+        CompterJoursDeSanction(B, Q);
+        TypeSanction n;
+        t->ValeursParDefaut(n);
+        n.NumeroEleve = q.NumeroEleve;
+        n.NumeroObjetDossier = q.NumeroObjetDossier;
+        n.NumeroNatureSanction = q.NumeroNatureSanction;
+        n.DateDemande = q.DateDemande;
+        n.DateDebut = Nd;
+        n.DateFin = q.DateFin;
+        uint32_t LCree = 0;
+        s->CreerAvecDossier(n, q.NumeroObjetDossier, LProfesseur, LCree);
+        CompterJoursDeSanction(B, LCree);
+        Rr = Q;
+        Ss = LCree;
+      } else if (D.Valeur == d1) {
+        s->ModifierDateFin(Q, JourOuvrePrecedent(B, q.DateFin));
+        CompterJoursDeSanction(B, Q);
+      } else {
+        s->ModifierDateDebut(Q, JourOuvreSuivant(B, q.DateDebut), false);
+        CompterJoursDeSanction(B, Q);
+      }
+    }
+    if (!LMeme) {
+      if (Rr != Ss && Convient(Rr) && Convient(Ss)) {
+        const TDateTime f = t->Article(Ss).DateFin;
+        s->Supprimer(Ss);
+        s->ModifierDateFin(Rr, f);
+        CompterJoursDeSanction(B, Rr);
+      } else if (Convient(Rr)) {
+        s->ModifierDateFin(Rr, D);
+        CompterJoursDeSanction(B, Rr);
+      } else if (Convient(Ss)) {
+        s->ModifierDateDebut(Ss, D, false);
+        CompterJoursDeSanction(B, Ss);
+      } else {
+        TypeSanction n;
+        t->ValeursParDefaut(n);
+        n.NumeroEleve = ANumeroEleve;
+        n.NumeroObjetDossier = ANumeroObjetDossier;
+        n.NumeroNatureSanction = ANumeroNatureSanction;
+        n.DateDebut = n.DateFin = D;
+        n.DateDemande = TDateTime(std::floor(AujourdhuiModele().Valeur));
+        uint32_t LCree = 0;
+        s->CreerAvecDossier(n, ANumeroObjetDossier, LProfesseur, LCree);
+      }
+    }
+    LPortee.Valider();
+  }
 
   // The dossier made with the sanction; its object for the dossier alone.
   void CreerAvecDossier(TypeSanction& ASanction, uint32_t ANumeroObjetDossier,

@@ -6,6 +6,7 @@
 // sanctions cannot be deleted, and the interface as the clients see it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -154,6 +155,44 @@ TEST_F(Sanctions, LienVersUneSanctionPrecedenteSuppressionRefusee) {
   D.E.Refs.Creer(B()->XiRelationSanctionSanctionsPrecedentes(), l);
   EXPECT_NE(Refus([&] { S->Supprimer(a); }).find("Service non recensé"), std::string::npos);
   EXPECT_TRUE(T()->ArticleExiste(a));
+}
+
+// The pupil's sanctions of a genre as "first day-last day:days:nature", by
+// start, days of March 2027.
+TEST_F(Sanctions, LaSaisieDUnJourCoupeRejointEtCede) {
+  const uint32_t LAutre = Nature(u"Exclusion bis", GS_ExclusionTemporaireEtablissement);
+  const auto Etat = [&] {
+    std::vector<std::string> r;
+    std::vector<uint32_t> L = T()->ListerParEleve(D.Eleves[0]);
+    std::sort(L.begin(), L.end(), [&](uint32_t a, uint32_t b) {
+      return T()->Article(a).DateDebut.Valeur < T()->Article(b).DateDebut.Valeur;
+    });
+    const double m = D_::Date(2027, 3, 1).Valeur - 1;
+    for (uint32_t n : L) {
+      const TypeSanction& x = T()->Article(n);
+      r.push_back(std::to_string(int(x.DateDebut.Valeur - m)) + "-" +
+                  std::to_string(int(x.DateFin.Valeur - m)) + ":" +
+                  std::to_string(int(x.NombreDeJours)) + ":" +
+                  (x.NumeroNatureSanction == Exclusion ? "E" : "B"));
+    }
+    return r;
+  };
+  // Monday 8 to Friday 12 March.
+  Creer(Modele(Exclusion, D_::Date(2027, 3, 8), D_::Date(2027, 3, 12), 0));
+  const auto Saisir = [&](int AJour, uint32_t ANature) {
+    S->AjouterModifierOuSupprimerDeLEleveALaDate(D.Eleves[0], D_::Date(2027, 3, AJour), ANature,
+                                                 D.ObjetLibre, 0);
+  };
+  Saisir(10, Exclusion);
+  EXPECT_EQ(Etat(), (std::vector<std::string>{"8-9:2:E", "11-12:2:E"}));
+  EXPECT_EQ(D.Appels("Dossier.CreerPourElementDeGenre").size(), 1u);
+  Saisir(10, Exclusion);
+  EXPECT_EQ(Etat(), std::vector<std::string>{"8-12:5:E"});
+  // Another nature takes the day over.
+  Saisir(12, LAutre);
+  EXPECT_EQ(Etat(), (std::vector<std::string>{"8-11:4:E", "12-12:1:B"}));
+  Saisir(12, LAutre);
+  EXPECT_EQ(Etat(), std::vector<std::string>{"8-11:4:E"});
 }
 
 TEST(InterfaceSanction, CreneauxNomsEtDroitsCommeLesClientsLesVoient) {
