@@ -138,7 +138,10 @@ class TEcoleDossiers : public essai_structure::TEcoleEssai {
     IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(IServicePunition::IID);
     p->SetService(IPtr<IInterface>(Nouveau<TPunitionsEssai>(&*Base, &Journal)));
     Proxies.SetProxy(IServicePunition::IID, p);
-    InscrireDouble<IServiceSanction, TSanctionsEssai>(l, &*Base, &Journal);
+    // Likewise the sanctions' service.
+    IPtr<IProxyServiceInvocable> q = Nouveau<essai_structure::TProxyDouble>(IServiceSanction::IID);
+    q->SetService(IPtr<IInterface>(Nouveau<TSanctionsEssai>(&*Base, &Journal)));
+    Proxies.SetProxy(IServiceSanction::IID, q);
     InscrireDouble<IServiceSuiviStage, TSuivisStageEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceReportPunition, TReportsPunitionEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceProgrammationPunition, TProgrammationsPunitionEssai>(l, &*Base,
