@@ -297,7 +297,8 @@ class TMethodesPunition : public TObjetInterfacable, public TNonApplicable_IServ
     const uint32_t LProfesseur = ProfesseurDisciplineAutorise(B, ANumeroProfesseur);
     TCustomXi::VerifierArticleExiste(B->XiObjetDossier(), ANumeroMotif, true);
     ControlerPlaceDansLAnnee(B, APlaceDebut);
-    if (APlaceFinTheorique != 0) ControlerPlaceDansLAnnee(B, APlaceFinTheorique);
+    // The theoretical end is the first place after the span.
+    if (APlaceFinTheorique > APlaceDebut) ControlerPlaceDansLAnnee(B, APlaceFinTheorique - 1);
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     const uint32_t LFenetre = APlaceFinTheorique != 0 && APlaceFinTheorique >= APlaceDebut
                                   ? APlaceFinTheorique
