@@ -1,25 +1,6 @@
-// What an event of a pupil's school life takes with it when it is deleted:
-// the dossier elements that show it, the convocation events that name it,
-// and the pupil documents attached to it (those it alone held go, the
-// others lose their relation). Each cascade runs under OOT_AnnulerSiErreur:
-// a failure fails the deletion. Called in the deleting operation's level.
+// What a deleted school-life event takes with it now lives with the service
+// frame, which the discipline services use too; this header keeps the
+// school-life units' include.
 #pragma once
 
-#include <cstdint>
-
-#include "school/model/life/Type_GenreConvocationVieScolaire.h"
-#include "school/model/life/Type_GenreElementDossier.h"
-#include "school/model/life/Type_GenreEvenementVS.h"
-
-namespace tessaron {
-
-class TBaseXiSco;
-
-void SupprimerElementsDossierDeLEvenement(TBaseXiSco* ABase, TypeGenreElementDossier AGenre,
-                                          uint32_t ANumero);
-void SupprimerConvocationsDeLEvenement(TBaseXiSco* ABase, TypeGenreConvocationVieScolaire AGenre,
-                                       uint32_t ANumero);
-void MettreAJourDocumentsDeLEvenement(TBaseXiSco* ABase, TypeGenreEvenementVS AGenre,
-                                      uint32_t ANumero);
-
-}  // namespace tessaron
+#include "school/frame/SuppressionEvenementVS.h"

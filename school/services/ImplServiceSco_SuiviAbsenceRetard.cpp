@@ -1,7 +1,8 @@
 // The follow-ups' service of a base (IServiceSuiviAbsenceRetard): a
 // follow-up is created from its whole record (the table checks its
-// references) and takes part in the caller's transaction; one of an
-// absence with a letter or SMS model is journalled once committed; DupliquerFils
+// references) and takes part in the caller's transaction, as its setters
+// do; one of an absence given a letter or SMS model (by its creation or the
+// model's setter) is journalled once committed, a rolled-back one never; DupliquerFils
 // copies, in one level, the follow-ups of an event that carry a sending or
 // answer medium or a model, for another event of the same kind.
 #include <cstdint>
@@ -12,8 +13,11 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
+#include "school/model/life/TableSco_LettreType.h"
 #include "school/model/life/TableSco_Media.h"
+#include "school/model/life/TableSco_SMSType.h"
 #include "school/model/life/TableSco_SuiviAbsenceRetard.h"
+#include "school/model/people/TablesScoPersonnels.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 
 namespace tessaron {
@@ -28,19 +32,38 @@ TXiClientServeur_* Medias(TBaseXiSco* b) {
   return b->XiMedia();
 }
 
-// A follow-up of an absence with a letter or SMS model is journalled, once
-// committed.
-void JournaliserEnvois(TAppelDeclare& a) {
+TXiClientServeur_* Personnels(TBaseXiSco* b) {
+  return b->XiPersonnel();
+}
+TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
+  return b->XiLettreType();
+}
+TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
+  return b->XiSMSType();
+}
+
+// A follow-up of an absence with a letter (ALettre) or SMS (ASMS) model is
+// journalled, once committed: the journal carries the absence's number.
+void JournaliserModeles(TAppelDeclare& a, bool ALettre, bool ASMS) {
   const auto& s = *static_cast<const TypeSuiviAbsenceRetard*>(a.Enregistrement);
   if (s.GenreAbsenceRetard != GAR_Absence) return;
   TBaseXiSco* B = a.Base;
   const uint32_t n = s.NumeroElement;
-  if (s.NumeroLettreType != 0)
+  if (ALettre && s.NumeroLettreType != 0)
     AjouterActionApresValidation(
         B, [B, n] { JournaliserOperationAbsenceSurBase(B, TOA_EnvoiLettre, n); });
-  if (s.NumeroSMSType != 0)
+  if (ASMS && s.NumeroSMSType != 0)
     AjouterActionApresValidation(
         B, [B, n] { JournaliserOperationAbsenceSurBase(B, TOA_EnvoiSMS, n); });
+}
+void JournaliserEnvois(TAppelDeclare& a) {
+  JournaliserModeles(a, true, true);
+}
+void JournaliserLettre(TAppelDeclare& a) {
+  JournaliserModeles(a, true, false);
+}
+void JournaliserSMS(TAppelDeclare& a) {
+  JournaliserModeles(a, false, true);
 }
 
 // Worth copying: something was sent, answered or chosen.
@@ -83,22 +106,65 @@ class TMethodesSuiviAbsenceRetard : public TObjetInterfacable,
 
 const TDeclarationService& DeclarationServiceSuiviAbsenceRetard() {
   using enum TypeOperationDeclaree;
+  using enum TypeControleLien;
   using namespace service_suivi_absence_retard;
+  auto Champ = [](const char16_t* AMethode, const char16_t* AChamp) {
+    return TOperationDeclaree{.Methode = AMethode, .Genre = Modification, .Champ = AChamp};
+  };
+  // With a hook after the write; the array keeps the elements done before a
+  // failing one.
+  auto Modele = [](const char16_t* AMethode, const char16_t* AChamp, THookDeclare AApres,
+                   bool ATableau) {
+    return TOperationDeclaree{.Methode = AMethode,
+                              .Genre = Modification,
+                              .Champ = AChamp,
+                              .Tableau = ATableau,
+                              .GarderPrecedents = ATableau,
+                              .Apres = std::move(AApres)};
+  };
   static const TDeclarationService d{
       .Nom = u"TServiceSuiviAbsenceRetard",
       .Interface = IServiceSuiviAbsenceRetard::IID,
       .Table = &Suivis,
-      .Operations =
-          {{.Methode = u"Creer", .Genre = CreationSurModele, .Apres = &JournaliserEnvois},
-           {.Methode = u"ModifierDeploiement", .Genre = Modification, .Champ = u"Deploye"},
-           {.Methode = u"ModifierMedia", .Genre = Modification, .Champ = u"Envoi.NumeroMedia"},
-           {.Methode = u"ModifierMediaDeReponse",
-            .Genre = Modification,
-            .Champ = u"Reponse.NumeroMedia"},
-           {.Methode = u"Supprimer", .Genre = Suppression},
-           {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+      .Operations = {{.Methode = u"Creer", .Genre = CreationSurModele, .Apres = &JournaliserEnvois},
+                     {.Methode = u"Modifier", .Genre = ModificationSurModele},
+                     Champ(u"ModifierMedia", u"Envoi.NumeroMedia"),
+                     Champ(u"ModifierPersonnel", u"Envoi.NumeroPersonnel"),
+                     Champ(u"ModifierDate", u"Envoi.Date"),
+                     Champ(u"ModifierInterlocuteur", u"Envoi.Interlocuteur"),
+                     Champ(u"ModifierMediaDeReponse", u"Reponse.NumeroMedia"),
+                     Champ(u"ModifierPersonnelDeReponse", u"Reponse.NumeroPersonnel"),
+                     Champ(u"ModifierDateReponse", u"Reponse.Date"),
+                     Champ(u"ModifierInterlocuteurReponse", u"Reponse.Interlocuteur"),
+                     Champ(u"ModifierCommentaire", u"Commentaire"),
+                     Champ(u"ModifierDeploiement", u"Deploye"),
+                     Champ(u"ModifierPublicationWeb", u"PublicationWeb"),
+                     Modele(u"ModifierLettreType", u"NumeroLettreType", &JournaliserLettre, false),
+                     Modele(u"ModifierLettreTypeTableau", u"NumeroLettreType", &JournaliserLettre,
+                            true),
+                     Modele(u"ModifierSMSType", u"NumeroSMSType", &JournaliserSMS, false),
+                     Modele(u"ModifierSMSTypeTableau", u"NumeroSMSType", &JournaliserSMS, true),
+                     {.Methode = u"Supprimer", .Genre = Suppression},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .GarderPrecedents = true}},
       .Liens = {{u"ModifierMedia", u"ANumeroMedia", &Medias},
-                {u"ModifierMediaDeReponse", u"ANumeroMedia", &Medias}},
+                {u"ModifierMediaDeReponse", u"ANumeroMedia", &Medias},
+                {u"ModifierPersonnel", u"ANumeroPersonnel", &Personnels},
+                {u"ModifierPersonnelDeReponse", u"ANumeroPersonnel", &Personnels},
+                {u"ModifierLettreType", u"ANumeroLettreType", &LettresTypes, ZeroOuExistant},
+                {u"ModifierLettreTypeTableau", u"ANumeroLettreType", &LettresTypes, ZeroOuExistant},
+                {u"ModifierSMSType", u"ANumeroSMSType", &SMSTypes},
+                {u"ModifierSMSTypeTableau", u"ANumeroSMSType", &SMSTypes},
+                {.Methode = u"Creer",
+                 .Parametre = u"ASuiviAbsenceRetard",
+                 .Table = &Suivis,
+                 .Enregistrement = true},
+                {.Methode = u"Modifier",
+                 .Parametre = u"ASuiviAbsenceRetard",
+                 .Table = &Suivis,
+                 .Enregistrement = true}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesSuiviAbsenceRetard>(b);
       },

@@ -81,11 +81,11 @@ bool SanctionsAnciennes(TBaseXiSco* B) {
                   [l](const TypeSanction& r) { return r.DateDemande.Valeur <= l; });
 }
 
-// The owner I would delete the old records; until it is served, old
-// records make the call fail as its absence does.
+// The owner's purge, called only when there are old records to hand over
+// (a base that does not serve it fails as its absence does).
 template <class I>
-void SupprimerSansService(TBaseXiSco* B, bool (*AAnciens)(TBaseXiSco*)) {
-  if (AAnciens(B)) throw Exception(Format(RS_ServiceNonRecense, {I::IID.VersTexte()}));
+void PurgerSiAnciens(TBaseXiSco* B, bool (*AAnciens)(TBaseXiSco*), void (I::*APurge)()) {
+  if (AAnciens(B)) (ServiceRequis<I>(B).get()->*APurge)();
 }
 
 }  // namespace service_depersonnalisation
@@ -105,10 +105,12 @@ class TServiceDepersonnalisation : public TServiceNebrix,
     ServiceRequis<IServiceAbsenceEleve>(B)->SupprimerToutesLesAbsencesEleveDePlusDUnAn();
     ServiceRequis<IServiceAbsenceInternat>(B)->SupprimerToutesLesAbsencesInternatDePlusDUnAn();
     ServiceRequis<IServiceAbsenceRepas>(B)->SupprimerToutesLesAbsencesRepasDePlusDUnAn();
-    SupprimerSansService<IServiceRetard>(B, &RetardsAnciens);
+    PurgerSiAnciens(B, &RetardsAnciens, &IServiceRetard::SupprimerTousLesRetardsEleveDePlusDUnAn);
     ServiceRequis<IServiceDispense>(B)->SupprimerToutesLesDispensesDePlusDUnAn();
-    SupprimerSansService<IServicePunition>(B, &PunitionsAnciennes);
-    SupprimerSansService<IServiceSanction>(B, &SanctionsAnciennes);
+    PurgerSiAnciens(B, &PunitionsAnciennes,
+                    &IServicePunition::SupprimerToutesLesPunitionsDePlusDUnAn);
+    PurgerSiAnciens(B, &SanctionsAnciennes,
+                    &IServiceSanction::SupprimerToutesLesSanctionsDePlusDUnAn);
     ServiceRequis<IServiceDossier>(B)->SupprimerTousLesDossiersDePlusDUnAn();
     ServiceRequis<IServiceObservationIndividuEleve>(B)->SupprimerToutesLesObservationsDePlusDUnAn();
     ServiceRequis<IServiceMemoEleve>(B)->SupprimerTousLesMemosEleveDePlusDUnAn();

@@ -73,7 +73,7 @@ class TServicesEssai : public TObjetInterfacable,
                                    const TypeOptionOperationTableau&) override {
     return nullptr;
   }
-  void Modifier(uint32_t n, const TypePunition& r) override {
+  void Modifier(uint32_t n, TypePunition& r) override {
     Appels.push_back("Punition " + std::to_string(n));
     TypePunition c = r;
     B->XiPunition()->Modifier(n, c);

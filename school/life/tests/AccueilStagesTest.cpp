@@ -50,7 +50,7 @@ class AccueilStages : public ::testing::Test {
   void DoublerSanctions() {
     IPtr<IProxyServiceInvocable> p = Nouveau<TProxyDouble>(IServiceSanction::IID);
     p->SetService(IPtr<IInterface>(Nouveau<TSanctionsEssai>(&*E.Base, &E.Journal)));
-    E.Proxies.AjouterProxy(p);
+    E.Proxies.SetProxy(IServiceSanction::IID, p);
   }
   uint32_t Structure(const UString& ANom) {
     uint32_t n = 0;
@@ -99,21 +99,14 @@ TEST_F(AccueilStages, StructureSupprimeeQuitteSesSanctionsEtGardeSesCoordonnees)
   EXPECT_EQ(E.Journal.De("Sanction.").size(), 2u);
 }
 
-// Without the sanctions' service, a structure that a sanction names stays
-// whole; one that none names goes.
-TEST_F(AccueilStages, SansServiceDesSanctionsLaStructureNommeeReste) {
-  const uint32_t s = Structure(u"Mairie"), LLibre = Structure(u"Bibliothèque");
+// With the sanctions' service itself, a structure that a sanction names is
+// cleared from it and goes.
+TEST_F(AccueilStages, LeServiceDesSanctionsLibereLaStructureNommee) {
+  const uint32_t s = Structure(u"Mairie");
   const uint32_t a = Sanction(s);
-  try {
-    Structures()->Supprimer(s);
-    ADD_FAILURE() << "deleted";
-  } catch (const Exception& e) {
-    EXPECT_NE(e.Message().find(u"Service non recensé"), UString::npos) << VersUtf8(e.Message());
-  }
-  EXPECT_TRUE(E.Base->XiStructureAccueil()->ArticleExiste(s));
-  EXPECT_EQ(E.Base->XiSanction()->Article(a).NumeroStructureAccueil, s);
-  Structures()->Supprimer(LLibre);
-  EXPECT_FALSE(E.Base->XiStructureAccueil()->ArticleExiste(LLibre));
+  Structures()->Supprimer(s);
+  EXPECT_FALSE(E.Base->XiStructureAccueil()->ArticleExiste(s));
+  EXPECT_EQ(E.Base->XiSanction()->Article(a).NumeroStructureAccueil, 0u);
 }
 
 // A failing cascade undoes the sanctions already cleared.

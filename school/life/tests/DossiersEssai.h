@@ -51,7 +51,7 @@ class TPunitionsEssai : public TDouble, public TNonApplicable_IServicePunition {
     J->Noter("Punition.CreerSurModele " + N(AProfesseur));
     n = B->XiPunition()->CreerArticle(p);
   }
-  void Modifier(uint32_t, const TypePunition&) override {}
+  void Modifier(uint32_t, TypePunition&) override {}
   void ModifierNature(uint32_t, uint32_t) override {}
   void ModifierRetenueMultiple(uint32_t, bool) override {}
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
@@ -138,7 +138,10 @@ class TEcoleDossiers : public essai_structure::TEcoleEssai {
     IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(IServicePunition::IID);
     p->SetService(IPtr<IInterface>(Nouveau<TPunitionsEssai>(&*Base, &Journal)));
     Proxies.SetProxy(IServicePunition::IID, p);
-    InscrireDouble<IServiceSanction, TSanctionsEssai>(l, &*Base, &Journal);
+    // Likewise the sanctions' service.
+    IPtr<IProxyServiceInvocable> q = Nouveau<essai_structure::TProxyDouble>(IServiceSanction::IID);
+    q->SetService(IPtr<IInterface>(Nouveau<TSanctionsEssai>(&*Base, &Journal)));
+    Proxies.SetProxy(IServiceSanction::IID, q);
     InscrireDouble<IServiceSuiviStage, TSuivisStageEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceReportPunition, TReportsPunitionEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceProgrammationPunition, TProgrammationsPunitionEssai>(l, &*Base,

@@ -250,7 +250,7 @@ class TServicePunitionEssai : public TServiceEssaiVS2, public TNonApplicable_ISe
   TS_CLASSE(TServicePunitionEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServicePunition)
   using TServiceEssaiVS2::TServiceEssaiVS2;
-  void Modifier(uint32_t p, const TypePunition&) override { Noter("Punition.Modifier " + T(p)); }
+  void Modifier(uint32_t p, TypePunition&) override { Noter("Punition.Modifier " + T(p)); }
   void ModifierNature(uint32_t p, uint32_t n) override {
     Noter("Punition.ModifierNature " + T(p) + " " + T(n));
     TypePunition r = B->XiPunition()->Article(p);

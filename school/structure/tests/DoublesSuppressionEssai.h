@@ -168,7 +168,7 @@ class TPunitionsEssai : public TDouble, public TNonApplicable_IServicePunition {
   TS_CLASSE(TPunitionsEssai, TDouble)
   TS_INTERFACES(IServicePunition)
   using TDouble::TDouble;
-  void Modifier(uint32_t n, const TypePunition& r) override {
+  void Modifier(uint32_t n, TypePunition& r) override {
     J->Noter("Punition.Modifier " + N(n) + " matiere " + N(r.NumeroMatiere));
     TypePunition x = r;
     B->XiPunition()->Modifier(n, x);

@@ -1,4 +1,4 @@
-#include "school/life/SaisieGrilleAbsence.h"
+#include "school/frame/SaisieGrilleAbsence.h"
 
 #include <algorithm>
 #include <string>

@@ -1,14 +1,17 @@
-#include "school/life/SuppressionEvenementVS.h"
+#include "school/frame/SuppressionEvenementVS.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/life/ServiceSco_ConvocationVieScolaireEvenement.h"
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
+#include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_ElementDossier.h"
 #include "school/model/life/TableSco_ConvocationVieScolaire.h"
 #include "school/model/life/TableSco_DocJointEleve.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
@@ -27,6 +30,23 @@ void SupprimerElementsDossierDeLEvenement(TBaseXiSco* B, TypeGenreElementDossier
   if (L.empty()) return;
   ErreurEnException(
       ServiceRequis<IServiceElementDossier>(B)->SupprimerTableau(L, OOT_AnnulerSiErreur));
+}
+
+void SupprimerElementsEtDossiersVidesDeLEvenement(TBaseXiSco* B, TypeGenreElementDossier AGenre,
+                                                  uint32_t ANumero) {
+  TXiElementDossier* t = B->XiElementDossier();
+  const std::vector<uint32_t> L = t->ListerParElement(ANumero, AGenre);
+  if (L.empty()) return;
+  std::vector<uint32_t> LDossiers;
+  for (uint32_t e : L)
+    if (const TypeElementDossier* r = t->TrouverArticle(e);
+        r && std::find(LDossiers.begin(), LDossiers.end(), r->NumeroDossier) == LDossiers.end())
+      LDossiers.push_back(r->NumeroDossier);
+  ErreurEnException(
+      ServiceRequis<IServiceElementDossier>(B)->SupprimerTableau(L, OOT_AnnulerSiErreur));
+  for (uint32_t d : LDossiers)
+    if (B->XiDossier()->ArticleExiste(d) && t->ListerParDossier(d).empty())
+      ServiceRequis<IServiceDossier>(B)->Supprimer(d);
 }
 
 void SupprimerConvocationsDeLEvenement(TBaseXiSco* B, TypeGenreConvocationVieScolaire AGenre,
