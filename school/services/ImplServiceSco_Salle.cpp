@@ -188,8 +188,8 @@ uint32_t OccupationMaximale(TBaseXiSco* B, uint32_t ASalle) {
         LAutres.push_back(n);
       }
     }
-  const uint32_t P1 = LPile.Maximum();
-  // The normal courses' lost weeks off again.
+  // The normal courses' lost weeks off again: a course cancelled in every
+  // week occupies nothing.
   for (const TPose& p : LNormaux) {
     const TypeDomaine w = Annulations(B, p.Cours, LCours->Article(p.Cours).DomaineCours);
     LPile.Retirer(p.Place, p.Duree, (w * p.Semaines).Valeur());
@@ -202,7 +202,7 @@ uint32_t OccupationMaximale(TBaseXiSco* B, uint32_t ASalle) {
         rel.DomaineRelation * c.DomaineCours - Annulations(B, rel.NumeroCours, c.DomaineCours);
     LPile.Ajouter(c.Place, c.Duree, w.Valeur());
   }
-  return std::max(P1, LPile.Maximum());
+  return LPile.Maximum();
 }
 
 // --- Number of occurrences.

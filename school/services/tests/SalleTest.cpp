@@ -372,8 +372,8 @@ TEST_F(Salles, OccupationMaximale) {
   Relier(c2, R, LAnnee);
   EXPECT_EQ(service_salle::OccupationMaximale(&*E.Base, M), 2u);
   Annuler(c2, Semaines(1, 10));
-  EXPECT_EQ(service_salle::OccupationMaximale(&*E.Base, M), 2u)
-      << "the first pass counts before cancellations";
+  EXPECT_EQ(service_salle::OccupationMaximale(&*E.Base, M), 1u)
+      << "a course cancelled in all its weeks occupies nothing";
 
   // The peak after the cancellations: a substitute at the same place,
   // cancelled itself in weeks 1 to 5, meets c1 in weeks 6 to 8.
