@@ -87,6 +87,7 @@ class TServicesFuzz : public TObjetInterfacable,
   using TNonApplicable_IServiceMotifAbsenceEleve::Supprimer;
   using TNonApplicable_IServiceMotifRetard::Creer;
   using TNonApplicable_IServiceMotifRetard::Supprimer;
+  using TNonApplicable_IServiceRecreation::Supprimer;
   IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t>, uint32_t,
                                                 const TypeOptionOperationTableau&) override {
     return nullptr;
