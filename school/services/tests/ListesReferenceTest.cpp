@@ -956,6 +956,22 @@ TEST_F(SousItems, ModifierGardeLIdentEtUnNumeroInconnuEstRefuse) {
   EXPECT_EQ(B()->XiSousItem()->Article(n).Ordre, 1);
 }
 
+// Both numbers of EchangerOrdre travel as Idents; a modifying user swaps,
+// only an administrator deletes.
+TEST_F(SousItems, UnAppelantDistantEchangeParIdents) {
+  // Idents apart from the numbers: ones given and taken back first.
+  for (int32_t o : {7, 8, 9}) B()->XiSousItem()->Supprimer(Creer(o));
+  const std::vector<uint32_t> L = {Creer(1), Creer(2)};
+  ASSERT_NE(B()->XiSousItem()->GetIdent(L[1]), L[1]);
+  essai_structure::TAppelantDistant<IServiceSousItem> c(E, DeclarationServiceSousItem(),
+                                                        TConnexion::Modification);
+  c->EchangerOrdre(B()->XiSousItem()->GetIdent(L[0]), B()->XiSousItem()->GetIdent(L[1]));
+  EXPECT_EQ(Ordres(L), (std::vector<int32_t>{2, 1}));
+  EXPECT_NE(Refus([&] { c->Supprimer(B()->XiSousItem()->GetIdent(L[0])); }).find("refusé"),
+            std::string::npos);
+  EXPECT_TRUE(B()->XiSousItem()->ArticleExiste(L[0]));
+}
+
 // --- The interfaces as their tables give them: slot order, names, modes,
 // rights.
 
