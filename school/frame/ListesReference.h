@@ -14,13 +14,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <span>
 #include <utility>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/serialisation/InfoType.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 
@@ -98,11 +98,14 @@ TLiberateurReferences ParArticle() {
 
 // Through the whole-record write AMethode of the service I (article,
 // record of type T), one article after the other: each read, its field set
-// to the value, written.
+// to the value, written. Raises EInvalidOperation when the table's records
+// are not of type T.
 template <class I, class T, auto AMethode>
 TLiberateurReferences ParModele() {
   return [](TBaseXiSco* B, TXiClientServeur_* t, UStringView c, const std::vector<uint32_t>& l,
             uint32_t v) {
+    if (t->Description().TypeInfo != InfoType<T>())
+      throw EInvalidOperation(u"enregistrement d'un autre type que la table");
     for (uint32_t n : l) {
       T e{};
       t->LireArticle(n, &e);

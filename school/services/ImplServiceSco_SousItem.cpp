@@ -5,7 +5,6 @@
 // sub-item's pupil results (unlocked) and its evaluation links (a refusal
 // the evaluation service reports undoes the deletion), then renumbers the
 // competence's other sub-items from 1 in their order. Main thread only.
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
