@@ -66,10 +66,14 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_MotifDeSortie.h"
+#include "school/model/life/TableSco_Provenance.h"
+#include "school/model/life/TableSco_RaisonNonCotisationMutuelle.h"
 #include "school/model/life/TableSco_RegimeEleve.h"
+#include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_RelationBourseEleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TableSco_StatutEleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/HorlogeModele.h"
@@ -1643,7 +1647,7 @@ const TDeclarationService& DeclarationServiceEleve() {
       {u"ModifierMutuelle", u"NumeroMutuelle", true},
       {u"ModifierCotisationMutuelle", u"", true, &SelonCotisationMutuelle},
       {u"ModifierRaisonNonCotisationMutuelle", u"NumeroRaisonNonCotisationMutuelle", true,
-       &SelonRaisonNonCotisation},
+       &SelonRaisonNonCotisation, u"ModifierRaisonNonCotisationMutuelleTableau"},
       {u"ModifierNom", u"", false, &RestaurerSelonIdentite},
       {u"ModifierPrenom", u"", false, &RestaurerSelonIdentite},
       {u"ModifierDateNaissance", u"InfoNaissance.Date", false, &RestaurerSelonIdentite},
@@ -1896,6 +1900,16 @@ const TDeclarationService& DeclarationServiceEleve() {
         {u"ModifierVilleNaissanceTableau", u"InfoNaissance.NumeroVilleNaissance"},
         {u"ModifierNomDivisionGEPTableau", u"NomDivisionGEP", false, &DivisionGEPExistante, nullptr,
          false},
+        {u"ModifierProvenanceTableau", u"NumeroProvenance"},
+        {u"ModifierStatutEleveScolariteActiveTableau", u"ScolariteActive.NumeroStatutEleve"},
+        {u"ModifierStatutEleveScolaritePrecedenteTableau",
+         u"ScolaritePrecedente.NumeroStatutEleve"},
+        {u"ModifierRegimeSortieTableau",
+         u"ScolariteActive.NumeroRegimeSortie",
+         false,
+         {},
+         nullptr,
+         false},
     };
     for (const TSetter& s : KTableauxSeuls)
       r.Operations.push_back({.Methode = s.Methode,
@@ -1915,6 +1929,29 @@ const TDeclarationService& DeclarationServiceEleve() {
       r.Liens.push_back({.Methode = m,
                          .Parametre = u"ANumeroPays",
                          .Table = &PaysEleve,
+                         .Controle = TypeControleLien::ZeroOuExistant});
+    // The reference lists' entries, or none (the table accepts a pupil
+    // without exit regime while the base has no standard one).
+    const struct {
+      const char16_t* Methode;
+      const char16_t* Parametre;
+      TXiClientServeur_* (*Table)(TBaseXiSco*);
+    } KListes[] = {
+        {u"ModifierProvenanceTableau", u"ANumeroProvenance",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProvenance(); }},
+        {u"ModifierRaisonNonCotisationMutuelleTableau", u"ANumeroRaisonNonCotisationMutuelle",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRaisonNonCotisationMutuelle(); }},
+        {u"ModifierStatutEleveScolariteActiveTableau", u"ANumeroStatutEleve",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
+        {u"ModifierStatutEleveScolaritePrecedenteTableau", u"ANumeroStatutEleve",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
+        {u"ModifierRegimeSortieTableau", u"ANumeroRegimeSortie",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeSortie(); }},
+    };
+    for (const auto& l : KListes)
+      r.Liens.push_back({.Methode = l.Methode,
+                         .Parametre = l.Parametre,
+                         .Table = l.Table,
                          .Controle = TypeControleLien::ZeroOuExistant});
     r.Liens.push_back({.Methode = u"ModifierVilleNaissanceTableau",
                        .Parametre = u"ANumeroVille",

@@ -1,13 +1,10 @@
 // The sub-families of the families that group resources
 // (IServiceSousFamille). A deletion first deletes the family relations that
-// place elements in the sub-family through their service (needed only when
-// such rows exist, else "Service non recensé" undoes the deletion), in the
-// deletion's level; the array form counts no success. Main thread only.
-#include <cstdint>
-
-#include "database/ServiceBaseXi.h"
+// place elements in the sub-family through their service, in the
+// deletion's level; the array form counts no success and keeps the
+// sub-families deleted before a failure. Main thread only.
 #include "school/base/BaseXiSco.h"
-#include "school/frame/ServiceDeclare.h"
+#include "school/frame/ListesReference.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/settings/ServiceSco_SousFamille.h"
 #include "school/model/settings/TableSco_Famille.h"
@@ -16,39 +13,25 @@
 
 namespace tessaron {
 
-namespace service_sous_famille {
-
-void SupprimerRelations(TAppelDeclare& a) {
-  if (auto l = a.Base->XiRelationFamille()->ListerParSousFamille(a.Numero); !l.empty())
-    ServiceRequis<IServiceRelationFamille>(a.Base)->SupprimerTableau(l, OOT_AnnulerSiErreur);
-}
-
-}  // namespace service_sous_famille
-
 const TDeclarationService& DeclarationServiceSousFamille() {
-  using enum TypeOperationDeclaree;
-  using namespace service_sous_famille;
-  static const TDeclarationService d{
-      .Nom = u"TServiceSousFamille",
-      .Interface = IServiceSousFamille::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSousFamille(); },
-      .Operations = {{.Methode = u"Creer", .Genre = Creation},
-                     {.Methode = u"ModifierNom",
-                      .Genre = Modification,
-                      .ControlerParDefaut = false},
-                     {.Methode = u"Supprimer",
-                      .Genre = Suppression,
-                      .ControlerParDefaut = false,
-                      .Avant = &SupprimerRelations},
-                     {.Methode = u"SupprimerTableau",
-                      .Genre = Suppression,
-                      .Tableau = true,
-                      .SansSucces = true,
-                      .ControlerParDefaut = false,
-                      .Avant = &SupprimerRelations}},
-      .Liens = {{u"Creer", u"ANumeroFamille",
-                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiFamille(); }}},
-  };
+  static const TDeclarationService d = [] {
+    TDeclarationService r = DeclarerListeReference({
+        .Nom = u"TServiceSousFamille",
+        .Interface = IServiceSousFamille::IID,
+        .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSousFamille(); },
+        .CreerSurModele = false,
+        .Setters = {{u"ModifierNom", nullptr}},
+        .TableauSansSucces = true,
+        .TableauGarderPrecedents = true,
+        .References = {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationFamille(); },
+                        u"NumeroSousFamille",
+                        ParSuppressionTableau<IServiceRelationFamille,
+                                              &IServiceRelationFamille::SupprimerTableau>()}},
+    });
+    r.Liens.push_back({u"Creer", u"ANumeroFamille",
+                       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiFamille(); }});
+    return r;
+  }();
   return d;
 }
 TS_DECLARER_SERVICE(DeclarationServiceSousFamille);

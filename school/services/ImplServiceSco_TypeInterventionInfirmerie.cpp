@@ -3,11 +3,8 @@
 // made by Creer is the user's. A deletion first leaves the kind's visits
 // without a kind through the visits' service, in the deletion's level.
 // Main thread only.
-#include <cstdint>
-
-#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
-#include "school/frame/ServiceDeclare.h"
+#include "school/frame/ListesReference.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_TypeInterventionInfirmerie.h"
 #include "school/model/life/TablesScoInfirmerie.h"
@@ -21,31 +18,25 @@ void DeLUtilisateur(TAppelDeclare& a) {
       OCTIII_Utilisateur;
 }
 
-void DetacherVisites(TAppelDeclare& a) {
-  for (uint32_t v : a.Base->XiPassageInfirmerie()->ListerParTypeIntervention(a.Numero))
-    ServiceRequis<IServicePassageInfirmerie>(a.Base)->ModifierTypeIntervention(v, 0);
-}
-
 }  // namespace service_type_intervention_infirmerie
 
 const TDeclarationService& DeclarationServiceTypeInterventionInfirmerie() {
-  using enum TypeOperationDeclaree;
   using namespace service_type_intervention_infirmerie;
-  static const TDeclarationService d{
+  static const TDeclarationService d = DeclarerListeReference({
       .Nom = u"TServiceTypeInterventionInfirmerie",
       .Interface = IServiceTypeInterventionInfirmerie::IID,
       .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
         return b->XiTypeInterventionInfirmerie();
       },
-      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
-                     {.Methode = u"Creer", .Genre = Creation, .Avant = &DeLUtilisateur},
-                     {.Methode = u"ModifierLibelle", .Genre = Modification},
-                     {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &DetacherVisites},
-                     {.Methode = u"SupprimerTableau",
-                      .Genre = Suppression,
-                      .Tableau = true,
-                      .Avant = &DetacherVisites}},
-  };
+      .AvantCreer = &DeLUtilisateur,
+      .Setters = {{u"ModifierLibelle", nullptr}},
+      .SettersControles = true,
+      .SuppressionControlee = true,
+      .References = {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPassageInfirmerie(); },
+                      u"NumeroTypeIntervention",
+                      ParArticle<IServicePassageInfirmerie,
+                                 &IServicePassageInfirmerie::ModifierTypeIntervention>()}},
+  });
   return d;
 }
 TS_DECLARER_SERVICE(DeclarationServiceTypeInterventionInfirmerie);

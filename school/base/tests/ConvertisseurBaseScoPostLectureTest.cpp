@@ -92,7 +92,7 @@ class TServiceAbsenceEleveEssai : public TServiceEssai,
     AMode = DJCalculee;
   }
 };
-class TServiceSousItemEssai : public TServiceEssai, public virtual IServiceSousItem {
+class TServiceSousItemEssai : public TServiceEssai, public TNonApplicable_IServiceSousItem {
  public:
   TS_CLASSE(TServiceSousItemEssai, TServiceEssai)
   TS_INTERFACES(IServiceSousItem)

@@ -99,7 +99,7 @@ class TServicesEssai : public TObjetInterfacable,
   }
 };
 
-class TRegimesEssai : public TObjetInterfacable, public virtual IServiceRegimeEleve {
+class TRegimesEssai : public TObjetInterfacable, public TNonApplicable_IServiceRegimeEleve {
  public:
   TS_CLASSE(TRegimesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRegimeEleve)
@@ -118,7 +118,7 @@ class TRegimesEssai : public TObjetInterfacable, public virtual IServiceRegimeEl
   std::vector<std::string>& Appels;
 };
 
-class TSortiesEssai : public TObjetInterfacable, public virtual IServiceRegimeSortie {
+class TSortiesEssai : public TObjetInterfacable, public TNonApplicable_IServiceRegimeSortie {
  public:
   TS_CLASSE(TSortiesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRegimeSortie)

@@ -232,7 +232,7 @@ class TServiceCompetenceEssai : public TObjetInterfacable,
   std::vector<std::string>* J;
 };
 
-class TServiceSousItemEssai : public TObjetInterfacable, public virtual IServiceSousItem {
+class TServiceSousItemEssai : public TObjetInterfacable, public TNonApplicable_IServiceSousItem {
  public:
   TS_CLASSE(TServiceSousItemEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceSousItem)

@@ -92,7 +92,6 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceObservationIndividuEleve", "{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}"},
       {"TServiceOrientation", "{A30E0AF4-866A-45CA-9A09-21F69F4C0D9D}"},
       {"TServiceOrientationEleve", "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}"},
-      {"TServiceRegimeSortie", "{986DD9FE-7836-45C7-913C-968417D00F79}"},
   };
   std::map<std::string, std::string> LDeclares;
   for (const TDeclarationService* d : ServicesDeclaresDe("school/life/"))

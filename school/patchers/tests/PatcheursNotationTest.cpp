@@ -74,7 +74,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public virtual IServiceRelationPalierPilierDeCompetence,
                                public TNonApplicable_IServiceRelationPeriodeNotationService,
                                public TNonApplicable_IServiceService,
-                               public virtual IServiceSousItem {
+                               public TNonApplicable_IServiceSousItem {
  public:
   TS_CLASSE(TServicesNotationEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceBulletin, IServiceCompetence, IServiceCorrespondanceLivretScolaire,

@@ -188,7 +188,7 @@ class TPaliersPiliersEssai : public TDoubleCompetences,
   }
 };
 
-class TSousItemsEssai : public TDoubleCompetences, public virtual IServiceSousItem {
+class TSousItemsEssai : public TDoubleCompetences, public TNonApplicable_IServiceSousItem {
  public:
   TS_CLASSE(TSousItemsEssai, TDoubleCompetences)
   TS_INTERFACES(IServiceSousItem)
