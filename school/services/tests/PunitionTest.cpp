@@ -100,9 +100,10 @@ TEST_F(Punitions, LaMemeSaisieRetireCoupeOuChangeLeMotif) {
     ASSERT_EQ(Exclusions(D.Eleves[0]), V{"2/3"});
     Saisir(D.Eleves[0], c.Slot, 0, c.Tout, c.AutreMotif ? D.ObjetPublie : 0);
     EXPECT_EQ(Exclusions(D.Eleves[0]), c.Reste);
-    if (c.AutreMotif)
+    if (c.AutreMotif) {
       EXPECT_EQ(T()->Article(T()->ListerParEleve(D.Eleves[0]).front()).NumeroObjetDossier,
                 D.ObjetPublie);
+    }
   }
 }
 

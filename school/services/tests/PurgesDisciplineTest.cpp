@@ -115,7 +115,9 @@ TEST(PurgesDiscipline, LaVeilleDuMemeJourIlYAUnAnPart) {
       D.Aujourdhui = c.Aujourdhui;
       p.Purger(D);
       EXPECT_TRUE(p.Table(D)->ArticleExiste(g));
-      if (x) EXPECT_FALSE(p.Table(D)->ArticleExiste(x));
+      if (x) {
+        EXPECT_FALSE(p.Table(D)->ArticleExiste(x));
+      }
     }
 }
 

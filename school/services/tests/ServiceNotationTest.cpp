@@ -893,8 +893,11 @@ TEST_F(Notation, RegleDuGroupeEtSelections) {
     const size_t LAvant = NombreServices();
     const std::vector<uint32_t> LCrees = PourLesCours({c}, x.GroupeSiClasse, x.Genre, x.Selection);
     EXPECT_EQ(LCrees.size(), x.Cree ? 1u : 0u);
-    if (x.Cree) EXPECT_EQ(T()->GetNumeroGroupe(LCrees[0]), g);
-    if (!x.Cree) EXPECT_EQ(NombreServices(), LAvant);
+    if (x.Cree) {
+      EXPECT_EQ(T()->GetNumeroGroupe(LCrees[0]), g);
+    } else {
+      EXPECT_EQ(NombreServices(), LAvant);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/systeme/CvFile.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
