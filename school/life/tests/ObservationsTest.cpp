@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/life/ServiceSco_MemoEleve.h"
 #include "school/interfaces/life/ServiceSco_Observation.h"
 #include "school/interfaces/life/ServiceSco_ObservationIndividuEleve.h"
 #include "school/interfaces/life/ServiceSco_RelationObservationIndividu.h"
-#include "school/life/tests/ConnexionEssai.h"
 #include "school/life/tests/DossiersEssai.h"
 #include "school/model/life/TableSco_ConvocationVieScolaire.h"
 #include "school/model/life/TableSco_MemoEleve.h"

@@ -4,8 +4,8 @@
 // fails whole without a teachers' service to do it).
 #include <gtest/gtest.h>
 
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/people/ServiceSco_Statut.h"
-#include "school/life/tests/ConnexionEssai.h"
 #include "school/life/tests/DossiersEssai.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_Statut.h"

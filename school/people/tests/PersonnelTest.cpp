@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/people/ServiceSco_Personnel.h"
-#include "school/life/tests/ConnexionEssai.h"
 #include "school/model/people/TableSco_FonctionPersonnel.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TablesScoPersonnels.h"

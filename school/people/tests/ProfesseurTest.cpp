@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
-#include "school/life/tests/ConnexionEssai.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/people/TableSco_AutorisationProfesseur.h"
 #include "school/model/people/TableSco_Civilite.h"

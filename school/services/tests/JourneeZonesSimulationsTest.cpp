@@ -2,8 +2,7 @@
 // simulations, over a small school with a day of 8 places in 4 sequences:
 // the zone's deletion emptying establishments and wishes, the predefined
 // zones protected, the rebuilds of the timetable sequences, the move of a
-// recess towards midday (its cursor kept inside the day, a failed move
-// leaving the recess it deleted), the copy and deletion of a simulation,
+// recess towards midday (its cursor kept inside the day), the copy and deletion of a simulation,
 // and the rights of remote callers.
 #include <gtest/gtest.h>
 
@@ -275,8 +274,7 @@ TEST_F(Recreations, SansPlaceRienNeChangeEtLeCurseurResteDansLaJournee) {
   EXPECT_EQ(Place(r), 0u);
   EXPECT_EQ(T()->NbArticles(), 6u);
 
-  // The recess deleted to make room comes back when the move then fails:
-  // the place it frees is refused to a recess that is no recess.
+  // A recess that is no recess is refused before any recess makes room.
   T()->Supprimer(LAutres[0]);
   const uint32_t LDeletable = Creer(3);
   EXPECT_NE(Refus([&] { S()->ModifierPlaceDePreexistante(999, 3); }), "(rien)");

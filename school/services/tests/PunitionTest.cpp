@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_ReportPunition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
-#include "school/life/tests/ConnexionEssai.h"
 #include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TableSco_Retard.h"
 #include "school/model/life/TablesScoPunitions.h"

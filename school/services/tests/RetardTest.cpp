@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
-#include "school/life/tests/ConnexionEssai.h"
 #include "school/model/life/TableSco_Retard.h"
 #include "school/model/life/TableSco_SuiviAbsenceRetard.h"
 #include "school/services/tests/DisciplineEssai.h"

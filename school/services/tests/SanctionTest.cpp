@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
-#include "school/life/tests/ConnexionEssai.h"
 #include "school/model/life/TableSco_Sanction.h"
 #include "school/services/tests/DisciplineEssai.h"
 
