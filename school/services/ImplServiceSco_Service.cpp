@@ -212,10 +212,10 @@ void ApresCreation(TAppelDeclare& a) {
   const bool LMatiere = R.GenreService == GS_Matiere;
   IPtr<IServiceService> S = Soi(B);
 
-  // 1. Levels of the classes.
+  // Levels of the classes.
   for (uint32_t c : ClassesDe(B, R)) DonnerNiveauALaClasse(B, c);
 
-  // 2. Hours and father.
+  // Hours and father.
   if (!LMatiere) {
     S->ModifierVolumeHoraire(N, TypeDuree());
   } else if (!LPartie) {
@@ -223,7 +223,7 @@ void ApresCreation(TAppelDeclare& a) {
     S->Modifier(N, R);
   }
 
-  // 3. Class parts of a group service.
+  // Class parts of a group service.
   if (R.NumeroClasse == 0 && R.NumeroGroupe != 0) {
     if (LMatiere) {
       for (uint32_t c : B->XiRelationGroupeComposante()->EnsembleClassesDuGroupe(R.NumeroGroupe)) {
@@ -250,7 +250,7 @@ void ApresCreation(TAppelDeclare& a) {
     }
   }
 
-  // 4. Co-teaching.
+  // Co-teaching.
   if (LMatiere && R.EstEnCoEnseignement) {
     R = t->Article(N);
     R.AfficherSousMatiere = true;
@@ -265,14 +265,14 @@ void ApresCreation(TAppelDeclare& a) {
     if (CreerSousServicesCoEnseignement(B, N, LCo) == 1) S->ModifierStatutCoEnseignement(N, false);
   }
 
-  // 5. Teacher and level relations of the meta-subject.
+  // Teacher and level relations of the meta-subject.
   R = t->Article(N);
   CreerRelationsMetaMatiere(B, N, R);
 
-  // 6. Grading periods.
+  // Grading periods.
   CreerRelationsPeriodes(B, N, R, LPartie);
 
-  // 7. First sub-service.
+  // First sub-service.
   if (!LMatiere) {
     const uint32_t F = t->ServiceDIdent(R.IdentServicePere);
     if (F != 0 && F != N && SousServices(B, F) == std::vector<uint32_t>{N})
