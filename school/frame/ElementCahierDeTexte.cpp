@@ -1,5 +1,6 @@
 #include "school/frame/ElementCahierDeTexte.h"
 
+#include <set>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
@@ -41,6 +42,30 @@ void SupprimerPlacementsElementCDT(TBaseXiSco* B, uint32_t n, TypeGenreElementCD
                                                               OOT_AnnulerSiErreur);
   TXiRelationDossierProgressionElement* tp = B->XiRelationDossierProgressionElement();
   for (uint32_t r : tp->ListerRelationsDeLElement(AGenre, n)) tp->Supprimer(r);
+}
+
+void PartagerDocumentsElementCDT(TBaseXiSco* B, uint32_t ASource, uint32_t ADestination,
+                                 TypeGenreElementCDT AGenre) {
+  std::set<uint32_t> LDocuments;
+  for (uint32_t d : B->XiRelationDocumentJointTAF()->ListerDocumentsDeLElement(ASource, AGenre))
+    if (d) LDocuments.insert(d);
+  if (LDocuments.empty()) return;
+  IPtr<IServiceRelationDocumentJointTAF> s = ServiceRequis<IServiceRelationDocumentJointTAF>(B);
+  for (uint32_t d : LDocuments) {
+    uint32_t n = 0;
+    s->Creer(d, AGenre, ADestination, n);
+  }
+}
+
+uint32_t RetirerCopieDeProgression(TBaseXiSco* B, uint32_t ACahier, uint32_t ARelationDossier,
+                                   TypeGenreElementCDT AGenre) {
+  TXiRelationCahierDeTexteElement* tr = B->XiRelationCahierDeTexteElement();
+  const uint32_t r = tr->ChercherRelationDeProgression(ACahier, ARelationDossier);
+  if (!r || tr->GetGenreElementCDT(r) != AGenre) return 0;
+  const uint32_t LAncien = tr->GetNumeroElementCDT(r);
+  const std::vector<uint32_t> l{r};
+  ServiceRequis<IServiceRelationCahierDeTexteElement>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
+  return tr->ListerRelationsDeLElement(LAncien, AGenre).empty() ? LAncien : 0;
 }
 
 }  // namespace tessaron

@@ -1,8 +1,10 @@
-// The homework (IServiceTravailAFaire), the operations the workbook needs:
-// creation (the date cut to the day) alone, in an entry or in a progression
-// folder, the copy into another entry (with its quiz run) or folder, the dates of an entry's
-// homework set to its due date, the setters, and the deletion with its pupils, its documents used
-// nowhere else, its relations and the entries it leaves empty. Called in process. Main thread only.
+// The homework (IServiceTravailAFaire), in workbook entries or progression
+// folders: creation (the date cut to the day) alone, in an entry or in a
+// folder, the copy into another entry (with its quiz run) or folder, the
+// dates of an entry's homework set to its due date, a folder's homework
+// given to placed courses over weeks, the setters, and the deletion with
+// its pupils, its documents used nowhere else, its relations and the
+// entries it leaves empty. Main thread only.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoQCM.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/grading/RequetesCahierDeTexte.h"
 #include "school/queries/timetable/RequetesEmploiDuTemps.h"
@@ -41,6 +44,15 @@ TXiClientServeur_* Cahiers(TBaseXiSco* b) {
 TXiClientServeur_* Dossiers(TBaseXiSco* b) {
   return b->XiDossierProgression();
 }
+TXiClientServeur_* Professeurs(TBaseXiSco* b) {
+  return b->XiProfesseur();
+}
+TXiClientServeur_* Cours(TBaseXiSco* b) {
+  return b->XiCours();
+}
+TXiClientServeur_* RelationsCahier(TBaseXiSco* b) {
+  return b->XiRelationCahierDeTexteElement();
+}
 
 TDateTime JourEntier(TDateTime ADate) {
   return TDateTime(std::trunc(ADate.Valeur));
@@ -50,8 +62,19 @@ void CouperDate(TAppelDeclare& AAppel) {
   t.Date = JourEntier(t.Date);
 }
 
-// The day the entry's homework falls due: the next lesson of the same
-// teaching after the entry's lesson, or that lesson itself.
+// The day a homework written in entry ACahier (course C, week W) falls
+// due: the next lesson of the same teaching after that week's lesson
+// (through AProfesseur; 0: any teacher), else that lesson itself.
+TDateTime DateDEcheance(TBaseXiSco* B, uint32_t AProfesseur, uint32_t C, int32_t W,
+                        uint32_t ACahier) {
+  TDateTime d{};
+  if (C) d = B->RequetesEmploiDuTemps()->DateProchainCours(AProfesseur, W, false, false, C);
+  if (d.Valeur == 0) d = B->RequetesCahierDeTexte()->DateCahierDeTexte(ACahier);
+  return JourEntier(d);
+}
+
+// The due day of the entry's homework, through the first teacher of its
+// course that week; the lesson itself when the course has none.
 TDateTime DateDuCahier(TBaseXiSco* B, uint32_t ACahier) {
   TCustomXi::VerifierArticleExiste(B->XiCahierDeTexte(), ACahier, false);
   const uint32_t C = B->XiCahierDeTexte()->GetNumeroCours(ACahier);
@@ -62,12 +85,18 @@ TDateTime DateDuCahier(TBaseXiSco* B, uint32_t ACahier) {
   if (C)
     B->XiRelationCoursRessource()->EnsembleRessourcesDuCours(C, TypeGenreRessource::Professeur,
                                                              LSemaine, LProfs);
-  TDateTime d{};
-  if (LProfs.Count() > 0)
-    d = B->RequetesEmploiDuTemps()->DateProchainCours(LProfs.GetItems().front(), W, false, false,
-                                                      C);
-  if (d.Valeur == 0) d = B->RequetesCahierDeTexte()->DateCahierDeTexte(ACahier);
-  return JourEntier(d);
+  if (LProfs.Count() == 0)
+    return JourEntier(B->RequetesCahierDeTexte()->DateCahierDeTexte(ACahier));
+  return DateDEcheance(B, LProfs.GetItems().front(), C, W, ACahier);
+}
+
+// A course that is no record, in failure or still to place has no lesson
+// to give homework to.
+void ControlerCoursPlace(TBaseXiSco* B, uint32_t C) {
+  TypeCours k;
+  if (!C || !B->XiCours()->Lire(C, k) || k.Etat == TypeEtatCours::EnEchec ||
+      k.Etat == TypeEtatCours::APoser)
+    throw EArgumentInvalide(u"TAF affecté à cours non placé");
 }
 
 // The quiz run hanging on one of the homework's placements; 0 when none.
@@ -143,12 +172,7 @@ class TMethodesTravailAFaire : public TObjetInterfacable,
     Moi()->CreerDeCahierDeTexte(ANumeroCahier, s.GenreTAF, s.Libelle, LDate, t, r);
     if (t) {
       CopierExecution(B, ANumeroTravail, r);
-      TXiRelationDocumentJointTAF* td = B->XiRelationDocumentJointTAF();
-      for (uint32_t x : td->ListerRelationsDeLElement(ANumeroTravail, tGECDT_TravailAFaire)) {
-        uint32_t n = 0;
-        ServiceRequis<IServiceRelationDocumentJointTAF>(B)->Creer(
-            td->Article(x).NumeroDocumentJoint, tGECDT_TravailAFaire, t, n);
-      }
+      PartagerDocumentsElementCDT(B, ANumeroTravail, t, tGECDT_TravailAFaire);
       if (ACopierRelationTAFEleve) {
         TXiRelationTravailAFaireEleve* te = B->XiRelationTravailAFaireEleve();
         for (uint32_t x : te->ListerRelationsDuTravailAFaire(ANumeroTravail)) {
@@ -178,7 +202,8 @@ class TMethodesTravailAFaire : public TObjetInterfacable,
     ANumeroCree = t;
   }
 
-  // Kind, text, date and title, and the source's documents shared.
+  // Kind, text and title, and the source's documents shared; the copy has
+  // no date, pupils nor quiz run.
   void CopierSurDossierProgression(uint32_t ANumeroTravail, uint32_t ANumeroDossierProgression,
                                    uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
@@ -189,13 +214,9 @@ class TMethodesTravailAFaire : public TObjetInterfacable,
     uint32_t t = 0;
     Moi()->CreerDeDossierProgression(ANumeroDossierProgression, ANumeroProfesseur, s.GenreTAF,
                                      s.Titre, t);
-    Moi()->ModifierLibelle(t, s.Libelle);
-    Moi()->ModifierDate(t, s.Date);
-    TXiRelationDocumentJointTAF* td = B->XiRelationDocumentJointTAF();
-    for (uint32_t x : td->ListerRelationsDeLElement(ANumeroTravail, tGECDT_TravailAFaire)) {
-      uint32_t n = 0;
-      ServiceRequis<IServiceRelationDocumentJointTAF>(B)->Creer(td->Article(x).NumeroDocumentJoint,
-                                                                tGECDT_TravailAFaire, t, n);
+    if (t) {
+      Moi()->ModifierLibelle(t, s.Libelle);
+      PartagerDocumentsElementCDT(B, ANumeroTravail, t, tGECDT_TravailAFaire);
     }
     LPortee.Valider();
     ANumeroCree = t;
@@ -211,7 +232,53 @@ class TMethodesTravailAFaire : public TObjetInterfacable,
     for (uint32_t t : l) Moi()->ModifierDate(t, d);
   }
 
+  // Each placed course's weeks receive a fresh copy of the folder's
+  // homework, due at the next lesson; a copy given before from the same
+  // folder element is deleted (its entry, visas and all, stays).
+  void AffecterAuCoursEtDomaine(uint32_t ANumeroProfesseur, uint32_t ANumeroElement,
+                                const TypeCoursDomaine& ATableauCoursDomaine) override {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    TypeTravailAFaire s;
+    B->XiTravailAFaire()->LireExistant(ANumeroElement, s);
+    if (ATableauCoursDomaine.Domaines.size() < ATableauCoursDomaine.Cours.size())
+      throw EArgumentInvalide(u"Un cours sans semaines");
+    const uint32_t P = B->XiRelationDossierProgressionElement()->ChercherRelationDeLElement(
+        tGECDT_TravailAFaire, ANumeroElement);
+    for (size_t i = 0; i < ATableauCoursDomaine.Cours.size(); ++i) {
+      const uint32_t C = ATableauCoursDomaine.Cours[i];
+      ControlerCoursPlace(B, C);
+      for (int32_t w : ATableauCoursDomaine.Domaines[i].ToDynArray())
+        if (w >= 1 && w <= 55) DonnerALaSemaine(ANumeroProfesseur, ANumeroElement, s, P, C, w);
+    }
+    LPortee.Valider();
+  }
+
  private:
+  // The copy of homework ASource (from folder element P; 0: none) in course
+  // C's entry of week W, the entry made when missing.
+  void DonnerALaSemaine(uint32_t AProfesseur, uint32_t ASource, const TypeTravailAFaire& s,
+                        uint32_t P, uint32_t C, int32_t W) {
+    uint32_t e = B->XiCahierDeTexte()->ChercherCahierDeTexte(C, W);
+    if (e && P) {
+      if (const uint32_t a = RetirerCopieDeProgression(B, e, P, tGECDT_TravailAFaire))
+        Moi()->Supprimer(a, true);
+    }
+    if (!e) {
+      TypeDomaine d;
+      d.AjouterSemaine(W);
+      ServiceRequis<IServiceCahierDeTexte>(B)->Creer(C, d, e);
+      if (!e) return;
+    }
+    uint32_t h = 0, r = 0;
+    Moi()->CreerDeCahierDeTexte(e, s.GenreTAF, s.Libelle, DateDEcheance(B, AProfesseur, C, W, e), h,
+                                r);
+    if (!r) return;
+    if (P)
+      ServiceRequis<IServiceRelationCahierDeTexteElement>(B)
+          ->ModifierRelationDossierProgressionElement(r, P);
+    PartagerDocumentsElementCDT(B, ASource, h, tGECDT_TravailAFaire);
+  }
+
   IPtr<IServiceTravailAFaire> Moi() const { return ServiceRequis<IServiceTravailAFaire>(B); }
   TBaseXiSco* B;
 };
@@ -243,31 +310,55 @@ const TDeclarationService& DeclarationServiceTravailAFaire() {
             .Tableau = true,
             .ControlerParDefaut = false,
             .Avant = &SupprimerLiens}},
-      .Liens = {{.Methode = u"CreerDeCahierDeTexte",
-                 .Parametre = u"ANumeroCahierDeTexte",
-                 .Table = &Cahiers},
-                {.Methode = u"CopierSurCahierDeTexte",
-                 .Parametre = u"ANumeroTravail",
-                 .Table = &Travaux},
-                {.Methode = u"CopierSurCahierDeTexte",
-                 .Parametre = u"ANumeroCahier",
-                 .Table = &Cahiers},
-                {.Methode = u"CreerDeDossierProgression",
-                 .Parametre = u"ANumeroDossierProgression",
-                 .Table = &Dossiers},
-                {.Methode = u"CopierSurDossierProgression",
-                 .Parametre = u"ANumeroTravail",
-                 .Table = &Travaux},
-                {.Methode = u"CopierSurDossierProgression",
-                 .Parametre = u"ANumeroDossierProgression",
-                 .Table = &Dossiers},
-                {.Methode = u"ActualiserDatesTAFDeCahierDeTexte",
-                 .Parametre = u"ANumeroCahier",
-                 .Table = &Cahiers}},
+      .Liens =
+          {{.Methode = u"CreerDeCahierDeTexte",
+            .Parametre = u"ANumeroCahierDeTexte",
+            .Table = &Cahiers},
+           {.Methode = u"CreerDeCahierDeTexte", .Parametre = u"ANumeroCree", .Table = &Travaux},
+           {.Methode = u"CreerDeCahierDeTexte",
+            .Parametre = u"ANumeroRelationCreee",
+            .Table = &RelationsCahier},
+           {.Methode = u"CreerDeDossierProgression",
+            .Parametre = u"ANumeroCree",
+            .Table = &Travaux},
+           {.Methode = u"CreerDeDossierProgression",
+            .Parametre = u"ANumeroProfesseur",
+            .Table = &Professeurs},
+           {.Methode = u"CopierSurCahierDeTexte", .Parametre = u"ANumeroCree", .Table = &Travaux},
+           {.Methode = u"CopierSurDossierProgression",
+            .Parametre = u"ANumeroCree",
+            .Table = &Travaux},
+           {.Methode = u"CopierSurDossierProgression",
+            .Parametre = u"ANumeroProfesseur",
+            .Table = &Professeurs},
+           {.Methode = u"AffecterAuCoursEtDomaine",
+            .Parametre = u"ANumeroProfesseur",
+            .Table = &Professeurs},
+           {.Methode = u"AffecterAuCoursEtDomaine",
+            .Parametre = u"ANumeroElement",
+            .Table = &Travaux},
+           {.Methode = u"AffecterAuCoursEtDomaine",
+            .Parametre = u"ATableauCoursDomaine.Cours.Elements",
+            .Table = &Cours},
+           {.Methode = u"CopierSurCahierDeTexte",
+            .Parametre = u"ANumeroTravail",
+            .Table = &Travaux},
+           {.Methode = u"CopierSurCahierDeTexte", .Parametre = u"ANumeroCahier", .Table = &Cahiers},
+           {.Methode = u"CreerDeDossierProgression",
+            .Parametre = u"ANumeroDossierProgression",
+            .Table = &Dossiers},
+           {.Methode = u"CopierSurDossierProgression",
+            .Parametre = u"ANumeroTravail",
+            .Table = &Travaux},
+           {.Methode = u"CopierSurDossierProgression",
+            .Parametre = u"ANumeroDossierProgression",
+            .Table = &Dossiers},
+           {.Methode = u"ActualiserDatesTAFDeCahierDeTexte",
+            .Parametre = u"ANumeroCahier",
+            .Table = &Cahiers}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesTravailAFaire>(b);
       },
-      .Locale = true,
   };
   return d;
 }

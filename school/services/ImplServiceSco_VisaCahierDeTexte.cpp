@@ -1,6 +1,7 @@
-// The visas of workbook entries (IServiceVisaCahierDeTexte): the copy of a
-// whole visa and the deletions the workbook needs; plain record keeping.
-// Called in process. Main thread only.
+// The visas of workbook entries (IServiceVisaCahierDeTexte): a person's
+// endorsement of an entry with its date (time kept) and comment; plain
+// record keeping, the table refusing a second visa of one person on one
+// entry. Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_VisaCahierDeTexte.h"
@@ -13,6 +14,9 @@ namespace service_visa_cahier_de_texte {
 TXiClientServeur_* Visas(TBaseXiSco* b) {
   return b->XiVisaCahierDeTexte();
 }
+TXiClientServeur_* Cahiers(TBaseXiSco* b) {
+  return b->XiCahierDeTexte();
+}
 
 }  // namespace service_visa_cahier_de_texte
 
@@ -24,9 +28,33 @@ const TDeclarationService& DeclarationServiceVisaCahierDeTexte() {
       .Interface = IServiceVisaCahierDeTexte::IID,
       .Table = &Visas,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+                     {.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"ModifierDateVisa", .Genre = Modification},
+                     {.Methode = u"ModifierDateVisaTableau",
+                      .Genre = Modification,
+                      .Champ = u"DateVisa",
+                      .Tableau = true,
+                      .GarderPrecedents = true},
+                     {.Methode = u"ModifierCommentaire", .Genre = Modification},
+                     {.Methode = u"ModifierCommentaireTableau",
+                      .Genre = Modification,
+                      .Champ = u"Commentaire",
+                      .Tableau = true,
+                      .GarderPrecedents = true},
                      {.Methode = u"Supprimer", .Genre = Suppression},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
-      .Locale = true,
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .GarderPrecedents = true}},
+      .Liens = {{.Methode = u"CreerSurModele",
+                 .Parametre = u"AVisaCahierDeTexte",
+                 .Table = &Visas,
+                 .Enregistrement = true},
+                {.Methode = u"Creer", .Parametre = u"ANumeroCahierDeTexte", .Table = &Cahiers}},
+      .LiensGenre = {{.Methode = u"Creer",
+                      .Parametre = u"ANumeroIndividu",
+                      .ParametreGenre = u"AGenreIndividu",
+                      .TypeGenre = &InfoType<TypeGenreIndividuAuteur>}},
   };
   return d;
 }

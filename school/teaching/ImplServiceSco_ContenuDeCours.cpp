@@ -6,7 +6,6 @@
 // Giving a content again to a course and week replaces the earlier copy
 // alone: the entry stays with its visas. Main thread only.
 #include <algorithm>
-#include <set>
 #include <vector>
 
 #include "database/PorteeTransaction.h"
@@ -87,19 +86,6 @@ void CopierExecutions(TBaseXiSco* B, uint32_t ASource, uint32_t ARelation) {
 }
 
 // Each distinct document of ASource attached to ADestination too.
-void PartagerDocuments(TBaseXiSco* B, uint32_t ASource, uint32_t ADestination) {
-  std::set<uint32_t> LDocuments;
-  for (uint32_t d :
-       B->XiRelationDocumentJointTAF()->ListerDocumentsDeLElement(ASource, tGECDT_ContenuDeCours))
-    if (d) LDocuments.insert(d);
-  if (LDocuments.empty()) return;
-  IPtr<IServiceRelationDocumentJointTAF> s = ServiceRequis<IServiceRelationDocumentJointTAF>(B);
-  for (uint32_t d : LDocuments) {
-    uint32_t n = 0;
-    s->Creer(d, tGECDT_ContenuDeCours, ADestination, n);
-  }
-}
-
 // Before a deletion: the documents (those used elsewhere only unlinked),
 // the placements in entries (with the quiz runs hanging on them) and the
 // entries left empty, the placements in folders.
@@ -157,7 +143,7 @@ class TMethodesContenuDeCours : public TObjetInterfacable,
     Moi(B)->CreerDeCahierDeTexte(ANumeroCahier, s.NumeroCategorie, s.Titre, s.Libelle, c, r);
     if (c) {
       CopierExecutions(B, ANumeroContenu, r);
-      PartagerDocuments(B, ANumeroContenu, c);
+      PartagerDocumentsElementCDT(B, ANumeroContenu, c, tGECDT_ContenuDeCours);
     }
     LPortee.Valider();
     ANumeroCree = c;
@@ -176,7 +162,7 @@ class TMethodesContenuDeCours : public TObjetInterfacable,
     if (c) {
       moi->ModifierCategorie(c, s.NumeroCategorie);
       moi->ModifierLibelle(c, s.Libelle);
-      PartagerDocuments(B, ANumeroContenu, c);
+      PartagerDocumentsElementCDT(B, ANumeroContenu, c, tGECDT_ContenuDeCours);
     }
     LPortee.Valider();
     ANumeroCree = c;
@@ -207,7 +193,10 @@ class TMethodesContenuDeCours : public TObjetInterfacable,
       for (int32_t w : ATableauCoursDomaine.Domaines[i].ToDynArray()) {
         if (w < 1 || w > 55) continue;
         uint32_t e = tc->ChercherCahierDeTexte(C, w);
-        if (e && P) RemplacerCopie(e, P);
+        if (e && P) {
+          if (const uint32_t a = RetirerCopieDeProgression(B, e, P, tGECDT_ContenuDeCours))
+            Moi(B)->Supprimer(a, true);
+        }
         if (!e) {
           TypeDomaine d;
           d.AjouterSemaine(w);
@@ -216,27 +205,13 @@ class TMethodesContenuDeCours : public TObjetInterfacable,
         uint32_t c = 0, r = 0;
         Moi(B)->CreerDeCahierDeTexte(e, s.NumeroCategorie, LTitre, s.Libelle, c, r);
         if (P) sr->ModifierRelationDossierProgressionElement(r, P);
-        PartagerDocuments(B, ANumeroElement, c);
+        PartagerDocumentsElementCDT(B, ANumeroElement, c, tGECDT_ContenuDeCours);
       }
     }
     LPortee.Valider();
   }
 
  private:
-  // The entry's earlier copy from folder element P: its placement first, so
-  // that deleting the copy leaves the entry.
-  void RemplacerCopie(uint32_t ACahier, uint32_t P) {
-    TXiRelationCahierDeTexteElement* tr = B->XiRelationCahierDeTexteElement();
-    const uint32_t r = tr->ChercherRelationDeProgression(ACahier, P);
-    if (!r || tr->GetGenreElementCDT(r) != tGECDT_ContenuDeCours) return;
-    const uint32_t LAncien = tr->GetNumeroElementCDT(r);
-    const std::vector<uint32_t> l{r};
-    ServiceRequis<IServiceRelationCahierDeTexteElement>(B)->SupprimerTableau(l,
-                                                                             OOT_AnnulerSiErreur);
-    if (tr->ListerRelationsDeLElement(LAncien, tGECDT_ContenuDeCours).empty())
-      Moi(B)->Supprimer(LAncien, true);
-  }
-
   TBaseXiSco* B;
 };
 

@@ -1,18 +1,26 @@
 // The homework's copy into another entry over a small school: its quiz
 // run goes along on the copy's placement with its settings and without
 // its assessment; a run the quiz-run service refuses again leaves no copy.
+// A folder's homework given to placed courses over weeks, due at the next
+// lesson, given again in place of the earlier copy; the dates cut to the
+// day; the visas of entries.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
+#include "school/interfaces/grading/ServiceSco_VisaCahierDeTexte.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoQCM.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/queries/grading/RequetesCahierDeTexte.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "school/teaching/tests/CahierDeTexteEssai.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace essai_travail_a_faire {
@@ -107,6 +115,201 @@ TEST_F(TravauxAFaire, LaCopieEmporteSonExecution) {
   EXPECT_EQ(Refus([&] { S->CopierSurCahierDeTexte(t, g, false, false, c); }), "Article inexistant");
   EXPECT_EQ(c, 0u);
   EXPECT_TRUE(Travaux(g).empty());
+}
+
+// The base's own homework and visa services over entries of placed courses.
+using essai_cahier_de_texte::Semaines;
+
+class TravauxDeDossier : public essai_cahier_de_texte::TEcoleCahiers {
+ protected:
+  TravauxDeDossier()
+      : TEcoleCahiers(false),
+        T(E.Service<IServiceTravailAFaire>()),
+        V(E.Service<IServiceVisaCahierDeTexte>()) {}
+  ~TravauxDeDossier() override {
+    T = nullptr;
+    V = nullptr;
+  }
+
+  // A homework of a progression folder, with a document; answers the
+  // homework, its folder placement in APlacement.
+  uint32_t TravailDeDossier(uint32_t& APlacement, uint32_t& ADocument) {
+    TypeProgression p;
+    B()->XiProgression()->ValeursParDefaut(p);
+    p.Titre = u"Progression";
+    p.NumeroMatiere = Matiere;
+    p.NumeroNiveau = E.Niveau(OCN_Pre_6EME);
+    TypeDossierProgression d;
+    B()->XiDossierProgression()->ValeursParDefaut(d);
+    d.NumeroProgression = E.Refs.Creer(B()->XiProgression(), p);
+    d.Titre = u"Chapitre";
+    d.Ordre = 1;
+    const uint32_t LDossier = E.Refs.Creer(B()->XiDossierProgression(), d);
+    uint32_t t = 0;
+    T->CreerDeDossierProgression(LDossier, Prof(), G1_AApprendre, u"Leçon", t);
+    T->ModifierLibelle(t, u"apprendre la leçon");
+    APlacement = B()->XiRelationDossierProgressionElement()->ChercherRelationDeLElement(
+        tGECDT_TravailAFaire, t);
+    TypeDocumentJoint j;
+    B()->XiDocumentJoint()->ValeursParDefaut(j);
+    j.NumeroProfesseur = Prof();
+    ADocument = E.Refs.Creer(B()->XiDocumentJoint(), j);
+    uint32_t r = 0;
+    E.Service<IServiceRelationDocumentJointTAF>()->Creer(ADocument, tGECDT_TravailAFaire, t, r);
+    return t;
+  }
+  TypeCoursDomaine Donner(std::vector<uint32_t> ACours, std::vector<TypeDomaine> ASemaines) {
+    return TypeCoursDomaine{std::move(ACours), std::move(ASemaines)};
+  }
+  // The entry's homework taken from the folder element.
+  std::vector<uint32_t> CopiesDe(uint32_t ACahier, uint32_t APlacement) {
+    std::vector<uint32_t> r;
+    TXiRelationCahierDeTexteElement* t = B()->XiRelationCahierDeTexteElement();
+    for (uint32_t x : t->ListerRelationsDuCahierDeTexteEtDuGenre(ACahier, tGECDT_TravailAFaire))
+      if (t->GetNumeroRelationDossierProgressionElement(x) == APlacement)
+        r.push_back(t->GetNumeroElementCDT(x));
+    return r;
+  }
+  double Date(uint32_t ATravail) { return B()->XiTravailAFaire()->Article(ATravail).Date.Valeur; }
+  double Lecon(uint32_t ACahier) {
+    return B()->RequetesCahierDeTexte()->DateCahierDeTexte(ACahier).Valeur;
+  }
+
+  IPtr<IServiceTravailAFaire> T;
+  IPtr<IServiceVisaCahierDeTexte> V;
+};
+
+TEST_F(TravauxDeDossier, DonnerAuxSemainesPuisDeNouveauRemplaceLesCopies) {
+  const uint32_t K = CoursEnseigne();
+  uint32_t P = 0, LDocument = 0;
+  const uint32_t LSource = TravailDeDossier(P, LDocument);
+  const uint32_t E5 = Entree(K, 5);
+  const uint32_t LVisa = Viser(E5, GIA_Inspecteur, Individu(GIA_Inspecteur));
+  T->AffecterAuCoursEtDomaine(0, LSource, Donner({K}, {Semaines(5, 6)}));
+  const uint32_t E6 = B()->XiCahierDeTexte()->ChercherCahierDeTexte(K, 6);
+  ASSERT_NE(E6, 0u) << "a week without entry gets one";
+  const std::vector<uint32_t> c5 = CopiesDe(E5, P), c6 = CopiesDe(E6, P);
+  ASSERT_EQ(c5.size(), 1u);
+  ASSERT_EQ(c6.size(), 1u);
+  const TypeTravailAFaire& LCopie = B()->XiTravailAFaire()->Article(c5[0]);
+  EXPECT_EQ(LCopie.Libelle, u"apprendre la leçon");
+  EXPECT_EQ(LCopie.GenreTAF, G1_AApprendre);
+  EXPECT_EQ(
+      B()->XiRelationDocumentJointTAF()->ListerDocumentsDeLElement(c6[0], tGECDT_TravailAFaire),
+      std::vector<uint32_t>{LDocument});
+  // Due at the lesson after the week's, a week later with one lesson a week.
+  ASSERT_NE(Date(c5[0]), 0);
+  EXPECT_EQ(Date(c5[0]), Lecon(E5) + 7);
+  EXPECT_EQ(Date(c6[0]), Lecon(E5) + 14);
+
+  const uint32_t LIdent5 = B()->XiTravailAFaire()->GetIdent(c5[0]);
+  T->AffecterAuCoursEtDomaine(0, LSource, Donner({K}, {Semaines(5, 6)}));
+  ASSERT_TRUE(B()->XiCahierDeTexte()->ArticleExiste(E5)) << "the entry stays with its visa";
+  EXPECT_TRUE(B()->XiVisaCahierDeTexte()->ArticleExiste(LVisa));
+  EXPECT_EQ(B()->XiCahierDeTexte()->ChercherCahierDeTexte(K, 6), E6);
+  const std::vector<uint32_t> d5 = CopiesDe(E5, P);
+  ASSERT_EQ(d5.size(), 1u);
+  EXPECT_NE(B()->XiTravailAFaire()->GetIdent(d5[0]), LIdent5) << "a fresh copy";
+  EXPECT_EQ(CopiesDe(E6, P).size(), 1u);
+  EXPECT_EQ(B()->XiTravailAFaire()->GetNumerosArticles().size(), 3u)
+      << "the source and one copy a week";
+  EXPECT_EQ(B()->XiDocumentJoint()->GetNumerosArticles().size(), 1u) << "the document shared";
+}
+
+// A homework outside any folder is copied, and neither its earlier copies
+// nor the entry's own homework are taken for copies of it.
+TEST_F(TravauxDeDossier, HorsDossierRienNEstRemplace) {
+  const uint32_t K = CoursEnseigne();
+  const uint32_t E5 = Entree(K, 5);
+  const uint32_t LPropre = Travail(E5, u"écrit dans l'entrée");
+  uint32_t t = 0;
+  T->Creer(u"libre", TDateTime(45000), G2_AFaire, t);
+  T->AffecterAuCoursEtDomaine(0, t, Donner({K}, {Semaines(5, 5)}));
+  T->AffecterAuCoursEtDomaine(0, t, Donner({K}, {Semaines(5, 5)}));
+  EXPECT_EQ(ElementsDe(E5, tGECDT_TravailAFaire).size(), 3u);
+  EXPECT_TRUE(B()->XiTravailAFaire()->ArticleExiste(LPropre));
+}
+
+// A course not placed ends the call, the copies made for the courses
+// before it undone.
+TEST_F(TravauxDeDossier, UnCoursNonPlaceAnnuleTout) {
+  const uint32_t K = CoursEnseigne();
+  const uint32_t LAPoser = Cours([](TypeCours& k) { k.Etat = TypeEtatCours::APoser; });
+  uint32_t P = 0, LDocument = 0;
+  const uint32_t LSource = TravailDeDossier(P, LDocument);
+  const size_t LAvant = B()->XiTravailAFaire()->GetNumerosArticles().size();
+  for (uint32_t LFautif : {LAPoser, 999u}) {
+    SCOPED_TRACE(LFautif);
+    EXPECT_EQ(Refus([&] {
+                T->AffecterAuCoursEtDomaine(0, LSource,
+                                            Donner({K, LFautif}, {Semaines(5, 5), Semaines(5, 5)}));
+              }),
+              "TAF affecté à cours non placé");
+    EXPECT_EQ(B()->XiCahierDeTexte()->ChercherCahierDeTexte(K, 5), 0u);
+    EXPECT_EQ(B()->XiTravailAFaire()->GetNumerosArticles().size(), LAvant);
+  }
+}
+
+TEST_F(TravauxDeDossier, LesDatesCoupeesAuJourSaufLEnregistrementEntier) {
+  const double LJour = 45730, LHeure = 16.5 / 24;  // 14 March 2025, 16:30
+  uint32_t t = 0;
+  T->Creer(u"exercice", TDateTime(LJour + LHeure), G2_AFaire, t);
+  EXPECT_EQ(Date(t), LJour);
+  T->ModifierDate(t, TDateTime(LJour + 1 + LHeure));
+  EXPECT_EQ(Date(t), LJour + 1);
+  TypeTravailAFaire LRecu = B()->XiTravailAFaire()->Article(t);
+  LRecu.Ident = 0;
+  LRecu.Date = TDateTime(LJour + LHeure);
+  T->Modifier(t, LRecu);
+  EXPECT_EQ(Date(t), LJour + LHeure) << "a whole record is written as received";
+  EXPECT_EQ(LRecu.Ident, B()->XiTravailAFaire()->GetIdent(t));
+}
+
+// Copied into another folder: kind, text and title, the documents shared;
+// no date.
+TEST_F(TravauxDeDossier, LaCopieDansUnDossierNAPasDeDate) {
+  uint32_t P = 0, LDocument = 0;
+  const uint32_t LSource = TravailDeDossier(P, LDocument);
+  T->ModifierDate(LSource, TDateTime(45730));
+  const uint32_t LDossier =
+      B()->XiRelationDossierProgressionElement()->Article(P).NumeroDossierProgression;
+  uint32_t c = 0;
+  T->CopierSurDossierProgression(LSource, LDossier, Prof(), c);
+  ASSERT_NE(c, 0u);
+  const TypeTravailAFaire& x = B()->XiTravailAFaire()->Article(c);
+  EXPECT_EQ(x.Date.Valeur, 0);
+  EXPECT_EQ(x.Libelle, u"apprendre la leçon");
+  EXPECT_EQ(x.Titre, u"Leçon");
+  EXPECT_EQ(B()->XiRelationDocumentJointTAF()->ListerDocumentsDeLElement(c, tGECDT_TravailAFaire),
+            std::vector<uint32_t>{LDocument});
+}
+
+TEST_F(TravauxDeDossier, UnVisaParPersonneEtParEntree) {
+  const uint32_t K = CoursEnseigne();
+  const uint32_t E5 = Entree(K, 5), E6 = Entree(K, 6);
+  const uint32_t LProf = Prof(), LInspecteur = Individu(GIA_Inspecteur);
+  const double LMoment = 45730 + 10.25 / 24;  // 14 March 2025, 10:15
+  uint32_t v1 = 0, v2 = 0, v3 = 0, v4 = 0;
+  V->Creer(E5, GIA_Professeur, LProf, TDateTime(LMoment), v1);
+  EXPECT_NE(Refus([&] { V->Creer(E5, GIA_Professeur, LProf, TDateTime(LMoment), v4); }), "");
+  EXPECT_EQ(v4, 0u);
+  V->Creer(E6, GIA_Professeur, LProf, TDateTime(LMoment), v2);
+  V->Creer(E5, GIA_Inspecteur, LInspecteur, TDateTime(LMoment), v3);
+  EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v1).DateVisa.Valeur, LMoment) << "time kept";
+  V->ModifierDateVisa(v2, TDateTime(LMoment + 1));
+  EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v2).DateVisa.Valeur, LMoment + 1);
+  V->ModifierCommentaire(v3, u"vu");
+  EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v3).Commentaire, u"vu");
+
+  V->Supprimer(v2);
+  const std::vector<uint32_t> l{v2, v3};
+  const auto r = As<IResultatOperationTableau>(V->SupprimerTableau(l, OOT_ContinuerSiErreur));
+  ASSERT_TRUE(r);
+  std::vector<uint32_t> LEchecs;
+  r->GetNumerosEnErreur(LEchecs);
+  EXPECT_EQ(LEchecs, std::vector<uint32_t>{v2});
+  EXPECT_FALSE(B()->XiVisaCahierDeTexte()->ArticleExiste(v3));
+  EXPECT_TRUE(B()->XiVisaCahierDeTexte()->ArticleExiste(v1));
 }
 
 }  // namespace

@@ -114,7 +114,9 @@ class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
 
 class TEcoleCahiers : public ::testing::Test {
  protected:
-  TEcoleCahiers() {
+  // ADoubles: homework, visas and courses served by the recording doubles
+  // above; false: by the base's own services.
+  explicit TEcoleCahiers(bool ADoubles = true) {
     // The empty subject that courses and their teachers' relations name.
     if (!B()->XiMatiere()->NumeroMatiereVide()) {
       TypeMatiere m;
@@ -127,9 +129,11 @@ class TEcoleCahiers : public ::testing::Test {
     m.Code = u"MATHS";
     m.Libelle = u"MATHEMATIQUES";
     Matiere = E.Refs.Creer(B()->XiMatiere(), m);
-    InscrireDouble<IServiceTravailAFaire, TTravauxEssai>(&E.Proxies, B(), &E.Journal);
-    InscrireDouble<IServiceVisaCahierDeTexte, TVisasEssai>(&E.Proxies, B(), &E.Journal);
-    InscrireDouble<IServiceCours, TCoursEssai>(&E.Proxies, B(), &E.Journal);
+    if (ADoubles) {
+      InscrireDouble<IServiceTravailAFaire, TTravauxEssai>(&E.Proxies, B(), &E.Journal);
+      InscrireDouble<IServiceVisaCahierDeTexte, TVisasEssai>(&E.Proxies, B(), &E.Journal);
+      InscrireDouble<IServiceCours, TCoursEssai>(&E.Proxies, B(), &E.Journal);
+    }
     S = E.Service<IServiceCahierDeTexte>();
   }
   ~TEcoleCahiers() override { S = nullptr; }
