@@ -12,6 +12,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/AuteurRequete.h"
 #include "school/frame/ElementCahierDeTexte.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
@@ -191,6 +192,7 @@ class TMethodesTravailAFaire : public TObjetInterfacable,
                                  const TypeGenreTravailAFaire& AGenreTAF, const UString& ATitre,
                                  uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
+    ANumeroProfesseur = ProfesseurDeLAppel(B, ANumeroProfesseur);
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     TCustomXi::VerifierArticleExiste(B->XiDossierProgression(), ANumeroDossierProgression, false);
     uint32_t t = 0, r = 0;
@@ -207,6 +209,7 @@ class TMethodesTravailAFaire : public TObjetInterfacable,
   void CopierSurDossierProgression(uint32_t ANumeroTravail, uint32_t ANumeroDossierProgression,
                                    uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
+    ANumeroProfesseur = ProfesseurDeLAppel(B, ANumeroProfesseur);
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     TCustomXi::VerifierArticleExiste(B->XiTravailAFaire(), ANumeroTravail, false);
     TCustomXi::VerifierArticleExiste(B->XiDossierProgression(), ANumeroDossierProgression, false);
@@ -237,6 +240,7 @@ class TMethodesTravailAFaire : public TObjetInterfacable,
   // folder element is deleted (its entry, visas and all, stays).
   void AffecterAuCoursEtDomaine(uint32_t ANumeroProfesseur, uint32_t ANumeroElement,
                                 const TypeCoursDomaine& ATableauCoursDomaine) override {
+    ANumeroProfesseur = ProfesseurDeLAppel(B, ANumeroProfesseur);
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     TypeTravailAFaire s;
     B->XiTravailAFaire()->LireExistant(ANumeroElement, s);

@@ -1,8 +1,9 @@
 // The visas of workbook entries (IServiceVisaCahierDeTexte): a person's
 // endorsement of an entry with its date (time kept) and comment; plain
 // record keeping, the table refusing a second visa of one person on one
-// entry. Main thread only.
+// entry; a teacher or staff member visas in its own name. Main thread only.
 #include "school/base/BaseXiSco.h"
+#include "school/frame/AuteurRequete.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_VisaCahierDeTexte.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
@@ -18,6 +19,14 @@ TXiClientServeur_* Cahiers(TBaseXiSco* b) {
   return b->XiCahierDeTexte();
 }
 
+// A teacher's or staff member's connection visas in its own name.
+void AuteurDuVisa(TAppelDeclare& a) {
+  auto& v = *static_cast<TypeVisaCahierDeTexte*>(a.Enregistrement);
+  const TypeAuteurRequete x = AuteurDeLAppel(a.Base, v.GenreIndividu, v.NumeroIndividu);
+  v.GenreIndividu = x.Genre;
+  v.NumeroIndividu = x.Numero;
+}
+
 }  // namespace service_visa_cahier_de_texte
 
 const TDeclarationService& DeclarationServiceVisaCahierDeTexte() {
@@ -27,8 +36,10 @@ const TDeclarationService& DeclarationServiceVisaCahierDeTexte() {
       .Nom = u"TServiceVisaCahierDeTexte",
       .Interface = IServiceVisaCahierDeTexte::IID,
       .Table = &Visas,
-      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
-                     {.Methode = u"Creer", .Genre = Creation},
+      .Operations = {{.Methode = u"CreerSurModele",
+                      .Genre = CreationSurModele,
+                      .Avant = &AuteurDuVisa},
+                     {.Methode = u"Creer", .Genre = Creation, .Avant = &AuteurDuVisa},
                      {.Methode = u"ModifierDateVisa", .Genre = Modification},
                      {.Methode = u"ModifierDateVisaTableau",
                       .Genre = Modification,

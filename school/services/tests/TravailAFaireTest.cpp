@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/interfaces/grading/ServiceSco_VisaCahierDeTexte.h"
@@ -310,6 +311,28 @@ TEST_F(TravauxDeDossier, UnVisaParPersonneEtParEntree) {
   EXPECT_EQ(LEchecs, std::vector<uint32_t>{v2});
   EXPECT_FALSE(B()->XiVisaCahierDeTexte()->ArticleExiste(v3));
   EXPECT_TRUE(B()->XiVisaCahierDeTexte()->ArticleExiste(v1));
+}
+
+// A teacher's connection visas and fills folders in its own name, whoever
+// the client names.
+TEST_F(TravauxDeDossier, UnProfesseurAgitEnSonNom) {
+  const uint32_t K = CoursEnseigne();
+  const uint32_t E5 = Entree(K, 5);
+  const uint32_t LConnecte = Prof(), LAutre = Prof();
+  uint32_t P = 0, LDocument = 0;
+  TravailDeDossier(P, LDocument);
+  const uint32_t LDossier =
+      B()->XiRelationDossierProgressionElement()->Article(P).NumeroDossierProgression;
+  essai_connexion::TSousConnexion LConnexion(essai_connexion::TGenreConnexion::Professeur,
+                                             B()->XiProfesseur()->GetIdent(LConnecte));
+  uint32_t v = 0, t = 0;
+  V->Creer(E5, GIA_Inspecteur, Individu(GIA_Inspecteur), TDateTime(45730), v);
+  EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v).GenreIndividu, GIA_Professeur);
+  EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v).NumeroIndividu, LConnecte);
+  T->CreerDeDossierProgression(LDossier, LAutre, G2_AFaire, u"exercice", t);
+  const uint32_t r = B()->XiRelationDossierProgressionElement()->ChercherRelationDeLElement(
+      tGECDT_TravailAFaire, t);
+  EXPECT_EQ(B()->XiRelationDossierProgressionElement()->Article(r).NumeroProfesseur, LConnecte);
 }
 
 }  // namespace
