@@ -9,8 +9,12 @@
 // author is the request's, another teacher only for an administrator.
 // The grid entry of a pupil's day takes the day out of the sanction covering
 // it or gives it to one of the nature and object entered, splitting and
-// joining them. The meal absences of exclusions and a definitive
-// exclusion's leaving date are not carried out here yet. Main thread only.
+// joining them. Every change that can move an exclusion's days takes the
+// pupil's planned meal absences of its old span away and plans those of
+// its new span, within the operation's transaction (a day the meal-absence
+// service refuses is journalled and left); a definitive exclusion ends on
+// the year's last date and gives the pupil his leaving date, cleared with
+// its start only when it set it. Main thread only.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,11 +25,15 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "invocation/Ressources.h"
+#include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/frame/SuppressionEvenementVS.h"
+#include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
+#include "school/model/life/TableSco_ControleDemiPension.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_LettreType.h"
 #include "school/model/life/TableSco_SMSType.h"
@@ -36,7 +44,9 @@
 #include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresConfiguration.h"
 #include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/life/RequetesRepasEleve.h"
 #include "school/services/Discipline.h"
 #include "service/base/ResultatOperationTableau.h"
 
@@ -124,6 +134,147 @@ void CreerDossier(TBaseXiSco* B, uint32_t ASanction, uint32_t AObjet, uint32_t A
                                                              AProfesseur, 0, LCree);
 }
 
+// --- The meals and the leaving date of exclusions.
+
+bool GestionDemiPension(TBaseXiSco* B) {
+  const TParametresConfiguration* p = B->ParametresConfiguration();
+  return p->GetActivationGestionDemiPension(RepasMidi) ||
+         p->GetActivationGestionDemiPension(RepasSoir);
+}
+
+// The days the exclusion keeps the pupil away: its days less those its
+// suspension spares, plus the days it revokes (when planning, only once the
+// first previous sanction's suspension is lifted).
+double JoursEffectifs(TBaseXiSco* B, uint32_t ASanction, const TypeSanction& r, bool AAjout) {
+  double j = r.NombreDeJours;
+  if (r.Sursis == GSU_SursisPartiel || r.Sursis == GSU_SursisTotal) j -= r.DureeSursis;
+  bool LRevoques = !AAjout;
+  if (AAjout) {
+    const std::vector<uint32_t> l =
+        B->XiRelationSanctionSanctionsPrecedentes()->ListerParSanction(ASanction);
+    if (!l.empty())
+      if (const TypeRelationSanctionSanctionsPrecedentes* x =
+              B->XiRelationSanctionSanctionsPrecedentes()->TrouverArticle(l.front()))
+        if (const TypeSanction* p = B->XiSanction()->TrouverArticle(x->NumeroSanctionPrecedente))
+          LRevoques = p->Sursis == GSU_SursisLeve;
+  }
+  return LRevoques ? j + JoursRevoques(B, ASanction) : j;
+}
+
+// What one refresh of a sanction's meal absences works on.
+struct TRepasDExclusion {
+  TBaseXiSco* B;
+  uint32_t Sanction;
+  uint32_t Eleve;
+  TypeGenreSanction Genre;
+  TypeGenreActionEtatAbsenceRepas Action;
+  IPtr<IServiceAbsenceRepas> Service{};
+};
+
+// A planned absence is taken away only when no other exclusion of the
+// pupil still covers that meal of the day.
+bool PeutEnleverAbsenceRepas(TRepasDExclusion& x, TypeGenreRepasEleve ARepas, TDateTime AJour) {
+  if (x.Action == tGEAR_Ajoute) return true;
+  const TypeSetDemiJournee LJour{TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi};
+  const auto Couvre = [&](TypeGenreSanction g) {
+    return g != x.Genre && x.B->XiSanction()->SanctionDEleveADate(x.Eleve, g, AJour, LJour) != 0;
+  };
+  if (ARepas == RepasMidi) {
+    if (x.Genre == GS_ExclusionTemporaireEtablissement) return !Couvre(GS_ExclusionDP);
+    if (x.Genre == GS_ExclusionDP) return !Couvre(GS_ExclusionTemporaireEtablissement);
+    return true;
+  }
+  return !Couvre(GS_ExclusionTemporaireEtablissement) && !Couvre(GS_ExclusionInternat) &&
+         !Couvre(GS_ExclusionDP);
+}
+
+// From today on, on a day whose meal is not locked; a refusal of the
+// meal-absence service is undone alone and journalled by number.
+void MarquerAbsenceRepas(TRepasDExclusion& x, TypeGenreRepasEleve ARepas, TDateTime AJour) {
+  if (AJour.Valeur < std::floor(AujourdhuiModele().Valeur)) return;
+  if (x.B->XiControleDemiPension()->EstVerrouille(ARepas, AJour)) return;
+  if (!x.Service) x.Service = ServiceRequis<IServiceAbsenceRepas>(x.B);
+  try {
+    TPorteeTransaction LNiveau(x.B, 0, TypeRepliTransaction::Tables);
+    x.Service->CreerSupprimerOuModifierPourEleveNumeroALaDate(x.Eleve, AJour, ARepas, EAR_Prevue,
+                                                              x.Action, true);
+    LNiveau.Valider();
+  } catch (const Exception&) {
+    if (const IPtr<IJournalException> j = GetExtensionTypee<IJournalException>())
+      j->EcrireException(u"EchecAbsenceRepas",
+                         u"Sanction " + U(std::to_string(x.B->XiSanction()->GetIdent(x.Sanction))) +
+                             u", jour " + U(std::to_string(int64_t(AJour.Valeur))) + u", repas " +
+                             U(std::to_string(int(ARepas))),
+                         u"IServiceSanction.MettreAJourAbsencesRepas");
+  }
+}
+
+bool PrendCeRepas(TRepasDExclusion& x, TypeGenreRepasEleve ARepas, TDateTime AJour) {
+  return x.B->RequetesRegimeEleve()->PrendRepas(x.Eleve, ARepas, AJour) &&
+         PeutEnleverAbsenceRepas(x, ARepas, AJour);
+}
+
+// The planned meal absences of the exclusion's days taken away or added,
+// as the stored sanction stands.
+void MettreAJourAbsencesRepas(TBaseXiSco* B, uint32_t ASanction,
+                              TypeGenreActionEtatAbsenceRepas AAction) {
+  if (!GestionDemiPension(B)) return;
+  const TypeSanction* r = B->XiSanction()->TrouverArticle(ASanction);
+  if (!r || !B->XiNatureSanction()->ArticleExiste(r->NumeroNatureSanction) || !Date(r->DateDebut))
+    return;
+  TRepasDExclusion x{B, ASanction, r->NumeroEleve, B->XiSanction()->GetGenreSanction(ASanction),
+                     AAction};
+  const double n = JoursEffectifs(B, ASanction, *r, AAction == tGEAR_Ajoute);
+  const double d0 = std::floor(r->DateDebut.Valeur);
+  const double d1 = n == 1 ? d0 : std::floor(r->DateFin.Valeur);
+  if (x.Genre == GS_ExclusionTemporaireEtablissement || x.Genre == GS_ExclusionDP) {
+    for (double d = d0; d <= d1; ++d)
+      for (TypeGenreRepasEleve g : {RepasMidi, RepasSoir})
+        if (PrendCeRepas(x, g, TDateTime(d))) MarquerAbsenceRepas(x, g, TDateTime(d));
+  } else if (x.Genre == GS_ExclusionInternat) {
+    if (n == 1 && PrendCeRepas(x, RepasSoir, TDateTime(d0))) {
+      MarquerAbsenceRepas(x, RepasSoir, TDateTime(d0));
+      return;
+    }
+    for (double d = d0; d <= std::floor(r->DateFin.Valeur); ++d)
+      if (PrendCeRepas(x, RepasSoir, TDateTime(d))) MarquerAbsenceRepas(x, RepasSoir, TDateTime(d));
+  }
+}
+
+void RetirerRepas(TAppelDeclare& a) {
+  MettreAJourAbsencesRepas(a.Base, a.Numero, tGEAR_Enleve);
+}
+void PlanifierRepas(TAppelDeclare& a) {
+  MettreAJourAbsencesRepas(a.Base, a.Numero, tGEAR_Ajoute);
+}
+
+// A definitive exclusion starting within the year ends on its last date
+// and the pupil leaves on its start; one without start has no end, and
+// the pupil's leaving date goes only when it was the exclusion's former
+// start (AAncienDebut).
+void AppliquerExclusionDefinitive(TBaseXiSco* B, uint32_t ASanction, TDateTime AAncienDebut) {
+  const TypeSanction* p = B->XiSanction()->TrouverArticle(ASanction);
+  if (!p || !B->XiNatureSanction()->ArticleExiste(p->NumeroNatureSanction) ||
+      B->XiSanction()->GetGenreSanction(ASanction) != GS_ExclusionDefinitive)
+    return;
+  const TypeSanction r = *p;
+  const TDateTime LPremiere = B->ParametresAnnee()->GetPremiereDate();
+  const TDateTime LDerniere = B->ParametresAnnee()->GetDerniereDate();
+  if (Date(r.DateDebut) && r.DateDebut.Valeur >= LPremiere.Valeur &&
+      r.DateDebut.Valeur <= LDerniere.Valeur) {
+    Service(B)->ModifierDateFin(ASanction, LDerniere);
+    ServiceRequis<IServiceEleve>(B)->ModifierDateSortieEtablissement(r.NumeroEleve, r.DateDebut,
+                                                                     true, false);
+  } else if (!Date(r.DateDebut)) {
+    Service(B)->ModifierDateFin(ASanction, TDateTime(0));
+    const TypeEleve* e = B->XiEleve()->TrouverArticle(r.NumeroEleve);
+    if (e && Date(AAncienDebut) &&
+        std::floor(e->DateSortieEtablissement.Valeur) == std::floor(AAncienDebut.Valeur))
+      ServiceRequis<IServiceEleve>(B)->ModifierDateSortieEtablissement(r.NumeroEleve, TDateTime(0),
+                                                                       true, false);
+  }
+}
+
 // --- Creation.
 
 void PreparerCreation(TAppelDeclare& a) {
@@ -142,6 +293,8 @@ void PreparerCreation(TAppelDeclare& a) {
 void ApresCreation(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const TypeSanction& r = Sanction(a);
+  MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Ajoute);
+  AppliquerExclusionDefinitive(B, a.Numero, TDateTime(0));
   if (r.NumeroObjetDossier != 0 && B->XiObjetDossier()->GetPublicationWeb(r.NumeroObjetDossier))
     Service(B)->ModifierPublicationWeb(a.Numero, true);
 }
@@ -151,6 +304,7 @@ void ApresCreation(TAppelDeclare& a) {
 void ModifierDateDebut(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   TypeSanction r = Lire(B, a.Numero);
+  MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Enleve);
   const TDateTime LAncien = r.DateDebut;
   r.DateDebut = Parametre<TDateTime>(a, u"ADate");
   const TDateTime LDerniere = B->ParametresAnnee()->GetDerniereDate();
@@ -167,28 +321,36 @@ void ModifierDateDebut(TAppelDeclare& a) {
     RecalculerDateFin(B, a.Numero, r);
   }
   B->XiSanction()->Modifier(a.Numero, r);
+  AppliquerExclusionDefinitive(B, a.Numero, LAncien);
+  MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Ajoute);
 }
 
 void ModifierNombreDeJour(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   TypeSanction r = Lire(B, a.Numero);
+  MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Enleve);
   r.NombreDeJours = Parametre<float>(a, u"ANombredeJours");
   if (Parametre<bool>(a, u"ARecalculDateDeFin")) RecalculerDateFin(B, a.Numero, r);
   B->XiSanction()->Modifier(a.Numero, r);
+  MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Ajoute);
 }
 
+// Its end may move: the meals follow.
 void ModifierDemiJourneeDebut(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   TypeSanction r = Lire(B, a.Numero);
+  MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Enleve);
   r.DemiJourneeDebut = Parametre<TypeDemiJournee>(a, u"ADemiJourneeDebut");
   RecalculerDateFin(B, a.Numero, r);
   B->XiSanction()->Modifier(a.Numero, r);
+  MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Ajoute);
 }
 
 void ModifierSursis(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   TypeSanction r = Lire(B, a.Numero);
   const TypeGenreSursis s = Parametre<TypeGenreSursis>(a, u"ASursis");
+  if (s != GSU_SursisLeve) MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Enleve);
   if (s == GSU_SansSursis) {
     r.DureeSursis = 0;
     r.DateDeFinDeSursis = TDateTime(0);
@@ -199,12 +361,14 @@ void ModifierSursis(TAppelDeclare& a) {
   r.Sursis = s;
   if (Date(r.DateDebut)) RecalculerDateFin(B, a.Numero, r);
   B->XiSanction()->Modifier(a.Numero, r);
+  if (s != GSU_SursisLeve) MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Ajoute);
 }
 
 void ModifierDureeSursis(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   TypeSanction r = Lire(B, a.Numero);
   const float d = Parametre<float>(a, u"ADureeSursis");
+  MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Enleve);
   const double T = r.NombreDeJours + JoursRevoques(B, a.Numero);
   if (d >= T) {
     r.Sursis = GSU_SursisTotal;
@@ -219,6 +383,7 @@ void ModifierDureeSursis(TAppelDeclare& a) {
   }
   if (Date(r.DateDebut)) RecalculerDateFin(B, a.Numero, r);
   B->XiSanction()->Modifier(a.Numero, r);
+  MettreAJourAbsencesRepas(B, a.Numero, tGEAR_Ajoute);
 }
 
 // A date before the request is none.
@@ -269,6 +434,7 @@ void AvantSuppression(TAppelDeclare& a) {
   if (!L.empty())
     throw EOperationNonApplicable(Format(
         Charger(RS_ServiceNonRecense), {UString(u"IServiceRelationSanctionSanctionsPrecedentes")}));
+  MettreAJourAbsencesRepas(B, n, tGEAR_Enleve);
   MettreAJourDocumentsDeLEvenement(B, GEVS_Sanction, n);
 }
 
@@ -458,6 +624,15 @@ const TDeclarationService& DeclarationServiceSanction() {
   auto Champ = [](const char16_t* AMethode, const char16_t* AChamp) {
     return TOperationDeclaree{.Methode = AMethode, .Genre = Modification, .Champ = AChamp};
   };
+  // A change that can move an exclusion's days: its meals taken away
+  // before, planned again after.
+  auto ChampRepas = [](const char16_t* AMethode, const char16_t* AChamp) {
+    return TOperationDeclaree{.Methode = AMethode,
+                              .Genre = Modification,
+                              .Champ = AChamp,
+                              .Avant = &RetirerRepas,
+                              .Apres = &PlanifierRepas};
+  };
   // The elements done before a failing one stay done, whatever the option.
   auto ChampTableau = [](const char16_t* AMethode, const char16_t* AChamp) {
     return TOperationDeclaree{.Methode = AMethode,
@@ -480,19 +655,22 @@ const TDeclarationService& DeclarationServiceSanction() {
                       .Genre = CreationSurModele,
                       .Avant = &PreparerCreation,
                       .Apres = &ApresCreation},
-                     {.Methode = u"Modifier", .Genre = ModificationSurModele},
+                     {.Methode = u"Modifier",
+                      .Genre = ModificationSurModele,
+                      .Avant = &RetirerRepas,
+                      .Apres = &PlanifierRepas},
                      Propre(u"ModifierIndividu", &ModifierIndividu),
-                     Champ(u"ModifierDateEffective", u"DateEffective"),
+                     ChampRepas(u"ModifierDateEffective", u"DateEffective"),
                      Champ(u"ModifierLettreType", u"NumeroLettreType"),
                      ChampTableau(u"ModifierLettreTypeTableau", u"NumeroLettreType"),
                      Champ(u"ModifierSMSType", u"NumeroSMSType"),
                      ChampTableau(u"ModifierSMSTypeTableau", u"NumeroSMSType"),
                      Propre(u"ModifierObjetDossier", &ModifierObjetDossier, false),
-                     Champ(u"ModifierNature", u"NumeroNatureSanction"),
+                     ChampRepas(u"ModifierNature", u"NumeroNatureSanction"),
                      Champ(u"ModifierPersonnel", u"NumeroPersonnel"),
                      Champ(u"ModifierDateDemande", u"DateDemande"),
                      Propre(u"ModifierDateDebut", &ModifierDateDebut, false),
-                     Champ(u"ModifierDateFin", u"DateFin"),
+                     ChampRepas(u"ModifierDateFin", u"DateFin"),
                      Champ(u"ModifierCommentaire", u"Commentaire"),
                      Champ(u"ModifierEtatLettreEnvoyee", u"LettreEnvoyee"),
                      ChampTableau(u"ModifierEtatLettreEnvoyeeDuTableau", u"LettreEnvoyee"),
