@@ -15,7 +15,9 @@
 
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
+#include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_ControleDemiPension.h"
+#include "school/model/life/TableSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_Sanction.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresConfiguration.h"
@@ -39,6 +41,35 @@ class TElevesSortieEssai : public essai_structure::TDouble, public TNonApplicabl
     TypeEleve r = B->XiEleve()->Article(e);
     r.DateSortieEtablissement = d;
     B->XiEleve()->Modifier(e, r);
+  }
+};
+
+// Planned lunches kept as rows of the base, so that a rollback takes them
+// back.
+class TAbsencesRepasTableEssai : public essai_structure::TDouble,
+                                 public TNonApplicable_IServiceAbsenceRepas {
+ public:
+  TS_CLASSE(TAbsencesRepasTableEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceAbsenceRepas)
+  using TDouble::TDouble;
+  void CreerSupprimerOuModifierPourEleveNumeroALaDate(uint32_t e, TDateTime d,
+                                                      const TypeGenreRepasEleve&,
+                                                      const TypeEtatAbsenceRepas&,
+                                                      const TypeGenreActionEtatAbsenceRepas& a,
+                                                      bool) override {
+    TXiAbsenceRepas* t = B->XiAbsenceRepas();
+    const uint32_t n = t->TrouverParEleveEtDate(e, d);
+    if (a == tGEAR_Enleve) {
+      if (n) t->Supprimer(n);
+      return;
+    }
+    if (n) return;
+    TypeAbsenceRepas r;
+    t->ValeursParDefaut(r);
+    r.NumeroEleve = e;
+    r.DateRepas = d;
+    r.GenreAbsenceRepas[0].Inclure(EAR_Prevue);
+    t->CreerArticle(r);
   }
 };
 
@@ -148,6 +179,34 @@ TEST_F(SanctionsRepas, UnJourRefuseLaisseLesAutres) {
   std::set<TRepas> LAttendus = Dejeuners(2, 6);
   LAttendus.erase({Pupil, LRefuse, 0});
   EXPECT_EQ(Prevus, LAttendus);
+}
+
+// A change that fails once the old days' absences are gone leaves them.
+TEST_F(SanctionsRepas, UnEchecLaisseLesRepasCommeAvant) {
+  E.Proxies.SetProxy(IServiceAbsenceRepas::IID, nullptr);
+  essai_structure::InscrireDouble<IServiceAbsenceRepas, TAbsencesRepasTableEssai>(&E.Proxies, B(),
+                                                                                  &E.Journal);
+  TXiMotifAbsenceEleve* m = B()->XiMotifAbsenceEleve();
+  TypeMotifAbsenceEleve LInconnu;
+  m->InitialiserMotifPredefini(OCMAE_Expl_MotifNonEncoreConnu, LInconnu);
+  LInconnu.OrigineCreation = OCMAE_Expl_MotifNonEncoreConnu;
+  LInconnu.Libelle = u"Motif non encore connu";
+  m->CreerArticle(LInconnu);
+  const uint32_t x = Exclure(GS_ExclusionTemporaireEtablissement, 2, 3);
+  const auto Prevues = [&] {
+    std::vector<double> r;
+    for (uint32_t n : B()->XiAbsenceRepas()->ListerParEleve(Pupil))
+      r.push_back(B()->XiAbsenceRepas()->GetDateRepas(n).Valeur);
+    return r;
+  };
+  const std::vector<double> LAvant = Prevues();
+  ASSERT_EQ(LAvant, (std::vector<double>{Date(3, 2), Date(3, 3)}));
+  TypeSanction r = B()->XiSanction()->Article(x);
+  r.DateFin = TDateTime(Date(3, 6));
+  r.NumeroEleve = 999;
+  EXPECT_THROW(S->Modifier(x, r), Exception);
+  EXPECT_EQ(Prevues(), LAvant);
+  EXPECT_EQ(B()->XiSanction()->Article(x).DateFin.Valeur, Date(3, 3));
 }
 
 TEST_F(SanctionsRepas, LExclusionDefinitiveDonneLaDateDeSortie) {
