@@ -48,7 +48,6 @@
 #include "school/model/people/TableSco_Responsable.h"
 #include "school/model/people/TableSco_Situation.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
-#include "school/model/settings/HorlogeModele.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/queries/grading/RequetesConseils.h"
@@ -627,16 +626,19 @@ void AffecterAuthentifiantInitialDeGenre(TAppelDeclare& a) {
 // --- Delegates.
 
 // The responsible's council convocations as a convoked parent (with
-// ALaisserDansAnciensConseils, only those of the sessions not over yet),
-// then all its unavailabilities as a council participant.
+// ALaisserDansAnciensConseils, only those of the councils not held yet:
+// their session not over, the council not started), then all its
+// unavailabilities as a council participant.
 void EnleverContraintesDelegue(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const uint32_t R = a.Numero;
-  const std::vector<uint32_t> LConvocations =
-      Param<bool>(a, u"ALaisserDansAnciensConseils")
-          ? B->RequetesConseils()->ConvocationsDuConvoqueDepuis(GCC_Responsable, R,
-                                                                HeureCouranteModele())
-          : B->XiConvocationConseil()->ListerConvocationsDuConvoque(R, GCC_Responsable);
+  std::vector<uint32_t> LConvocations =
+      B->XiConvocationConseil()->ListerConvocationsDuConvoque(R, GCC_Responsable);
+  if (Param<bool>(a, u"ALaisserDansAnciensConseils"))
+    std::erase_if(LConvocations, [B](uint32_t n) {
+      return B->RequetesConseils()->EstConseilPasse(
+          B->XiConvocationConseil()->Article(n).NumeroConseil);
+    });
   if (!LConvocations.empty())
     ServiceRequis<IServiceConvocationConseil>(B)->SupprimerTableau(LConvocations,
                                                                    OOT_AnnulerSiErreur);

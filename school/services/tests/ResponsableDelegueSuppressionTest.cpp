@@ -346,6 +346,30 @@ TEST_F(ResponsablesRoles, LesFormesSelectivesEtLeurPortee) {
   }
 }
 
+// A consent that cannot be written is passed over and journalled by the
+// responsible's Ident alone; the others are written.
+TEST_F(ResponsablesRoles, UnConsentementEnEchecEstJournalise) {
+  const uint32_t e = Eleve();
+  const uint32_t a = Creer(u"Zorglub", u"1 rue", u"0601"), b = Creer(u"Beta", u"2 rue", u"0602");
+  Relier(e, a, 1);
+  Relier(Eleve(), b, 1);
+  FixerSMS(b, false);
+  // a without contact details: the reset would make them, and that fails.
+  TypeResponsable r = B()->XiResponsable()->Article(a);
+  const uint32_t LCoordonnees = r.NumeroCoordonnees;
+  r.NumeroCoordonnees = 0;
+  B()->XiResponsable()->Modifier(a, r);
+  B()->XiCoordonnees()->Supprimer(LCoordonnees);
+  Journal.Echecs.insert("Coordonnees.CreerSurModele");
+  TJournalExceptionsInscrit LJournal;
+  S->ReinitialiserDestinatairesSMS();
+  EXPECT_TRUE(SMS(b));
+  ASSERT_EQ(LJournal.Entrees().size(), 1u);
+  const auto& LEntree = LJournal.Entrees().front();
+  EXPECT_NE(LEntree.Message.find(std::to_string(r.Ident)), std::string::npos);
+  EXPECT_EQ(LEntree.Message.find("Zorglub"), std::string::npos);
+}
+
 // --- Delegates.
 
 TEST_F(ResponsablesRoles, StatutDeDelegueEtConseils) {
