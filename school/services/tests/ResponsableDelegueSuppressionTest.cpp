@@ -346,6 +346,39 @@ TEST_F(ResponsablesRoles, LesFormesSelectivesEtLeurPortee) {
   }
 }
 
+// Over the wire the arrays cross as Idents of their tables; the empty
+// selection is refused to a modifying user.
+TEST_F(ResponsablesRoles, LesRemisesAZeroDistantes) {
+  // Idents apart from the numbers: rows given and taken back first.
+  for (int i = 0; i < 3; ++i) {
+    B()->XiEleve()->Supprimer(Eleve());
+    B()->XiResponsable()->Supprimer(Creer(u"Passé" + std::u16string(U(std::to_string(i)))));
+  }
+  const uint32_t e = Eleve();
+  const uint32_t a = Creer(u"Alpha", u"1 rue", u"0601"), b = Creer(u"Beta", u"2 rue", u"0602");
+  Relier(e, a, 1);
+  Relier(Eleve(), b, 1);
+  FixerSMS(a, false);
+  FixerSMS(b, false);
+  ASSERT_NE(B()->XiEleve()->GetIdent(e), e);
+  ASSERT_NE(B()->XiResponsable()->GetIdent(b), b);
+  TSousConnexion LConnexion(TGenreConnexion::Utilisateur, 0, false);
+  essai_structure::TAppelantDistant<IServiceResponsable> c(E, DeclarationServiceResponsable(),
+                                                           TConnexion::Modification);
+  c->ReinitialiserDestinatairesSMSPourResponsablesDEleves(
+      std::vector<uint32_t>{B()->XiEleve()->GetIdent(e)});
+  EXPECT_TRUE(SMS(a));
+  EXPECT_FALSE(SMS(b));
+  c->ReinitialiserDestinatairesSMSPourResponsables(
+      std::vector<uint32_t>{B()->XiResponsable()->GetIdent(b)});
+  EXPECT_TRUE(SMS(b));
+  FixerSMS(a, false);
+  EXPECT_NE(Refus([&] { c->ReinitialiserDestinatairesSMSPourResponsables({}); }).find("Droits"),
+            std::string::npos);
+  EXPECT_NE(Refus([&] { c->ReinitialiserDestinatairesSMS(); }).find("refusé"), std::string::npos);
+  EXPECT_FALSE(SMS(a));
+}
+
 // A consent that cannot be written is passed over and journalled by the
 // responsible's Ident alone; the others are written.
 TEST_F(ResponsablesRoles, UnConsentementEnEchecEstJournalise) {
