@@ -801,6 +801,12 @@ const TDeclarationService& DeclarationServiceResponsable() {
     return TOperationDeclaree{
         .Methode = AMethode, .Genre = Modification, .Champ = AChamp, .Tableau = ATableau};
   };
+  // The delegates' arrays enclose nothing: the elements before a failure
+  // stay written whatever the policy.
+  auto SansEnglobante = [](TOperationDeclaree o) {
+    o.GarderPrecedents = true;
+    return o;
+  };
   auto Teste = [](const char16_t* AMethode, const char16_t* AParametre,
                   TXiClientServeur_* (*t)(TBaseXiSco*)) {
     return TLienDeclare{.Methode = AMethode,
@@ -867,16 +873,16 @@ const TDeclarationService& DeclarationServiceResponsable() {
              Propre(u"ModifierAuthentifiantImportENT", &ModifierAuthentifiantImportENT),
              Propre(u"ModifierAuthentifiantCAS", &ModifierAuthentifiantCAS),
              Champ(u"ModifierEstDelegue"),
-             Champ(u"ModifierEstDelegueTableau", u"EstDelegue", true),
+             SansEnglobante(Champ(u"ModifierEstDelegueTableau", u"EstDelegue", true)),
              Champ(u"ModifierDestinataireInfosGenerales"),
-             Champ(u"ModifierDestinataireInfosGeneralesTableau", u"DestinataireInfosGenerales",
-                   true),
+             SansEnglobante(Champ(u"ModifierDestinataireInfosGeneralesTableau",
+                                  u"DestinataireInfosGenerales", true)),
              {.Methode = u"EnleverContraintesDelegue",
               .Genre = Modification,
               .ControlerParDefaut = false,
               .Remplacer = &EnleverContraintesDelegue},
              Propre(u"ChangerStatutDelegue", &ChangerStatutDelegue),
-             Propre(u"ChangerStatutDelegueTableau", &ChangerStatutDelegue, true),
+             SansEnglobante(Propre(u"ChangerStatutDelegueTableau", &ChangerStatutDelegue, true)),
              {.Methode = u"Supprimer",
               .Genre = Suppression,
               .ControlerParDefaut = false,

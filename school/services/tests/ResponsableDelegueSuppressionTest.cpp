@@ -464,6 +464,37 @@ TEST_F(ResponsablesRoles, LesTableauxDesDrapeaux) {
   EXPECT_FALSE(B()->XiResponsable()->Article(a).EstDelegue);
   EXPECT_TRUE(
       B()->XiConvocationConseil()->ListerConvocationsDuConvoque(a, GCC_Responsable).empty());
+
+  // No enclosing level: the cancelling policy stops at the failure and
+  // keeps what came before it. Each array sets a flag away from its default.
+  struct Cas {
+    const char* Nom;
+    std::function<void(const std::vector<uint32_t>&)> Appeler;
+    bool TypeResponsable::*Champ;
+    bool Valeur;
+  };
+  const Cas LCas[] = {
+      {"délégué",
+       [&](const auto& v) { S->ModifierEstDelegueTableau(v, true, OOT_AnnulerSiErreur); },
+       &TypeResponsable::EstDelegue, true},
+      {"informations générales",
+       [&](const auto& v) {
+         S->ModifierDestinataireInfosGeneralesTableau(v, false, OOT_AnnulerSiErreur);
+       },
+       &TypeResponsable::DestinataireInfosGenerales, false},
+      {"statut",
+       [&](const auto& v) { S->ChangerStatutDelegueTableau(v, true, false, OOT_AnnulerSiErreur); },
+       &TypeResponsable::EstDelegue, true},
+  };
+  int k = 0;
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const std::u16string p = u"Sans" + std::u16string(U(std::to_string(k++)));
+    const uint32_t x = Creer(p + u"x"), y = Creer(p + u"y");
+    EXPECT_NE(Refus([&] { c.Appeler({x, y + 1000, y}); }), "(rien)");
+    EXPECT_EQ(B()->XiResponsable()->Article(x).*c.Champ, c.Valeur);
+    EXPECT_EQ(B()->XiResponsable()->Article(y).*c.Champ, !c.Valeur);
+  }
 }
 
 // --- Deletion.
