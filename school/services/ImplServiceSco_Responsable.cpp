@@ -10,33 +10,50 @@
 // over takes the kind of its slot and the responsibles' population; a
 // replaced login record goes. A whole record keeps the stored Ident, import
 // login and account, and attaches no login or contact details another
-// holds. The delegates, SMS recipients and the deletion come later: they
-// raise as a method not carried out. Logins, passwords, names, addresses,
-// telephones and e-mails reach no trace and no exception text. Rights are
-// checked at dispatch. Main thread only.
+// holds. The delegates (a flag, and the council convocations and
+// unavailabilities their status change removes), the SMS recipients chosen
+// from the legal ranks, mobiles and addresses, and the deletion
+// (ImplServiceSco_ResponsableSuppression.cpp). Logins, passwords, names,
+// addresses, telephones and e-mails reach no trace and no exception text.
+// Rights are checked at dispatch, and inside where a call's reach decides.
+// Main thread only.
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/NetResultat.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/AuteurRequete.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/grading/ServiceSco_ConvocationConseil.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/people/ServiceSco_Responsable.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_Profession.h"
+#include "school/model/people/TableSco_RelationEleveResponsable.h"
 #include "school/model/people/TableSco_Responsable.h"
 #include "school/model/people/TableSco_Situation.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
+#include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/life/RequetesSconet.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
+#include "school/services/ImplServiceSco_ResponsableSuppression.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 
@@ -606,6 +623,162 @@ void AffecterAuthentifiantInitialDeGenre(TAppelDeclare& a) {
   SupprimerAuthentifiant(a.Base, LAncien);
 }
 
+// --- Delegates.
+
+// The responsible's council convocations as a convoked parent (with
+// ALaisserDansAnciensConseils, only those of the councils not held yet:
+// their session not over, the council not started), then all its
+// unavailabilities as a council participant.
+void EnleverContraintesDelegue(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  const uint32_t R = a.Numero;
+  std::vector<uint32_t> LConvocations =
+      B->XiConvocationConseil()->ListerConvocationsDuConvoque(R, GCC_Responsable);
+  if (Param<bool>(a, u"ALaisserDansAnciensConseils"))
+    std::erase_if(LConvocations, [B](uint32_t n) {
+      return B->RequetesConseils()->EstConseilPasse(
+          B->XiConvocationConseil()->Article(n).NumeroConseil);
+    });
+  if (!LConvocations.empty())
+    ServiceRequis<IServiceConvocationConseil>(B)->SupprimerTableau(LConvocations,
+                                                                   OOT_AnnulerSiErreur);
+  const std::vector<uint32_t> LIndisponibilites =
+      B->XiIndisponibiliteParticipantConseil()->ListerIndisponibilitesDuParticipant(R,
+                                                                                    PC_Responsable);
+  if (!LIndisponibilites.empty())
+    ServiceRequis<IServiceIndisponibiliteParticipantConseil>(B)->SupprimerTableau(
+        LIndisponibilites, OOT_AnnulerSiErreur);
+}
+
+// A delegate who stops being one leaves the councils; any other change is
+// the flag alone.
+void ChangerStatutDelegue(TAppelDeclare& a) {
+  const bool LDelegue = Param<bool>(a, u"AEstDelegue");
+  IPtr<IServiceResponsable> s = ServiceRequis<IServiceResponsable>(a.Base);
+  if (Lu(a).EstDelegue && !LDelegue) {
+    s->ModifierEstDelegue(a.Numero, false);
+    s->EnleverContraintesDelegue(a.Numero, Param<bool>(a, u"ALaisserDansAnciensConseils"));
+    return;
+  }
+  s->ModifierEstDelegue(a.Numero, LDelegue);
+}
+
+// --- SMS recipients.
+
+TS_RESOURCESTRING(RS_ConsentementSMSInchange, u"Consentement aux SMS inchangé, responsable ");
+
+// The relation's responsible receives the SMS: it has a mobile and is the
+// pupil's first legal responsible, or its second living elsewhere than the
+// first (or without first).
+bool RecoitLesSMS(TBaseXiSco* B, const TypeRelationEleveResponsable& x) {
+  TXiResponsable* t = B->XiResponsable();
+  if (!t->ATelephonePortable(x.NumeroResponsable)) return false;
+  if (x.ResponsableLegal == 1) return true;
+  if (x.ResponsableLegal != 2) return false;
+  const uint32_t LPremier = B->XiRelationEleveResponsable()->GetResponsableLegal(x.NumeroEleve, 1);
+  return LPremier == 0 || t->AdresseDifferente(LPremier, x.NumeroResponsable);
+}
+
+struct TDestinatairesSMS {
+  std::vector<uint32_t> Oui;  // by the relations' order
+  std::vector<uint32_t> Non;  // by the table's order
+};
+
+TDestinatairesSMS ChoisirDestinatairesSMS(TBaseXiSco* B) {
+  TDestinatairesSMS d;
+  std::set<uint32_t> LOui;
+  TXiRelationEleveResponsable* t = B->XiRelationEleveResponsable();
+  for (uint32_t n : t->GetNumerosArticles()) {
+    const TypeRelationEleveResponsable& x = t->Article(n);
+    if (LOui.contains(x.NumeroResponsable) || !RecoitLesSMS(B, x)) continue;
+    LOui.insert(x.NumeroResponsable);
+    d.Oui.push_back(x.NumeroResponsable);
+  }
+  for (uint32_t n : B->XiResponsable()->GetNumerosArticles())
+    if (!LOui.contains(n)) d.Non.push_back(n);
+  return d;
+}
+
+// The elements whose consent stayed, by Ident, in the exception journal.
+void JournaliserConsentementsInchanges(TBaseXiSco* B, const IPtr<IResultat>& AResultat) {
+  std::vector<uint32_t> l;
+  NumerosEnErreurDeResultat(AResultat, l);
+  const IPtr<IJournalException> j = l.empty() ? nullptr : GetExtensionTypee<IJournalException>();
+  if (!j) return;
+  for (uint32_t n : l)
+    j->EcrireException(
+        u"ConsentementSMSInchange",
+        Charger(RS_ConsentementSMSInchange) +
+            U(std::to_string(B->XiResponsable()->ArticleExiste(n) ? B->XiResponsable()->GetIdent(n)
+                                                                  : 0u)),
+        u"IServiceResponsable.ReinitialiserDestinatairesSMS");
+}
+
+// The consents rewritten, those of AParmi only when it holds any; each
+// element that fails is passed over.
+void ReinitialiserDestinatairesSMS(TBaseXiSco* B, const std::set<uint32_t>& AParmi) {
+  TDestinatairesSMS d = ChoisirDestinatairesSMS(B);
+  if (!AParmi.empty())
+    for (std::vector<uint32_t>* l : {&d.Oui, &d.Non})
+      std::erase_if(*l, [&AParmi](uint32_t n) { return !AParmi.contains(n); });
+  IPtr<IServiceResponsable> s = ServiceRequis<IServiceResponsable>(B);
+  if (!d.Oui.empty())
+    JournaliserConsentementsInchanges(
+        B, s->ModifierAutorisationSMSTableau(d.Oui, true, OOT_ContinuerSiErreur));
+  if (!d.Non.empty())
+    JournaliserConsentementsInchanges(
+        B, s->ModifierAutorisationSMSTableau(d.Non, false, OOT_ContinuerSiErreur));
+}
+
+// A reset that reaches every responsible is an administrator's, whoever
+// the dispatch let through.
+void ControlerReinitialisationGenerale() {
+  if (!AdministrateurDeLAppel(true)) LeverDroitsInsuffisants();
+}
+
+// --- The methods on no single responsible.
+
+class TMethodesResponsable : public TObjetInterfacable, public TNonApplicable_IServiceResponsable {
+ public:
+  TS_CLASSE(TMethodesResponsable, TObjetInterfacable)
+  TS_INTERFACES(IServiceResponsable)
+  explicit TMethodesResponsable(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+
+  void ReinitialiserDestinatairesSMS() override {
+    ControlerReinitialisationGenerale();
+    service_responsable::ReinitialiserDestinatairesSMS(FBase, {});
+  }
+  // Pupils without responsibles reach nobody: nothing changes.
+  void ReinitialiserDestinatairesSMSPourResponsablesDEleves(
+      std::span<const uint32_t> ATableauEleves) override {
+    std::set<uint32_t> R;
+    for (uint32_t e : ATableauEleves)
+      for (uint32_t r : FBase->XiRelationEleveResponsable()->ListerResponsablesDEleve(e))
+        R.insert(r);
+    if (R.empty()) return;
+    service_responsable::ReinitialiserDestinatairesSMS(FBase, R);
+  }
+  // An empty array stands for every responsible.
+  void ReinitialiserDestinatairesSMSPourResponsables(
+      std::span<const uint32_t> ATableauResponsables) override {
+    if (ATableauResponsables.empty()) ControlerReinitialisationGenerale();
+    service_responsable::ReinitialiserDestinatairesSMS(
+        FBase, {ATableauResponsables.begin(), ATableauResponsables.end()});
+  }
+  IPtr<IResultat> SupprimerNonDeleguesSansEleve(
+      const TypeOptionOperationTableau& AOption) override {
+    TXiResponsable* t = FBase->XiResponsable();
+    std::vector<uint32_t> l;
+    for (uint32_t n : t->GetNumerosArticles())
+      if (!t->Article(n).EstDelegue && FBase->XiRelationEleveResponsable()->NombreEleves(n) == 0)
+        l.push_back(n);
+    return ServiceRequis<IServiceResponsable>(FBase)->SupprimerTableau(l, AOption);
+  }
+
+ private:
+  TBaseXiSco* FBase;
+};
+
 }  // namespace service_responsable
 
 const TDeclarationService& DeclarationServiceResponsable() {
@@ -619,6 +792,7 @@ const TDeclarationService& DeclarationServiceResponsable() {
   auto Pays = [](TBaseXiSco* b) -> T { return b->XiPays(); };
   auto CoordonneesT = [](TBaseXiSco* b) -> T { return b->XiCoordonnees(); };
   auto AuthentifiantsT = [](TBaseXiSco* b) -> T { return b->XiAuthentifiant(); };
+  auto Eleves = [](TBaseXiSco* b) -> T { return b->XiEleve(); };
   auto Propre = [](const char16_t* AMethode, THookDeclare AHook, bool ATableau = false) {
     return TOperationDeclaree{
         .Methode = AMethode, .Genre = Modification, .Tableau = ATableau, .Remplacer = AHook};
@@ -626,6 +800,12 @@ const TDeclarationService& DeclarationServiceResponsable() {
   auto Champ = [](const char16_t* AMethode, const char16_t* AChamp = u"", bool ATableau = false) {
     return TOperationDeclaree{
         .Methode = AMethode, .Genre = Modification, .Champ = AChamp, .Tableau = ATableau};
+  };
+  // The delegates' arrays enclose nothing: the elements before a failure
+  // stay written whatever the policy.
+  auto SansEnglobante = [](TOperationDeclaree o) {
+    o.GarderPrecedents = true;
+    return o;
   };
   auto Teste = [](const char16_t* AMethode, const char16_t* AParametre,
                   TXiClientServeur_* (*t)(TBaseXiSco*)) {
@@ -691,7 +871,29 @@ const TDeclarationService& DeclarationServiceResponsable() {
              Propre(u"ModifierAuthentifiant", &ModifierAuthentifiant),
              Propre(u"ModifierAuthentifiantENT", &ModifierAuthentifiantENT),
              Propre(u"ModifierAuthentifiantImportENT", &ModifierAuthentifiantImportENT),
-             Propre(u"ModifierAuthentifiantCAS", &ModifierAuthentifiantCAS)},
+             Propre(u"ModifierAuthentifiantCAS", &ModifierAuthentifiantCAS),
+             Champ(u"ModifierEstDelegue"),
+             SansEnglobante(Champ(u"ModifierEstDelegueTableau", u"EstDelegue", true)),
+             Champ(u"ModifierDestinataireInfosGenerales"),
+             SansEnglobante(Champ(u"ModifierDestinataireInfosGeneralesTableau",
+                                  u"DestinataireInfosGenerales", true)),
+             {.Methode = u"EnleverContraintesDelegue",
+              .Genre = Modification,
+              .ControlerParDefaut = false,
+              .Remplacer = &EnleverContraintesDelegue},
+             Propre(u"ChangerStatutDelegue", &ChangerStatutDelegue),
+             SansEnglobante(Propre(u"ChangerStatutDelegueTableau", &ChangerStatutDelegue, true)),
+             {.Methode = u"Supprimer",
+              .Genre = Suppression,
+              .ControlerParDefaut = false,
+              .Avant = &AvantSupprimerResponsable,
+              .Apres = &ApresSupprimerResponsable},
+             {.Methode = u"SupprimerTableau",
+              .Genre = Suppression,
+              .Tableau = true,
+              .ControlerParDefaut = false,
+              .Avant = &AvantSupprimerResponsable,
+              .Apres = &ApresSupprimerResponsable}},
         .Liens = {Teste(u"Creer", u"ANumeroCivilite", Civilites),
                   Lie(u"CreerAvecInfosComplet", u"ANumeroCivilite", Civilites),
                   Lie(u"CreerAvecInfosCompletAuthDefaut", u"ANumeroCivilite", Civilites),
@@ -717,7 +919,14 @@ const TDeclarationService& DeclarationServiceResponsable() {
                   Lie(u"ModifierAuthentifiantENT", u"AAuthentifiantENT", AuthentifiantsT, true),
                   Lie(u"ModifierAuthentifiantImportENT", u"AAuthentifiantImportENT",
                       AuthentifiantsT, true),
-                  Lie(u"ModifierAuthentifiantCAS", u"AAuthentifiantCAS", AuthentifiantsT, true)},
+                  Lie(u"ModifierAuthentifiantCAS", u"AAuthentifiantCAS", AuthentifiantsT, true),
+                  Lie(u"ReinitialiserDestinatairesSMSPourResponsables",
+                      u"ATableauResponsables.Elements", &Responsables),
+                  Lie(u"ReinitialiserDestinatairesSMSPourResponsablesDEleves",
+                      u"ATableauEleves.Elements", Eleves)},
+        .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+          return Nouveau<TMethodesResponsable>(b);
+        },
     };
     for (const TChampCoordonnees& c : ChampsCoordonnees()) {
       const bool LIdentite = std::u16string_view(c.Methode) == u"ModifierAdresse1";

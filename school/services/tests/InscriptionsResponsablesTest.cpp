@@ -161,30 +161,30 @@ TEST(InscriptionsResponsables, GuidsEtMethodesDansLOrdreDesEmplacements) {
 }
 
 // Logins, passwords and login records an administrator's, as the complete
-// creation and the whole-base treatments; every other remote method a
-// modifying user's; the in-process interfaces none.
+// creation, the deletions and the whole-base treatments (the selective SMS
+// resets check inside when they reach everyone); every other remote method
+// a modifying user's; the in-process interfaces none.
 TEST(InscriptionsResponsables, UnDroitParMethodeDistante) {
-  const std::set<std::string> LAdministrateur = {
-      "CreerAvecInfosComplet",
-      "ModifierLogin",
-      "ModifierLoginSelonModeTableau",
-      "ModifierMotDePasse",
-      "ModifierMotDePasseAleatoireTableau",
-      "ModifierLoginENT",
-      "ModifierLoginCAS",
-      "AffecterAuthentifiantInitialDeGenre",
-      "AffecterAuthentifiantParDefaut",
-      "AffecterAuthentifiantENTParDefaut",
-      "AffecterAuthentifiantCASParDefaut",
-      "ModifierAuthentifiant",
-      "ModifierAuthentifiantENT",
-      "ModifierAuthentifiantImportENT",
-      "ModifierAuthentifiantCAS",
-      "ModifierLoginENTTableau",
-      "ReinitialiserDestinatairesSMS",
-      "ReinitialiserDestinatairesSMSPourResponsablesDEleves",
-      "ReinitialiserDestinatairesSMSPourResponsables",
-      "SupprimerNonDeleguesSansEleve"};
+  const std::set<std::string> LAdministrateur = {"CreerAvecInfosComplet",
+                                                 "ModifierLogin",
+                                                 "ModifierLoginSelonModeTableau",
+                                                 "ModifierMotDePasse",
+                                                 "ModifierMotDePasseAleatoireTableau",
+                                                 "ModifierLoginENT",
+                                                 "ModifierLoginCAS",
+                                                 "AffecterAuthentifiantInitialDeGenre",
+                                                 "AffecterAuthentifiantParDefaut",
+                                                 "AffecterAuthentifiantENTParDefaut",
+                                                 "AffecterAuthentifiantCASParDefaut",
+                                                 "ModifierAuthentifiant",
+                                                 "ModifierAuthentifiantENT",
+                                                 "ModifierAuthentifiantImportENT",
+                                                 "ModifierAuthentifiantCAS",
+                                                 "ModifierLoginENTTableau",
+                                                 "ReinitialiserDestinatairesSMS",
+                                                 "SupprimerNonDeleguesSansEleve",
+                                                 "Supprimer",
+                                                 "SupprimerTableau"};
   for (const TInfoMethodeType& m : InterfaceInvocable(IServiceResponsable::IID)->Methodes()) {
     const std::string n = VersUtf8(m.Nom);
     EXPECT_EQ(VersUtf8(m.Droit),

@@ -172,7 +172,7 @@ TEST_F(Responsables, CreationCompleteAvecSesEnregistrements) {
   EXPECT_EQ(Compte(), LAvant);
 }
 
-TEST_F(Responsables, ModeleAvecCoordonneesEtOperationsAVenir) {
+TEST_F(Responsables, ModeleAvecCoordonnees) {
   const uint32_t n = Creer(u"Avec", u"Coord", u"4 rue");
   const uint32_t LCoordonnees = R(n).NumeroCoordonnees;
   TypeResponsable m = R(n);
@@ -183,11 +183,6 @@ TEST_F(Responsables, ModeleAvecCoordonneesEtOperationsAVenir) {
   EXPECT_EQ(R(n).NumeroCoordonnees, LCoordonnees);
   EXPECT_EQ(C(n).Email, u"avec@coord.fr");
   EXPECT_EQ(R(n).NbEnfantsSecondDegre, 2u);
-  // Delegates, SMS recipients and deletion come later.
-  EXPECT_NE(Refus([&] { S->Supprimer(n); }), "(rien)");
-  EXPECT_NE(Refus([&] { S->ModifierEstDelegue(n, true); }), "(rien)");
-  EXPECT_TRUE(B()->XiResponsable()->ArticleExiste(n));
-  EXPECT_FALSE(R(n).EstDelegue);
 }
 
 // --- Contact details made at the first change.

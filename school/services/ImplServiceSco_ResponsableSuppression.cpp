@@ -1,0 +1,169 @@
+// The steps of a responsible's deletion, in the order they run: the
+// records that name the responsible, each handed to the service of its
+// table (a whole list in one call, under OOT_AnnulerSiErreur), then the
+// record itself (the frame), then what it owns. Nothing is called for a
+// table that names the responsible nowhere.
+#include "school/services/ImplServiceSco_ResponsableSuppression.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "invocation/Ressources.h"
+#include "school/base/BaseXiSco.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/life/ServiceSco_DisponibiliteRencontre.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
+#include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
+#include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/interfaces/people/ServiceSco_Coordonnees.h"
+#include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
+#include "school/interfaces/people/ServiceSco_Responsable.h"
+#include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Publication.h"
+#include "school/model/life/TableSco_DisponibiliteRencontre.h"
+#include "school/model/life/TableSco_LettreEnvoyee.h"
+#include "school/model/life/TableSco_RelationRencontreResponsable.h"
+#include "school/model/life/TableSco_SMSEnvoye.h"
+#include "school/model/life/TablesScoInternet.h"
+#include "school/model/people/TableSco_Authentifiant.h"
+#include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TableSco_RelationEleveResponsable.h"
+#include "school/model/people/TableSco_Responsable.h"
+#include "school/model/people/TableSco_StatsUtilisateurInternet.h"
+#include "school/model/timetable/TableSco_ModificationRessource.h"
+#include "school/model/timetable/TableSco_Publication.h"
+
+namespace tessaron::service_responsable {
+
+namespace {
+
+using TArticles = std::vector<uint32_t>;
+
+// A step whose service the base does not serve yet, when there is
+// something to hand it.
+[[noreturn]] void LeverNonRecense(const char16_t* AInterface) {
+  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
+}
+
+template <class TXi, class F>
+TArticles Selon(TXi* ATable, F&& AFiltre) {
+  TArticles r;
+  for (uint32_t n : ATable->GetNumerosArticles())
+    if (AFiltre(ATable->Article(n))) r.push_back(n);
+  return r;
+}
+
+// Step 2.
+void SupprimerRelationsEleves(TBaseXiSco* B, uint32_t R) {
+  const TArticles l = B->XiRelationEleveResponsable()->ListerParResponsable(R);
+  if (!l.empty())
+    ServiceRequis<IServiceRelationEleveResponsable>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
+}
+
+// Step 3: the parents' space's rows, then the mobile application's. The
+// statistics' service is not served yet.
+void SupprimerStatistiquesInternet(TBaseXiSco* B, uint32_t R) {
+  for (TypeGenreEspace e : {Espace_Parent, Mobile_Parent})
+    if (!B->XiStatsUtilisateurInternet()->ListerStatsUtilisateur(e, R).empty())
+      LeverNonRecense(u"IServiceStatsUtilisateurInternet");
+}
+
+// Step 4.
+void SupprimerPublicsActualites(TBaseXiSco* B, uint32_t R) {
+  const TArticles l = Selon(B->XiInternetRelationActualitePublic(),
+                            [R](const TypeInternetRelationActualitePublic& x) {
+                              return x.GenrePublic == InternetPublic_Parent && x.NumeroPublic == R;
+                            });
+  if (!l.empty())
+    ServiceRequis<IServiceInternetRelationActualitePublic>(B)->SupprimerTableau(
+        l, OOT_AnnulerSiErreur);
+}
+
+// Step 5: every convocation, past councils' too, and every unavailability.
+void EnleverDesConseils(TBaseXiSco* B, uint32_t R) {
+  ServiceRequis<IServiceResponsable>(B)->EnleverContraintesDelegue(R, false);
+}
+
+// Step 6.
+void SupprimerDisponibilitesRencontre(TBaseXiSco* B, uint32_t R) {
+  const TArticles l = B->XiDisponibiliteRencontre()->ListerParElement(R, GR_Responsable);
+  if (!l.empty())
+    ServiceRequis<IServiceDisponibiliteRencontre>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
+}
+
+// Step 7: the meetings' service decides between deleting a meeting and
+// detaching the responsible from it; it does not serve that yet.
+void DetacherDesRencontres(TBaseXiSco* B, uint32_t R) {
+  if (!B->XiRelationRencontreResponsable()->ListerParResponsable(R).empty())
+    LeverNonRecense(u"IServiceRencontreDirect");
+}
+
+// Step 8: the resource-change marks, then the publication rows.
+void SupprimerMarquesEtPublications(TBaseXiSco* B, uint32_t R) {
+  const TArticles m =
+      B->XiModificationRessource()->ListerModificationsDeRessource(R, ResponsableEx);
+  if (!m.empty())
+    ServiceRequis<IServiceModificationRessource>(B)->SupprimerTableau(m, OOT_AnnulerSiErreur);
+  const TArticles p = B->XiPublication()->ListerPublications(R, ResponsableEx);
+  if (!p.empty()) ServiceRequis<IServicePublication>(B)->SupprimerTableau(p, OOT_AnnulerSiErreur);
+}
+
+// Step 9: the letters and SMS sent about or to the responsible keep their
+// texts and names and lose its number. The sent SMS's service is not
+// served yet.
+void OterDesEnvois(TBaseXiSco* B, uint32_t R) {
+  const bool LLettres =
+      !Selon(B->XiLettreEnvoyee(), [R](const TypeLettreEnvoyee& x) {
+         return (x.GenreCible == GI_Responsable && x.NumeroCible == R) ||
+                (x.GenreDestinataire == GI_Responsable && x.NumeroDestinataire == R);
+       }).empty();
+  if (LLettres)
+    ServiceRequis<IServiceLettreEnvoyee>(B)->GererSuppressionCibleOuDestinataire(GI_Responsable, R);
+  const bool LSMS =
+      !Selon(B->XiSMSEnvoye(), [R](const TypeSMSEnvoye& x) {
+         return (x._GenreCible == int32_t(GI_Responsable) && x.NumeroCible == R) ||
+                (x._GenreDestinataire == int32_t(GI_Responsable) && x.NumeroDestinataire == R);
+       }).empty();
+  if (LSMS) LeverNonRecense(u"IServiceSMSEnvoye");
+}
+
+// Step 11.
+void SupprimerCoordonnees(TBaseXiSco* B, const TypeResponsable& r) {
+  if (r.NumeroCoordonnees != 0 && B->XiCoordonnees()->ArticleExiste(r.NumeroCoordonnees))
+    ServiceRequis<IServiceCoordonnees>(B)->Supprimer(r.NumeroCoordonnees);
+}
+
+// Step 12: the own, workspace and single sign-on logins, then the imported
+// workspace one, which would still authenticate if it stayed.
+void SupprimerAuthentifiants(TBaseXiSco* B, const TypeResponsable& r) {
+  for (uint32_t n : {r.NumeroAuthentifiant, r.NumeroAuthentifiantENT, r.NumeroAuthentifiantCAS,
+                     r.NumeroAuthentifiantImportENT})
+    if (n != 0 && B->XiAuthentifiant()->ArticleExiste(n))
+      ServiceRequis<IServiceAuthentifiant>(B)->Supprimer(n);
+}
+
+}  // namespace
+
+void AvantSupprimerResponsable(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  const uint32_t R = a.Numero;
+  SupprimerRelationsEleves(B, R);
+  SupprimerStatistiquesInternet(B, R);
+  SupprimerPublicsActualites(B, R);
+  EnleverDesConseils(B, R);
+  SupprimerDisponibilitesRencontre(B, R);
+  DetacherDesRencontres(B, R);
+  SupprimerMarquesEtPublications(B, R);
+  OterDesEnvois(B, R);
+}
+
+void ApresSupprimerResponsable(TAppelDeclare& a) {
+  const TypeResponsable& r = *static_cast<const TypeResponsable*>(a.Enregistrement);
+  SupprimerCoordonnees(a.Base, r);
+  SupprimerAuthentifiants(a.Base, r);
+}
+
+}  // namespace tessaron::service_responsable
