@@ -15,11 +15,13 @@
 #include "school/base/ServiceParametres.h"
 #include "school/base/ServicesInscrits.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/settings/ServiceSco_GestionChangementAnneeScolaire.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/grading/TableSco_Service.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -141,6 +143,21 @@ class TDisponibilitesChangementEssai : public TDouble, public TNonApplicable_ISe
     for (uint32_t n : ADispos) B->XiDisponibilite()->Supprimer(n);
     return nullptr;
   }
+};
+
+// The grading services' deletions and co-teaching changes noted.
+class TServicesNotationEssai : public TDouble, public TNonApplicable_IServiceService {
+ public:
+  TS_CLASSE(TServicesNotationEssai, TDouble)
+  TS_INTERFACES(IServiceService)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t ANumero, bool AAutoriserGroupe) override {
+    J->Noter("Service.Supprimer " + N(ANumero) + (AAutoriserGroupe ? " groupe" : ""));
+  }
+  void ModifierStatutCoEnseignement(uint32_t ANumero, bool AValeur) override {
+    J->Noter("Service.ModifierStatutCoEnseignement " + N(ANumero) + (AValeur ? " oui" : " non"));
+  }
+  void ModifierVolumeHoraire(uint32_t, const TypeDuree&) override {}
 };
 
 class TEcouteCache : public TObjetInterfacable, public virtual INotifieurCSCache {
@@ -454,6 +471,55 @@ TEST_F(ChangementAnneeScolaire, LaDisponibiliteStandardDesProfesseursSurvit) {
   EXPECT_EQ(E.Journal.De("Disponibilite.AffecterStandards"),
             (std::vector<std::string>{"Disponibilite.AffecterStandardsATousLesArticles 0",
                                       "Disponibilite.AffecterStandardsATousLesArticles 1"}));
+}
+
+// Two root services (the first in co-teaching), a sub-service of each:
+// SupprimerService takes the roots alone, its co-teaching cleared first,
+// whatever SupprimerSousService says; SupprimerSousService alone takes the
+// sub-service whose father is not in co-teaching.
+TEST_F(ChangementAnneeScolaire, SupprimerServiceLEmporteSurSupprimerSousService) {
+  Remplacer<IServiceService, TServicesNotationEssai>(E);
+  TXiService* t = E.Base->XiService();
+  const auto Service = [&](TypeGenreService AGenre, uint32_t APere, bool ACoEnseignement) {
+    // A teacher each keeps them apart in the table's unique index.
+    TypeProfesseur p;
+    E.Base->XiProfesseur()->ValeursParDefaut(p);
+    p.Nom = u"P" + U(std::to_string(t->NbArticles()));
+    TypeService s;
+    t->ValeursParDefaut(s);
+    s.GenreService = AGenre;
+    s.EstEnCoEnseignement = ACoEnseignement;
+    s.NumeroProfesseur = E.Refs.Creer(E.Base->XiProfesseur(), p);
+    const uint32_t n = E.Refs.Creer(t, s);
+    s = t->Article(n);
+    s.IdentServicePere = APere ? t->GetIdent(APere) : s.Ident;
+    t->Modifier(n, s);
+    return n;
+  };
+  const uint32_t a = Service(GS_Matiere, 0, true), b = Service(GS_Matiere, 0, false);
+  Service(GS_SousMatiere, a, false);
+  const uint32_t d = Service(GS_SousMatiere, b, false);
+  const std::string A = std::to_string(a), B = std::to_string(b), D = std::to_string(d);
+  struct TCas {
+    bool Service, SousService;
+    std::vector<std::string> Appels;
+  };
+  for (const TCas& c : {TCas{true,
+                             true,
+                             {"Service.ModifierStatutCoEnseignement " + A + " non",
+                              "Service.Supprimer " + A, "Service.Supprimer " + B}},
+                        TCas{false, true, {"Service.Supprimer " + D}}, TCas{false, false, {}}}) {
+    SCOPED_TRACE(c.Appels.size());
+    E.Journal.Appels.clear();
+    OterJournal();
+    P.SupprimerService = c.Service;
+    P.SupprimerSousService = c.SousService;
+    P.ConserverLesCours = true;
+    P.DateDebut = P.DateDebut.Valeur + 364;
+    P.DateFin = P.DateDebut.Valeur + 300;
+    Changer();
+    EXPECT_EQ(E.Journal.De("Service."), c.Appels);
+  }
 }
 
 // Meeting sessions on the new first and last dates (any time of day) are
