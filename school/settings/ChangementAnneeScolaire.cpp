@@ -4,6 +4,7 @@
 #include "database/ActionsApresValidation.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/InvocateurMultipleCS.h"
 #include "journal/JournalException.h"
@@ -135,6 +136,9 @@ void ControlerChangementAnneeScolaire(TBaseXiSco* ABase, const TypeChangementAnn
   const TDateTime L = A.ForcerDateFin ? DerniereDateForcee(A.DateDebut, j) : A.DateFin;
   ControlerPlageAnnee(A.DateDebut, L, DebutSemaineDe(A.DateDebut, j));
 }
+
+TS_RESOURCESTRING(RS_CoursNonSupprime,
+                  u"Changement d'année impossible : un cours ne peut pas être supprimé");
 
 namespace changement_annee {
 
@@ -545,12 +549,28 @@ bool CoursNormalPere(const TypeCours& ACours) {
          ACours.Parente != TypeParenteCours::CoursFils;
 }
 
-// The adaptation of the courses to the new numbering is not served yet: a
-// base with normal courses refuses the change.
+// Pass 1's first rule: the normal top-level courses not kept go (a father
+// too when only simple courses are kept), their sons with them. Adapting
+// the courses kept to the new numbering is not served yet: a base that
+// would keep any refuses the change. A course whose deletion is refused
+// would keep the old year's weeks: the change fails.
 void AdapterCoursANouvelleAnnee(TChangement& c) {
   TXiCours* t = c.B->XiCours();
-  for (uint32_t n : t->GetNumerosArticles())
-    if (CoursNormalPere(t->Article(n))) RefuserServiceNonRecense(u"AdapterCoursANouvelleAnnee");
+  std::vector<uint32_t> LASupprimer;
+  for (uint32_t n : Tous(t)) {
+    const TypeCours& r = t->Article(n);
+    if (!CoursNormalPere(r)) continue;
+    if (c.P.ConserverLesCours &&
+        !(c.P.ConserverUniquementCoursSimples && r.Parente == TypeParenteCours::CoursPere))
+      RefuserServiceNonRecense(u"AdapterCoursANouvelleAnnee");
+    LASupprimer.push_back(n);
+  }
+  if (LASupprimer.empty()) return;
+  ServiceRequis<IServiceCours>(c.B)->Supprimer(
+      TypeDateEffet::MakeAnnuelAction(), LASupprimer,
+      TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles});
+  for (uint32_t n : LASupprimer)
+    if (t->ArticleExiste(n)) throw EOperationNonApplicable(Charger(RS_CoursNonSupprime));
 }
 
 void VolumesHorairesNuls(TChangement& c) {

@@ -28,6 +28,7 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/settings/ChangementAnneeScolaire.h"
 #include "school/settings/tests/CoursEssai.h"
@@ -190,6 +191,7 @@ class ChangementAnneeScolaire : public ::testing::Test {
   ChangementAnneeScolaire() {
     TCoursChangementEssai::Verrous() = 0;
     TSubstitutsEssai::Verrous() = 0;
+    essai_parametres::TCoursEssai::Refuses().clear();
     CreerServicesParametres(&E.Proxies, nullptr, &*E.Base);
     ServiceChangement().Fabrique(&E.Proxies, nullptr, &*E.Base);
     Remplacer<IServiceCours, TCoursChangementEssai>(E);
@@ -217,6 +219,8 @@ class ChangementAnneeScolaire : public ::testing::Test {
     P.ConserverLesSalles = true;
     P.DateLimiteSuppressionLettresEnvoyes = KLundi + 300;
   }
+
+  ~ChangementAnneeScolaire() override { essai_parametres::TCoursEssai::Refuses().clear(); }
 
   std::vector<TypePartiesAvecDatesDEleve> Changer() {
     std::vector<TypePartiesAvecDatesDEleve> r{{99, {}}};
@@ -520,6 +524,36 @@ TEST_F(ChangementAnneeScolaire, SupprimerServiceLEmporteSurSupprimerSousService)
     Changer();
     EXPECT_EQ(E.Journal.De("Service."), c.Appels);
   }
+}
+
+// The courses not kept go with their sons; one whose deletion is refused
+// fails the change; keeping them asks for their adaptation to the new
+// year, not served yet: both leave the base as it was.
+TEST_F(ChangementAnneeScolaire, LesCoursNonConservesSontSupprimes) {
+  TXiCours* t = E.Base->XiCours();
+  const auto Cours = [&](TypeParenteCours AParente) {
+    TypeCours c = E.Base.CoursValide();
+    c.StatutCours = TypeStatutCours::EnseignementNormal;
+    c.Parente = AParente;
+    return E.Refs.Creer(t, c);
+  };
+  const uint32_t LSimple = Cours(TypeParenteCours::CoursSimple);
+  const uint32_t LPere = Cours(TypeParenteCours::CoursPere);
+  essai_parametres::TCoursEssai::Refuses() = {LPere};
+  Refuse("un cours ne peut pas être supprimé", {"changement échec"});
+  essai_parametres::TCoursEssai::Refuses() = {};
+  P.ConserverLesCours = true;
+  Refuse("AdapterCoursANouvelleAnnee", {"changement échec"});
+  P.ConserverUniquementCoursSimples = true;
+  Refuse("AdapterCoursANouvelleAnnee", {"changement échec"});
+  P.ConserverLesCours = false;
+  E.Journal.Appels.clear();
+  Changer();
+  EXPECT_FALSE(t->ArticleExiste(LSimple));
+  EXPECT_FALSE(t->ArticleExiste(LPere));
+  EXPECT_EQ(E.Journal.De("Cours.Supprimer"),
+            (std::vector<std::string>{"Cours.Supprimer " + std::to_string(LSimple),
+                                      "Cours.Supprimer " + std::to_string(LPere)}));
 }
 
 // Meeting sessions on the new first and last dates (any time of day) are
