@@ -28,6 +28,7 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
+#include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/settings/ChangementAnneeScolaire.h"
@@ -363,6 +364,11 @@ TEST(ChangementAnneeScolaireDates, LesEtapesDansLOrdre) {
 // back, the locks around their steps, one entry, one announcement after
 // the commit.
 TEST_F(ChangementAnneeScolaire, LaNouvelleAnneeEnUneTransaction) {
+  TypeJourFerie f;
+  f.DateDebut = KLundi + 50;
+  f.DateFin = KLundi + 56;
+  f.Libelle = u"Toussaint";
+  E.Base->XiJourFerie()->CreerArticle(f);
   P.DateFin = P.DateDebut.Valeur + 40 * 7 - 3;
   const std::vector<TypePartiesAvecDatesDEleve> r = Changer();
   ASSERT_EQ(r.size(), 1u);
@@ -374,6 +380,7 @@ TEST_F(ChangementAnneeScolaire, LaNouvelleAnneeEnUneTransaction) {
   EXPECT_EQ(y->GetDomaineFrequence(0), S(1, 40));
   EXPECT_EQ(y->GetDomaineFrequence(1), S(1, 39, 2));
   EXPECT_EQ(y->GetDomaineFrequence(2), S(2, 40, 2));
+  EXPECT_EQ(E.Base->XiJourFerie()->NbArticles(), 0);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"changement ok"}));
   EXPECT_EQ(Ecoute->Chamboulements, 1);
   EXPECT_EQ(TCoursChangementEssai::Verrous(), 0);
