@@ -65,7 +65,8 @@ class TVerificateurCopieGroupeUtilisateurNom : public TVerificationArticleSco {
   void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                 IPtr<IErreur>& AErreur) override {
     AErreur.reset();
-    AOptions.SetInterrompu(true);
+    // Tried once; the later checks still run on the copy.
+    AOptions.Continuer = false;
     TypeCopieGroupeUtilisateur c = LireCopieGroupe(FXiObj, ANumeroArticle);
     if (c.NumeroOriginal != 0) {
       const auto o = NomGroupeOriginal(BaseUtilisateursVerifiee(), c.NumeroOriginal);

@@ -69,7 +69,8 @@ class TVerificateurCopieUtilisateurNom : public TVerificationArticleSco {
   void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                 IPtr<IErreur>& AErreur) override {
     AErreur.reset();
-    AOptions.SetInterrompu(true);
+    // Tried once; the later checks still run on the copy.
+    AOptions.Continuer = false;
     TypeCopieUtilisateur c = LireCopieUtilisateur(FXiObj, ANumeroArticle);
     if (c.NumeroOriginal != 0) {
       const auto o = UtilisateurOriginal(BaseUtilisateursVerifiee(), c.NumeroOriginal);
@@ -97,7 +98,8 @@ class TVerificateurCopieUtilisateurPrenom : public TVerificationArticleSco {
   void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                 IPtr<IErreur>& AErreur) override {
     AErreur.reset();
-    AOptions.SetInterrompu(true);
+    // Tried once; the later checks still run on the copy.
+    AOptions.Continuer = false;
     TypeCopieUtilisateur c = LireCopieUtilisateur(FXiObj, ANumeroArticle);
     const auto o = UtilisateurOriginal(BaseUtilisateursVerifiee(), c.NumeroOriginal);
     if (!o || o->Prenom == c.Prenom) return;
