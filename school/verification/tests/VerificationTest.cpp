@@ -251,6 +251,26 @@ TEST(VerificateursDeclares, AucunCorrecteurEcarte) {
 
 // --- The whole-base verifier.
 
+// The report of Octet12NeChangeRienEtDonneLeRapport.
+constexpr char16_t KRapportOctet12[] =
+    u"DETECTION PROBLEMES !!\r\n"
+    u"DETECTION DE PROBLEMES DE REFERENCEMENTS\r\n"
+    u"---------------------------\r\n"
+    u"TABLE TXiCopieUtilisateur\r\n"
+    u"---------------------------\r\n"
+    u"Article numéro 1 : \r\n"
+    u"\r\n"
+    u"---------------------------\r\n"
+    u"TABLE TXiSousMatiere\r\n"
+    u"---------------------------\r\n"
+    u"Article numéro 1 : \r\n"
+    u"\r\n"
+    u"DETECTION PROBLEMES VERIFICATIONS METIERS\r\n"
+    u"TVerificateurCopieGroupeUtilisateurNom>TXiCopieGroupeUtilisateur>1> "
+    u"La copie groupe utilisateur n°1 a un champ nom non renseigné.¤\r\n"
+    u"TVerificateurCopieUtilisateur - Article n°1 non vérifié à cause d'erreurs de "
+    u"référencements\r\n";
+
 class VerificateurBaseSco : public ::testing::Test {
  protected:
   // A sub-subject whose subject is gone.
@@ -296,6 +316,31 @@ TEST_F(VerificateurBaseSco, ReferencesPuisReglesSousDetectionProblemes) {
   // Only reported: nothing changed.
   EXPECT_TRUE(Base->XiSousMatiere()->ArticleExiste(n));
   EXPECT_TRUE(Base->XiCopieGroupeUtilisateur()->ArticleExiste(g));
+}
+
+// A pass with byte 12 over broken references and check faults changes
+// nothing and answers the monitoring report, word for word.
+TEST_F(VerificateurBaseSco, Octet12NeChangeRienEtDonneLeRapport) {
+  const uint32_t LSousMatiere = SousMatiereCassee();
+  TypeCopieGroupeUtilisateur g;
+  Base->XiCopieGroupeUtilisateur()->CreerArticle(g);  // no name
+  const uint32_t LGroupe = Base->XiCopieGroupeUtilisateur()->CreerArticle(g);
+  TypeCopieUtilisateur c;
+  c.NumeroCopieGroupe = LGroupe;
+  const uint32_t LCopie = Base->XiCopieUtilisateur()->CreerArticle(c);
+  Base->XiCopieGroupeUtilisateur()->DoSupprimer(LGroupe);
+  const auto Etat = [&] {
+    std::vector<std::vector<uint32_t>> r;
+    for (TXiClientServeur_* t : Base->Tables()) r.push_back(t->GetNumerosArticles());
+    return r;
+  };
+  const auto LAvant = Etat();
+  IPtr<IVerifiable> v = Nouveau<TVerificateurBaseSco>(&*Base, false);
+  const UString LRapport = GetRapportVerificateurBase(v);
+  EXPECT_EQ(Etat(), LAvant);
+  EXPECT_EQ(Base->XiSousMatiere()->Article(LSousMatiere).NumeroMatiereMere, 1u);
+  EXPECT_EQ(Base->XiCopieUtilisateur()->Article(LCopie).NumeroCopieGroupe, LGroupe);
+  EXPECT_EQ(LRapport, UString(KRapportOctet12)) << VersUtf8(LRapport);
 }
 
 TEST(CreerVerificateurBaseSco, SeulementPourUneBaseScolaire) {
