@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "database/VerificateurTable.h"
+#include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 
 namespace tessaron {
 
@@ -135,5 +136,24 @@ std::vector<UString> VerificateursDeclares();
 void CorrigerVerificationSeule(std::u16string_view AVerificateur,
                                TVerificationUnitaire* AVerification, TBaseXiSco* ABase,
                                IPtr<IErreur>& AErreurMere);
+
+// The run of check TV alone on the table of AVerificateur, as the
+// patchers' registry takes it.
+template <class TV>
+TypeExecutionRegleVerification ExecutionVerificationSeule(const char16_t* AVerificateur) {
+  return [AVerificateur](TBaseXiSco* ABase, IPtr<IErreur>& AErreurs) {
+    CorrigerVerificationSeule(AVerificateur, CreerNonCompte<TV>(), ABase, AErreurs);
+  };
+}
+
+// Declares at namespace scope the single-check class method
+// AVerificateur.AMethode, which runs check TV alone, in the patchers'
+// registry.
+#define TS_DECLARER_VERIFICATION_SEULE(AVerificateur, AMethode, TV)       \
+  [[maybe_unused]] static const ::tessaron::TInscriptionRegleVerification \
+      TS_VerificationSeule_##AVerificateur##_##AMethode {                 \
+    u## #AVerificateur, u## #AMethode,                                    \
+        ::tessaron::ExecutionVerificationSeule<TV>(u## #AVerificateur)    \
+  }
 
 }  // namespace tessaron

@@ -207,6 +207,25 @@ TEST_F(VerificationSco, RegleSeuleDUnVerificateurNonDeclareRefusee) {
                EInvalidOperation);
 }
 
+// A single-check class method in the patchers' registry.
+TS_DECLARER_VERIFICATION_SEULE(TVerificateurCopieGroupeUtilisateur, VerifierNomEssai,
+                               TRegleCorrigee);
+
+TEST_F(VerificationSco, MethodeDeVerificationSeuleInscrite) {
+  const uint32_t x = Groupe(u"X");
+  const TypeExecutionRegleVerification LExecution = TRegistreReglesVerification::Trouver(
+      u"TVerificateurCopieGroupeUtilisateur", u"VerifierNomEssai");
+  ASSERT_TRUE(LExecution);
+  IPtr<IErreur> LErreurs;
+  LExecution(&*Base, LErreurs);
+  ASSERT_TRUE(LErreurs);
+  EXPECT_EQ(LErreurs->GetMessage(), Charger(RS_VerifResumeCorrections));
+  EXPECT_EQ(Groupes()->Article(x).Nom, u"Z");
+  // The patch list's establishment count has no check behind it yet.
+  EXPECT_FALSE(TRegistreReglesVerification::Trouver(u"TVerificateurEtablissementBase",
+                                                    u"VerifierNombreMaxEtablissementBase"));
+}
+
 // --- The rows and the declarations.
 
 TEST(LignesVerificateursSco, LesLignesDeLaBase) {
