@@ -1,5 +1,6 @@
 // The verifier of the base's establishments: a lost establishment record is
 // made again empty; the base must hold one main establishment.
+#include "database/PorteeTransaction.h"
 #include "database/Ressources.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
@@ -26,10 +27,13 @@ class TCorrecteurEtablissementDEtablissementBase : public TCorrecteurArticle {
   using TCorrecteurArticle::TCorrecteurArticle;
   void Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) override {
     try {
+      // Both or neither: a refused tie leaves no new establishment behind.
+      TPorteeTransaction LNiveau(FBaseXi, 0, TypeRepliTransaction::Tables);
       uint32_t LEtablissement = 0;
       ServiceRequis<IServiceEtablissement>(FBaseXi)->Creer(u"", u"", {}, LEtablissement);
       ServiceRequis<IServiceEtablissementBase>(FBaseXi)->ModifierEtablissement(ANumeroArticle,
                                                                                LEtablissement);
+      LNiveau.Valider();
       AErreur = GenererErreurCorrection(Charger(RS_VerifModificationEffectuee), ANumeroArticle);
     } catch (const Exception&) {
       AErreur =

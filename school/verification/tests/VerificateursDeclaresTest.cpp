@@ -8,6 +8,8 @@
 #include "database/BaseXiUTI.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/interfaces/people/ServiceSco_InspecteurPedagogique.h"
+#include "school/interfaces/structure/ServiceSco_Etablissement.h"
+#include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_InspecteurPedagogique.h"
@@ -225,6 +227,62 @@ TEST(VerificateurEtablissementBase, DeuxSecondairesSignalesUneFois) {
     ++LFois;
   EXPECT_EQ(LFois, 2u) << VersUtf8(LTexte);
   EXPECT_EQ(LTexte.find(u"Promotion"), UString::npos);
+}
+
+// The tie of a new establishment refused: no new establishment stays.
+class TEtablissementsEssai : public essai_structure::TDouble,
+                             public TNonApplicable_IServiceEtablissement {
+ public:
+  TS_CLASSE(TEtablissementsEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceEtablissement)
+  using TDouble::TDouble;
+  void Creer(const UString&, const UString&, const TypeUtilisationsEtablissement&,
+             uint32_t& ANumeroCree) override {
+    TypeEtablissement e;
+    ANumeroCree = B->XiEtablissement()->CreerArticle(e);
+  }
+};
+class TEtablissementsBaseEssai : public essai_structure::TDouble,
+                                 public TNonApplicable_IServiceEtablissementBase {
+ public:
+  TS_CLASSE(TEtablissementsBaseEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceEtablissementBase)
+  using TDouble::TDouble;
+  void ModifierEtablissement(uint32_t, uint32_t) override { J->Noter("ModifierEtablissement"); }
+};
+
+TEST(CorrecteurEtablissementDEtablissementBase, LienRefuseNeLaisseRien) {
+  TBaseScoEssai b;
+  TListeProxiesServicesInvocables LProxies;
+  TJournal LJournal;
+  LJournal.Echecs.insert("ModifierEtablissement");
+  TSetupBaseXi::SetListeProxies(&*b, &LProxies);
+  essai_structure::InscrireDouble<IServiceEtablissement, TEtablissementsEssai>(&LProxies, &*b,
+                                                                               &LJournal);
+  essai_structure::InscrireDouble<IServiceEtablissementBase, TEtablissementsBaseEssai>(
+      &LProxies, &*b, &LJournal);
+  TypeEntete h;
+  b->XiEntete()->ValeursParDefaut(h);
+  TypeEtablissement a;
+  TypeEtablissementBase r;
+  b->XiEtablissementBase()->ValeursParDefaut(r);
+  r.NumeroEnteteParDefaut = b->XiEntete()->CreerArticle(h);
+  r.NumeroEtablissement = b->XiEtablissement()->CreerArticle(a);
+  const uint32_t n = b->XiEtablissementBase()->CreerArticle(r);
+  b->XiEtablissement()->DoSupprimer(r.NumeroEtablissement);
+  IPtr<IVerifiable> v = Nouveau<TVerificateurBaseSco>(&*b, false);
+  IPtr<IErreur> e;
+  v->Verifier(CreerOptionsVerification(COptVerifCorriger | COptVerifExplicite | COptVerifManuelle),
+              e);
+  const UString t = TexteCompletErreur(e);
+  EXPECT_NE(t.find(u"Modification article impossible (Table TXiEtablissementBase ArticleNumero " +
+                   U(std::to_string(n)) + u")"),
+            UString::npos)
+      << VersUtf8(t);
+  EXPECT_EQ(LJournal.Appels, std::vector<std::string>{"ModifierEtablissement"});
+  EXPECT_EQ(b->XiEtablissement()->NbArticles(), 0);
+  TSetupBaseXi::SetListeProxies(&*b, nullptr);
+  LProxies.Vider();
 }
 
 // --- User copies, against a users base.
