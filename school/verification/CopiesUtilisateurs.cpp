@@ -15,6 +15,11 @@ std::optional<TUtilisateurOriginal> UtilisateurOriginal(TBaseXiUTI* ABase, uint3
   return TUtilisateurOriginal{u.Nom, u.Prenom};
 }
 
+std::optional<UString> NomUtilisateurOriginal(TBaseXiUTI* ABase, uint32_t ANumero) {
+  const auto u = UtilisateurOriginal(ABase, ANumero);
+  return u ? std::optional<UString>(u->Nom) : std::nullopt;
+}
+
 std::optional<UString> NomGroupeOriginal(TBaseXiUTI* ABase, uint32_t ANumero) {
   TypeGroupeUtilisateurs g;
   if (!ABase || ANumero == 0 || !ABase->Groupes()->Lire(ANumero, g)) return std::nullopt;

@@ -34,53 +34,19 @@ TypeCopieUtilisateur LireCopieUtilisateur(TXiClientServeur_* AXi, uint32_t ANume
 }  // namespace
 
 class TVerificateurCopieUtilisateurNumeroOriginal
-    : public TVerificationArticleScoCorrectionModification {
+    : public TVerificationNumeroOriginalDeCopie<TypeCopieUtilisateur, TXiCopieUtilisateur,
+                                                &NomUtilisateurOriginal> {
  public:
   TS_CLASSE(TVerificateurCopieUtilisateurNumeroOriginal,
             TVerificationArticleScoCorrectionModification)
-  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
-              IPtr<IErreur>& AErreur) override {
-    AErreur.reset();
-    TBaseXiUTI* u = BaseUtilisateursVerifiee();
-    const TypeCopieUtilisateur c = LireCopieUtilisateur(FXiObj, ANumeroArticle);
-    if (u && c.NumeroOriginal != 0 && !UtilisateurOriginal(u, c.NumeroOriginal))
-      AErreur = GenerationErreurStandard(Charger(RS_VerifNumeroOriginalIncorrect), ANumeroArticle);
-  }
-  void CorrigerArticle(void* AArticle) override {
-    static_cast<TypeCopieUtilisateur*>(AArticle)->NumeroOriginal = 0;
-  }
 };
 
-class TVerificateurCopieUtilisateurNom : public TVerificationArticleSco {
+class TVerificateurCopieUtilisateurNom
+    : public TVerificationNomDeCopie<TypeCopieUtilisateur, TXiCopieUtilisateur,
+                                     &NomUtilisateurOriginal, RS_CopieUtilisateurNomVide,
+                                     RS_CopieUtilisateurNomPasAJour> {
  public:
   TS_CLASSE(TVerificateurCopieUtilisateurNom, TVerificationArticleSco)
-  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
-              IPtr<IErreur>& AErreur) override {
-    AErreur.reset();
-    const TypeCopieUtilisateur c = LireCopieUtilisateur(FXiObj, ANumeroArticle);
-    const auto o = UtilisateurOriginal(BaseUtilisateursVerifiee(), c.NumeroOriginal);
-    if (o && o->Nom != c.Nom)
-      AErreur = GenerationErreurStandard(Format(RS_CopieUtilisateurNomPasAJour, {ANumeroArticle}),
-                                         ANumeroArticle);
-    else if (c.Nom.empty())
-      AErreur = GenerationErreurStandard(Format(RS_CopieUtilisateurNomVide, {ANumeroArticle}),
-                                         ANumeroArticle);
-  }
-  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
-                IPtr<IErreur>& AErreur) override {
-    AErreur.reset();
-    // Tried once; the later checks still run on the copy.
-    AOptions.Continuer = false;
-    TypeCopieUtilisateur c = LireCopieUtilisateur(FXiObj, ANumeroArticle);
-    if (c.NumeroOriginal != 0) {
-      const auto o = UtilisateurOriginal(BaseUtilisateursVerifiee(), c.NumeroOriginal);
-      if (!o || o->Nom == c.Nom) return;
-      c.Nom = o->Nom;
-      CopiesUtilisateurs(FXiObj)->Modifier(ANumeroArticle, c);
-    } else if (c.Nom.empty()) {
-      CopiesUtilisateurs(FXiObj)->Supprimer(ANumeroArticle);
-    }
-  }
 };
 
 class TVerificateurCopieUtilisateurPrenom : public TVerificationArticleSco {
