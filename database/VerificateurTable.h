@@ -195,6 +195,10 @@ class TVerificateurTable : public TObjetInterfacable {
     CorrigerUnitaireAvec(Nouveau<TV>(ABaseXi, AXi, AVerifications.empty()), AVerifications,
                          AErreurMere);
   }
+  // The same with a verifier built by the caller (a declared verifier).
+  static void CorrigerUnitaireAvec(const IPtr<TVerificateurTable>& AVerificateur,
+                                   const std::vector<TVerificationUnitaire*>& AVerifications,
+                                   IPtr<IErreur>& AErreurMere);
   // The article check whose FDureeCumulee exceeds AMaximum the most, with
   // its position in the list; unchanged when none exceeds it.
   void ChercherCoutMaximum(TVerificationArticle*& AVerification, uint32_t& AMaximum,
@@ -214,9 +218,6 @@ class TVerificateurTable : public TObjetInterfacable {
   ~TVerificateurTable() override;
 
  private:
-  static void CorrigerUnitaireAvec(const IPtr<TVerificateurTable>& AVerificateur,
-                                   const std::vector<TVerificationUnitaire*>& AVerifications,
-                                   IPtr<IErreur>& AErreurMere);
   void LibererVerifications();
   // Runs the table checks; false when the pass must end (bit 2 interrupted).
   bool VerifierTable(TOptionsVerificationArticle& AOptions, UString& ATexte);

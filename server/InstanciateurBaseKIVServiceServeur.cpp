@@ -26,6 +26,7 @@
 #include "school/people/DroitsConnexion.h"
 #include "school/settings/ImplNotifSco_DateEffet.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
+#include "school/verification/VerificateurBaseSco.h"
 #include "server/CompteurVerrouillageServeur.h"
 #include "server/ControleEmplacementBase.h"
 #include "server/ControleurAccesBaseKIV.h"
@@ -36,6 +37,7 @@
 #include "server/SessionDeTravailCP.h"
 #include "server/SynchroVoviVevSco.h"
 #include "service/application/ApplicationCorva.h"
+#include "service/application/Verifiables.h"
 #include "service/base/AbonneurTraitement.h"
 #include "service/base/ApplicationCommuneCorva.h"
 
@@ -75,6 +77,11 @@ TInstanciateurBaseScoServeur::TInstanciateurBaseScoServeur(
     : TCustomInstanciateurBaseNebrix(true),
       FOptions(AOptions),
       FGestionnaireEvenements(AGestionnaireEvenements) {}
+
+IPtr<IInterface> TInstanciateurBaseScoServeur::CreerVerifiable(TBaseXi* ABase) {
+  if (auto s = TSingletonVerifiables::Service()) s->SetServiceActif(false);
+  return AvecVerification() ? CreerVerificateurBaseSco(ABase) : nullptr;
+}
 
 TGestionnaireInvocateursMultiples* TInstanciateurBaseScoServeur::GestionnaireEvenements() const {
   if (FGestionnaireEvenements) return FGestionnaireEvenements;

@@ -64,6 +64,10 @@ class TInstanciateurBaseScoServeur : public TCustomInstanciateurBaseNebrix {
 
   // GOF_LectureEcritureExclusive alone: no other process nor auxiliary open.
   void GetModesOuvertureParDefaut(TNetBase* ABase, TypeModesOuverture& AModes) override;
+  // The school base's whole-base verifier (CreerVerificateurBaseSco), none
+  // with COptionInstanciateurSansVerification; the registry of verifiables
+  // made inactive, so that no base is verified on idle.
+  IPtr<IInterface> CreerVerifiable(TBaseXi* ABase) override;
   // A TSessionDeTravailCPServeur over the stored base's IControleBase.
   void CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase* ABase,
                              IPtr<ISessionDeTravail>& ASession, IControleBase* AControle) override;

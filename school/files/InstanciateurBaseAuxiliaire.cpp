@@ -18,6 +18,7 @@
 #include "school/files/NetBaseSco.h"
 #include "school/frame/ProxiesServicesLocauxSco.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/verification/VerificateurBaseSco.h"
 #include "service/base/AbonneurTraitement.h"
 
 namespace tessaron {
@@ -97,6 +98,10 @@ IPtr<IInstanciateurBase> InstanciateurBaseAuxiliaire() {
     LFournisseur->CreerInstanciateurBaseAuxiliaire(LInstanciateur);
   if (!LInstanciateur) throw EInvalidOperation(Charger(RS_SansInstanciateurBaseAuxiliaire));
   return LInstanciateur;
+}
+
+IPtr<IInterface> TInstanciateurBaseAuxiliaireSco::CreerVerifiable(TBaseXi* ABase) {
+  return CreerVerificateurBaseSco(ABase);
 }
 
 }  // namespace tessaron

@@ -45,6 +45,8 @@ class TInstanciateurBaseAuxiliaireSco : public TCustomInstanciateurBaseNebrix {
   virtual void ApresCreationNetBase(TNetBase* ANetBase);
   // GOF_LectureSeule alone.
   void GetModesOuvertureParDefaut(TNetBase* ABase, TypeModesOuverture& AModes) override;
+  // The school base's whole-base verifier (CreerVerificateurBaseSco).
+  IPtr<IInterface> CreerVerifiable(TBaseXi* ABase) override;
   // An auxiliary base is never published.
   void PublierApresLecture(TNetBase*) override {}
   void DepublierSiPubliee(TNetBase*) override {}

@@ -84,6 +84,7 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/settings/ImplNotifSco_DateEffet.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
+#include "school/verification/VerificateurBaseSco.h"
 #include "server/CompteurVerrouillageServeur.h"
 #include "server/ControleEmplacementBase.h"
 #include "server/ControleurAccesBaseKIV.h"
@@ -96,6 +97,7 @@
 #include "server/SessionDeTravailCP.h"
 #include "server/SynchroVoviVevSco.h"
 #include "service/application/ControleEtatApplication.h"
+#include "service/application/Verifiables.h"
 #include "service/base/AbonneurTraitement.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/hosting/ServiceVoviVev.h"
@@ -420,6 +422,21 @@ TEST_F(InstanciateurBaseServeur, DrapeauxEtModes) {
     TypeModesOuverture LModes;
     i->GetModesOuvertureParDefaut(nullptr, LModes);
     EXPECT_EQ(LModes, TypeModesOuverture{GOF_LectureEcritureExclusive});
+    // A school base's whole-base verifier, unless told not to verify; the
+    // idle verification off either way.
+    const bool LRegistreCree = !TSingletonVerifiables::Service();
+    if (LRegistreCree) TSingletonVerifiables::Initialiser();
+    TSingletonVerifiables::Service()->SetServiceActif(true);
+    TBaseXiSco* LBase = CreerNonCompte<TBaseXiSco>();
+    IPtr<IInterface> LVerifiable = i->CreerVerifiable(LBase);
+    EXPECT_EQ(
+        dynamic_cast<TVerificateurBaseSco*>(Supports<IVerifiable>(LVerifiable).get()) != nullptr,
+        c.AvecVerification)
+        << int(c.Options);
+    EXPECT_FALSE(TSingletonVerifiables::Service()->GetServiceActif());
+    if (LRegistreCree) TSingletonVerifiables::Finaliser();
+    LVerifiable = nullptr;
+    LBase->Detruire();
   }
   // The application's factory keeps the flags.
   IPtr<IInstanciateurBase> LFabrique = CreerInstanciateurBaseServeurKIV(2);
