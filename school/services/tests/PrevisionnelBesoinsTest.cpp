@@ -174,6 +174,19 @@ TEST_F(Regroupement, RefusAvantToutChangement) {
   EXPECT_TRUE(B()->XiStructureClassePrev()->ArticleExiste(B1));
 }
 
+TEST_F(Regroupement, DegroupementDontLAlignementEchoueNeChangeRien) {
+  uint32_t n = 0;
+  SB()->Regrouper(std::vector<uint32_t>{B1, B2}, n);
+  const uint32_t A = Aligne(F1);
+  // The children share a line: detaching one copies its teacher rows.
+  E.Journal.Echecs.insert("ProfPrev.CreerSurModele");
+  EXPECT_NE(Refus([&] { SB()->SupprimerLeRegroupement(B1); }), "(rien)");
+  EXPECT_EQ(ServicesDe(B1), (std::vector<uint32_t>{P1, P2}));
+  EXPECT_EQ(B()->XiStructureClassePrev()->NbArticles(), 1);
+  EXPECT_EQ(Aligne(F1), A);
+  EXPECT_EQ(Aligne(F2), A);
+}
+
 TEST_F(Regroupement, AlignementImpossibleDefaitTout) {
   // Children out of every alignment: nothing to group them into.
   S()->SupprimerAlignement(F1);

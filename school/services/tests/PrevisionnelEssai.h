@@ -130,7 +130,7 @@ class TProfsPrevEssai : public TDouble, public TNonApplicable_IServiceProfesseur
   TS_INTERFACES(IServiceProfesseurPrevisionnel)
   using TDouble::TDouble;
   void CreerSurModele(TypeProfesseurPrevisionnel& r, uint32_t& ANumeroCree) override {
-    J->Noter("ProfPrev.CreerSurModele " + N(r.NumeroAlignementMatiere));
+    J->Noter("ProfPrev.CreerSurModele");
     r.Ident = 0;
     ANumeroCree = B->XiProfesseurPrevisionnel()->CreerArticle(r);
   }

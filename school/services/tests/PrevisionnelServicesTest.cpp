@@ -217,9 +217,35 @@ TEST_F(Creation, RegroupementDUnPereAvecDeuxFils) {
   EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), n);
 }
 
+TEST_F(Creation, LeDernierMembreSupprimeRendLeRegroupementOrdinaire) {
+  const uint32_t p = Pere(2, 1, 0);
+  S()->CreerRegroupement(p);
+  S()->Supprimer(FilsDe(p)[0]);
+  const TypeServicePrevisionnel r = L(p);
+  EXPECT_FALSE(r.EstRegroupement);
+  EXPECT_EQ(FilsDe(p).size(), 2u);
+  EXPECT_EQ(Besoins(p).size(), 2u);
+}
+
 // --- Durations.
 
 class Durees : public TPrevisions {};
+
+TEST_F(Durees, UnRegroupementLesPassePourChaqueMembre) {
+  const uint32_t p = Pere(2, 0, 0);
+  S()->CreerRegroupement(p);
+  S()->CreerRegroupement(p);
+  S()->ActualisationDureeReduite(p, H(1));
+  EXPECT_EQ(Minutes(L(p))[2], 60);
+  const std::vector<uint32_t> LMembres = FilsDe(p);
+  ASSERT_EQ(LMembres.size(), 2u);
+  for (uint32_t m : LMembres) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(Minutes(L(m))[2], 60);
+    // The member's children follow: a new reduced child.
+    EXPECT_EQ(FilsDe(m).size(), 2u);
+  }
+}
 
 TEST_F(Durees, UnFilsClasseEntiereDeTroisSousQuatreDeuxEtZero) {
   struct Cas {
