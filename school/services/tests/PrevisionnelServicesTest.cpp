@@ -338,6 +338,25 @@ TEST_F(Alignements, SupprimerLAlignementDuSeulFilsLuiRendSonCours) {
   EXPECT_EQ(c.NumeroNiveau, Niveau);
 }
 
+TEST_F(Alignements, CreerAlignementPrendLeCoursPropreDuFils) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f = FilsDe(p)[0];
+  S()->SupprimerAlignement(f);
+  const uint32_t C = B()->RequetesPrevisionnels()->GetCoursPrevisionnelDeService(f);
+  const int32_t LProfs = B()->XiProfesseurPrevisionnel()->NbArticles();
+  S()->CreerAlignement(f);
+  const uint32_t A = B()->XiServicePrevisionnel()->GetNumeroAlignement(f);
+  ASSERT_NE(A, 0u);
+  const TypeCoursPrevisionnel c = B()->XiCoursPrevisionnel()->Article(C);
+  EXPECT_EQ(c.NumeroAlignementPrev, A);
+  EXPECT_EQ(c.NumeroServicePrev, 0u);
+  EXPECT_EQ(B()->XiProfesseurPrevisionnel()->NbArticles(), LProfs + 1);
+  // Already aligned: nothing more.
+  S()->CreerAlignement(f);
+  EXPECT_EQ(B()->XiServicePrevisionnel()->GetNumeroAlignement(f), A);
+  EXPECT_EQ(B()->XiProfesseurPrevisionnel()->NbArticles(), LProfs + 1);
+}
+
 TEST_F(Alignements, DetacherDUnAlignementPartageGardeLesProfesseurs) {
   const uint32_t p = Pere(2, 0, 0);
   const uint32_t f1 = FilsDe(p)[0];
