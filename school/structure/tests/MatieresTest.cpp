@@ -590,7 +590,8 @@ TEST_F(Matieres, LEffectifParGroupeSuitLesRelationsQuiLAvaient) {
   EXPECT_EQ(E.Base->XiRelationMatiereMEF()->Article(b).EffectifParGroupe, 10u);
 }
 
-class TDisciplinesPRVEssai : public TDouble, public virtual IServiceRelationDisciplineStructurePRV {
+class TDisciplinesPRVEssai : public TDouble,
+                             public TNonApplicable_IServiceRelationDisciplineStructurePRV {
  public:
   TS_CLASSE(TDisciplinesPRVEssai, TDouble)
   TS_INTERFACES(IServiceRelationDisciplineStructurePRV)

@@ -46,7 +46,7 @@ using essai_structure::TConnexion;
 using essai_structure::TDouble;
 
 // The forecast services: detachments noted, deletions made in the table.
-class TServicesPrevEssai : public TDouble, public virtual IServiceServicePrevisionnel {
+class TServicesPrevEssai : public TDouble, public TNonApplicable_IServiceServicePrevisionnel {
  public:
   TS_CLASSE(TServicesPrevEssai, TDouble)
   TS_INTERFACES(IServiceServicePrevisionnel)

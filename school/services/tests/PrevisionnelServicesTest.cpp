@@ -1,0 +1,478 @@
+// The forecast services on a small school of one level, one MEF, forecast
+// classes and subject-per-MEF relations: a father made from a relation with
+// its children, courses, alignments and needs; a like father found again;
+// the durations a father receives met by its children; the alignments; the
+// deletion cascade; the pupil count computed again; a hierarchy that loops;
+// and forced deactivation kept to the connection that asked for it. The
+// link services of the association tables are doubles that write their
+// tables and call back as the real ones will.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "essais/RefusEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "invocation/GestionUtilisateurConnecte.h"
+#include "school/interfaces/forecast/ServiceSco_RelationServicePrevisionnelMatiereMEF.h"
+#include "school/interfaces/forecast/ServiceSco_RelationServicesPrevisionnels.h"
+#include "school/interfaces/forecast/ServiceSco_RelationStructureServiceClassePrev.h"
+#include "school/interfaces/forecast/ServiceSco_ServicePrevisionnel.h"
+#include "school/interfaces/forecast/ServiceSco_StructureClassePrev.h"
+#include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
+#include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
+#include "school/model/forecast/TableSco_ClassePrev.h"
+#include "school/model/forecast/TableSco_CoursPrevisionnel.h"
+#include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
+#include "school/model/forecast/TableSco_RelationClassePrevMEF.h"
+#include "school/model/forecast/TableSco_RelationServicePrevisionnelMatiereMEF.h"
+#include "school/model/forecast/TableSco_RelationServicesPrevisionnels.h"
+#include "school/model/forecast/TableSco_RelationStructureServiceClassePrev.h"
+#include "school/model/forecast/TableSco_ServicePrevisionnel.h"
+#include "school/model/forecast/TableSco_StructureClassePrev.h"
+#include "school/model/structure/TableSco_Discipline.h"
+#include "school/model/structure/TableSco_MEF.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_RelationMatiereMEF.h"
+#include "school/queries/forecast/RequetesPrevisionnels.h"
+#include "school/services/ImplServiceSco_ServicePrevisionnelDurees.h"
+#include "school/services/tests/PrevisionnelEssai.h"
+
+namespace tessaron {
+namespace essai_previsionnel_services {
+namespace {
+
+using durees_prev::TFilsDuree;
+using durees_prev::TRepartition;
+using durees_prev::TypeRepartition;
+using essai::Refus;
+using essai_previsions::H;
+using essai_previsions::TPrevisions;
+
+// --- The per-kind propagation alone, in minutes.
+
+TEST(RepartitionDureeDuGenre, LaDifferenceVaAuPremierFilsDuGenre) {
+  using enum TypeRepartition;
+  const std::vector<TFilsDuree> LUnTrois{{7, false, 180}};
+  const std::vector<TFilsDuree> LUnEtDeux{{7, false, 60}, {9, false, 120}};
+  const std::vector<TFilsDuree> LSansDuree{{7, false, 0}, {8, true, 300}};
+  struct Cas {
+    const char* Nom;
+    const std::vector<TFilsDuree>* Fils;
+    int32_t Voulue;
+    bool PereActif;
+    TRepartition Attendue;
+  };
+  const std::vector<TFilsDuree> LAucun;
+  const Cas LCas[] = {
+      {"3 vers 4: +1 au fils", &LUnTrois, 240, true, {Ajuster, 7, 240}},
+      {"3 vers 2: -1 au fils", &LUnTrois, 120, true, {Ajuster, 7, 120}},
+      {"3 vers 0: fils supprimé", &LUnTrois, 0, true, {Supprimer, 7, 0}},
+      {"même somme: rien", &LUnTrois, 180, true, {}},
+      {"1 et 2 vers 4: le premier prend +1", &LUnEtDeux, 240, true, {Ajuster, 7, 120}},
+      {"1 et 2 vers 2: le premier disparaît", &LUnEtDeux, 120, true, {Supprimer, 7, 0}},
+      {"aucun fils du genre: un nouveau", &LSansDuree, 90, true, {Creer, 0, 90}},
+      {"aucun fils, père inactif: rien", &LAucun, 90, false, {}},
+      {"aucun fils, baisse: rien", &LSansDuree, -30, true, {}},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(durees_prev::RepartirDureeDuGenre(*c.Fils, c.Voulue, c.PereActif), c.Attendue);
+  }
+}
+
+TEST(RepartitionDureeDuGenre, ComparaisonEnMinutesEntieres) {
+  // 1.5 h reached by two sums of doubles that differ in their last bits.
+  EXPECT_EQ(durees_prev::EnMinutes(H(0.1) + H(1.4)), durees_prev::EnMinutes(H(1.5)));
+  EXPECT_EQ(durees_prev::EnMinutes(H(1.5)), 90);
+}
+
+// --- Creation from the relations.
+
+class Creation : public TPrevisions {};
+
+TEST_F(Creation, PereDUneRelationAvecFilsCoursAlignementsEtBesoins) {
+  // Class 2 h, split 1 h (establishment), reduced 0.
+  const uint32_t r = Relation(2, 1, 0);
+  uint32_t p = 0;
+  S()->CreerSelonRelationMatiereMEFPourClassePrev(r, Classe, false, p);
+  const TypeServicePrevisionnel f = L(p);
+  EXPECT_TRUE(f.EstPere);
+  EXPECT_EQ(f.NumeroServicePere, p);
+  EXPECT_EQ(Minutes(f), (std::vector<int32_t>{120, 60, 0}));
+  EXPECT_EQ(f.Effectif, 25u);  // computed from the class-per-MEF relation
+  const std::vector<uint32_t> LFils = FilsDe(p);
+  ASSERT_EQ(LFils.size(), 2u);
+  EXPECT_EQ(Minutes(L(LFils[0])), (std::vector<int32_t>{120, 0, 0}));
+  EXPECT_EQ(Minutes(L(LFils[1])), (std::vector<int32_t>{0, 60, 0}));
+  for (uint32_t c : LFils) {
+    SCOPED_TRACE(c);
+    EXPECT_FALSE(L(c).EstPere);
+    EXPECT_EQ(L(c).Effectif, 25u);
+    EXPECT_NE(L(c).NumeroAlignementMatiere, 0u);
+    EXPECT_NE(B()->RequetesPrevisionnels()->GetCoursPrevisionnelDeService(c), 0u);
+    EXPECT_EQ(B()->XiProfesseurPrevisionnel()
+                  ->ListerParAlignementMatiere(L(c).NumeroAlignementMatiere)
+                  .size(),
+              1u);
+  }
+  EXPECT_EQ(B()->XiAlignementPrevisionnel()
+                ->Article(B()->XiServicePrevisionnel()->GetNumeroAlignement(LFils[0]))
+                .Couleur,
+            536870911);
+  // Needs of the two kinds it has, the whole class not fixed, the split in two.
+  EXPECT_EQ(Besoins(p),
+            (std::vector<std::pair<int, uint32_t>>{{gdpClasse, 4294967195u}, {gdpDedoublee, 2u}}));
+  EXPECT_EQ(B()->XiRelationServicePrevisionnelMatiereMEF()->ListerRelationsMatiereMEF(p),
+            std::vector<uint32_t>{r});
+}
+
+TEST_F(Creation, DureeDedoubleeDeSecoursEtClasseInexistante) {
+  const uint32_t r = Relation(0, 0, 0, 1.5);
+  uint32_t p = 0;
+  S()->CreerSelonRelationMatiereMEFPourClassePrev(r, Classe, false, p);
+  EXPECT_EQ(Minutes(L(p)), (std::vector<int32_t>{0, 90, 0}));
+  const int32_t n = B()->XiServicePrevisionnel()->NbArticles();
+  EXPECT_EQ(Refus([&] { S()->CreerSelonRelationMatiereMEFPourClassePrev(r, 999, false, p); }),
+            "Article inexistant");
+  EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), n);
+}
+
+TEST_F(Creation, LeMemeCoupleRetrouveSonPere) {
+  const uint32_t r = Relation(2, 1, 0);
+  S()->CreerSelonRelationClassePrevMEF(RelationClasse, r);
+  const std::vector<uint32_t> LPeres = Peres();
+  ASSERT_EQ(LPeres.size(), 1u);
+  const int32_t n = B()->XiServicePrevisionnel()->NbArticles();
+  S()->CreerSelonRelationClassePrevMEF(RelationClasse, r);
+  EXPECT_EQ(Peres(), LPeres);
+  EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), n);
+  EXPECT_EQ(B()->XiRelationServicePrevisionnelMatiereMEF()->ListerParService(LPeres[0]).size(), 1u);
+  EXPECT_EQ(FilsDe(LPeres[0]).size(), 2u);
+}
+
+TEST_F(Creation, DeuxPeresCandidatsLePlusPetitEstPris) {
+  // Two like fathers of another MEF's relation: 25 (smaller) and 40.
+  const uint32_t LAutre = AutreMEF();
+  const uint32_t r2 = Relation(2, 0, 0, 0, LAutre);
+  const uint32_t r = Relation(2, 0, 0);
+  std::vector<uint32_t> LPeres;
+  for (int i = 0; i < 2; ++i) {
+    uint32_t p = 0;
+    S()->CreerSelonRelationMatiereMEFPourClassePrev(r2, Classe, false, p);
+    LPeres.push_back(p);
+  }
+  S()->CreerSelonRelationClassePrevMEF(RelationClasse, r);
+  EXPECT_EQ(B()->XiRelationServicePrevisionnelMatiereMEF()->ListerServices(r),
+            std::vector<uint32_t>{LPeres[0]});
+  EXPECT_EQ(B()->XiRelationServicePrevisionnelMatiereMEF()->ListerParService(LPeres[1]).size(), 1u);
+}
+
+TEST_F(Creation, RelationDesactiveeNeFaitRien) {
+  const uint32_t r = Relation(2, 0, 0);
+  TypeRelationMatiereMEF x = B()->XiRelationMatiereMEF()->Article(r);
+  x.Desactivee = true;
+  B()->XiRelationMatiereMEF()->Modifier(r, x);
+  const int32_t n = B()->XiServicePrevisionnel()->NbArticles();
+  S()->CreerSelonRelationClassePrevMEF(RelationClasse, r);
+  EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), n);
+}
+
+TEST_F(Creation, FilsEnGroupeRefuseSurRegroupementOuFils) {
+  const uint32_t p = Pere(2, 0, 0);
+  S()->CreerRegroupement(p);
+  ASSERT_TRUE(L(p).EstRegroupement);
+  const uint32_t c = FilsDe(FilsDe(p)[0])[0];
+  const int32_t n = B()->XiServicePrevisionnel()->NbArticles();
+  uint32_t k = 0;
+  for (uint32_t x : {p, c}) {
+    SCOPED_TRACE(x);
+    EXPECT_NE(Refus([&] { S()->CreerFilsEnGroupe(x, H(1), 0, gdpReduite, false, k); }), "(rien)");
+  }
+  EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), n);
+}
+
+TEST_F(Creation, RegroupementDUnPereAvecDeuxFils) {
+  const uint32_t p = Pere(2, 1, 0);
+  S()->CreerRegroupement(p);
+  const TypeServicePrevisionnel g = L(p);
+  EXPECT_TRUE(g.EstRegroupement);
+  EXPECT_EQ(g.NombreDeFils, 1u);
+  // The regroupement, its member and the member's two children: the old
+  // children are gone (their numbers may serve again).
+  EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), 4);
+  const std::vector<uint32_t> LMembres = FilsDe(p);
+  ASSERT_EQ(LMembres.size(), 1u);
+  const TypeServicePrevisionnel m = L(LMembres[0]);
+  EXPECT_TRUE(m.EstPere);
+  EXPECT_FALSE(m.EstRegroupement);
+  EXPECT_EQ(m.NumeroServicePere, p);
+  EXPECT_EQ(FilsDe(LMembres[0]).size(), 2u);
+  EXPECT_TRUE(Besoins(p).empty());
+  EXPECT_EQ(Besoins(LMembres[0]).size(), 2u);
+  // A grouped father is no top father: nothing more.
+  const int32_t n = B()->XiServicePrevisionnel()->NbArticles();
+  S()->CreerRegroupement(LMembres[0]);
+  EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), n);
+}
+
+TEST_F(Creation, LeDernierMembreSupprimeRendLeRegroupementOrdinaire) {
+  const uint32_t p = Pere(2, 1, 0);
+  S()->CreerRegroupement(p);
+  S()->Supprimer(FilsDe(p)[0]);
+  const TypeServicePrevisionnel r = L(p);
+  EXPECT_FALSE(r.EstRegroupement);
+  EXPECT_EQ(FilsDe(p).size(), 2u);
+  EXPECT_EQ(Besoins(p).size(), 2u);
+}
+
+// --- Durations.
+
+class Durees : public TPrevisions {};
+
+TEST_F(Durees, UnRegroupementLesPassePourChaqueMembre) {
+  const uint32_t p = Pere(2, 0, 0);
+  S()->CreerRegroupement(p);
+  S()->CreerRegroupement(p);
+  S()->ActualisationDureeReduite(p, H(1));
+  EXPECT_EQ(Minutes(L(p))[2], 60);
+  const std::vector<uint32_t> LMembres = FilsDe(p);
+  ASSERT_EQ(LMembres.size(), 2u);
+  for (uint32_t m : LMembres) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(Minutes(L(m))[2], 60);
+    // The member's children follow: a new reduced child.
+    EXPECT_EQ(FilsDe(m).size(), 2u);
+  }
+}
+
+TEST_F(Durees, UnFilsClasseEntiereDeTroisSousQuatreDeuxEtZero) {
+  struct Cas {
+    double Voulue;
+    int32_t Fils;  // -1: deleted
+    bool Besoin;
+  };
+  const Cas LCas[] = {{4, 240, true}, {2, 120, true}, {0, -1, false}};
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Voulue);
+    TPrevisions K;
+    const uint32_t p = K.Pere(3, 0, 0);
+    const uint32_t f = K.FilsDe(p)[0];
+    K.S()->ActualisationDureeClasseEntiere(p, H(c.Voulue));
+    EXPECT_EQ(K.Minutes(K.L(p))[0], int32_t(c.Voulue * 60));
+    if (c.Fils < 0) {
+      EXPECT_FALSE(K.B()->XiServicePrevisionnel()->ArticleExiste(f));
+    } else {
+      EXPECT_EQ(K.Minutes(K.L(f))[0], c.Fils);
+    }
+    EXPECT_EQ(!K.Besoins(p).empty(), c.Besoin);
+  }
+}
+
+TEST_F(Durees, FilsDeUnEtDeuxSousQuatre) {
+  const uint32_t p = Pere(1, 0, 0);
+  const uint32_t f1 = FilsDe(p)[0];
+  uint32_t f2 = 0;
+  S()->CreerFilsEnGroupe(p, H(2), 25, gdpClasse, false, f2);
+  S()->ActualisationDureeClasseEntiere(p, H(4));
+  EXPECT_EQ(Minutes(L(f1))[0], 120);
+  EXPECT_EQ(Minutes(L(f2))[0], 120);
+}
+
+TEST_F(Durees, NouveauGenreFaitUnFilsEtSonBesoin) {
+  const uint32_t p = Pere(2, 0, 0);
+  S()->ActualisationDureeDedoublee(p, H(1.5));
+  const std::vector<uint32_t> f = FilsDe(p);
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_EQ(Minutes(L(f[1])), (std::vector<int32_t>{0, 90, 0}));
+  EXPECT_EQ(L(f[1]).Effectif, 25u);
+  EXPECT_EQ(Besoins(p).size(), 2u);
+}
+
+TEST_F(Durees, FilsFaitALaMainGardeSaDuree) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f = FilsDe(p)[0];
+  S()->ModifierCreationManuelle(f, true);
+  S()->ActualisationDureeClasseEntiere(p, H(3));
+  EXPECT_EQ(Minutes(L(f))[0], 120);
+  EXPECT_EQ(Minutes(L(p))[0], 180);
+}
+
+TEST_F(Durees, FilsRecoitSonGenreEtGardeSesProfesseurs) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f = FilsDe(p)[0];
+  S()->ActualisationDureeClasseEntiere(f, H(1));
+  const TypeServicePrevisionnel c = L(f);
+  EXPECT_EQ(Minutes(c), (std::vector<int32_t>{60, 0, 0}));
+  EXPECT_EQ(
+      B()->XiProfesseurPrevisionnel()->ListerParAlignementMatiere(c.NumeroAlignementMatiere).size(),
+      1u);
+}
+
+TEST_F(Durees, MemesDureesNEcriventRien) {
+  // Durations equal to the minute: the record keeps its own bits.
+  const uint32_t p = Pere(2, 1, 0);
+  const double LAvant = double(L(p).DureeClasse);
+  S()->ActualisationDuree(p, H(2) + H(0.0001), H(1), H(0));
+  EXPECT_EQ(double(L(p).DureeClasse), LAvant);
+  S()->ActualisationDuree(p, H(3), H(1), H(0));
+  EXPECT_EQ(Minutes(L(p))[0], 180);
+}
+
+// --- Alignments and deletion.
+
+class Alignements : public TPrevisions {};
+
+TEST_F(Alignements, SupprimerLAlignementDuSeulFilsLuiRendSonCours) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f = FilsDe(p)[0];
+  const uint32_t A = B()->XiServicePrevisionnel()->GetNumeroAlignement(f);
+  const uint32_t C = B()->RequetesPrevisionnels()->GetCoursPrevisionnelDeService(f);
+  S()->SupprimerAlignement(f);
+  EXPECT_EQ(L(f).NumeroAlignementMatiere, 0u);
+  EXPECT_FALSE(B()->XiAlignementPrevisionnel()->ArticleExiste(A));
+  const TypeCoursPrevisionnel c = B()->XiCoursPrevisionnel()->Article(C);
+  EXPECT_EQ(c.NumeroServicePrev, f);
+  EXPECT_EQ(c.NumeroAlignementPrev, 0u);
+  EXPECT_EQ(c.NumeroNiveau, Niveau);
+}
+
+TEST_F(Alignements, CreerAlignementPrendLeCoursPropreDuFils) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f = FilsDe(p)[0];
+  S()->SupprimerAlignement(f);
+  const uint32_t C = B()->RequetesPrevisionnels()->GetCoursPrevisionnelDeService(f);
+  const int32_t LProfs = B()->XiProfesseurPrevisionnel()->NbArticles();
+  S()->CreerAlignement(f);
+  const uint32_t A = B()->XiServicePrevisionnel()->GetNumeroAlignement(f);
+  ASSERT_NE(A, 0u);
+  const TypeCoursPrevisionnel c = B()->XiCoursPrevisionnel()->Article(C);
+  EXPECT_EQ(c.NumeroAlignementPrev, A);
+  EXPECT_EQ(c.NumeroServicePrev, 0u);
+  EXPECT_EQ(B()->XiProfesseurPrevisionnel()->NbArticles(), LProfs + 1);
+  // Already aligned: nothing more.
+  S()->CreerAlignement(f);
+  EXPECT_EQ(B()->XiServicePrevisionnel()->GetNumeroAlignement(f), A);
+  EXPECT_EQ(B()->XiProfesseurPrevisionnel()->NbArticles(), LProfs + 1);
+}
+
+TEST_F(Alignements, DetacherDUnAlignementPartageGardeLesProfesseurs) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f1 = FilsDe(p)[0];
+  uint32_t f2 = 0;
+  S()->CreerFilsEnGroupe(p, H(1), 25, gdpClasse, false, f2);
+  // f2 joins f1's line.
+  const uint32_t l1 = L(f1).NumeroAlignementMatiere;
+  S()->SupprimerAlignement(f2);
+  S()->ModifierAlignementMatierePrevisionnel(f2, l1);
+  const int32_t LProfs = B()->XiProfesseurPrevisionnel()->NbArticles();
+  S()->DetacherDAlignement(f2, true);
+  const uint32_t l2 = L(f2).NumeroAlignementMatiere;
+  EXPECT_NE(l2, l1);
+  EXPECT_NE(B()->XiServicePrevisionnel()->GetNumeroAlignement(f2),
+            B()->XiServicePrevisionnel()->GetNumeroAlignement(f1));
+  EXPECT_EQ(B()->XiProfesseurPrevisionnel()->ListerParAlignementMatiere(l2).size(), 1u);
+  EXPECT_EQ(B()->XiProfesseurPrevisionnel()->NbArticles(), LProfs + 1);
+}
+
+TEST_F(Alignements, LeSeulFilsSupprimeDesactiveLePere) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f = FilsDe(p)[0];
+  const uint32_t C = B()->RequetesPrevisionnels()->GetCoursPrevisionnelDeService(f);
+  S()->Supprimer(f);
+  EXPECT_FALSE(B()->XiServicePrevisionnel()->ArticleExiste(f));
+  EXPECT_FALSE(B()->XiCoursPrevisionnel()->ArticleExiste(C));
+  EXPECT_TRUE(L(p).Desactive);
+  EXPECT_EQ(L(p).NombreDeFils, 0u);
+  EXPECT_TRUE(Besoins(p).empty());
+}
+
+TEST_F(Alignements, SupprimerUnPereEmporteSaHierarchie) {
+  const uint32_t p = Pere(2, 1, 0);
+  const int32_t n = B()->XiServicePrevisionnel()->NbArticles();
+  S()->Supprimer(p);
+  EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), n - 3);
+  EXPECT_EQ(B()->XiStructureClassePrev()->NbArticles(), 0);
+  EXPECT_EQ(B()->XiCoursPrevisionnel()->NbArticles(), 0);
+  EXPECT_EQ(B()->XiAlignementPrevisionnel()->NbArticles(), 0);
+  EXPECT_EQ(B()->XiRelationServicePrevisionnelMatiereMEF()->NbArticles(), 0);
+}
+
+// --- Fields.
+
+class Champs : public TPrevisions {};
+
+TEST_F(Champs, EffectifRecalculeVautPourLesFils) {
+  const uint32_t p = Pere(2, 1, 0);
+  S()->ModifierEffectif(p, 3);
+  for (uint32_t f : FilsDe(p)) EXPECT_EQ(L(f).Effectif, 3u);
+  S()->ModifierEffectif(p, 4294967195u);
+  EXPECT_EQ(L(p).Effectif, 25u);
+  for (uint32_t f : FilsDe(p)) EXPECT_EQ(L(f).Effectif, 25u);
+}
+
+TEST_F(Champs, HierarchieQuiBoucleLeve) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f = FilsDe(p)[0];
+  // A damaged table: the father hangs from its child.
+  TypeServicePrevisionnel r = L(p);
+  r.NumeroServicePere = f;
+  B()->XiServicePrevisionnel()->Modifier(p, r);
+  EXPECT_NE(Refus([&] { S()->ModifierEffectif(f, 4294967195u); }).find("boucle"),
+            std::string::npos);
+  EXPECT_EQ(L(f).Effectif, 25u);
+}
+
+TEST_F(Champs, DetacherDeSesRegroupementsCompteLesSucces) {
+  const uint32_t p = Pere(2, 0, 0);
+  const IPtr<IResultat> r = S()->DetacherTableauDeSesRegroupements(
+      std::vector<uint32_t>{p, 999}, TypeGenresDureePrev{gdpClasse},
+      OOT_ContinuerSiErreurRetourSucces);
+  IPtr<IResultatOperationTableau> o = As<IResultatOperationTableau>(r);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->GetNbSucces(), 1);
+  // The other array forms count none.
+  const IPtr<IResultat> m = S()->ModifierEffectifTableau(std::vector<uint32_t>{p, 999}, 3,
+                                                         OOT_ContinuerSiErreurRetourSucces);
+  o = As<IResultatOperationTableau>(m);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->GetNbSucces(), 0);
+}
+
+// --- Forced deactivation.
+
+class Connexion : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+ public:
+  TS_CLASSE(Connexion, TObjetInterfacable)
+  TS_INTERFACES(IGestionUtilisateurConnecte)
+  Connexion() : TObjetInterfacable(true) {}
+  int32_t GetIdentConnexion() override { return Ident; }
+  int32_t Ident = 1;
+};
+
+class Desactivation : public TPrevisions {};
+
+TEST_F(Desactivation, ForceePourUneConnexionSeulement) {
+  IPtr<Connexion> c = Nouveau<Connexion>();
+  TInscriptionExtensions LInscription(IGestionUtilisateurConnecte::IID, c);
+  const uint32_t r = Relation(2, 0, 0);
+  S()->ForcerDesactivationCrees(true);
+  S()->CreerSelonRelationClassePrevMEF(RelationClasse, r);
+  const uint32_t p1 = Peres().back();
+  EXPECT_TRUE(L(p1).Desactive);
+  EXPECT_TRUE(FilsDe(p1).empty());
+  EXPECT_TRUE(Besoins(p1).empty());
+  // Another connection, another class: active, with its child.
+  c->Ident = 2;
+  const uint32_t k = AutreClasse();
+  S()->CreerSelonRelationClassePrevMEF(k, r);
+  const uint32_t p2 = Peres().back();
+  EXPECT_NE(p2, p1);
+  EXPECT_FALSE(L(p2).Desactive);
+  EXPECT_EQ(FilsDe(p2).size(), 1u);
+}
+
+}  // namespace
+}  // namespace essai_previsionnel_services
+}  // namespace tessaron
