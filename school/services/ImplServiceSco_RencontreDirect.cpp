@@ -9,10 +9,12 @@
 // new window is unplaced. Subject and parent relations go through their
 // services. Main thread only.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "database/PorteeTransaction.h"
@@ -25,6 +27,8 @@
 #include "school/interfaces/life/ServiceSco_RelationRencontreResponsable.h"
 #include "school/interfaces/life/ServiceSco_RencontreDirect.h"
 #include "school/model/life/TablesScoRencontres.h"
+#include "school/model/people/TableSco_RelationEleveResponsable.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "service/base/ResultatBase.h"
 
@@ -385,6 +389,68 @@ class TMethodesRencontre : public TObjetInterfacable,
     LPortee.Valider();
   }
 
+  void SeparerResponsablesDElevePourSession(uint32_t ANumeroEleve,
+                                            uint32_t ANumeroSession) override {
+    VerifierEleveEtSession(ANumeroEleve, ANumeroSession);
+    const auto [a, b] = ParentsLegaux(ANumeroEleve);
+    if (!ParentsReunis(ANumeroEleve, ANumeroSession, a, b)) return;
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    TXiRelationRencontreResponsable* t = B->XiRelationRencontreResponsable();
+    IPtr<IServiceRelationRencontreResponsable> rr = Relations();
+    for (uint32_t q : B->XiRencontre()->ListerParEleveEtSession(ANumeroEleve, ANumeroSession)) {
+      if (!t->ResponsableDeRencontre(q, a)) continue;
+      if (const uint32_t r = t->TrouverRelation(q, b); r != 0) rr->Supprimer(r);
+      uint32_t LCopie = 0;
+      Service(B)->Dupliquer(q, LCopie);
+      uint32_t LCree = 0;
+      rr->Creer(LCopie, b, LCree);
+    }
+    LPortee.Valider();
+  }
+
+  void ReunirResponsablesDElevePourSession(uint32_t ANumeroEleve,
+                                           uint32_t ANumeroSession) override {
+    VerifierEleveEtSession(ANumeroEleve, ANumeroSession);
+    auto [a, b] = ParentsLegaux(ANumeroEleve);
+    if (a == 0 || b == 0) return;
+    TXiRelationRencontreResponsable* t = B->XiRelationRencontreResponsable();
+    if (t->ListerRencontresDeResponsablePourEleve(a, ANumeroEleve, ANumeroSession).empty())
+      std::swap(a, b);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    for (uint32_t q : t->ListerRencontresDeResponsablePourEleve(b, ANumeroEleve, ANumeroSession))
+      Service(B)->SupprimerOuDetacherResponsable(q, b);
+    for (uint32_t q : t->ListerRencontresDeResponsablePourEleve(a, ANumeroEleve, ANumeroSession)) {
+      if (t->ResponsableDeRencontre(q, b)) continue;
+      uint32_t LCree = 0;
+      Relations()->Creer(q, b, LCree);
+      if (Evaluateur().PlaceRencontreImpossiblePourResponsable(q, b)) Deposer(B, q);
+    }
+    LPortee.Valider();
+  }
+
+  // The meetings of sessions after today alone.
+  void RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve, uint32_t ANumeroAncienResponsable,
+                                        uint32_t ANumeroNouveauResponsable) override {
+    TCustomXi::VerifierArticleExiste(B->XiEleve(), ANumeroEleve, false);
+    TCustomXi::VerifierArticleExiste(B->XiResponsable(), ANumeroAncienResponsable, false);
+    TCustomXi::VerifierArticleExiste(B->XiResponsable(), ANumeroNouveauResponsable, false);
+    const double LAujourdhui = std::floor(AujourdhuiModele().Valeur);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    for (uint32_t q : B->XiRencontre()->ListerParEleve(ANumeroEleve))
+      if (std::floor(B->XiRencontre()->GetJourSession(q).Valeur) > LAujourdhui)
+        RemplacerResponsableDeRencontre(q, ANumeroAncienResponsable, ANumeroNouveauResponsable);
+    LPortee.Valider();
+  }
+
+  // Only the choice is checked here: the generation of the pupil's
+  // meetings is not built yet.
+  void MAJDElevePourSession(uint32_t ANumeroEleve, uint32_t ANumeroSession,
+                            uint32_t AChoixResponsable) override {
+    if (AChoixResponsable > 3) throw EArgumentInvalide(u"Choix de responsables hors de 0 à 3");
+    TNonApplicable_IServiceRencontreDirect::MAJDElevePourSession(ANumeroEleve, ANumeroSession,
+                                                                 AChoixResponsable);
+  }
+
   // The window the meetings move into is the one the new start gives; a
   // meeting whose shifted place is negative, past the day or out of that
   // window is unplaced.
@@ -416,6 +482,39 @@ class TMethodesRencontre : public TObjetInterfacable,
   TEvaluateurRencontre& Evaluateur() {
     if (!FEvaluateur) FEvaluateur = std::make_unique<TEvaluateurRencontre>(B);
     return *FEvaluateur;
+  }
+
+  IPtr<IServiceRelationRencontreResponsable> Relations() const {
+    return ServiceRequis<IServiceRelationRencontreResponsable>(B);
+  }
+  void VerifierEleveEtSession(uint32_t AEleve, uint32_t ASession) const {
+    TCustomXi::VerifierArticleExiste(B->XiEleve(), AEleve, false);
+    TCustomXi::VerifierArticleExiste(B->XiSessionRencontre(), ASession, false);
+  }
+  // The first and second legal parents (0: none).
+  std::pair<uint32_t, uint32_t> ParentsLegaux(uint32_t AEleve) const {
+    TXiRelationEleveResponsable* t = B->XiRelationEleveResponsable();
+    return {t->GetResponsableLegal(AEleve, 1), t->GetResponsableLegal(AEleve, 2)};
+  }
+  // Two legal parents, and one meeting of the session holds more than one.
+  bool ParentsReunis(uint32_t AEleve, uint32_t ASession, uint32_t A, uint32_t AB) const {
+    if (A == 0 || AB == 0) return false;
+    for (uint32_t q : B->XiRencontre()->ListerParEleveEtSession(AEleve, ASession))
+      if (B->XiRelationRencontreResponsable()->ListerParRencontre(q).size() > 1) return true;
+    return false;
+  }
+  // The old parent's relation goes to the new one (dropped when he is there
+  // already); a place impossible for him unplaces the meeting.
+  void RemplacerResponsableDeRencontre(uint32_t q, uint32_t AAncien, uint32_t ANouveau) {
+    TXiRelationRencontreResponsable* t = B->XiRelationRencontreResponsable();
+    const uint32_t r = t->TrouverRelation(q, AAncien);
+    if (r == 0 || AAncien == ANouveau) return;
+    if (t->ResponsableDeRencontre(q, ANouveau)) {
+      Relations()->Supprimer(r);
+      return;
+    }
+    Relations()->ModifierResponsable(r, ANouveau);
+    if (Evaluateur().PlaceRencontreImpossiblePourResponsable(q, ANouveau)) Deposer(B, q);
   }
 
   // Placer, the window given (nil: the session's stored one).

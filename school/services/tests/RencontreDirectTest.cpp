@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "foundation/noyau/FormatDate.h"
+#include "school/model/people/TableSco_RelationEleveResponsable.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "school/services/tests/RencontresEssai.h"
 
 namespace tessaron {
@@ -227,6 +230,105 @@ TEST_F(Rencontres, ChangerUnVoeuValideRetireLaValidation) {
             }),
             "(rien)");
   EXPECT_TRUE(Lue(b).ValidationVoeuEleve);
+}
+
+}  // namespace
+}  // namespace essai_rencontres
+}  // namespace tessaron
+
+namespace tessaron {
+namespace essai_rencontres {
+namespace {
+
+using essai::Refus;
+
+// A pupil with his two legal parents A (rank 1) and B (rank 2).
+class ParentsDeRencontres : public TEcoleRencontres {
+ protected:
+  ParentsDeRencontres() : El(Eleve()), A(Responsable()), Bp(Responsable()) {
+    Legal(El, A, 1);
+    Legal(El, Bp, 2);
+  }
+  void Legal(uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
+    TypeRelationEleveResponsable r;
+    B()->XiRelationEleveResponsable()->ValeursParDefaut(r);
+    r.NumeroEleve = AEleve;
+    r.NumeroResponsable = AResponsable;
+    r.ResponsableLegal = ARang;
+    E.Refs.Creer(B()->XiRelationEleveResponsable(), r);
+  }
+  std::vector<uint32_t> Parents(uint32_t q) {
+    return B()->XiRelationRencontreResponsable()->ListerResponsablesDeRencontre(q);
+  }
+  std::vector<uint32_t> DeLEleve() { return B()->XiRencontre()->ListerParEleveEtSession(El, Sess); }
+  uint32_t El, A, Bp;
+};
+
+TEST_F(ParentsDeRencontres, SeparerPuisReunir) {
+  const uint32_t p = Professeur();
+  const uint32_t q = Rencontre(p, El, 1050);
+  Inviter(q, A);
+  Inviter(q, Bp);
+  R->SeparerResponsablesDElevePourSession(El, Sess);
+  ASSERT_EQ(DeLEleve().size(), 2u);
+  const uint32_t c = DeLEleve()[0] == q ? DeLEleve()[1] : DeLEleve()[0];
+  EXPECT_EQ(Parents(q), (std::vector<uint32_t>{A}));
+  EXPECT_EQ(Parents(c), (std::vector<uint32_t>{Bp}));
+  EXPECT_EQ(Lue(c).NumeroProfesseur, p);
+  EXPECT_EQ(Etat(c), Etat(1440, 15, EC::APoser));
+  // Apart already: nothing more.
+  R->SeparerResponsablesDElevePourSession(El, Sess);
+  EXPECT_EQ(DeLEleve().size(), 2u);
+
+  R->ReunirResponsablesDElevePourSession(El, Sess);
+  EXPECT_EQ(DeLEleve(), (std::vector<uint32_t>{q}));
+  EXPECT_EQ(Parents(q), (std::vector<uint32_t>{A, Bp}));
+  EXPECT_EQ(Etat(q), Etat(1050, 15, EC::Pose));
+}
+
+// B busy at the meeting's place: brought back to it, it is unplaced.
+TEST_F(ParentsDeRencontres, ReunirSurUnePlacePriseParLAutreParent) {
+  const uint32_t q = Rencontre(Professeur(), El, 1050);
+  Inviter(q, A);
+  const uint32_t s = Rencontre(Professeur(), El);
+  Inviter(s, Bp);
+  const uint32_t autre = Rencontre(Professeur(), Eleve(), 1050);
+  Inviter(autre, Bp);
+  R->ReunirResponsablesDElevePourSession(El, Sess);
+  EXPECT_FALSE(B()->XiRencontre()->ArticleExiste(s));
+  EXPECT_EQ(Parents(q), (std::vector<uint32_t>{A, Bp}));
+  EXPECT_EQ(Etat(q), Etat(1440, 15, EC::APoser));
+  EXPECT_EQ(Etat(autre), Etat(1050, 15, EC::Pose));
+}
+
+TEST_F(ParentsDeRencontres, RemplacerResponsableAVenirLaisseLePasse) {
+  const TSourceAujourdhuiModele LAujourdhui([] { return TDateTime(EncoderDate(2026, 3, 10)); });
+  const uint32_t passee = Session(1020, 120, 15), avenir = Session(1020, 120, 15);
+  auto Jour = [&](uint32_t s, double d) {
+    TypeSessionRencontre r = B()->XiSessionRencontre()->Article(s);
+    r.Jour = TDateTime(d);
+    B()->XiSessionRencontre()->Modifier(s, r);
+  };
+  Jour(passee, EncoderDate(2026, 3, 10));
+  Jour(avenir, EncoderDate(2026, 3, 11));
+  const uint32_t n = Responsable();
+  Sess = passee;
+  const uint32_t q1 = Rencontre(Professeur(), El);
+  Sess = avenir;
+  const uint32_t q2 = Rencontre(Professeur(), El);
+  const uint32_t q3 = Rencontre(Professeur(), El);
+  for (uint32_t q : {q1, q2}) Inviter(q, A);
+  Inviter(q3, Bp);
+  R->RemplacerResponsableAVenirDEleve(El, A, n);
+  EXPECT_EQ(Parents(q1), (std::vector<uint32_t>{A}));
+  EXPECT_EQ(Parents(q2), (std::vector<uint32_t>{n}));
+  EXPECT_EQ(Parents(q3), (std::vector<uint32_t>{Bp}));
+  EXPECT_NE(Refus([&] { R->RemplacerResponsableAVenirDEleve(El, A, 9999); }), "(rien)");
+}
+
+TEST_F(ParentsDeRencontres, ChoixDeResponsablesHorsBornesRefuse) {
+  EXPECT_EQ(Refus([&] { R->MAJDElevePourSession(El, Sess, 4); }),
+            "Choix de responsables hors de 0 à 3");
 }
 
 }  // namespace

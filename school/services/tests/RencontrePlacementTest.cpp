@@ -214,3 +214,41 @@ TEST_F(Placement, SessionInconnueNeDeplaceRien) {
 }  // namespace
 }  // namespace essai_rencontres
 }  // namespace tessaron
+
+namespace tessaron {
+
+const TDeclarationService& DeclarationServiceRencontreDirect();
+
+namespace essai_rencontres {
+namespace {
+
+using essai::Refus;
+using essai_structure::TConnexion;
+
+// Over the wire numbers cross as Idents; placing needs the right to modify,
+// a whole session's refresh an administrator.
+TEST_F(Placement, AppelsDistants) {
+  const uint32_t a = Rencontre(Professeur(), Eleve(), 1020);
+  const uint32_t LIdent = B()->XiRencontre()->GetIdent(a);
+  const uint32_t LSession = B()->XiSessionRencontre()->GetIdent(Sess);
+  auto Refuse = [](const std::string& AMessage) {
+    return AMessage.find("refusé") != std::string::npos;
+  };
+  {
+    essai_structure::TAppelantDistant<IServiceRencontreDirect> c(
+        E, DeclarationServiceRencontreDirect(), TConnexion::Consultation);
+    EXPECT_TRUE(Refuse(Refus([&] { c->Verrouiller(std::vector<uint32_t>{LIdent}); })));
+    EXPECT_TRUE(Refuse(Refus([&] { c->Placer(LIdent, EC::Pose, 1050, 0, {}); })));
+  }
+  essai_structure::TAppelantDistant<IServiceRencontreDirect> c(
+      E, DeclarationServiceRencontreDirect(), TConnexion::Modification);
+  c->Verrouiller(std::vector<uint32_t>{LIdent});
+  EXPECT_EQ(Lue(a).Etat, EC::Impose);
+  EXPECT_TRUE(c->Placer(LIdent, EC::Impose, 1050, 0, Options(false, true)));
+  EXPECT_EQ(Etat(a), Etat(1050, 15, EC::Impose));
+  EXPECT_TRUE(Refuse(Refus([&] { c->ActualiserDeSession(LSession); })));
+}
+
+}  // namespace
+}  // namespace essai_rencontres
+}  // namespace tessaron
