@@ -3,28 +3,34 @@
 // creation and every change of dates, days or whole record; a change of the
 // weeks covered cleans the labels of the courses the session disturbs over
 // the old and new weeks. A deletion takes the councils, disturbed courses,
-// hours and participants' unavailabilities in its level. The re-timing of a
-// session's hours refuses no places per sequence and reversed hours, a copy
-// refuses a session of no day, before any write; the re-timings, the year
-// change, the copy and the upkeep of partly cancelled courses are not built
-// yet past those checks. Main thread only.
+// hours and participants' unavailabilities in its level. A change of the
+// session's hours moves its councils and cuts its unavailabilities again
+// (PlacesSessionConseil.h) in one level, refusing no places per sequence and
+// reversed hours before any write; a copy refuses a session of no day. The
+// change of dates, the year change, the copy and the upkeep of partly
+// cancelled courses are not built yet past those checks. Main thread only.
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
+#include "school/interfaces/grading/ServiceSco_CoursConseilDeClasse.h"
 #include "school/interfaces/grading/ServiceSco_CoursGenantSession.h"
 #include "school/interfaces/grading/ServiceSco_HoraireSession.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/grading/ServiceSco_SessionConseil.h"
 #include "school/interfaces/timetable/ServiceSco_RelationCoursEtiquette.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/grading/RequetesSessionsConseil.h"
 #include "school/services/PlacesSessionConseil.h"
-#include "school/structure/EtapesSuppression.h"
+#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 
@@ -104,8 +110,10 @@ void AvantSuppression(TAppelDeclare& a) {
     ServiceRequis<IServiceCoursGenantSession>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
   if (auto l = B->XiHoraireSession()->ListerHorairesDeLaSession(s); !l.empty())
     ServiceRequis<IServiceHoraireSession>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
-  if (!B->XiIndisponibiliteParticipantConseil()->ListerIndisponibilitesDeLaSession(s).empty())
-    RefuserServiceNonRecense(u"IServiceIndisponibiliteParticipantConseil");
+  if (auto l = B->XiIndisponibiliteParticipantConseil()->ListerIndisponibilitesDeLaSession(s);
+      !l.empty())
+    ServiceRequis<IServiceIndisponibiliteParticipantConseil>(B)->SupprimerTableau(
+        l, OOT_AnnulerSiErreur);
 }
 
 class TMethodesSessionConseil : public TObjetInterfacable,
@@ -118,9 +126,26 @@ class TMethodesSessionConseil : public TObjetInterfacable,
   void TraiterSurModificationPlageHoraire(uint32_t ANumeroSessionConseil,
                                           uint32_t ANouvellePlaceDebut, uint32_t ANouvellePlaceFin,
                                           uint32_t ANouvellePlaceParSequence) override {
-    Plage(ANumeroSessionConseil, ANouvellePlaceDebut, ANouvellePlaceFin, ANouvellePlaceParSequence);
-    TNonApplicable_IServiceSessionConseil::TraiterSurModificationPlageHoraire(
-        ANumeroSessionConseil, ANouvellePlaceDebut, ANouvellePlaceFin, ANouvellePlaceParSequence);
+    const TPlageHoraireConseil p = Plage(ANumeroSessionConseil, ANouvellePlaceDebut,
+                                         ANouvellePlaceFin, ANouvellePlaceParSequence);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    ReplacerConseils(ANumeroSessionConseil, p);
+    DecouperIndisponibilites(ANumeroSessionConseil, p);
+    LPortee.Valider();
+  }
+
+  IPtr<IResultat> TraiterTableauSurModificationPlageHoraire(
+      std::span<const uint32_t> ATableauSessionConseil, uint32_t ANouvellePlaceDebut,
+      uint32_t ANouvellePlaceFin, uint32_t ANouvellePlaceParSequence,
+      const TypeOptionOperationTableau& AOption) override {
+    return ExecuterSurTableauEnNiveaux(
+        B, CreerResultatModificationTableauPartielle(0), B->XiSessionConseil(),
+        ATableauSessionConseil, AOption,
+        [&](uint32_t n) {
+          TraiterSurModificationPlageHoraire(n, ANouvellePlaceDebut, ANouvellePlaceFin,
+                                             ANouvellePlaceParSequence);
+        },
+        false);
   }
 
   void TraiterSurModification(uint32_t ANumeroSessionConseil,
@@ -156,6 +181,52 @@ class TMethodesSessionConseil : public TObjetInterfacable,
     return CalculerPlageHoraireConseil(S.PlacesParSequence, S.DureeParJour, S.PlaceRelativeAEdT,
                                        B->ParametresGrille()->GetPlacesParSequence(), ADebut, AFin,
                                        APlacesParSequence);
+  }
+
+  void ReplacerConseils(uint32_t ASession, const TPlageHoraireConseil& APlage) {
+    IPtr<IServiceCoursConseilDeClasse> s;
+    for (uint32_t c : B->XiConseilDeClasse()->ListerConseilsDeLaSession(ASession)) {
+      const uint32_t n = B->XiConseilDeClasse()->Article(c).NumeroCours;
+      const TypeCours* C = B->XiCours()->TrouverArticle(n);
+      if (!C) continue;
+      const TPlaceConseil r = NouvellePlaceConseil(APlage, C->Place, C->Duree, C->Etat);
+      if (r.Etat == C->Etat && r.Place == C->Place && r.Duree == C->Duree) continue;
+      if (!s) s = ServiceRequis<IServiceCoursConseilDeClasse>(B);
+      s->ModifieEtatPlaceEtDuree(n, r.Etat, r.Place, r.Duree);
+    }
+  }
+
+  // Each unavailability deleted, then made again from its pieces.
+  void DecouperIndisponibilites(uint32_t ASession, const TPlageHoraireConseil& APlage) {
+    TXiIndisponibiliteParticipantConseil* p = B->XiIndisponibiliteParticipantConseil();
+    if (auto l = p->ListerIndisponibilitesDeLaSession(ASession); !l.empty()) {
+      IPtr<IServiceIndisponibiliteParticipantConseil> s =
+          ServiceRequis<IServiceIndisponibiliteParticipantConseil>(B);
+      for (uint32_t n : l) {
+        const TypeIndisponibiliteParticipantConseil I = p->Article(n);
+        s->Supprimer(n);
+        for (auto [d, f] : DecouperIndisponibiliteConseil(APlage, I.PlaceDebut, I.PlaceFin)) {
+          uint32_t LCree = 0;
+          s->Creer(ASession, d, f, I.GenreParticipant, I.NumeroParticipant, LCree);
+        }
+      }
+    }
+    TXiIndisponibiliteConseil* c = B->XiIndisponibiliteConseil();
+    if (auto l = c->ListerIndisponibilitesDesConseilsDeLaSession(ASession); !l.empty()) {
+      IPtr<IServiceIndisponibiliteConseil> s = ServiceRequis<IServiceIndisponibiliteConseil>(B);
+      for (uint32_t n : l) {
+        const TypeIndisponibiliteConseil I = c->Article(n);
+        s->Supprimer(n);
+        for (auto [d, f] : DecouperIndisponibiliteConseil(APlage, I.PlaceDebut, I.PlaceFin)) {
+          TypeIndisponibiliteConseil m = I;
+          m.Ident = 0;
+          m.PlaceDebut = d;
+          m.PlaceFin = f;
+          uint32_t LCree = 0;
+          s->CreerSurModele(m, LCree);
+        }
+      }
+    }
   }
 
   TBaseXiSco* B;

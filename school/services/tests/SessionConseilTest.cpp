@@ -4,15 +4,19 @@
 // unavailabilities to new hours as pure functions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "essais/RefusEssai.h"
 #include "foundation/noyau/FormatDate.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/grading/ServiceSco_SessionConseil.h"
 #include "school/model/grading/TablesScoConseils.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/services/PlacesSessionConseil.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -33,9 +37,42 @@ double Date(int32_t AMois, int32_t AJour) {
   return EncoderDate(2026, AMois, AJour);
 }
 
+// The participants' unavailabilities written in their table as given.
+class TIndisposParticipantsEssai : public essai_structure::TDouble,
+                                   public TNonApplicable_IServiceIndisponibiliteParticipantConseil {
+ public:
+  TS_CLASSE(TIndisposParticipantsEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceIndisponibiliteParticipantConseil)
+  using TDouble::TDouble;
+  void Creer(uint32_t ASession, uint32_t ADebut, uint32_t AFin,
+             const TypeParticipantConseil& AGenre, uint32_t AParticipant,
+             uint32_t& ANumeroCree) override {
+    J->Noter("IP.Creer");
+    TypeIndisponibiliteParticipantConseil i;
+    i.NumeroSession = ASession;
+    i.PlaceDebut = ADebut;
+    i.PlaceFin = AFin;
+    i.GenreParticipant = AGenre;
+    i.NumeroParticipant = AParticipant;
+    ANumeroCree = B->XiIndisponibiliteParticipantConseil()->CreerArticle(i);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("IP.Supprimer " + N(n));
+    B->XiIndisponibiliteParticipantConseil()->Supprimer(n);
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AElements,
+                                   const TypeOptionOperationTableau&) override {
+    for (uint32_t n : AElements) Supprimer(n);
+    return nullptr;
+  }
+};
+
 class SessionsConseil : public ::testing::Test {
  protected:
-  SessionsConseil() : S(E.Service<IServiceSessionConseil>()) {}
+  SessionsConseil() : S(E.Service<IServiceSessionConseil>()) {
+    essai_structure::InscrireDouble<IServiceIndisponibiliteParticipantConseil,
+                                    TIndisposParticipantsEssai>(&E.Proxies, B(), &E.Journal);
+  }
   ~SessionsConseil() override { S = nullptr; }
   TBaseXiSco* B() { return &*E.Base; }
   uint32_t Creer(double ADebut, double AFin, uint32_t ADureeParJour,
@@ -57,6 +94,21 @@ class SessionsConseil : public ::testing::Test {
     return n;
   }
   const TypeSessionConseil& Lue(uint32_t n) { return B()->XiSessionConseil()->Article(n); }
+  // A teacher's unavailability in the session.
+  uint32_t Professeur() {
+    TypeProfesseur r;
+    B()->XiProfesseur()->ValeursParDefaut(r);
+    r.Nom = U("P" + std::to_string(++FNumero));
+    return E.Refs.Creer(B()->XiProfesseur(), r);
+  }
+  void Indisponible(uint32_t ASession, uint32_t ADebut, uint32_t AFin, uint32_t AParticipant) {
+    TypeIndisponibiliteParticipantConseil i;
+    i.NumeroSession = ASession;
+    i.PlaceDebut = ADebut;
+    i.PlaceFin = AFin;
+    i.NumeroParticipant = AParticipant;
+    E.Refs.Creer(B()->XiIndisponibiliteParticipantConseil(), i);
+  }
 
   TEcoleEssai E;
   IPtr<IServiceSessionConseil> S;
@@ -120,7 +172,7 @@ TEST_F(SessionsConseil, ReCalagesImpossiblesRefuses) {
   EXPECT_EQ(Lue(n).DureeParJour, 4u);
 }
 
-TEST_F(SessionsConseil, SupprimerEmporteSesHoraires) {
+TEST_F(SessionsConseil, SupprimerEmporteSesHorairesEtIndisponibilites) {
   const uint32_t n = Creer(Date(3, 10), Date(3, 14), 4);
   for (uint32_t p : {0u, 3u}) {
     TypeHoraireSession h;
@@ -128,18 +180,39 @@ TEST_F(SessionsConseil, SupprimerEmporteSesHoraires) {
     h.PlaceDansJour = p;
     B()->XiHoraireSession()->CreerArticle(h);
   }
-  // An unavailability whose service is not built yet: nothing goes.
-  TypeIndisponibiliteParticipantConseil i;
-  i.NumeroSession = n;
-  i.PlaceFin = 3;
-  const uint32_t LIndispo = E.Refs.Creer(B()->XiIndisponibiliteParticipantConseil(), i);
-  EXPECT_NE(Refus([&] { S->Supprimer(n); }).find("IServiceIndisponibiliteParticipantConseil"),
-            std::string::npos);
-  EXPECT_EQ(B()->XiHoraireSession()->ListerHorairesDeLaSession(n).size(), 2u);
-  B()->XiIndisponibiliteParticipantConseil()->Supprimer(LIndispo);
+  Indisponible(n, 0, 3, Professeur());
   S->Supprimer(n);
   EXPECT_FALSE(B()->XiSessionConseil()->ArticleExiste(n));
   EXPECT_TRUE(B()->XiHoraireSession()->ListerHorairesDeLaSession(n).empty());
+  EXPECT_TRUE(
+      B()->XiIndisponibiliteParticipantConseil()->ListerIndisponibilitesDeLaSession(n).empty());
+  EXPECT_NE(Refus([&] { S->Supprimer(n); }), "(rien)");
+}
+
+// The day starts one place later and keeps three places: each
+// participant's unavailability is cut again.
+TEST_F(SessionsConseil, NouvellesHeuresDecoupentLesIndisponibilites) {
+  B()->ParametresGrille()->SetPlacesParSequence(2);
+  const uint32_t n = Creer(Date(3, 10), Date(3, 14), 4);
+  const uint32_t p1 = Professeur(), p2 = Professeur();
+  Indisponible(n, 0, 3, p1);
+  Indisponible(n, 4, 6, p2);
+  Indisponible(n, 0, 0, Professeur());
+  S->TraiterSurModificationPlageHoraire(n, 5, 8, 2);
+  TPieces LPieces;
+  for (uint32_t i :
+       B()->XiIndisponibiliteParticipantConseil()->ListerIndisponibilitesDeLaSession(n)) {
+    const TypeIndisponibiliteParticipantConseil& x =
+        B()->XiIndisponibiliteParticipantConseil()->Article(i);
+    LPieces.emplace_back(x.NumeroParticipant == p1   ? 100 + x.PlaceDebut
+                         : x.NumeroParticipant == p2 ? 200 + x.PlaceDebut
+                                                     : 300 + x.PlaceDebut,
+                         x.PlaceFin);
+  }
+  std::ranges::sort(LPieces);
+  EXPECT_EQ(LPieces, (TPieces{{100, 2}, {203, 4}}));
+  // The session record itself is not written.
+  EXPECT_EQ(Lue(n).DureeParJour, 4u);
 }
 
 // Four places a day, two a sequence, the day starting at the grid's place 4
