@@ -568,6 +568,10 @@ bool TEvaluateurRencontre::PlaceRencontreImpossiblePourResponsable(uint32_t ANum
          d.Contient(DiagIndisponibiliteDureRessource);
 }
 
+void TEvaluateurRencontre::InvaliderSaufRencontre(uint32_t ARencontre) {
+  FValeursPlaces->InvaliderSaufCours(ARencontre);
+}
+
 bool TEvaluateurRencontre::PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace) {
   TypeDiagnostics inactifs;
   for (int32_t d = 0; d < KNombreDiagnostics; ++d) inactifs.Inclure(TypeDiagnostic(d));

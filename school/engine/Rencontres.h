@@ -229,6 +229,8 @@ class TEvaluateurRencontre {
                                                uint32_t ANumeroResponsable);
   // Whether a resource of the meeting is unavailable (hard) at APlace.
   bool PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace);
+  // The place values kept for another meeting than ARencontre are dropped.
+  void InvaliderSaufRencontre(uint32_t ARencontre);
 
  private:
   // The evaluation core over APlaceDebut .. APlaceFin: the best start, the

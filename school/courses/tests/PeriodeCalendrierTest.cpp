@@ -50,7 +50,7 @@ class TProxyEssai : public TProxyServiceInvocable {
 
 // The later services the operations call, noting each call (the sessions'
 // one writes the move).
-class TSessionsEssai : public TObjetInterfacable, public IServiceSessionRencontre {
+class TSessionsEssai : public TObjetInterfacable, public TNonApplicable_IServiceSessionRencontre {
  public:
   TS_CLASSE(TSessionsEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceSessionRencontre)

@@ -1,0 +1,309 @@
+// The council sessions' service of a base (IServiceSessionConseil). A
+// record is checked (day length first, then the dates) before every
+// creation and every change of dates, days or whole record; a change of the
+// weeks covered cleans the labels of the courses the session disturbs over
+// the old and new weeks. A deletion takes the councils, disturbed courses,
+// hours and participants' unavailabilities in its level. A change of the
+// session's hours moves its councils and cuts its unavailabilities again
+// (PlacesSessionConseil.h) in one level, refusing no places per sequence and
+// reversed hours before any write; a copy refuses a session of no day. The
+// change of dates, the year change, the copy and the upkeep of partly
+// cancelled courses are not built yet past those checks. Main thread only.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
+#include "school/interfaces/grading/ServiceSco_CoursConseilDeClasse.h"
+#include "school/interfaces/grading/ServiceSco_CoursGenantSession.h"
+#include "school/interfaces/grading/ServiceSco_HoraireSession.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
+#include "school/interfaces/grading/ServiceSco_SessionConseil.h"
+#include "school/interfaces/timetable/ServiceSco_RelationCoursEtiquette.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/queries/grading/RequetesSessionsConseil.h"
+#include "school/services/PlacesSessionConseil.h"
+#include "service/base/ResultatBase.h"
+
+namespace tessaron {
+
+namespace service_session_conseil {
+
+TXiClientServeur_* Sessions(TBaseXiSco* b) {
+  return b->XiSessionConseil();
+}
+TXiClientServeur_* Periodes(TBaseXiSco* b) {
+  return b->XiPeriodeNotation();
+}
+
+void Controler(const TypeSessionConseil& S) {
+  if (S.DureeParJour == 0) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
+  if (S.DateDebut.Valeur > S.DateFin.Valeur)
+    throw EArgumentInvalide(u"La date de fin ne peut être anterieure à la date de début");
+}
+
+void AvantCreation(TAppelDeclare& a) {
+  Controler(*static_cast<const TypeSessionConseil*>(a.Enregistrement));
+}
+
+// The labels of the disturbed courses over the weeks covered before
+// (AAvant) and now.
+void NettoyerEtiquettesCoursGenants(TBaseXiSco* B, uint32_t ASession, const TypeDomaine& AAvant) {
+  const TypeDomaine W = AAvant + B->RequetesSessionsConseil()->DomaineDeSession(ASession);
+  if (W.EstVide()) return;
+  const std::vector<uint32_t> LCours =
+      B->XiCoursGenantSession()->ListerNumerosCoursGenantsDeLaSession(ASession);
+  if (LCours.empty()) return;
+  IPtr<IServiceRelationCoursEtiquette> s = ServiceRequis<IServiceRelationCoursEtiquette>(B);
+  for (uint32_t c : LCours) s->SupprimerSiCoursNonAnnule(c, W);
+}
+
+// Read, changed by AChanger, checked, written, the labels cleaned.
+template <class F>
+void Retoucher(TBaseXiSco* B, uint32_t ASession, F&& AChanger) {
+  TypeSessionConseil S;
+  B->XiSessionConseil()->LireExistant(ASession, S);
+  AChanger(S);
+  Controler(S);
+  const TypeDomaine LAvant = B->RequetesSessionsConseil()->DomaineDeSession(ASession);
+  B->XiSessionConseil()->Modifier(ASession, S);
+  NettoyerEtiquettesCoursGenants(B, ASession, LAvant);
+}
+
+void ModifierSurModele(TAppelDeclare& a) {
+  auto& LModele = *static_cast<TypeSessionConseil*>(a.Parametre(u"ASessionConseil"));
+  LModele.Ident = a.Base->XiSessionConseil()->GetIdent(a.Numero);
+  Retoucher(a.Base, a.Numero, [&](TypeSessionConseil& S) { S = LModele; });
+}
+
+void ModifierDates(TAppelDeclare& a) {
+  const TDateTime d = Parametre<TDateTime>(a, u"ADateDebut"),
+                  f = Parametre<TDateTime>(a, u"ADateFin");
+  Retoucher(a.Base, a.Numero, [&](TypeSessionConseil& S) {
+    S.DateDebut = d;
+    S.DateFin = f;
+  });
+}
+
+void ModifierJoursEtPlaces(TAppelDeclare& a) {
+  const uint32_t j = Parametre<uint32_t>(a, u"AJoursDansSession");
+  const uint32_t p = Parametre<uint32_t>(a, u"APlacesDansSession");
+  Retoucher(a.Base, a.Numero, [&](TypeSessionConseil& S) {
+    S.JoursDansSession = j;
+    S.PlacesDansSession = p;
+  });
+}
+
+void AvantSuppression(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  const uint32_t s = a.Numero;
+  if (auto l = B->XiConseilDeClasse()->ListerConseilsDeLaSession(s); !l.empty())
+    ServiceRequis<IServiceConseilDeClasse>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
+  if (auto l = B->XiCoursGenantSession()->ListerCoursGenantsDeLaSession(s); !l.empty())
+    ServiceRequis<IServiceCoursGenantSession>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
+  if (auto l = B->XiHoraireSession()->ListerHorairesDeLaSession(s); !l.empty())
+    ServiceRequis<IServiceHoraireSession>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
+  if (auto l = B->XiIndisponibiliteParticipantConseil()->ListerIndisponibilitesDeLaSession(s);
+      !l.empty())
+    ServiceRequis<IServiceIndisponibiliteParticipantConseil>(B)->SupprimerTableau(
+        l, OOT_AnnulerSiErreur);
+}
+
+class TMethodesSessionConseil : public TObjetInterfacable,
+                                public TNonApplicable_IServiceSessionConseil {
+ public:
+  TS_CLASSE(TMethodesSessionConseil, TObjetInterfacable)
+  TS_INTERFACES(IServiceSessionConseil)
+  explicit TMethodesSessionConseil(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  void TraiterSurModificationPlageHoraire(uint32_t ANumeroSessionConseil,
+                                          uint32_t ANouvellePlaceDebut, uint32_t ANouvellePlaceFin,
+                                          uint32_t ANouvellePlaceParSequence) override {
+    const TPlageHoraireConseil p = Plage(ANumeroSessionConseil, ANouvellePlaceDebut,
+                                         ANouvellePlaceFin, ANouvellePlaceParSequence);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    ReplacerConseils(ANumeroSessionConseil, p);
+    DecouperIndisponibilites(ANumeroSessionConseil, p);
+    LPortee.Valider();
+  }
+
+  IPtr<IResultat> TraiterTableauSurModificationPlageHoraire(
+      std::span<const uint32_t> ATableauSessionConseil, uint32_t ANouvellePlaceDebut,
+      uint32_t ANouvellePlaceFin, uint32_t ANouvellePlaceParSequence,
+      const TypeOptionOperationTableau& AOption) override {
+    return ExecuterSurTableauEnNiveaux(
+        B, CreerResultatModificationTableauPartielle(0), B->XiSessionConseil(),
+        ATableauSessionConseil, AOption,
+        [&](uint32_t n) {
+          TraiterSurModificationPlageHoraire(n, ANouvellePlaceDebut, ANouvellePlaceFin,
+                                             ANouvellePlaceParSequence);
+        },
+        false);
+  }
+
+  void TraiterSurModification(uint32_t ANumeroSessionConseil,
+                              const TypeSessionConseil& ASessionConseil, int32_t APlaceDebut,
+                              int32_t APlaceFin) override {
+    Controler(ASessionConseil);
+    if (APlaceDebut < 0 || APlaceFin < 0)
+      throw EArgumentInvalide(u"La fin de la journée précède son début");
+    Plage(ANumeroSessionConseil, uint32_t(APlaceDebut), uint32_t(APlaceFin),
+          ASessionConseil.PlacesParSequence);
+    TNonApplicable_IServiceSessionConseil::TraiterSurModification(
+        ANumeroSessionConseil, ASessionConseil, APlaceDebut, APlaceFin);
+  }
+
+  void Dupliquer(uint32_t ANumeroSessionConseil, const UString& ANouveauLibelle,
+                 TDateTime ANouvelleDate, bool ASupprimerIndispos, bool ADepositionnerConseils,
+                 uint32_t& ANumeroSessionCree) override {
+    ANumeroSessionCree = 0;
+    TypeSessionConseil S;
+    B->XiSessionConseil()->LireExistant(ANumeroSessionConseil, S);
+    if (S.JoursDansSession == 0) throw EArgumentInvalide(u"La session n'a aucun jour");
+    TNonApplicable_IServiceSessionConseil::Dupliquer(ANumeroSessionConseil, ANouveauLibelle,
+                                                     ANouvelleDate, ASupprimerIndispos,
+                                                     ADepositionnerConseils, ANumeroSessionCree);
+  }
+
+ private:
+  // The session's new day, refused before any write when it cannot be.
+  TPlageHoraireConseil Plage(uint32_t ASession, uint32_t ADebut, uint32_t AFin,
+                             uint32_t APlacesParSequence) const {
+    TypeSessionConseil S;
+    B->XiSessionConseil()->LireExistant(ASession, S);
+    return CalculerPlageHoraireConseil(S.PlacesParSequence, S.DureeParJour, S.PlaceRelativeAEdT,
+                                       B->ParametresGrille()->GetPlacesParSequence(), ADebut, AFin,
+                                       APlacesParSequence);
+  }
+
+  void ReplacerConseils(uint32_t ASession, const TPlageHoraireConseil& APlage) {
+    IPtr<IServiceCoursConseilDeClasse> s;
+    for (uint32_t c : B->XiConseilDeClasse()->ListerConseilsDeLaSession(ASession)) {
+      const uint32_t n = B->XiConseilDeClasse()->Article(c).NumeroCours;
+      const TypeCours* C = B->XiCours()->TrouverArticle(n);
+      if (!C) continue;
+      const TPlaceConseil r = NouvellePlaceConseil(APlage, C->Place, C->Duree, C->Etat);
+      if (r.Etat == C->Etat && r.Place == C->Place && r.Duree == C->Duree) continue;
+      if (!s) s = ServiceRequis<IServiceCoursConseilDeClasse>(B);
+      s->ModifieEtatPlaceEtDuree(n, r.Etat, r.Place, r.Duree);
+    }
+  }
+
+  // Each unavailability deleted, then made again from its pieces.
+  void DecouperIndisponibilites(uint32_t ASession, const TPlageHoraireConseil& APlage) {
+    TXiIndisponibiliteParticipantConseil* p = B->XiIndisponibiliteParticipantConseil();
+    if (auto l = p->ListerIndisponibilitesDeLaSession(ASession); !l.empty()) {
+      IPtr<IServiceIndisponibiliteParticipantConseil> s =
+          ServiceRequis<IServiceIndisponibiliteParticipantConseil>(B);
+      for (uint32_t n : l) {
+        const TypeIndisponibiliteParticipantConseil I = p->Article(n);
+        s->Supprimer(n);
+        for (auto [d, f] : DecouperIndisponibiliteConseil(APlage, I.PlaceDebut, I.PlaceFin)) {
+          uint32_t LCree = 0;
+          s->Creer(ASession, d, f, I.GenreParticipant, I.NumeroParticipant, LCree);
+        }
+      }
+    }
+    TXiIndisponibiliteConseil* c = B->XiIndisponibiliteConseil();
+    if (auto l = c->ListerIndisponibilitesDesConseilsDeLaSession(ASession); !l.empty()) {
+      IPtr<IServiceIndisponibiliteConseil> s = ServiceRequis<IServiceIndisponibiliteConseil>(B);
+      for (uint32_t n : l) {
+        const TypeIndisponibiliteConseil I = c->Article(n);
+        s->Supprimer(n);
+        for (auto [d, f] : DecouperIndisponibiliteConseil(APlage, I.PlaceDebut, I.PlaceFin)) {
+          TypeIndisponibiliteConseil m = I;
+          m.Ident = 0;
+          m.PlaceDebut = d;
+          m.PlaceFin = f;
+          uint32_t LCree = 0;
+          s->CreerSurModele(m, LCree);
+        }
+      }
+    }
+  }
+
+  TBaseXiSco* B;
+};
+
+}  // namespace service_session_conseil
+
+const TDeclarationService& DeclarationServiceSessionConseil() {
+  using enum TypeOperationDeclaree;
+  using enum TypeControleLien;
+  using namespace service_session_conseil;
+  auto Remplacee = [](const char16_t* AMethode, THookDeclare AHook) {
+    return TOperationDeclaree{.Methode = AMethode,
+                              .Genre = Modification,
+                              .ControlerParDefaut = false,
+                              .Remplacer = std::move(AHook)};
+  };
+  auto Champ = [](const char16_t* AMethode, bool AControler = false) {
+    return TOperationDeclaree{
+        .Methode = AMethode, .Genre = Modification, .ControlerParDefaut = AControler};
+  };
+  static const TDeclarationService d{
+      .Nom = u"TServiceSessionConseil",
+      .Interface = IServiceSessionConseil::IID,
+      .Table = &Sessions,
+      .Operations = {{.Methode = u"CreerSurModele",
+                      .Genre = CreationSurModele,
+                      .Avant = &AvantCreation},
+                     {.Methode = u"Creer", .Genre = Creation, .Avant = &AvantCreation},
+                     Remplacee(u"ModifierSurModele", &ModifierSurModele),
+                     Champ(u"ModifierLibelle"),
+                     Remplacee(u"ModifierDates", &ModifierDates),
+                     Remplacee(u"ModifierJoursEtPlaces", &ModifierJoursEtPlaces),
+                     {.Methode = u"ModifierPeriodeNotation",
+                      .Genre = Modification,
+                      .Champ = u"NumeroPeriodeNotation",
+                      .ControlerParDefaut = false},
+                     {.Methode = u"ModifierPeriodeNotationTableau",
+                      .Genre = Modification,
+                      .Champ = u"NumeroPeriodeNotation",
+                      .Tableau = true,
+                      .SansSucces = true,
+                      .ControlerParDefaut = false},
+                     {.Methode = u"Supprimer",
+                      .Genre = Suppression,
+                      .ControlerParDefaut = false,
+                      .Avant = &AvantSuppression},
+                     Champ(u"ModifierProfsObligatoiresSurAjoutConseil", true),
+                     Champ(u"ModifierNbMaxConseilParProfesseur")},
+      .Liens = {{u"ModifierPeriodeNotation", u"ANumeroPeriodeNotation", &Periodes, ZeroOuExistant},
+                {u"ModifierPeriodeNotationTableau", u"ANumeroPeriodeNotation", &Periodes,
+                 ZeroOuExistant},
+                {u"ModifierSurModele", u"ASessionConseil", &Sessions, Aucun, true},
+                {u"TraiterSurModification", u"ASessionConseil", &Sessions, Aucun, true},
+                {u"TraiterSurModificationPlageDates", u"ANumeroSessionConseil", &Sessions},
+                {u"TraiterSurModificationPlageHoraire", u"ANumeroSessionConseil", &Sessions},
+                {u"TraiterTableauSurModificationPlageHoraire", u"ATableauSessionConseil.Elements",
+                 &Sessions},
+                {u"TraiterSurChangementAnneeScolaire", u"ANumeroSessionConseil", &Sessions},
+                {u"TraiterTableauSurChangementAnneeScolaire", u"ATableauSessionConseil.Elements",
+                 &Sessions},
+                {u"TraiterSurModification", u"ANumeroSessionConseil", &Sessions},
+                {u"Dupliquer", u"ANumeroSessionConseil", &Sessions},
+                {u"Dupliquer", u"ANumeroSessionCree", &Sessions},
+                {u"MaintenirCoursAnnulesPartiels", u"ANumeroSessionConseil", &Sessions},
+                {u"MaintenirCoursAnnulesPartiels", u"ACoursMaintenus.Elements",
+                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiCours(); }},
+                {.Methode = u"CreerSurModele",
+                 .Parametre = u"ASessionConseil",
+                 .Table = &Sessions,
+                 .Enregistrement = true}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return IPtr<IInterface>(Nouveau<TMethodesSessionConseil>(b));
+      },
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceSessionConseil);
+
+}  // namespace tessaron

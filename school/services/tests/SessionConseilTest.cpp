@@ -1,0 +1,303 @@
+// The council sessions: the record's two checks (day length first), the
+// refusals of a re-timing or copy that cannot be computed, the deletion of
+// what hangs on a session, and the re-timing of councils and
+// unavailabilities to new hours as pure functions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "essais/RefusEssai.h"
+#include "foundation/noyau/FormatDate.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
+#include "school/interfaces/grading/ServiceSco_SessionConseil.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/services/PlacesSessionConseil.h"
+#include "school/structure/tests/EcoleEssai.h"
+
+namespace tessaron {
+namespace essai_session_conseil {
+namespace {
+
+using essai::Refus;
+using essai_structure::TEcoleEssai;
+using EC = TypeEtatCours;
+using TPieces = std::vector<std::pair<uint32_t, uint32_t>>;
+
+constexpr const char* KDureeNulle = "La durée par jour ne peut être nulle.";
+constexpr const char* KDates = "La date de fin ne peut être anterieure à la date de début";
+
+double Date(int32_t AMois, int32_t AJour) {
+  return EncoderDate(2026, AMois, AJour);
+}
+
+// The participants' unavailabilities written in their table as given.
+class TIndisposParticipantsEssai : public essai_structure::TDouble,
+                                   public TNonApplicable_IServiceIndisponibiliteParticipantConseil {
+ public:
+  TS_CLASSE(TIndisposParticipantsEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceIndisponibiliteParticipantConseil)
+  using TDouble::TDouble;
+  void Creer(uint32_t ASession, uint32_t ADebut, uint32_t AFin,
+             const TypeParticipantConseil& AGenre, uint32_t AParticipant,
+             uint32_t& ANumeroCree) override {
+    J->Noter("IP.Creer");
+    TypeIndisponibiliteParticipantConseil i;
+    i.NumeroSession = ASession;
+    i.PlaceDebut = ADebut;
+    i.PlaceFin = AFin;
+    i.GenreParticipant = AGenre;
+    i.NumeroParticipant = AParticipant;
+    ANumeroCree = B->XiIndisponibiliteParticipantConseil()->CreerArticle(i);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("IP.Supprimer " + N(n));
+    B->XiIndisponibiliteParticipantConseil()->Supprimer(n);
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AElements,
+                                   const TypeOptionOperationTableau&) override {
+    for (uint32_t n : AElements) Supprimer(n);
+    return nullptr;
+  }
+};
+
+class SessionsConseil : public ::testing::Test {
+ protected:
+  SessionsConseil() : S(E.Service<IServiceSessionConseil>()) {
+    essai_structure::InscrireDouble<IServiceIndisponibiliteParticipantConseil,
+                                    TIndisposParticipantsEssai>(&E.Proxies, B(), &E.Journal);
+  }
+  ~SessionsConseil() override { S = nullptr; }
+  TBaseXiSco* B() { return &*E.Base; }
+  uint32_t Creer(double ADebut, double AFin, uint32_t ADureeParJour,
+                 uint32_t APlacesParSequence = 2, uint32_t AJours = 5) {
+    // The grading period the table requires, shared.
+    TypeSessionConseil r;
+    B()->XiSessionConseil()->ValeursParDefaut(r);
+    r.Libelle = U("S" + std::to_string(++FNumero));
+    r.DateDebut = TDateTime(ADebut);
+    r.DateFin = TDateTime(AFin);
+    r.PlaceRelativeAEdT = 4;
+    r.PlacesParSequence = APlacesParSequence;
+    r.DureeParJour = ADureeParJour;
+    r.JoursDansSession = AJours;
+    r.PlacesDansSession = AJours * ADureeParJour;
+    E.Refs.Completer(B()->XiSessionConseil(), &r);
+    uint32_t n = 77;
+    S->CreerSurModele(r, n);
+    return n;
+  }
+  const TypeSessionConseil& Lue(uint32_t n) { return B()->XiSessionConseil()->Article(n); }
+  // A teacher's unavailability in the session.
+  uint32_t Professeur() {
+    TypeProfesseur r;
+    B()->XiProfesseur()->ValeursParDefaut(r);
+    r.Nom = U("P" + std::to_string(++FNumero));
+    return E.Refs.Creer(B()->XiProfesseur(), r);
+  }
+  void Indisponible(uint32_t ASession, uint32_t ADebut, uint32_t AFin, uint32_t AParticipant) {
+    TypeIndisponibiliteParticipantConseil i;
+    i.NumeroSession = ASession;
+    i.PlaceDebut = ADebut;
+    i.PlaceFin = AFin;
+    i.NumeroParticipant = AParticipant;
+    E.Refs.Creer(B()->XiIndisponibiliteParticipantConseil(), i);
+  }
+
+  TEcoleEssai E;
+  IPtr<IServiceSessionConseil> S;
+
+ private:
+  int FNumero = 0;
+};
+
+TEST_F(SessionsConseil, LesDeuxControlesDuRecord) {
+  struct Cas {
+    const char* Nom;
+    double Debut, Fin;
+    uint32_t DureeParJour;
+    const char* Message;
+  };
+  const Cas LCas[] = {
+      {"durée nulle avant les dates", Date(3, 20), Date(3, 10), 0, KDureeNulle},
+      {"durée nulle", Date(3, 10), Date(3, 20), 0, KDureeNulle},
+      {"dates inversées", Date(3, 20), Date(3, 10), 4, KDates},
+      {"un seul jour", Date(3, 10), Date(3, 10), 4, "(rien)"},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const size_t LAvant = B()->XiSessionConseil()->NbArticles();
+    EXPECT_EQ(Refus([&] { Creer(c.Debut, c.Fin, c.DureeParJour); }), c.Message);
+    EXPECT_EQ(B()->XiSessionConseil()->NbArticles(), LAvant + (c.Message[0] == '(' ? 1 : 0));
+  }
+  const uint32_t n = Creer(Date(3, 10), Date(3, 14), 4);
+  EXPECT_EQ(Refus([&] { S->ModifierDates(n, TDateTime(Date(3, 20)), TDateTime(Date(3, 12))); }),
+            KDates);
+  EXPECT_EQ(Lue(n).DateFin.Valeur, Date(3, 14));
+  TypeSessionConseil m = Lue(n);
+  m.DureeParJour = 0;
+  EXPECT_EQ(Refus([&] { S->ModifierSurModele(n, m); }), KDureeNulle);
+  EXPECT_EQ(Lue(n).DureeParJour, 4u);
+  S->ModifierDates(n, TDateTime(Date(3, 9)), TDateTime(Date(3, 13)));
+  S->ModifierJoursEtPlaces(n, 5, 20);
+  EXPECT_EQ(Lue(n).DateDebut.Valeur, Date(3, 9));
+  EXPECT_EQ(Lue(n).PlacesDansSession, 20u);
+  EXPECT_NE(Refus([&] { S->ModifierDates(9999, TDateTime(Date(3, 9)), TDateTime(Date(3, 9))); }),
+            "(rien)");
+}
+
+// Refused before any write: what could not be computed.
+TEST_F(SessionsConseil, ReCalagesImpossiblesRefuses) {
+  const uint32_t n = Creer(Date(3, 10), Date(3, 14), 4);
+  const uint32_t LSansSequence = Creer(Date(3, 10), Date(3, 14), 4, 0);
+  const uint32_t LSansJour = Creer(Date(3, 10), Date(3, 14), 4, 2, 0);
+  B()->ParametresGrille()->SetPlacesParSequence(2);
+  EXPECT_EQ(Refus([&] { S->TraiterSurModificationPlageHoraire(LSansSequence, 0, 4, 2); }),
+            "Aucune place par séquence");
+  EXPECT_EQ(Refus([&] { S->TraiterSurModificationPlageHoraire(n, 0, 4, 0); }),
+            "Aucune place par séquence");
+  EXPECT_EQ(Refus([&] { S->TraiterSurModificationPlageHoraire(n, 6, 4, 2); }),
+            "La fin de la journée précède son début");
+  uint32_t LCree = 77;
+  EXPECT_EQ(
+      Refus([&] { S->Dupliquer(LSansJour, u"Copie", TDateTime(Date(4, 1)), false, false, LCree); }),
+      "La session n'a aucun jour");
+  EXPECT_EQ(LCree, 0u);
+  EXPECT_EQ(Lue(n).DureeParJour, 4u);
+}
+
+TEST_F(SessionsConseil, SupprimerEmporteSesHorairesEtIndisponibilites) {
+  const uint32_t n = Creer(Date(3, 10), Date(3, 14), 4);
+  for (uint32_t p : {0u, 3u}) {
+    TypeHoraireSession h;
+    h.NumeroSession = n;
+    h.PlaceDansJour = p;
+    B()->XiHoraireSession()->CreerArticle(h);
+  }
+  Indisponible(n, 0, 3, Professeur());
+  S->Supprimer(n);
+  EXPECT_FALSE(B()->XiSessionConseil()->ArticleExiste(n));
+  EXPECT_TRUE(B()->XiHoraireSession()->ListerHorairesDeLaSession(n).empty());
+  EXPECT_TRUE(
+      B()->XiIndisponibiliteParticipantConseil()->ListerIndisponibilitesDeLaSession(n).empty());
+  EXPECT_NE(Refus([&] { S->Supprimer(n); }), "(rien)");
+}
+
+// The day starts one place later and keeps three places: each
+// participant's unavailability is cut again.
+TEST_F(SessionsConseil, NouvellesHeuresDecoupentLesIndisponibilites) {
+  B()->ParametresGrille()->SetPlacesParSequence(2);
+  const uint32_t n = Creer(Date(3, 10), Date(3, 14), 4);
+  const uint32_t p1 = Professeur(), p2 = Professeur();
+  Indisponible(n, 0, 3, p1);
+  Indisponible(n, 4, 6, p2);
+  Indisponible(n, 0, 0, Professeur());
+  S->TraiterSurModificationPlageHoraire(n, 5, 8, 2);
+  TPieces LPieces;
+  for (uint32_t i :
+       B()->XiIndisponibiliteParticipantConseil()->ListerIndisponibilitesDeLaSession(n)) {
+    const TypeIndisponibiliteParticipantConseil& x =
+        B()->XiIndisponibiliteParticipantConseil()->Article(i);
+    LPieces.emplace_back(x.NumeroParticipant == p1   ? 100 + x.PlaceDebut
+                         : x.NumeroParticipant == p2 ? 200 + x.PlaceDebut
+                                                     : 300 + x.PlaceDebut,
+                         x.PlaceFin);
+  }
+  std::ranges::sort(LPieces);
+  EXPECT_EQ(LPieces, (TPieces{{100, 2}, {203, 4}}));
+  // The session record itself is not written.
+  EXPECT_EQ(Lue(n).DureeParJour, 4u);
+}
+
+// Four places a day, two a sequence, the day starting at the grid's place 4
+// (two sequences in), the grid having two places a sequence.
+TPlageHoraireConseil Plage(uint32_t ADebut, uint32_t AFin, uint32_t AParSequence) {
+  return CalculerPlageHoraireConseil(2, 4, 4, 2, ADebut, AFin, AParSequence);
+}
+
+TEST(PlacesSessionConseil, NouvellePlaceDesConseils) {
+  struct Cas {
+    const char* Nom;
+    TPlageHoraireConseil Plage;
+    uint32_t Place, Duree;
+    EC Etat;
+    EC EtatApres;
+    uint32_t PlaceApres, DureeApres;
+  };
+  // Halved: one place a sequence, the day from place 2 (o = 0) for 2.
+  const TPlageHoraireConseil LMoitie = Plage(2, 4, 1);
+  const TPlageHoraireConseil LMeme = Plage(4, 8, 2);
+  const TPlageHoraireConseil LDecale = Plage(5, 8, 2);  // o = 1, N = 3
+  const TPlageHoraireConseil LLongue{
+      .DureeParJour = 8, .Decalage = 0, .PlacesParJour = 4, .Echelle = 0.5};
+  const Cas LCas[] = {
+      {"mêmes heures", LMeme, 6, 2, EC::Pose, EC::Pose, 6, 2},
+      {"longueur 1 divisée reste 1", LMoitie, 4, 1, EC::Pose, EC::Pose, 2, 1},
+      // Slot 5 of 8 halved: round(2.5) = 2, halves to even.
+      {"créneau 5 arrondi au pair", LLongue, 8 + 5, 1, EC::Impose, EC::Impose, 4 + 2, 1},
+      {"créneau 3 arrondi au pair", LLongue, 3, 1, EC::Pose, EC::Pose, 2, 1},
+      {"sorti par le début décalé", LDecale, 4, 1, EC::Pose, EC::APoser, KPlaceConseilNonPlace, 1},
+      {"déborde la fin", LDecale, 3, 2, EC::Pose, EC::APoser, KPlaceConseilNonPlace, 2},
+      {"reste dans le jour décalé", LDecale, 4 + 2, 1, EC::Pose, EC::Pose, 3 + 1, 1},
+      {"non placé reste sans place", LMeme, 65535, 3, EC::APoser, EC::APoser, KPlaceConseilNonPlace,
+       3},
+      {"plus long que le jour, coupé", LDecale, 4, 8, EC::APoser, EC::APoser, KPlaceConseilNonPlace,
+       3},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const TPlaceConseil r = NouvellePlaceConseil(c.Plage, c.Place, c.Duree, c.Etat);
+    EXPECT_EQ(r.Etat, c.EtatApres);
+    EXPECT_EQ(r.Place, c.PlaceApres);
+    EXPECT_EQ(r.Duree, c.DureeApres);
+  }
+}
+
+TEST(PlacesSessionConseil, DecoupageDesIndisponibilites) {
+  struct Cas {
+    const char* Nom;
+    TPlageHoraireConseil Plage;
+    uint32_t Debut, Fin;
+    TPieces Pieces;
+  };
+  const TPlageHoraireConseil LMeme = Plage(4, 8, 2);    // o = 0, N = 4
+  const TPlageHoraireConseil LDecale = Plage(5, 8, 2);  // o = 1, N = 3
+  const TPlageHoraireConseil LHors = Plage(9, 12, 2);   // o = 5 >= 4: no piece
+  const Cas LCas[] = {
+      {"un jour entier", LMeme, 0, 3, {{0, 3}}},
+      {"à cheval sur deux jours", LMeme, 2, 5, {{2, 3}, {4, 5}}},
+      {"trois jours", LMeme, 3, 9, {{3, 3}, {4, 7}, {8, 9}}},
+      {"un jour entier, décalé", LDecale, 0, 3, {{0, 2}}},
+      {"fin de jour décalée", LDecale, 2, 3, {{1, 2}}},
+      {"avant le nouveau début", LDecale, 0, 0, {}},
+      {"le nouveau jour ne rencontre pas l'ancien", LHors, 0, 7, {}},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(DecouperIndisponibiliteConseil(c.Plage, c.Debut, c.Fin), c.Pieces);
+  }
+}
+
+TEST(PlacesSessionConseil, PlagesRefusees) {
+  EXPECT_EQ(Refus([] { CalculerPlageHoraireConseil(0, 4, 4, 2, 0, 4, 2); }),
+            "Aucune place par séquence");
+  EXPECT_EQ(Refus([] { CalculerPlageHoraireConseil(2, 4, 4, 0, 0, 4, 2); }),
+            "Aucune place par séquence");
+  EXPECT_EQ(Refus([] { CalculerPlageHoraireConseil(2, 0, 4, 2, 0, 4, 2); }), KDureeNulle);
+  EXPECT_EQ(Refus([] { CalculerPlageHoraireConseil(2, 4, 4, 2, 5, 4, 2); }),
+            "La fin de la journée précède son début");
+  const TPlageHoraireConseil p = Plage(2, 4, 1);
+  EXPECT_EQ(p.Decalage, 0);
+  EXPECT_EQ(p.PlacesParJour, 2);
+  EXPECT_DOUBLE_EQ(p.Echelle, 0.5);
+}
+
+}  // namespace
+}  // namespace essai_session_conseil
+}  // namespace tessaron
