@@ -17,6 +17,7 @@
 #include "school/interfaces/life/ServiceSco_DisponibiliteRencontre.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
+#include "school/interfaces/life/ServiceSco_RencontreDirect.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
@@ -95,10 +96,12 @@ void SupprimerDisponibilitesRencontre(TBaseXiSco* B, uint32_t R) {
 }
 
 // Step 7: the meetings' service decides between deleting a meeting and
-// detaching the responsible from it; it does not serve that yet.
+// detaching the responsible from it.
 void DetacherDesRencontres(TBaseXiSco* B, uint32_t R) {
-  if (!B->XiRelationRencontreResponsable()->ListerParResponsable(R).empty())
-    LeverNonRecense(u"IServiceRencontreDirect");
+  const TArticles l = B->XiRelationRencontreResponsable()->ListerRencontresDeResponsable(R);
+  if (!l.empty())
+    ServiceRequis<IServiceRencontreDirect>(B)->SupprimerOuDetacherResponsableTableau(
+        l, R, OOT_AnnulerSiErreur);
 }
 
 // Step 8: the resource-change marks, then the publication rows.

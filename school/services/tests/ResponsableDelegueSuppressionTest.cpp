@@ -525,8 +525,9 @@ TEST_F(ResponsablesRoles, LaSuppressionNeLaisseRienQuiLeNomme) {
   EXPECT_EQ(CeQuiNomme(x), LAutre);
 }
 
-// A refusal at step 8 (the publications), or a record that a service not
-// served yet would have to take: the whole deletion undone.
+// A refusal at step 7 (the meetings) or 8 (the publications), or a record
+// that a service not served yet would have to take: the whole deletion
+// undone.
 TEST_F(ResponsablesRoles, UnRefusDefaitToutLaSuppression) {
   struct Cas {
     const char* Nom;
@@ -552,14 +553,15 @@ TEST_F(ResponsablesRoles, UnRefusDefaitToutLaSuppression) {
          E.Refs.Creer(B()->XiStatsUtilisateurInternet(), s);
        },
        "Service non recensé IServiceStatsUtilisateurInternet"},
-      {"rencontre",
+      // The meetings' service refuses a meeting that is no record.
+      {"rencontre inexistante",
        [&](uint32_t r) {
          TypeRelationRencontreResponsable m;
          B()->XiRelationRencontreResponsable()->ValeursParDefaut(m);
          m.NumeroResponsable = r;
          E.Refs.Creer(B()->XiRelationRencontreResponsable(), m);
        },
-       "Service non recensé IServiceRencontreDirect"},
+       "Erreur(s) lors de la suppression d'un tableau d'articles"},
       // Last: the double stays.
       {"publications refusées",
        [&](uint32_t) { Remplacer<IServicePublication, TPublicationsEnEchec>(E); },
