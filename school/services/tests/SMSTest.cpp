@@ -30,6 +30,7 @@
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/life/TableSco_Communication.h"
 #include "school/model/life/TableSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_NaturePunition.h"
 #include "school/model/life/TableSco_NatureSanction.h"
@@ -372,6 +373,22 @@ TEST_F(SMS, UnModeleSupprimeQuitteLesTreizeTables) {
     EXPECT_TRUE(ArticlesDontChampVaut(l.Table, u"NumeroSMSType", m).empty());
   }
   EXPECT_EQ(Envoyes()->Article(LLignes[0].Numero).LibelleSMSType, u"SMS retard");
+}
+
+// A model a communication still names (no table of the thirteen) is
+// refused by its table after the hook ran: the whole deletion is undone.
+TEST_F(SMS, UneSuppressionRefuseeDefaitLeRetraitDesModeles) {
+  const uint32_t m = D.SMS;
+  const uint32_t LEnvoye = Envoyer(u"GW-1", u"06", m);
+  TypeCommunication c;
+  B()->XiCommunication()->ValeursParDefaut(c);
+  c.NumeroEleve = D.Eleves[0];
+  c.NumeroSMSType = m;
+  B()->XiCommunication()->CreerArticle(c);
+  EXPECT_NE(Refus([&] { T->Supprimer(m); }), "(rien)");
+  EXPECT_TRUE(B()->XiSMSType()->ArticleExiste(m));
+  EXPECT_EQ(Envoyes()->Article(LEnvoye).NumeroSMSType, m);
+  EXPECT_EQ(B()->XiMotifRetard()->Article(D.Reveil).NumeroSMSType, m);
 }
 
 TEST_F(SMS, ModelesPredefinisProteges) {
