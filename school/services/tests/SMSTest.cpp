@@ -17,6 +17,7 @@
 #include "essais/RefusEssai.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/systeme/Image.h"
+#include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
@@ -43,6 +44,7 @@
 #include "school/services/ImplServiceSco_Signature.h"
 #include "school/services/RandomObjet.h"
 #include "school/services/tests/DisciplineEssai.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 
@@ -69,13 +71,21 @@ class THookRefus : public THookXi {
 
 // The services of the absences (not served yet) and of the motives and
 // natures (a folder above): a model set in the table, as they do.
+// The article they fail on (reported, left unchanged), 0 for none.
+uint32_t GEchecEssai = 0;
 template <class TXi>
-void PoserModele(TXi* ATable, std::span<const uint32_t> ATableau, uint32_t AModele) {
+IPtr<IResultat> PoserModele(TXi* ATable, std::span<const uint32_t> ATableau, uint32_t AModele) {
+  IPtr<TResultatOperationTableau> LResultat = Nouveau<TResultatOperationTableau>();
   for (uint32_t n : ATableau) {
+    if (n == GEchecEssai) {
+      LResultat->AjouterNumeroEnErreur(n);
+      continue;
+    }
     auto r = ATable->Article(n);
     r.NumeroSMSType = AModele;
     ATable->Modifier(n, r);
   }
+  return LResultat;
 }
 #define TS_ESSAI_ABSENCES(AClasse, AInterface, ATable)                                           \
   class AClasse : public essai_structure::TDouble, public TNonApplicable_##AInterface {          \
@@ -85,8 +95,7 @@ void PoserModele(TXi* ATable, std::span<const uint32_t> ATableau, uint32_t AMode
     using TDouble::TDouble;                                                                      \
     IPtr<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableau, uint32_t AModele, \
                                            const TypeOptionOperationTableau&) override {         \
-      PoserModele(B->ATable(), ATableau, AModele);                                               \
-      return nullptr;                                                                            \
+      return PoserModele(B->ATable(), ATableau, AModele);                                        \
     }                                                                                            \
   };
 TS_ESSAI_ABSENCES(TAbsencesEleveEssai, IServiceAbsenceEleve, XiAbsenceEleve)
@@ -388,6 +397,27 @@ TEST_F(SMS, UneSuppressionRefuseeDefaitLeRetraitDesModeles) {
   EXPECT_NE(Refus([&] { T->Supprimer(m); }), "(rien)");
   EXPECT_TRUE(B()->XiSMSType()->ArticleExiste(m));
   EXPECT_EQ(Envoyes()->Article(LEnvoye).NumeroSMSType, m);
+  EXPECT_EQ(B()->XiMotifRetard()->Article(D.Reveil).NumeroSMSType, m);
+}
+
+// A record its service fails on is journalled by its Ident alone; it still
+// names the model, which its table then keeps.
+TEST_F(SMS, UnEchecDuRetraitEstJournaliseParIdent) {
+  const uint32_t m = D.SMS;
+  TypeMotifAbsenceEleve ma;
+  B()->XiMotifAbsenceEleve()->ValeursParDefaut(ma);
+  ma.Libelle = u"Maladie";
+  ma.NumeroSMSType = m;
+  GEchecEssai = B()->XiMotifAbsenceEleve()->CreerArticle(ma);
+  TJournalExceptionsInscrit LJournal;
+  EXPECT_NE(Refus([&] { T->Supprimer(m); }), "(rien)");
+  const std::string LIdent = std::to_string(B()->XiMotifAbsenceEleve()->GetIdent(GEchecEssai));
+  GEchecEssai = 0;
+  ASSERT_EQ(LJournal.Entrees().size(), 1u);
+  EXPECT_EQ(LJournal.Entrees()[0].Contexte, "IServiceMotifAbsenceEleve");
+  EXPECT_TRUE(LJournal.Entrees()[0].Message.ends_with(" " + LIdent))
+      << LJournal.Entrees()[0].Message;
+  EXPECT_TRUE(B()->XiSMSType()->ArticleExiste(m));
   EXPECT_EQ(B()->XiMotifRetard()->Article(D.Reveil).NumeroSMSType, m);
 }
 
