@@ -68,7 +68,8 @@ class TServicesFuzz : public TObjetInterfacable,
                       public TNonApplicable_IServiceMotifRetard,
                       public TNonApplicable_IServiceEtablissementBase,
                       public TNonApplicable_IServiceRecreation,
-                      public virtual IServiceSignature,
+                      public TNonApplicable_IServiceSignatureCP,
+                      public TNonApplicable_IServiceSignature,
                       public virtual IDonneesAbsencesAvant24 {
  public:
   TS_CLASSE(TServicesFuzz, TObjetInterfacable)
@@ -88,6 +89,7 @@ class TServicesFuzz : public TObjetInterfacable,
   using TNonApplicable_IServiceMotifRetard::Creer;
   using TNonApplicable_IServiceMotifRetard::Supprimer;
   using TNonApplicable_IServiceRecreation::Supprimer;
+  using TNonApplicable_IServiceSignature::Supprimer;
   IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t>, uint32_t,
                                                 const TypeOptionOperationTableau&) override {
     return nullptr;

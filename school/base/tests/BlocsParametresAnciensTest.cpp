@@ -544,7 +544,9 @@ class TProxySignatureEssai : public TProxyServiceInvocable {
                 const TypeOctets&) override {}
 };
 
-class TServiceSignatureEssai : public TObjetInterfacable, public virtual IServiceSignature {
+class TServiceSignatureEssai : public TObjetInterfacable,
+                               public TNonApplicable_IServiceSignatureCP,
+                               public TNonApplicable_IServiceSignature {
  public:
   TS_CLASSE(TServiceSignatureEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceSignature)

@@ -164,7 +164,8 @@ class TBlocAncienEssai : public TNetParametresBaseNebrix {
 // The recess and signature services: each creation makes a record.
 class TServicesFichierEssai : public TObjetInterfacable,
                               public TNonApplicable_IServiceRecreation,
-                              public virtual IServiceSignature {
+                              public TNonApplicable_IServiceSignatureCP,
+                              public TNonApplicable_IServiceSignature {
  public:
   TS_CLASSE(TServicesFichierEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRecreation, IServiceSignature)

@@ -392,9 +392,11 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet
         TracerEchecArticleInitial(nullptr, n, MessageDe(std::current_exception(), u"?"));
       }
     };
-    if (!r.ValeurModifie && r.Valeur != AValeur) Proteger([&] { s->ModifierValeur(n, AValeur); });
-    if (!r.RangModifie && r.Rang != d.Rang) Proteger([&] { s->ModifierRang(n, d.Rang); });
-    if (!r.PublieModifie && r.Publie != d.Publie) Proteger([&] { s->ModifierPublie(n, d.Publie); });
+    if (!r.ValeurModifie && r.Valeur != AValeur)
+      Proteger([&] { s->ModifierValeur(n, AValeur, false); });
+    if (!r.RangModifie && r.Rang != d.Rang) Proteger([&] { s->ModifierRang(n, d.Rang, false); });
+    if (!r.PublieModifie && r.Publie != d.Publie)
+      Proteger([&] { s->ModifierPublie(n, d.Publie, false); });
   }
 
   // A published tab under an unpublished parent tab (other than 32)
@@ -416,7 +418,7 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet
           if (!t->Lire(m, f) || f.Indice != p.Indice || LParIdent.contains(f.IdentPere) || f.Publie)
             continue;
           try {
-            s->ModifierPublie(m, true);
+            s->ModifierPublie(m, true, false);
           } catch (...) {
             TracerEchecArticleInitial(t, m, MessageDe(std::current_exception(), u"?"));
           }

@@ -34,7 +34,7 @@ using namespace essai;
 // The services of the tests: every call noted, each applied to the table;
 // Echec makes the creations it accepts fail.
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServicePublicationSurInternet,
+                       public TNonApplicable_IServicePublicationSurInternet,
                        public TNonApplicable_IServicePunition {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
@@ -55,24 +55,26 @@ class TServicesEssai : public TObjetInterfacable,
     r.Publie = r.PublieParDefaut = APublie;
     ANumero = B->XiPublicationSurInternet()->CreerArticle(r);
   }
-  void ModifierValeur(uint32_t n, const UString& v) override {
+  void ModifierValeur(uint32_t n, const UString& v, bool) override {
     Modifier(n, "Valeur", [&](TypePublicationSurInternet& r) { r.Valeur = v; });
   }
-  void ModifierRang(uint32_t n, uint32_t v) override {
+  void ModifierRang(uint32_t n, uint32_t v, bool) override {
     Modifier(n, "Rang", [&](TypePublicationSurInternet& r) { r.Rang = v; });
   }
-  void ModifierPublie(uint32_t n, bool v) override {
+  void ModifierPublie(uint32_t n, bool v, bool) override {
     Modifier(n, "Publie", [&](TypePublicationSurInternet& r) { r.Publie = v; });
   }
   void Supprimer(uint32_t n) override {
     Appels.push_back("Supprimer " + std::to_string(n));
     B->XiPublicationSurInternet()->Supprimer(n);
   }
+  using TNonApplicable_IServicePublicationSurInternet::CreerSurModele;
   void CreerSurModele(TypePunition&, bool, uint32_t, uint32_t& n) override { n = 0; }
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
                                    const TypeOptionOperationTableau&) override {
     return nullptr;
   }
+  using TNonApplicable_IServicePublicationSurInternet::Modifier;
   void Modifier(uint32_t n, TypePunition& r) override {
     Appels.push_back("Punition " + std::to_string(n));
     TypePunition c = r;

@@ -26,11 +26,11 @@ using namespace essai;
 // The services of the tests: each call noted; creations go to the tables.
 class TServicesEssai : public TObjetInterfacable,
                        public virtual TNonApplicable_IServiceSecteurDActivite,
-                       public virtual IServiceSignature,
-                       public virtual IServiceSMSType {
+                       public virtual TNonApplicable_IServiceSMSTypeCP,
+                       public virtual TNonApplicable_IServiceSMSType {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
-  TS_INTERFACES(IServiceSecteurDActivite, IServiceSignature, IServiceSMSTypeCP, IServiceSMSType)
+  TS_INTERFACES(IServiceSecteurDActivite, IServiceSMSTypeCP, IServiceSMSType)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
   void Creer(const UString& l, uint32_t& n) override {
     Appels.push_back("Secteur " + VersUtf8(l));
@@ -38,15 +38,6 @@ class TServicesEssai : public TObjetInterfacable,
     r.Libelle = l;
     r.Ordre = 7;
     n = B->XiSecteurDActivite()->CreerArticle(r);
-  }
-  void Creer(const UString& l, std::span<const uint8_t>, uint32_t& n) override {
-    Appels.push_back("Signature " + VersUtf8(l));
-    TypeSignatureCP r;
-    r.Libelle = l;
-    n = B->XiSignature()->CreerArticle(r);
-  }
-  void ModifierLogo(uint32_t n, std::span<const uint8_t>) override {
-    Appels.push_back("Logo " + std::to_string(n));
   }
   IPtr<IResultat> Creer(const TypeOrigineCreationSMSType& o, const TypeGenreIndividu& g,
                         const TypeCategorieMessage& c, const UString& l, const UString& t,
@@ -85,6 +76,29 @@ class TServicesEssai : public TObjetInterfacable,
   bool Echec = false;
 };
 
+// The signatures' service (its label setter is not the models' one): its
+// calls noted with the others'.
+class TSignaturesEssai : public TObjetInterfacable,
+                         public TNonApplicable_IServiceSignatureCP,
+                         public TNonApplicable_IServiceSignature {
+ public:
+  TS_CLASSE(TSignaturesEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceSignatureCP, IServiceSignature)
+  TSignaturesEssai(TBaseXiSco* ABase, std::vector<std::string>* AAppels)
+      : TObjetInterfacable(true), B(ABase), Appels(*AAppels) {}
+  void Creer(const UString& l, std::span<const uint8_t>, uint32_t& n) override {
+    Appels.push_back("Signature " + VersUtf8(l));
+    TypeSignatureCP r;
+    r.Libelle = l;
+    n = B->XiSignature()->CreerArticle(r);
+  }
+  void ModifierLogo(uint32_t n, std::span<const uint8_t>) override {
+    Appels.push_back("Logo " + std::to_string(n));
+  }
+  TBaseXiSco* B;
+  std::vector<std::string>& Appels;
+};
+
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
@@ -101,7 +115,9 @@ class FormesRencontres : public DossierEssai {
     for (const TGUID& g :
          {IServiceSecteurDActivite::IID, IServiceSignature::IID, IServiceSMSType::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
-      p->SetService(IPtr<IInterface>(static_cast<IServiceSignature*>(Services.get())));
+      p->SetService(g == IServiceSignature::IID
+                        ? IPtr<IInterface>(static_cast<IServiceSignature*>(Signatures.get()))
+                        : IPtr<IInterface>(static_cast<IServiceSMSType*>(Services.get())));
       Proxies.AjouterProxy(p);
     }
     TSetupBaseXi::SetListeProxies(b.Xi(), &Proxies);
@@ -167,6 +183,7 @@ class FormesRencontres : public DossierEssai {
   }
   TBaseFormesScoEssai b{Declarations()};
   IPtr<TServicesEssai> Services = Nouveau<TServicesEssai>(b.Xi());
+  IPtr<TSignaturesEssai> Signatures = Nouveau<TSignaturesEssai>(b.Xi(), &Services->Appels);
   TListeProxiesServicesInvocables Proxies;
 };
 

@@ -65,7 +65,7 @@ const char16_t* const KTables[] = {u"SOUSFAMILLE",
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceStatut,
                        public TNonApplicable_IServiceSymptomeMedical,
-                       public virtual IServiceStatsPageInternet {
+                       public TNonApplicable_IServiceStatsPageInternet {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceStatut, IServiceSymptomeMedical, IServiceStatsPageInternet)
@@ -87,6 +87,7 @@ class TServicesEssai : public TObjetInterfacable,
     r.Libelle = l;
     n = B->XiSymptomeMedical()->CreerArticle(r);
   }
+  using TNonApplicable_IServiceStatsPageInternet::Creer;
   void ModifierNombreDAcces(uint32_t n, uint32_t v) override {
     Appels.push_back("Acces " + std::to_string(v));
     TypeStatsPageInternet r;

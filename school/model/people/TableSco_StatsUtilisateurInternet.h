@@ -32,6 +32,8 @@ struct TypeTableauFixeDeDomaineJour {
   void Assign(const TypeTableauFixeDeDomaineJour& ASource) { FValeurs = ASource.FValeurs; }
   bool operator==(const TypeTableauFixeDeDomaineJour&) const = default;
 };
+// Travels as its twelve words, January first.
+TS_DECRIRE_RECORD(TypeTableauFixeDeDomaineJour, (FValeurs))
 
 // The connections of one user of a web space, per month (January first),
 // stored as TypeTableauFixeDeDomaineJour::Stocke.

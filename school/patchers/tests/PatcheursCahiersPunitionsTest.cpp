@@ -272,7 +272,8 @@ class TServicesDiversEssai : public TServiceEssaiVS2,
                              public TNonApplicable_IServiceLettreType,
                              public TNonApplicable_IServiceMotifAbsenceEleve,
                              public TNonApplicable_IServiceMotifRetard,
-                             public virtual IServiceSignature {
+                             public TNonApplicable_IServiceSignatureCP,
+                             public TNonApplicable_IServiceSignature {
  public:
   TS_CLASSE(TServicesDiversEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceLettreType, IServiceMotifAbsenceEleve, IServiceMotifRetard,
