@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
-#include "foundation/noyau/ChainesRessources.h"
-#include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_DisponibiliteRencontre.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
 #include "school/interfaces/life/ServiceSco_RencontreDirect.h"
+#include "school/interfaces/life/ServiceSco_SMSEnvoye.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
 #include "school/interfaces/people/ServiceSco_Responsable.h"
+#include "school/interfaces/people/ServiceSco_StatsUtilisateurInternet.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_Publication.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
@@ -43,12 +42,6 @@ namespace {
 
 using TArticles = std::vector<uint32_t>;
 
-// A step whose service the base does not serve yet, when there is
-// something to hand it.
-[[noreturn]] void LeverNonRecense(const char16_t* AInterface) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
-}
-
 template <class TXi, class F>
 TArticles Selon(TXi* ATable, F&& AFiltre) {
   TArticles r;
@@ -64,12 +57,11 @@ void SupprimerRelationsEleves(TBaseXiSco* B, uint32_t R) {
     ServiceRequis<IServiceRelationEleveResponsable>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
 }
 
-// Step 3: the parents' space's rows, then the mobile application's. The
-// statistics' service is not served yet.
+// Step 3: the parents' space's rows, then the mobile application's.
 void SupprimerStatistiquesInternet(TBaseXiSco* B, uint32_t R) {
   for (TypeGenreEspace e : {Espace_Parent, Mobile_Parent})
-    if (!B->XiStatsUtilisateurInternet()->ListerStatsUtilisateur(e, R).empty())
-      LeverNonRecense(u"IServiceStatsUtilisateurInternet");
+    for (uint32_t n : B->XiStatsUtilisateurInternet()->ListerStatsUtilisateur(e, R))
+      ServiceRequis<IServiceStatsUtilisateurInternet>(B)->Supprimer(n);
 }
 
 // Step 4.
@@ -115,8 +107,7 @@ void SupprimerMarquesEtPublications(TBaseXiSco* B, uint32_t R) {
 }
 
 // Step 9: the letters and SMS sent about or to the responsible keep their
-// texts and names and lose its number. The sent SMS's service is not
-// served yet.
+// texts and names and lose its number.
 void OterDesEnvois(TBaseXiSco* B, uint32_t R) {
   const bool LLettres =
       !Selon(B->XiLettreEnvoyee(), [R](const TypeLettreEnvoyee& x) {
@@ -130,7 +121,8 @@ void OterDesEnvois(TBaseXiSco* B, uint32_t R) {
          return (x._GenreCible == int32_t(GI_Responsable) && x.NumeroCible == R) ||
                 (x._GenreDestinataire == int32_t(GI_Responsable) && x.NumeroDestinataire == R);
        }).empty();
-  if (LSMS) LeverNonRecense(u"IServiceSMSEnvoye");
+  if (LSMS)
+    ServiceRequis<IServiceSMSEnvoye>(B)->GererSuppressionCibleOuDestinataire(GI_Responsable, R);
 }
 
 // Step 11.

@@ -26,6 +26,7 @@
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoQCM.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/grading/RequetesCahierDeTexte.h"

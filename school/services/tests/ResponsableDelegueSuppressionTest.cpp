@@ -525,9 +525,33 @@ TEST_F(ResponsablesRoles, LaSuppressionNeLaisseRienQuiLeNomme) {
   EXPECT_EQ(CeQuiNomme(x), LAutre);
 }
 
-// A refusal at step 7 (the meetings) or 8 (the publications), or a record
-// that a service not served yet would have to take: the whole deletion
-// undone.
+// A sent SMS keeps its text and names, without the responsible's number;
+// his web statistics go.
+TEST_F(ResponsablesRoles, SesSMSGardentLeurTexteEtSesStatistiquesPartent) {
+  const uint32_t r = Creer(u"Parti", u"3 rue", u"0601");
+  TypeSMSEnvoye m;
+  B()->XiSMSEnvoye()->ValeursParDefaut(m);
+  m._GenreDestinataire = int32_t(GI_Responsable);
+  m.NumeroDestinataire = r;
+  m.NomDestinataire = u"M. Parti";
+  m.Texte = u"Rendez-vous demain";
+  const uint32_t LSMS = E.Refs.Creer(B()->XiSMSEnvoye(), m);
+  TypeStatsUtilisateurInternet t;
+  B()->XiStatsUtilisateurInternet()->ValeursParDefaut(t);
+  t.Espace = Mobile_Parent;
+  t.NumeroUtilisateur = r;
+  E.Refs.Creer(B()->XiStatsUtilisateurInternet(), t);
+  S->Supprimer(r);
+  EXPECT_FALSE(B()->XiResponsable()->ArticleExiste(r));
+  const TypeSMSEnvoye& x = B()->XiSMSEnvoye()->Article(LSMS);
+  EXPECT_EQ(x.NumeroDestinataire, 0u);
+  EXPECT_EQ(x.NomDestinataire, u"M. Parti");
+  EXPECT_EQ(x.Texte, u"Rendez-vous demain");
+  EXPECT_TRUE(B()->XiStatsUtilisateurInternet()->ListerStatsUtilisateur(Mobile_Parent, r).empty());
+}
+
+// A refusal at step 7 (the meetings) or 8 (the publications): the whole
+// deletion undone.
 TEST_F(ResponsablesRoles, UnRefusDefaitToutLaSuppression) {
   struct Cas {
     const char* Nom;
@@ -535,24 +559,6 @@ TEST_F(ResponsablesRoles, UnRefusDefaitToutLaSuppression) {
     const char* Message;
   };
   const Cas LCas[] = {
-      {"SMS envoyé",
-       [&](uint32_t r) {
-         TypeSMSEnvoye m;
-         B()->XiSMSEnvoye()->ValeursParDefaut(m);
-         m._GenreDestinataire = int32_t(GI_Responsable);
-         m.NumeroDestinataire = r;
-         E.Refs.Creer(B()->XiSMSEnvoye(), m);
-       },
-       "Service non recensé IServiceSMSEnvoye"},
-      {"statistiques de l'espace parents",
-       [&](uint32_t r) {
-         TypeStatsUtilisateurInternet s;
-         B()->XiStatsUtilisateurInternet()->ValeursParDefaut(s);
-         s.Espace = Mobile_Parent;
-         s.NumeroUtilisateur = r;
-         E.Refs.Creer(B()->XiStatsUtilisateurInternet(), s);
-       },
-       "Service non recensé IServiceStatsUtilisateurInternet"},
       // The meetings' service refuses a meeting that is no record.
       {"rencontre inexistante",
        [&](uint32_t r) {
