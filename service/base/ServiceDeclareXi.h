@@ -103,8 +103,14 @@ struct TOperationDeclareeDe {
   // Creations: the parameters that fill no field, which the hooks read by
   // name; in CreerSurModele they stand between the record and the number made.
   TParametresHorsChampsDeclares ParametresHorsChamps{};
-  // The array variant of the operation.
+  // The array variant of the operation. A creation's array (its first array
+  // of numbers, wherever it stands) fills the field ChampsDesParametres names
+  // for it, one article per element, the other parameters the same for all;
+  // no number made is returned.
   bool Tableau = false;
+  // With Tableau: the table whose articles the result lists (nil: the
+  // service's; the elements' table for a creation from another table's array).
+  TXiClientServeur_* (*TableResultat)(TBase* ABase) = nullptr;
   // With Tableau: no result, the first failure stops the loop.
   bool ArretAuPremierEchec = false;
   // An array variant whose result counts no success: only the failed
@@ -276,7 +282,7 @@ class TServiceDeclareDe : public TParent, public TCibleInvocation {
   void Notifier(TypeChangementDeclare AChangement, uint32_t AIdent) const;
   void Executer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void ExecuterOperation(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
-  void Creer(const TMethode& AMethode, TArguments& AArguments);
+  void Creer(const TMethode& AMethode, TArguments& AArguments, uint32_t AElement);
   void CreerSurModele(const TMethode& AMethode, TArguments& AArguments);
   void Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void ModifierSurModele(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
