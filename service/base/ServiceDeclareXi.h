@@ -106,7 +106,8 @@ struct TOperationDeclareeDe {
   // The array variant of the operation. A creation's array (its first array
   // of numbers, wherever it stands) fills the field ChampsDesParametres names
   // for it, one article per element, the other parameters the same for all;
-  // no number made is returned.
+  // no number made is returned; its checked links (TLienDeclare::Controle)
+  // are checked once, before the first element.
   bool Tableau = false;
   // With Tableau: the table whose articles the result lists (nil: the
   // service's; the elements' table for a creation from another table's array).
@@ -286,6 +287,7 @@ class TServiceDeclareDe : public TParent, public TCibleInvocation {
   void CreerSurModele(const TMethode& AMethode, TArguments& AArguments);
   void Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void ModifierSurModele(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void ControlerLiens(const TMethode& AMethode, TArguments& AArguments);
   void ControlerArticle(const TMethode& AMethode, uint32_t ANumero, bool ASuppression);
   void Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void SupprimerToutes(const TMethode& AMethode, TArguments& AArguments);

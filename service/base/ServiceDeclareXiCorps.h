@@ -404,11 +404,9 @@ void TServiceDeclareDe<TAppel, TParent>::Executer(const TMethode& AMethode, TArg
   // A refused creation answers 0, whatever the caller's variable held.
   if (AMethode.Sortie != service_declare::KAucun)
     *static_cast<uint32_t*>(AArguments.Valeur(AMethode.Sortie)) = 0;
-  for (const auto& [LParametre, LLien] : AMethode.Controles) {
-    const TLienDeclareDe<TBase>& l = FDeclaration.Liens[LLien];
-    TCustomXi::VerifierArticleExiste(l.Table(FBaseDeclaree), AArguments.Numero(LParametre),
-                                     l.Controle == TypeControleLien::ZeroOuExistant);
-  }
+  // A creation's array checks its fixed links once, before the loop.
+  if (!(o.Tableau && o.Genre == TypeOperationDeclaree::Creation))
+    ControlerLiens(AMethode, AArguments);
   if (o.Avant || o.Apres || o.Remplacer) {
     // A hook may write: the whole operation in one level, undone when a
     // hook or the write raises.
@@ -457,6 +455,17 @@ void TServiceDeclareDe<TAppel, TParent>::ExecuterOperation(const TMethode& AMeth
     case TypeOperationDeclaree::SuppressionTotale:
       SupprimerToutes(AMethode, AArguments);
       return;
+  }
+}
+
+// The linked numbers the declaration checks ("Article inexistant").
+template <class TAppel, class TParent>
+void TServiceDeclareDe<TAppel, TParent>::ControlerLiens(const TMethode& AMethode,
+                                                        TArguments& AArguments) {
+  for (const auto& [LParametre, LLien] : AMethode.Controles) {
+    const TLienDeclareDe<TBase>& l = FDeclaration.Liens[LLien];
+    TCustomXi::VerifierArticleExiste(l.Table(FBaseDeclaree), AArguments.Numero(LParametre),
+                                     l.Controle == TypeControleLien::ZeroOuExistant);
   }
 }
 
@@ -615,6 +624,7 @@ void TServiceDeclareDe<TAppel, TParent>::ExecuterTableau(const TMethode& AMethod
       SpanDeTableauOuvert<const uint32_t>(AArguments.Valeur(AMethode.Numero));
   // Made before the first element, dropped after the last or the failure.
   const std::shared_ptr<void> LGarde = o.GardeTableau ? o.GardeTableau(FBaseDeclaree) : nullptr;
+  if (o.Genre == TypeOperationDeclaree::Creation) ControlerLiens(AMethode, AArguments);
   if (o.ArretAuPremierEchec) {
     for (uint32_t n : LElements) Executer(AMethode, AArguments, n);
     return;

@@ -280,9 +280,11 @@ TEST_F(RelationEssaiCadre, CreationsEnTableauSelonLaPolitique) {
     EXPECT_TRUE(VersUtf8(r->GetResultats()[0]->GetMessage())
                     .starts_with("Erreur : création de l'article impossible"));
   }
-  // The fixed level checked for every element: none made.
-  EXPECT_NE(Refus([&] { S->CreerTableau(0, I, 0, OOT_ContinuerSiErreur); }), "");
+  // The fixed level checked once, before any element, whatever the policy.
   T()->Vider();
+  EXPECT_EQ(Refus([&] { S->CreerTableau(0, I, 0, OOT_ContinuerSiErreurRetourSucces); }),
+            "Article inexistant");
+  EXPECT_EQ(T()->NbArticles(), 0);
   IPtr<IResultat> r =
       S->CreerTableauAvecNiveaux(std::vector<uint32_t>{N[1], 9999}, I[0], OOT_ContinuerSiErreur);
   EXPECT_EQ(EnErreur(r), std::vector<uint32_t>{9999u});
