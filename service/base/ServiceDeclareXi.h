@@ -107,7 +107,8 @@ struct TOperationDeclareeDe {
   // of numbers, wherever it stands) fills the field ChampsDesParametres names
   // for it, one article per element, the other parameters the same for all;
   // no number made is returned; its checked links (TLienDeclare::Controle)
-  // are checked once, before the first element.
+  // are checked once, before the first element, a checked link on the
+  // array's elements ("ATableau....Elements") on each element.
   bool Tableau = false;
   // With Tableau: the table whose articles the result lists (nil: the
   // service's; the elements' table for a creation from another table's array).
@@ -147,7 +148,8 @@ struct TLienDeclareDe {
   UString Methode{};
   UString Parametre{};  // dotted to reach into a record ("AModele.NumeroMatiere")
   TXiClientServeur_* (*Table)(B* ABase) = nullptr;
-  // Only on a plain number parameter of a declared operation.
+  // Only on a plain number parameter of a declared operation, or on the
+  // elements of a creation's array.
   TypeControleLien Controle = TypeControleLien::Aucun;
   // A whole record of that table (in its stored form on the wire), not a number.
   bool Enregistrement = false;

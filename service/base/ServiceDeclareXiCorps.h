@@ -37,6 +37,8 @@ struct TMethodeDeclaree {
   std::vector<std::pair<size_t, TInfoChampType>> Champs;
   // The linked numbers checked before the operation runs: {parameter, link}.
   std::vector<std::pair<size_t, size_t>> Controles;
+  // A creation's array: the links checked on each element before its Creer.
+  std::vector<size_t> ControlesElements;
 };
 
 // Names compare without regard to case ("AGAEV" sets "Gaev").
@@ -263,6 +265,12 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
     if (m == FMethodes.end())
       throw Refus(u"contrôle du lien " + l.Parametre + u" hors des opérations déclarées");
     const auto& p = (*m)->Info->Parametres;
+    const TOperation& o = FDeclaration.Operations[(*m)->Operation];
+    if (o.Tableau && o.Genre == TypeOperationDeclaree::Creation &&
+        l.Parametre == p[(*m)->Numero].Nom + u".Elements") {
+      (*m)->ControlesElements.push_back(LLien);
+      continue;
+    }
     const auto q = std::find_if(
         p.begin(), p.end(), [&](const TInfoParametreMethode& x) { return x.Nom == l.Parametre; });
     if (q == p.end() || !EstNumero(*q) || (q->Drapeaux & (pfOut | pfVar)) != 0)
@@ -404,9 +412,15 @@ void TServiceDeclareDe<TAppel, TParent>::Executer(const TMethode& AMethode, TArg
   // A refused creation answers 0, whatever the caller's variable held.
   if (AMethode.Sortie != service_declare::KAucun)
     *static_cast<uint32_t*>(AArguments.Valeur(AMethode.Sortie)) = 0;
-  // A creation's array checks its fixed links once, before the loop.
+  // A creation's array checks its fixed links once, before the loop, and
+  // the element here.
   if (!(o.Tableau && o.Genre == TypeOperationDeclaree::Creation))
     ControlerLiens(AMethode, AArguments);
+  for (size_t LLien : AMethode.ControlesElements) {
+    const TLienDeclareDe<TBase>& l = FDeclaration.Liens[LLien];
+    TCustomXi::VerifierArticleExiste(l.Table(FBaseDeclaree), ANumero,
+                                     l.Controle == TypeControleLien::ZeroOuExistant);
+  }
   if (o.Avant || o.Apres || o.Remplacer) {
     // A hook may write: the whole operation in one level, undone when a
     // hook or the write raises.

@@ -432,9 +432,9 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
 }
 
 // A creation's array of {the valid record's number, a number that is no
-// article}: the second refused by the table; nothing made under
-// OOT_AnnulerSiErreur, otherwise the first made with the other arguments and
-// the second alone named.
+// article}: the second refused; nothing made under OOT_AnnulerSiErreur,
+// otherwise the first made with the other arguments and the second alone
+// named.
 TEST_P(ServiceParCas, TableauxDeCreationSelonLaPolitique) {
   for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::Creation, true))
     for (TypeOptionOperationTableau LOption :
@@ -463,8 +463,12 @@ TEST_P(ServiceParCas, TableauxDeCreationSelonLaPolitique) {
       }
       Appeler(a);
       ASSERT_EQ(T()->NbArticles(), 1);
+      // Each parameter's field as sent, the array's from its first element.
       const uint32_t n = T()->GetNumerosArticles().front();
-      EXPECT_EQ(Differences(Record(), Article(n), m.Adresse()), std::vector<UString>{u"Ident"});
+      for (size_t i = 0; i + 1 < p.size(); ++i) {
+        const TInfoChamp& c = ChampDuParametre(Record(), p[i], o);
+        EXPECT_TRUE(MemeValeur(c, Article(n), m.Adresse())) << VersUtf8(p[i].Nom);
+      }
       auto r = Supports<IResultatOperationTableau>(a.Resultat());
       ASSERT_TRUE(r);
       EXPECT_EQ(r->GetNbSucces(), o->SansSucces ? 0 : 1);

@@ -74,7 +74,7 @@ const TDeclarationService& DeclarationEssai() {
                 {u"CreerTableau", u"ANumeroNiveau", &Niveaux, Existant},
                 {u"CreerTableau", u"ATableauItems.Elements", &Items},
                 {u"CreerTableau", u"ANumeroMatiereLVE", &Matieres},
-                {u"CreerTableauAvecNiveaux", u"ATableauNiveaux.Elements", &Niveaux},
+                {u"CreerTableauAvecNiveaux", u"ATableauNiveaux.Elements", &Niveaux, Existant},
                 {u"CreerTableauAvecNiveaux", u"ANumeroItem", &Items}},
   };
   return d;
@@ -285,9 +285,14 @@ TEST_F(RelationEssaiCadre, CreationsEnTableauSelonLaPolitique) {
   EXPECT_EQ(Refus([&] { S->CreerTableau(0, I, 0, OOT_ContinuerSiErreurRetourSucces); }),
             "Article inexistant");
   EXPECT_EQ(T()->NbArticles(), 0);
+  // Each level checked by the service as its element comes; the result
+  // lists levels.
   IPtr<IResultat> r =
-      S->CreerTableauAvecNiveaux(std::vector<uint32_t>{N[1], 9999}, I[0], OOT_ContinuerSiErreur);
-  EXPECT_EQ(EnErreur(r), std::vector<uint32_t>{9999u});
+      S->CreerTableauAvecNiveaux(std::vector<uint32_t>{N[1], 9999, 0}, I[0], OOT_ContinuerSiErreur);
+  EXPECT_EQ(EnErreur(r), (std::vector<uint32_t>{9999u, 0u}));
+  ASSERT_EQ(r->GetResultats().size(), 2u);
+  for (const IPtr<IResultat>& x : r->GetResultats())
+    EXPECT_EQ(VersUtf8(x->GetMessage()), "Article inexistant");
   ASSERT_EQ(T()->NbArticles(), 1);
   EXPECT_EQ(T()->Article(T()->GetNumerosArticles().front()).NumeroNiveau, N[1]);
 }
