@@ -24,7 +24,12 @@
 //
 // and, with Tableau, the array variant of a modification or deletion: its
 // first parameter the array of numbers, then the scalar operation's other
-// parameters, then AOption (TypeOptionOperationTableau); its result the
+// parameters, then AOption (TypeOptionOperationTableau); of a creation
+// (CreerTableau, CreerTableauAvec..., CreerDepuisTableau...): the fields'
+// parameters with, anywhere among them, the array of another table's
+// numbers whose field ChampsDesParametres names, each element one Creer, no
+// number returned, then AOption; the result lists the articles of
+// TableResultat (the service's table unless named); its result the
 // partial-array result (successes counted, unless SansSucces: the loop's
 // second form, only the failures reported); with SansResultat, a procedure
 // under the policy: nothing reported, or with JournaliserEchecs each element

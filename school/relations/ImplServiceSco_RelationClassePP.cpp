@@ -1,7 +1,7 @@
 // The main teachers of a class: a link created, arrays of them created
-// from a class's teachers or a teacher's classes (successes counted), the
-// deletions, and the replacement of a class's main teachers, each of the
-// last two in a level of its own, failures skipped. Rights are checked at
+// from a class's teachers or a teacher's classes (successes counted, by the
+// frame), the deletions, and the replacement of a class's main teachers,
+// each of the last two in a level of its own, failures skipped. Rights are checked at
 // dispatch. Main thread only.
 #include <vector>
 
@@ -36,32 +36,6 @@ class TPropresRelationClassePP : public TObjetInterfacable,
   TS_INTERFACES(IServiceRelationClassePP)
   explicit TPropresRelationClassePP(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
-  IPtr<IResultat> CreerTableauAvecProfesseurs(uint32_t ANumeroClasse,
-                                              std::span<const uint32_t> ATableauProfesseurs,
-                                              const TypeOptionOperationTableau& AOption) override {
-    TCustomXi::VerifierArticleExiste(FBase->XiClasse(), ANumeroClasse, false);
-    IPtr<IServiceRelationClassePP> s = Service();
-    return ExecuterSurTableauEnNiveaux(FBase, CreerResultatCreationTableauPartielle(0),
-                                       FBase->XiProfesseur(), ATableauProfesseurs, AOption,
-                                       [&](uint32_t p) {
-                                         uint32_t n = 0;
-                                         s->Creer(ANumeroClasse, p, n);
-                                       });
-  }
-
-  IPtr<IResultat> CreerTableauAvecClasses(uint32_t ANumeroProfesseur,
-                                          std::span<const uint32_t> ATableauClasses,
-                                          const TypeOptionOperationTableau& AOption) override {
-    TCustomXi::VerifierArticleExiste(FBase->XiProfesseur(), ANumeroProfesseur, false);
-    IPtr<IServiceRelationClassePP> s = Service();
-    return ExecuterSurTableauEnNiveaux(FBase, CreerResultatCreationTableauPartielle(0),
-                                       FBase->XiClasse(), ATableauClasses, AOption,
-                                       [&](uint32_t k) {
-                                         uint32_t n = 0;
-                                         s->Creer(k, ANumeroProfesseur, n);
-                                       });
-  }
-
   void SupprimerPPxDeClasse(uint32_t ANumeroClasse) override {
     TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
     const std::vector<uint32_t> l =
@@ -95,19 +69,31 @@ IPtr<IInterface> Propres(TBaseXiSco* ABase) {
 
 const TDeclarationService& DeclarationServiceRelationClassePP() {
   using enum TypeOperationDeclaree;
+  using enum TypeControleLien;
   using namespace relation_classe_pp;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationClassePP",
       .Interface = IServiceRelationClassePP::IID,
       .Table = &Relations,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
+                     // The fixed record checked once; the result lists the array's elements.
+                     {.Methode = u"CreerTableauAvecProfesseurs",
+                      .Genre = Creation,
+                      .ChampsDesParametres = {{u"ATableauProfesseurs", u"NumeroProfesseur"}},
+                      .Tableau = true,
+                      .TableResultat = &Professeurs},
+                     {.Methode = u"CreerTableauAvecClasses",
+                      .Genre = Creation,
+                      .ChampsDesParametres = {{u"ATableauClasses", u"NumeroClasse"}},
+                      .Tableau = true,
+                      .TableResultat = &Classes},
                      {.Methode = u"Supprimer", .Genre = Suppression},
                      {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
       .Liens = {{u"Creer", u"ANumeroClasse", &Classes},
                 {u"Creer", u"ANumeroProfesseur", &Professeurs},
-                {u"CreerTableauAvecProfesseurs", u"ANumeroClasse", &Classes},
+                {u"CreerTableauAvecProfesseurs", u"ANumeroClasse", &Classes, Existant},
                 {u"CreerTableauAvecProfesseurs", u"ATableauProfesseurs.Elements", &Professeurs},
-                {u"CreerTableauAvecClasses", u"ANumeroProfesseur", &Professeurs},
+                {u"CreerTableauAvecClasses", u"ANumeroProfesseur", &Professeurs, Existant},
                 {u"CreerTableauAvecClasses", u"ATableauClasses.Elements", &Classes},
                 {u"SupprimerPPxDeClasse", u"ANumeroClasse", &Classes},
                 {u"SubstituerPPxDeClasseAvecProfesseurs", u"ANumeroClasse", &Classes},

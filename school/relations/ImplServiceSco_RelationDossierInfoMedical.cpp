@@ -56,9 +56,6 @@ class TMethodesRelationDossierInfoMedical
 
   void ModifierConfidentialiteDesInfosMedicalesDeLEleve(uint32_t ANumeroEleve,
                                                         bool AConfidentiel) override;
-  IPtr<IResultat> CreerTableau(uint32_t ANumeroDossierMedical,
-                               std::span<const uint32_t> ATableauInfoMedicale,
-                               const TypeOptionOperationTableau& AOption) override;
   void ModifierInfosMedicalesDeLEleve(uint32_t ANumeroEleve, std::span<const uint32_t> AAjouter,
                                       std::span<const uint32_t> AEnlever,
                                       const TypeOptionOperationTableau& AOption) override;
@@ -83,24 +80,6 @@ void TMethodesRelationDossierInfoMedical::ModifierConfidentialiteDesInfosMedical
     for (uint32_t r : B->XiRelationDossierInfoMedical()->ListerParDossier(d))
       Service(B)->ModifierConfidentialite(r, AConfidentiel);
   LPortee.Valider();
-}
-
-// The record checked first: a missing one ends the call before any row.
-IPtr<IResultat> TMethodesRelationDossierInfoMedical::CreerTableau(
-    uint32_t ANumeroDossierMedical, std::span<const uint32_t> ATableauInfoMedicale,
-    const TypeOptionOperationTableau& AOption) {
-  TCustomXi::VerifierArticleExiste(B->XiDossierMedical(), ANumeroDossierMedical, false);
-  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
-  IPtr<IResultat> r =
-      ExecuterSurTableau(CreerResultatCreationTableauPartielle(0), B->XiInfoMedicale(),
-                         ATableauInfoMedicale, AOption, [&](uint32_t i) {
-                           TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
-                           uint32_t LCree = 0;
-                           Service(B)->Creer(ANumeroDossierMedical, i, LCree);
-                           LElement.Valider();
-                         });
-  LPortee.Valider();
-  return r;
 }
 
 uint32_t TMethodesRelationDossierInfoMedical::DonnerDossier(uint32_t AEleve) {
@@ -131,7 +110,7 @@ void TMethodesRelationDossierInfoMedical::ModifierInfosMedicalesDeLEleve(
   TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
   const uint32_t d = DonnerDossier(ANumeroEleve);
   EnleverInfos(d, AEnlever, AOption);
-  CreerTableau(d, AAjouter, AOption);
+  Service(B)->CreerTableau(d, AAjouter, AOption);
   LPortee.Valider();
 }
 
@@ -147,6 +126,13 @@ const TDeclarationService& DeclarationServiceRelationDossierInfoMedical() {
       .Table = &Relations,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
+                     // The record checked first: a missing one ends the call
+                     // before any row; the result lists the informations.
+                     {.Methode = u"CreerTableau",
+                      .Genre = Creation,
+                      .ChampsDesParametres = {{u"ATableauInfoMedicale", u"NumeroInfoMedicale"}},
+                      .Tableau = true,
+                      .TableResultat = &Infos},
                      {.Methode = u"ModifierDateRappel",
                       .Genre = Modification,
                       .ControlerParDefaut = false},
@@ -165,8 +151,8 @@ const TDeclarationService& DeclarationServiceRelationDossierInfoMedical() {
                  .Enregistrement = true},
                 {u"Creer", u"ANumeroDossierMedical", &Dossiers, Existant},
                 {u"Creer", u"ANumeroInfoMedicale", &Infos, Existant},
-                {u"CreerTableau", u"ANumeroDossierMedical", &Dossiers},
-                {u"CreerTableau", u"ATableauInfoMedicale.Elements", &Infos},
+                {u"CreerTableau", u"ANumeroDossierMedical", &Dossiers, Existant},
+                {u"CreerTableau", u"ATableauInfoMedicale.Elements", &Infos, Existant},
                 {u"ModifierConfidentialiteDesInfosMedicalesDeLEleve", u"ANumeroEleve", &Eleves},
                 {u"ModifierInfosMedicalesDeLEleve", u"ANumeroEleve", &Eleves},
                 {u"ModifierInfosMedicalesDeLEleve", u"ATableauInfosMedicalesAAjouter.Elements",

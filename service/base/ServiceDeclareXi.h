@@ -103,8 +103,16 @@ struct TOperationDeclareeDe {
   // Creations: the parameters that fill no field, which the hooks read by
   // name; in CreerSurModele they stand between the record and the number made.
   TParametresHorsChampsDeclares ParametresHorsChamps{};
-  // The array variant of the operation.
+  // The array variant of the operation. A creation's array (its first array
+  // of numbers, wherever it stands) fills the field ChampsDesParametres names
+  // for it, one article per element, the other parameters the same for all;
+  // no number made is returned; its checked links (TLienDeclare::Controle)
+  // are checked once, before the first element, a checked link on the
+  // array's elements ("ATableau....Elements") on each element.
   bool Tableau = false;
+  // With Tableau: the table whose articles the result lists (nil: the
+  // service's; the elements' table for a creation from another table's array).
+  TXiClientServeur_* (*TableResultat)(TBase* ABase) = nullptr;
   // With Tableau: no result, the first failure stops the loop.
   bool ArretAuPremierEchec = false;
   // An array variant whose result counts no success: only the failed
@@ -140,7 +148,8 @@ struct TLienDeclareDe {
   UString Methode{};
   UString Parametre{};  // dotted to reach into a record ("AModele.NumeroMatiere")
   TXiClientServeur_* (*Table)(B* ABase) = nullptr;
-  // Only on a plain number parameter of a declared operation.
+  // Only on a plain number parameter of a declared operation, or on the
+  // elements of a creation's array.
   TypeControleLien Controle = TypeControleLien::Aucun;
   // A whole record of that table (in its stored form on the wire), not a number.
   bool Enregistrement = false;
@@ -276,10 +285,11 @@ class TServiceDeclareDe : public TParent, public TCibleInvocation {
   void Notifier(TypeChangementDeclare AChangement, uint32_t AIdent) const;
   void Executer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void ExecuterOperation(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
-  void Creer(const TMethode& AMethode, TArguments& AArguments);
+  void Creer(const TMethode& AMethode, TArguments& AArguments, uint32_t AElement);
   void CreerSurModele(const TMethode& AMethode, TArguments& AArguments);
   void Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void ModifierSurModele(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void ControlerLiens(const TMethode& AMethode, TArguments& AArguments);
   void ControlerArticle(const TMethode& AMethode, uint32_t ANumero, bool ASuppression);
   void Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void SupprimerToutes(const TMethode& AMethode, TArguments& AArguments);

@@ -37,6 +37,8 @@ struct TMethodeDeclaree {
   std::vector<std::pair<size_t, TInfoChampType>> Champs;
   // The linked numbers checked before the operation runs: {parameter, link}.
   std::vector<std::pair<size_t, size_t>> Controles;
+  // A creation's array: the links checked on each element before its Creer.
+  std::vector<size_t> ControlesElements;
 };
 
 // Names compare without regard to case ("AGAEV" sets "Gaev").
@@ -157,7 +159,7 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
       m->Champs.emplace_back(AParametre, *c);
     };
     if ((o.ArretAuPremierEchec || o.SansSucces || o.SansResultat || o.GardeTableau ||
-         o.GarderPrecedents) &&
+         o.GarderPrecedents || o.TableResultat) &&
         !o.Tableau)
       throw Refus(o.Methode + u" : forme de tableau sans tableau");
     if (o.JournaliserEchecs && !o.SansResultat)
@@ -166,12 +168,14 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
       throw Refus(o.Methode + u" : arrêt au premier échec et précédents gardés à la fois");
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification &&
-          o.Genre != TypeOperationDeclaree::Suppression)
+          o.Genre != TypeOperationDeclaree::Suppression &&
+          o.Genre != TypeOperationDeclaree::Creation)
         throw Refus(o.Methode +
-                    u" : seules modifications et suppressions ont une variante tableau");
+                    u" : seules créations, modifications et suppressions ont une variante tableau");
       const bool LProcedure = o.ArretAuPremierEchec || o.SansResultat;
       const TInfoType* LResultat = LProcedure ? nullptr : InfoType<IPtr<IResultat>>();
-      const size_t LTableau = PlaceDuTableau(static_cast<bool>(o.Remplacer), p);
+      const size_t LTableau =
+          PlaceDuTableau(o.Remplacer || o.Genre == TypeOperationDeclaree::Creation, p);
       if (p.size() < 2 || LTableau + 1 >= p.size() || (p[LTableau].Drapeaux & pfArray) == 0 ||
           p[LTableau].Type != InfoType<uint32_t>() ||
           p.back().Type != InfoType<TypeOptionOperationTableau>() || it->TypeResultat != LResultat)
@@ -183,9 +187,12 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
     }
     switch (o.Genre) {
       case TypeOperationDeclaree::Creation:
-        if (p.empty() || !EstSortieNumero(p.back()))
-          throw Refus(o.Methode + u" : numéro créé attendu en dernier");
-        m->Sortie = p.size() - 1;
+        // The array variant ends with AOption (checked above), no number made.
+        if (!o.Tableau) {
+          if (p.empty() || !EstSortieNumero(p.back()))
+            throw Refus(o.Methode + u" : numéro créé attendu en dernier");
+          m->Sortie = p.size() - 1;
+        }
         for (size_t i = 0; i + 1 < p.size(); ++i) {
           if (HorsChamp(p[i])) continue;
           const auto r = std::find_if(o.ChampsDesParametres.begin(), o.ChampsDesParametres.end(),
@@ -258,6 +265,12 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
     if (m == FMethodes.end())
       throw Refus(u"contrôle du lien " + l.Parametre + u" hors des opérations déclarées");
     const auto& p = (*m)->Info->Parametres;
+    const TOperation& o = FDeclaration.Operations[(*m)->Operation];
+    if (o.Tableau && o.Genre == TypeOperationDeclaree::Creation &&
+        l.Parametre == p[(*m)->Numero].Nom + u".Elements") {
+      (*m)->ControlesElements.push_back(LLien);
+      continue;
+    }
     const auto q = std::find_if(
         p.begin(), p.end(), [&](const TInfoParametreMethode& x) { return x.Nom == l.Parametre; });
     if (q == p.end() || !EstNumero(*q) || (q->Drapeaux & (pfOut | pfVar)) != 0)
@@ -340,9 +353,11 @@ void TServiceDeclareDe<TAppel, TParent>::DeclarerProxies() {
           if (!m) continue;
           const UString& LNom = m->Info->Nom;
           const auto& p = m->Info->Parametres;
-          if (FDeclaration.Operations[m->Operation].Tableau)
+          const TOperation& o = FDeclaration.Operations[m->Operation];
+          // A creation's elements are another table's: its Liens bind them.
+          if (o.Tableau && o.Genre != TypeOperationDeclaree::Creation)
             DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Numero].Nom + u".Elements", t);
-          else if (m->Numero != service_declare::KAucun)
+          else if (!o.Tableau && m->Numero != service_declare::KAucun)
             DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Numero].Nom, t);
           if (m->Sortie != service_declare::KAucun)
             DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Sortie].Nom, t);
@@ -397,9 +412,13 @@ void TServiceDeclareDe<TAppel, TParent>::Executer(const TMethode& AMethode, TArg
   // A refused creation answers 0, whatever the caller's variable held.
   if (AMethode.Sortie != service_declare::KAucun)
     *static_cast<uint32_t*>(AArguments.Valeur(AMethode.Sortie)) = 0;
-  for (const auto& [LParametre, LLien] : AMethode.Controles) {
+  // A creation's array checks its fixed links once, before the loop, and
+  // the element here.
+  if (!(o.Tableau && o.Genre == TypeOperationDeclaree::Creation))
+    ControlerLiens(AMethode, AArguments);
+  for (size_t LLien : AMethode.ControlesElements) {
     const TLienDeclareDe<TBase>& l = FDeclaration.Liens[LLien];
-    TCustomXi::VerifierArticleExiste(l.Table(FBaseDeclaree), AArguments.Numero(LParametre),
+    TCustomXi::VerifierArticleExiste(l.Table(FBaseDeclaree), ANumero,
                                      l.Controle == TypeControleLien::ZeroOuExistant);
   }
   if (o.Avant || o.Apres || o.Remplacer) {
@@ -433,7 +452,7 @@ void TServiceDeclareDe<TAppel, TParent>::ExecuterOperation(const TMethode& AMeth
   }
   switch (o.Genre) {
     case TypeOperationDeclaree::Creation:
-      Creer(AMethode, AArguments);
+      Creer(AMethode, AArguments, ANumero);
       return;
     case TypeOperationDeclaree::CreationSurModele:
       CreerSurModele(AMethode, AArguments);
@@ -453,6 +472,17 @@ void TServiceDeclareDe<TAppel, TParent>::ExecuterOperation(const TMethode& AMeth
   }
 }
 
+// The linked numbers the declaration checks ("Article inexistant").
+template <class TAppel, class TParent>
+void TServiceDeclareDe<TAppel, TParent>::ControlerLiens(const TMethode& AMethode,
+                                                        TArguments& AArguments) {
+  for (const auto& [LParametre, LLien] : AMethode.Controles) {
+    const TLienDeclareDe<TBase>& l = FDeclaration.Liens[LLien];
+    TCustomXi::VerifierArticleExiste(l.Table(FBaseDeclaree), AArguments.Numero(LParametre),
+                                     l.Controle == TypeControleLien::ZeroOuExistant);
+  }
+}
+
 // An existing article; one the table refuses as a default article, unless
 // the operation checks existence alone.
 template <class TAppel, class TParent>
@@ -467,17 +497,24 @@ void TServiceDeclareDe<TAppel, TParent>::ControlerArticle(const TMethode& AMetho
     TParent::ControlerArticleModifiable(t, ANumero);
 }
 
-// The defaults of the table, then each parameter into its field.
+// The defaults of the table, then each parameter into its field; in the
+// array variant AElement stands for the array.
 template <class TAppel, class TParent>
-void TServiceDeclareDe<TAppel, TParent>::Creer(const TMethode& AMethode, TArguments& AArguments) {
+void TServiceDeclareDe<TAppel, TParent>::Creer(const TMethode& AMethode, TArguments& AArguments,
+                                               uint32_t AElement) {
   TXiClientServeur_* t = Table();
   const TOperation& o = FDeclaration.Operations[AMethode.Operation];
-  uint32_t& LCree = *static_cast<uint32_t*>(AArguments.Valeur(AMethode.Sortie));
+  uint32_t LSansSortie = 0;
+  uint32_t& LCree = AMethode.Sortie != service_declare::KAucun
+                        ? *static_cast<uint32_t*>(AArguments.Valeur(AMethode.Sortie))
+                        : LSansSortie;
   LCree = 0;
   service_declare::TTamponEnregistrement r(t->Description());
   t->InitialiserArticle(r.Adresse());
   for (const auto& [LParametre, LChamp] : AMethode.Champs)
-    LChamp.Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(LChamp));
+    LChamp.Type->Operations.Copier(
+        o.Tableau && LParametre == AMethode.Numero ? &AElement : AArguments.Valeur(LParametre),
+        r.Champ(LChamp));
   TAppel LAppel = Appel(AMethode, AArguments, 0, r.Adresse());
   if (o.Avant) o.Avant(LAppel);
   if (LAppel.Ignorer) return;
@@ -601,27 +638,30 @@ void TServiceDeclareDe<TAppel, TParent>::ExecuterTableau(const TMethode& AMethod
       SpanDeTableauOuvert<const uint32_t>(AArguments.Valeur(AMethode.Numero));
   // Made before the first element, dropped after the last or the failure.
   const std::shared_ptr<void> LGarde = o.GardeTableau ? o.GardeTableau(FBaseDeclaree) : nullptr;
+  if (o.Genre == TypeOperationDeclaree::Creation) ControlerLiens(AMethode, AArguments);
   if (o.ArretAuPremierEchec) {
     for (uint32_t n : LElements) Executer(AMethode, AArguments, n);
     return;
   }
   const auto LOption =
       *static_cast<const TypeOptionOperationTableau*>(AArguments.Valeur(AMethode.Option));
-  IPtr<IResultat> LResultat = o.Genre == TypeOperationDeclaree::Suppression
-                                  ? CreerResultatSuppressionTableauPartielle(0)
-                                  : CreerResultatModificationTableauPartielle(0);
+  IPtr<IResultat> LResultat =
+      o.Genre == TypeOperationDeclaree::Suppression ? CreerResultatSuppressionTableauPartielle(0)
+      : o.Genre == TypeOperationDeclaree::Creation  ? CreerResultatCreationTableauPartielle(0)
+                                                    : CreerResultatModificationTableauPartielle(0);
+  TXiClientServeur_* LTableResultat = o.TableResultat ? o.TableResultat(FBaseDeclaree) : Table();
   // Under the cancelling policy the first failure raises: the caller has it.
   const bool LJournaliser = o.JournaliserEchecs && LOption != OOT_AnnulerSiErreur;
   std::vector<TEchecElement> LEchecs;
   IPtr<IResultat> r = ExecuterSurTableauEnNiveaux(
-      FBaseDeclaree, LResultat, Table(), LElements, LOption,
+      FBaseDeclaree, LResultat, LTableResultat, LElements, LOption,
       [&](uint32_t n) {
         if (!LJournaliser) {
           Executer(AMethode, AArguments, n);
           return;
         }
         // The Ident before the element runs: a deletion takes it away.
-        const uint32_t LIdent = service_declare::IdentDe(Table(), n);
+        const uint32_t LIdent = service_declare::IdentDe(LTableResultat, n);
         try {
           Executer(AMethode, AArguments, n);
         } catch (const Exception& e) {

@@ -3,7 +3,7 @@
 // fields, each setter and its unknown numbers, the whole-record
 // modification, deletion, whole-table
 // deletion, the array variants under the three policies with element 2
-// failing, and counting the success of element 1 unless declared without
+// failing (a creation's too), and counting the success of element 1 unless declared without
 // (an array without result: element 2 in the exception journal or not, as declared),
 // every method refused to a consulting caller). The folder's test
 // program defines CasServicesDeclares, one case per service, and
@@ -429,6 +429,53 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
         r->GetNumerosEnErreur(LEnErreur);
         EXPECT_EQ(LEnErreur, std::vector<uint32_t>{Absent()});
       }
+}
+
+// A creation's array of {the valid record's number, a number that is no
+// article}: the second refused; nothing made under OOT_AnnulerSiErreur,
+// otherwise the first made with the other arguments and the second alone
+// named.
+TEST_P(ServiceParCas, TableauxDeCreationSelonLaPolitique) {
+  for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::Creation, true))
+    for (TypeOptionOperationTableau LOption :
+         {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
+      SCOPED_TRACE(VersUtf8(o->Methode) + " " + std::to_string(int(LOption)));
+      T()->Vider();
+      TValeur m(Record());
+      Modele(m.Adresse(), 0);
+      TAppel a(Interface, o->Methode);
+      const auto& p = a.Methode().Parametres;
+      uint32_t LElement = 0;
+      for (size_t i = 0; i + 1 < p.size(); ++i) {
+        const TInfoChamp& c = ChampDuParametre(Record(), p[i], o);
+        if (p[i].Drapeaux & pfArray)
+          LElement = *static_cast<const uint32_t*>(c.Adresse(m.Adresse()));
+        else
+          c.TypeInfo()->Operations.Copier(c.Adresse(m.Adresse()), a.Valeur(i));
+      }
+      const uint32_t LAbsent = LElement + 100000;
+      a.Tableau({LElement, LAbsent});
+      *static_cast<TypeOptionOperationTableau*>(a.Valeur(p.size() - 1)) = LOption;
+      if (LOption == OOT_AnnulerSiErreur) {
+        EXPECT_ANY_THROW(Appeler(a));
+        EXPECT_EQ(T()->NbArticles(), 0);
+        continue;
+      }
+      Appeler(a);
+      ASSERT_EQ(T()->NbArticles(), 1);
+      // Each parameter's field as sent, the array's from its first element.
+      const uint32_t n = T()->GetNumerosArticles().front();
+      for (size_t i = 0; i + 1 < p.size(); ++i) {
+        const TInfoChamp& c = ChampDuParametre(Record(), p[i], o);
+        EXPECT_TRUE(MemeValeur(c, Article(n), m.Adresse())) << VersUtf8(p[i].Nom);
+      }
+      auto r = Supports<IResultatOperationTableau>(a.Resultat());
+      ASSERT_TRUE(r);
+      EXPECT_EQ(r->GetNbSucces(), o->SansSucces ? 0 : 1);
+      std::vector<uint32_t> LEnErreur;
+      r->GetNumerosEnErreur(LEnErreur);
+      EXPECT_EQ(LEnErreur, std::vector<uint32_t>{LAbsent});
+    }
 }
 
 // One element no article: the loop raises there; an element after it is left

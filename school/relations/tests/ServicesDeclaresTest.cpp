@@ -13,6 +13,7 @@
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/life/TableSco_DossierMedical.h"
@@ -62,6 +63,28 @@ namespace services_declares_test {
 namespace {
 
 using harnais_services_declares::TRemplir;
+
+// A level of its own, for the rows of a level's items and sub-items.
+uint32_t NiveauPropre(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  static int LRang = 0;
+  TypeNiveau n;
+  b->XiNiveau()->ValeursParDefaut(n);
+  n.Libelle = u"Niveau d'items " + U(std::to_string(++LRang));
+  return ARefs.Creer(b->XiNiveau(), n);
+}
+
+// A class of its own, for the rows of those who follow a level's items;
+// the person and the level's row are shared.
+template <class T>
+void SuiviPropre(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, TXiClientServeur_* ATable,
+                 void* ARecord) {
+  static int LRang = 0;
+  TypeClasse k;
+  b->XiClasse()->ValeursParDefaut(k);
+  k.Nom = u"SUIVI" + U(std::to_string(++LRang));
+  static_cast<T*>(ARecord)->NumeroClasse = ARefs.Creer(b->XiClasse(), k);
+  ARefs.Completer(ATable, ARecord);
+}
 
 // A visit of a pupil of its own.
 uint32_t PassageEssai(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
@@ -726,6 +749,37 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
          r.NumeroTravailAFaire = LRefs.Creer(b->XiTravailAFaire(), TypeTravailAFaire{});
          r.DateRealisation = AVariante ? 45001.0 : 45000.0;
+       }},
+      {u"TServiceRelationItemNiveau",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeRelationItemNiveau*>(ARecord);
+         r.NumeroNiveau = NiveauPropre(b, LRefs);
+         LRefs.Completer(b->XiRelationItemNiveau(), ARecord);
+       }},
+      {u"TServiceRelationSousItemNiveau",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static_cast<TypeRelationSousItemNiveau*>(ARecord)->NumeroNiveau = NiveauPropre(b, LRefs);
+         LRefs.Completer(b->XiRelationSousItemNiveau(), ARecord);
+       }},
+      {u"TServiceRelationItemNiveauPersonnel",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         SuiviPropre<TypeRelationItemNiveauPersonnel>(b, LRefs, b->XiRelationItemNiveauPersonnel(),
+                                                      ARecord);
+       }},
+      {u"TServiceRelationItemNiveauProfesseur",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         SuiviPropre<TypeRelationItemNiveauProfesseur>(
+             b, LRefs, b->XiRelationItemNiveauProfesseur(), ARecord);
+       }},
+      {u"TServiceRelationSousItemNiveauPersonnel",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         SuiviPropre<TypeRelationSousItemNiveauPersonnel>(
+             b, LRefs, b->XiRelationSousItemNiveauPersonnel(), ARecord);
+       }},
+      {u"TServiceRelationSousItemNiveauProfesseur",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         SuiviPropre<TypeRelationSousItemNiveauProfesseur>(
+             b, LRefs, b->XiRelationSousItemNiveauProfesseur(), ARecord);
        }},
   };
   return LCas;
