@@ -27,8 +27,10 @@
 #include "school/interfaces/life/ServiceSco_RelationRencontreResponsable.h"
 #include "school/interfaces/life/ServiceSco_RencontreDirect.h"
 #include "school/model/life/TablesScoRencontres.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
 #include "school/model/settings/HorlogeModele.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "service/base/ResultatBase.h"
 

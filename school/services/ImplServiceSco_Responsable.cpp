@@ -28,6 +28,7 @@
 #include "database/NetResultat.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/AuteurRequete.h"

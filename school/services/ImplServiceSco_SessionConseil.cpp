@@ -25,6 +25,7 @@
 #include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/grading/ServiceSco_SessionConseil.h"
 #include "school/interfaces/timetable/ServiceSco_RelationCoursEtiquette.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/timetable/TableSco_Cours.h"

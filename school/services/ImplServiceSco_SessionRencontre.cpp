@@ -23,6 +23,7 @@
 #include "school/interfaces/life/ServiceSco_SessionRencontre.h"
 #include "school/model/life/TablesScoRencontres.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
 
 namespace tessaron {
 

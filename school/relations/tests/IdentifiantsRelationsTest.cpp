@@ -45,7 +45,9 @@ TEST(IdentifiantsRelations, LaTableDesClients) {
     EXPECT_EQ(t[i].Guid.size(), 38u);
     EXPECT_EQ(VersUtf8(Guid(t[i]).VersTexte()), std::string(t[i].Guid));
     EXPECT_TRUE(LGuids.insert(Guid(t[i])).second);
-    if (i > 0) EXPECT_LT(Minuscules(t[i - 1].Interface), Minuscules(t[i].Interface));
+    if (i > 0) {
+      EXPECT_LT(Minuscules(t[i - 1].Interface), Minuscules(t[i].Interface));
+    }
   }
   // Some rows as the clients send them.
   const std::map<std::u16string_view, std::string_view> LTemoins = {

@@ -155,7 +155,9 @@ TEST_F(PublicationInternet, ValeursRangsEtPublicationContreLeursDefauts) {
     for (size_t i = 0; i < c.Pas_.size(); ++i) {
       const int LAvant = Ecritures->Nombre;
       c.Pas_[i](S, n);
-      if (i + 1 == c.Pas_.size()) EXPECT_EQ(Ecritures->Nombre - LAvant, c.EcrituresDuDernier);
+      if (i + 1 == c.Pas_.size()) {
+        EXPECT_EQ(Ecritures->Nombre - LAvant, c.EcrituresDuDernier);
+      }
     }
     const TypePublicationSurInternet r = T()->Article(n);
     const Etat& a = c.Attendu;

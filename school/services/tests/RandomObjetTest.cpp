@@ -82,7 +82,9 @@ TEST(RandomMot, LongueursEtAlternance) {
     EXPECT_TRUE(Alterne(w, 0, true) || Alterne(w, 0, false)) << VersUtf8(w);
     // "h" only first, or in "ch".
     for (size_t i = 1; i < w.size(); ++i)
-      if (w[i] == u'h') EXPECT_EQ(w[i - 1], u'c') << VersUtf8(w);
+      if (w[i] == u'h') {
+        EXPECT_EQ(w[i - 1], u'c') << VersUtf8(w);
+      }
   });
 }
 

@@ -86,7 +86,9 @@ TEST_F(Placement, CasDuPlacer) {
     const uint32_t b = c.BPlace ? Rencontre(p, Eleve(), c.BPlace, c.BDuree, c.BEtat) : 0;
     EXPECT_EQ(R->Placer(a, c.Etat, c.Place, c.Duree, Options(c.Deposer, c.Deplacer)), c.Attendu);
     EXPECT_EQ(Etat(a), c.AApres);
-    if (b) EXPECT_EQ(Etat(b), c.BApres);
+    if (b) {
+      EXPECT_EQ(Etat(b), c.BApres);
+    }
   }
 }
 

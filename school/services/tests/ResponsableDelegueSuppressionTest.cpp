@@ -433,7 +433,9 @@ TEST_F(ResponsablesRoles, StatutDeDelegueEtConseils) {
     const auto LReste =
         B()->XiConvocationConseil()->ListerConvocationsDuConvoque(r, GCC_Responsable);
     EXPECT_EQ(LReste.size(), c.Convocations);
-    if (c.Convocations == 1) EXPECT_EQ(LReste.front(), LPassee);
+    if (c.Convocations == 1) {
+      EXPECT_EQ(LReste.front(), LPassee);
+    }
     EXPECT_EQ(B()->XiIndisponibiliteParticipantConseil()
                   ->ListerIndisponibilitesDuParticipant(r, PC_Responsable)
                   .size(),
