@@ -349,7 +349,7 @@ TEST(ChangementAnneeScolaireDates, FrequencesDeLaNouvelleAnnee) {
   }
 }
 
-// The rows in the Part's order: the steps never go back, the compaction
+// The rows in the year change's order: the steps never go back, the compaction
 // rows inside the make-room lock's.
 TEST(ChangementAnneeScolaireDates, LesEtapesDansLOrdre) {
   const auto& r = EtapesChangementAnneeScolaire();
