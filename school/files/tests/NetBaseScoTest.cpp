@@ -124,12 +124,11 @@ TEST(NetBaseSco, TablesDansLOrdreDeDeclaration) {
   std::sort(LNoms.begin(), LNoms.end());
   EXPECT_EQ(std::adjacent_find(LNoms.begin(), LNoms.end()), LNoms.end()) << "nom en double";
 
-  // The rows that this build stores nowhere yet.
+  // Every row has its stored form: a declaration left out of its group's
+  // list would leave the table's records out of the file.
   std::string LSansForme;
   for (const UString& n : TNetBaseSco::TablesSansForme()) LSansForme += VersUtf8(n) + " ";
-  RecordProperty("TablesSansForme", LSansForme);
-  std::cout << "Tables sans forme stockée (" << TNetBaseSco::TablesSansForme().size()
-            << "): " << LSansForme << "\n";
+  EXPECT_EQ(LSansForme, "");
 }
 
 // A new base registers its stored tables in the declaration order, then

@@ -237,18 +237,27 @@ const TDeclarationTableStockee& DeclarationRencontre() {
 }
 
 void AjouterDeclarationsSanctionsRencontres(TListeDeclarationsTables& AListe) {
-  for (const TDeclarationTableStockee* d :
-       {&DeclarationRelationSanctionSanctionsPrecedentes(),
-        &DeclarationRelationSessionDeStageRessource(),
-        &DeclarationRelationSessionRencontreProfSalle(),
-        &DeclarationRelationSpecialiteEtablissement(), &DeclarationRelationSpecialiteOption(),
-        &DeclarationRelationStageMaitreDeStage(), &DeclarationRelationStagePeriodeNotation(),
-        &DeclarationRelationStageProfesseur(),
-        &DeclarationRelationSymptomeMedicalPassageInfirmerie(), &DeclarationRencontre(),
-        &DeclarationReportPunition(), &DeclarationRetard(), &DeclarationSanction(),
-        &DeclarationSecteurDActivite(), &DeclarationSessionDeStage(),
-        &DeclarationSessionDeStageHistorique(), &DeclarationSessionRencontre(),
-        &DeclarationSiegeSocial()})
+  for (const TDeclarationTableStockee* d : {&DeclarationRelationSanctionSanctionsPrecedentes(),
+                                            &DeclarationRelationSessionDeStageRessource(),
+                                            &DeclarationRelationSessionRencontreProfSalle(),
+                                            &DeclarationRelationSpecialiteEtablissement(),
+                                            &DeclarationRelationSpecialiteOption(),
+                                            &DeclarationRelationStageMaitreDeStage(),
+                                            &DeclarationRelationStagePeriodeNotation(),
+                                            &DeclarationRelationStageProfesseur(),
+                                            &DeclarationRelationSymptomeMedicalPassageInfirmerie(),
+                                            &DeclarationRencontre(),
+                                            &DeclarationReportPunition(),
+                                            &DeclarationRetard(),
+                                            &DeclarationSanction(),
+                                            &DeclarationSecteurDActivite(),
+                                            &DeclarationSessionDeStage(),
+                                            &DeclarationSessionDeStageHistorique(),
+                                            &DeclarationSessionRencontre(),
+                                            &DeclarationSiegeSocial(),
+                                            &DeclarationSignature(),
+                                            &DeclarationSMSEnvoye(),
+                                            &DeclarationSMSType()})
     AListe.push_back(d);
 }
 
