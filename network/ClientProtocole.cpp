@@ -18,6 +18,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/Horloge.h"
+#include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/NetInvocateurService.h"
 #include "network/BufferDynamique.h"
 #include "network/CommunicationIp.h"
@@ -305,6 +306,16 @@ IPtr<IProxyServiceInvocable> TClientProtocole::Proxy(const IPtr<IInfoServiceInvo
       Nouveau<TNetInvocateurService>(i, AIdentInterlocuteur, AIdentifiantListe));
   FProxies.push_back(p);
   return p;
+}
+
+void TClientProtocole::RecupererProxies(uint32_t AIdentInterlocuteur,
+                                        const TGUID& AIdentifiantListe, uint32_t ATypeDeClient,
+                                        TListeProxiesServicesInvocables& ARecus,
+                                        const IPtr<IContexteSerialisation>& AContexte) {
+  IPtr<IInterlocuteur> i = Nouveau<TInterlocuteurProtocole>(*this, AIdentInterlocuteur);
+  i->SetContexteSerialisation(AContexte);
+  RecupererProxiesDistants(
+      &ARecus, Nouveau<TNetInvocateurService>(i, ATypeDeClient, AIdentifiantListe), nullptr);
 }
 
 std::pair<UString, std::vector<uint8_t>> TClientProtocole::EnvoyerOrdre(

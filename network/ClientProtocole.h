@@ -88,6 +88,14 @@ class TClientProtocole {
   }
   IPtr<IProxyServiceInvocable> Proxy(const IPtr<IInfoServiceInvocable>& AInfo,
                                      uint32_t AIdentInterlocuteur, const TGUID& AIdentifiantListe);
+  // The proxies of the server's list AIdentifiantListe that a client of kind
+  // ATypeDeClient may call, fetched through the list's proxy-management
+  // service into ARecus, each calling through this connection. AContexte
+  // binds the descriptions' stored tables to the client's copy of the base
+  // (services with records or record numbers need one).
+  void RecupererProxies(uint32_t AIdentInterlocuteur, const TGUID& AIdentifiantListe,
+                        uint32_t ATypeDeClient, TListeProxiesServicesInvocables& ARecus,
+                        const IPtr<IContexteSerialisation>& AContexte = {});
   // Sends an object order with its header as given and returns the answer's
   // (name, bytes); an order that does not wait returns at once with nothing.
   std::pair<UString, std::vector<uint8_t>> EnvoyerOrdre(const UString& ANomOrdre,

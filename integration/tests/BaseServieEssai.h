@@ -3,6 +3,7 @@
 // server left, read back by the school's own reader.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "bench/EcritureBaseEcole.h"
@@ -32,12 +33,16 @@ struct TClientBaseServie {
 
 class TBaseServieRelue {
  public:
-  explicit TBaseServieRelue(const TServeurLanceEssai& AServeur) {
+  explicit TBaseServieRelue(const TServeurLanceEssai& AServeur)
+      : TBaseServieRelue(AServeur.Instance / "Bases/Tessaron.kiv") {}
+  // Any base file, such as a copy a client keeps while the server runs.
+  explicit TBaseServieRelue(const std::filesystem::path& AFichier) {
     FLecture.Lier(&*FBase);
-    const IPtr<IErreur> e = FLecture.Lire((AServeur.Instance / "Bases/Tessaron.kiv").string());
+    const IPtr<IErreur> e = FLecture.Lire(AFichier.string());
     Erreur = e ? banc::TexteErreur(e) : std::string();
   }
   TBaseXiSco* operator->() const { return &*FBase; }
+  TNetBase* Net() const { return FLecture.Net.get(); }
   // Empty when the file was read.
   std::string Erreur;
 

@@ -3,10 +3,13 @@
 // modifying user creates and re-dates answers again after a restart, its
 // deletion then holds and a second one fails; a zone's deletion and the
 // move of a recess are an administrator's; the new base has its day's
-// timetable sequences.
+// timetable sequences. A client of a kind the school services are offered
+// to gets them from the list's proxy-management service; another kind
+// does not.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "school/model/structure/TableSco_Zone.h"
 #include "school/model/timetable/TableSco_Publication.h"
 #include "school/model/timetable/TableSco_Recreation.h"
+#include "service/base/ContexteSerialisationNetBase.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
@@ -36,6 +40,36 @@ TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
   TypeDomaine d;
   for (int32_t w : ASemaines) d.AjouterSemaine(w);
   return d;
+}
+
+TEST(PublicationsServies, LesServicesDeLEcoleListesAuxSeulsGenresDeClientVoulus) {
+  S LServeur{essai::ProgrammeServeur()};
+  // The client's copy of the base binds the services' stored tables.
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  const std::filesystem::path LFichierCopie = LServeur.Instance / "CopieClient.kiv";
+  std::filesystem::copy_file(LServeur.Instance / "Bases/Tessaron.kiv", LFichierCopie);
+  essai::TBaseServieRelue LCopie(LFichierCopie);
+  ASSERT_EQ(LCopie.Erreur, "");
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  {
+    essai::TClientBaseServie c(LServeur);
+    const IPtr<IContexteSerialisation> LContexte =
+        Nouveau<TContexteSerialisationNetBase>(LCopie.Net());
+    // Bits 1 and 3 (2 and 8) are the school services' kinds; 4 is neither.
+    for (const auto& LCas :
+         {std::pair{2u, true}, std::pair{8u, true}, std::pair{4u, false}, std::pair{1u, false}}) {
+      const uint32_t LGenre = LCas.first;
+      const bool LListee = LCas.second;
+      SCOPED_TRACE(LGenre);
+      TListeProxiesServicesInvocables LRecus;
+      ASSERT_EQ(Refus([&] { c.Client.RecupererProxies(1, c.Liste, LGenre, LRecus, LContexte); }),
+                "(rien)");
+      EXPECT_EQ(LRecus.ProxyRecense(IServicePublication::IID), LListee);
+      EXPECT_EQ(LRecus.ProxyRecense(IServiceZone::IID), LListee);
+    }
+  }
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 }
 
 TEST(PublicationsServies, UnEnregistrementRedateRepondApresLeRedemarrage) {

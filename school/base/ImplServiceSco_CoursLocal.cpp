@@ -10,6 +10,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/ProxyServiceCoursTransactionnel.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/base/ServicesInscrits.h"
 #include "school/interfaces/core/ExceptionsServices.h"
@@ -110,27 +111,6 @@ void SupprimerPar(const TBaseXi* ABase, const std::vector<uint32_t>& AListe) {
   if (AListe.empty()) return;
   ServicePour<I>(ABase, true)->SupprimerTableau(AListe, OOT_AnnulerSiErreur);
 }
-
-// The generic proxy whose remote calls each run in a transaction of the
-// base, committed when the call returns, rolled back when it raises.
-class TProxyCoursBasNiveau : public TProxyGeneriqueServiceInvocable {
- public:
-  TS_CLASSE(TProxyCoursBasNiveau, TProxyGeneriqueServiceInvocable)
-  TProxyCoursBasNiveau(const TGUID& AGuid, TBaseXi* ABase)
-      : TProxyGeneriqueServiceInvocable(
-            Nouveau<TInfoServiceInvocableAuto>(InterfaceInvocable(AGuid)->Type()), false,
-            KTypesDeClientServicesCours),
-        FBase(ABase) {}
-  void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte,
-                TypeOctets& AReponse, const TypeOctets& AParametres) override {
-    TPorteeTransaction t(FBase);
-    TProxyGeneriqueServiceInvocable::Invoquer(AIndiceMethode, AContexte, AReponse, AParametres);
-    t.Valider();
-  }
-
- private:
-  TBaseXi* FBase;
-};
 
 }  // namespace
 
@@ -616,7 +596,7 @@ TServiceCoursLocal::TServiceCoursLocal(TListeProxiesServicesInvocables* AListe, 
 
 void TServiceCoursLocal::DeclarerProxies() {
   for (const TGUID& g : {IServiceCoursBasNiveau::IID, IServiceCoursLocal::IID})
-    RecenserProxy(Nouveau<TProxyCoursBasNiveau>(g, FBase));
+    RecenserProxy(CreerProxyServiceCoursTransactionnel(g, FBase, nullptr));
 }
 
 uint32_t TServiceCoursLocal::DoCreerCours(TypeCours& AContenuCours) {

@@ -3,6 +3,7 @@
 #include "database/BaseXi.h"
 #include "database/PorteeTransaction.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/MetaInfo.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
@@ -22,6 +23,11 @@ class TProxyCoursTransactionnel : public TProxyGeneriqueServiceInvocable {
     TPorteeTransaction t(FBase);
     TProxyGeneriqueServiceInvocable::Invoquer(AIndiceMethode, AContexte, AReponse, AParametres);
     t.Valider();
+  }
+  // The client holds a plain remote proxy: the transaction is this side's.
+  IPtr<IMetaInfoClasse> GetMetaInfoClasse() override {
+    return TSingletonMetaInfo::GetMetaInfoClasse(
+        &TProxyGeneriqueServiceInvocable::ClasseStatique());
   }
 
  private:

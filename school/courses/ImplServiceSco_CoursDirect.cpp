@@ -85,8 +85,10 @@ TypeChoixCompactage DecoderChoixCompactage(std::span<const uint32_t> ACours) {
 class TSerialisateurCalendrierOuTous : public TSerialisateurNumeroArticle {
  public:
   TS_CLASSE(TSerialisateurCalendrierOuTous, TSerialisateurNumeroArticle)
+  // Empty, to be read from a formatter (a client's copy of the description).
+  explicit TSerialisateurCalendrierOuTous(bool = true) {}
   explicit TSerialisateurCalendrierOuTous(TXiClientServeur_* ATable)
-      : TSerialisateurNumeroArticle(ATable), FCalendriers(ATable) {}
+      : TSerialisateurNumeroArticle(ATable) {}
   void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                               bool ASurPlace) override {
     if (LireValeur(AConteneur) == TServiceCoursDirect::KTousCalendriers) {
@@ -101,12 +103,10 @@ class TSerialisateurCalendrierOuTous : public TSerialisateurNumeroArticle {
     if (AFormateur->LireCardinal(v) == -1) throw EReadError(u"Lecture du calendrier impossible");
     EcrireValeur(AConteneur, v == TServiceCoursDirect::KTousCalendriers || v == 0
                                  ? v
-                                 : FCalendriers->GetNumeroParIdentExistant(v));
+                                 : Table()->GetNumeroParIdentExistant(v));
   }
-
- private:
-  TXiClientServeur_* FCalendriers;
 };
+TS_DECLARER_CLASSE_SERIALISABLE(TSerialisateurCalendrierOuTous);
 
 }  // namespace
 
