@@ -4,11 +4,9 @@
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
-#include "foundation/noyau/ChainesRessources.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
-#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_ConvocationConseil.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/Type_ParticipantConseil.h"
@@ -92,15 +90,6 @@ std::vector<uint32_t> ConvocationsDuDelegue(TBaseXiSco* ABase, uint32_t ANumeroE
   return r;
 }
 
-bool AUneIndisponibiliteDeDelegue(TBaseXiSco* ABase, uint32_t ANumeroEleve) {
-  TXiIndisponibiliteParticipantConseil* d = ABase->XiIndisponibiliteParticipantConseil();
-  for (uint32_t n : d->GetNumerosArticles()) {
-    const TypeIndisponibiliteParticipantConseil& x = d->Article(n);
-    if (x.GenreParticipant == PC_Eleve && x.NumeroParticipant == ANumeroEleve) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void EnleverContraintesDelegue(TBaseXiSco* ABase, uint32_t ANumeroEleve,
@@ -111,10 +100,12 @@ void EnleverContraintesDelegue(TBaseXiSco* ABase, uint32_t ANumeroEleve,
           ConvocationsDuDelegue(ABase, ANumeroEleve, ALaisserDelegueDansAnciensConseils, LDepuis);
       !l.empty())
     ServiceRequis<IServiceConvocationConseil>(ABase)->SupprimerTableau(l, OOT_AnnulerSiErreur);
-  // The participants' unavailabilities have no service yet.
-  if (AUneIndisponibiliteDeDelegue(ABase, ANumeroEleve))
-    throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense),
-                                         {UString(u"IServiceIndisponibiliteParticipantConseil")}));
+  if (const auto l =
+          ABase->XiIndisponibiliteParticipantConseil()->ListerIndisponibilitesDuParticipant(
+              ANumeroEleve, PC_Eleve);
+      !l.empty())
+    ServiceRequis<IServiceIndisponibiliteParticipantConseil>(ABase)->SupprimerTableau(
+        l, OOT_AnnulerSiErreur);
   LPortee.Valider();
 }
 

@@ -38,9 +38,9 @@ uint32_t CreerEleveDelegue(TBaseXiSco* ABase, const UString& ANom, const UString
 // delegate his council constraints taken away (EnleverContraintesDelegue).
 void ChangerStatutDelegue(TBaseXiSco* ABase, uint32_t ANumeroEleve, bool AEstDelegue,
                           bool ALaisserDelegueDansAnciensConseils, TDateTime ADateReference);
-// The pupil's council convocations and unavailabilities as a pupil go. The
-// councils' services are not served yet: a pupil who has some raises
-// EOperationNonApplicable ("Service non recensé ...") and nothing changes.
+// The pupil's council convocations and unavailabilities as a pupil go,
+// through their services, in one level: a service that is not served or
+// refuses raises and nothing changes.
 void EnleverContraintesDelegue(TBaseXiSco* ABase, uint32_t ANumeroEleve,
                                bool ALaisserDelegueDansAnciensConseils, TDateTime ADateReference);
 

@@ -44,6 +44,7 @@
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
@@ -1209,8 +1210,12 @@ void SupprimerApresSortie(TBaseXiSco* B, uint32_t AEleve, TDateTime ASortie) {
     const TDateTime d = r->Article(n).DateRepas;
     if (d >= ASortie + 1 && d < LDerniere + 1) ServiceRequis<IServiceAbsenceRepas>(B)->Supprimer(n);
   }
-  if (!B->XiRetard()->ListerDEleveEntrePlaces(AEleve, P1, PN, false).empty())
-    LeverNonRecense(u"IServiceRetard");
+  const std::vector<uint32_t> LRetards =
+      B->XiRetard()->ListerDEleveEntrePlaces(AEleve, P1, PN, false);
+  if (!LRetards.empty()) {
+    IPtr<IServiceRetard> s = ServiceRequis<IServiceRetard>(B);
+    for (uint32_t n : LRetards) s->Supprimer(n);
+  }
 }
 
 // Every record of the pupil not yet settled is settled, each kind in one call.
@@ -1228,8 +1233,10 @@ void ReglerAbsencesDeSortant(TBaseXiSco* B, uint32_t AEleve) {
   if (!LRepas.empty())
     ServiceRequis<IServiceAbsenceRepas>(B)->ModifierReglementTableau(LRepas, true,
                                                                      OOT_ContinuerSiErreur);
-  if (!B->XiRetard()->ListerDEleveParRegle(AEleve, false).empty())
-    LeverNonRecense(u"IServiceRetard");
+  const std::vector<uint32_t> LRetards = B->XiRetard()->ListerDEleveParRegle(AEleve, false);
+  if (!LRetards.empty())
+    ServiceRequis<IServiceRetard>(B)->ModifierReglementTableau(LRetards, true,
+                                                               OOT_ContinuerSiErreur);
 }
 
 // No class after the exit; on request the last class carried on to it when

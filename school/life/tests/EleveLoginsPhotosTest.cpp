@@ -13,6 +13,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/life/ServiceSco_PhotoEleve.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
@@ -368,9 +369,24 @@ TEST(EleveDelegues, CreationsEtStatutParLeService) {
   EXPECT_TRUE(A.B->XiEleve()->EstDelegue(e));
 }
 
-// A pupil who stops being a delegate loses his convocations through their
-// service, another's staying; one of his unavailabilities (no service for
-// them yet) refuses the change, nothing changed.
+// The participants' unavailabilities' double: a deletion is done.
+class TIndisponibilitesParticipantsEssai
+    : public essai_structure::TDouble,
+      public TNonApplicable_IServiceIndisponibiliteParticipantConseil {
+ public:
+  TS_CLASSE(TIndisponibilitesParticipantsEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceIndisponibiliteParticipantConseil)
+  using essai_structure::TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
+                                   const TypeOptionOperationTableau&) override {
+    for (uint32_t n : ATableau) B->XiIndisponibiliteParticipantConseil()->Supprimer(n);
+    return nullptr;
+  }
+};
+
+// A pupil who stops being a delegate loses his convocations and his
+// unavailabilities through their services, another's staying; without the
+// unavailabilities' service one of them refuses the change, nothing changed.
 TEST(EleveDelegues, LesConvocationsDuDelegueEnlevees) {
   using essai_ressources_eleve::TAnneeEssai;
   TAnneeEssai A;
@@ -398,10 +414,19 @@ TEST(EleveDelegues, LesConvocationsDuDelegueEnlevees) {
   A.B->XiIndisponibiliteParticipantConseil()->ValeursParDefaut(i);
   i.GenreParticipant = PC_Eleve;
   i.NumeroParticipant = f;
-  A.E.Refs.Creer(A.B->XiIndisponibiliteParticipantConseil(), i);
-  EXPECT_THROW(s->ChangerStatutDelegue(f, false, false, 1.0), EOperationNonApplicable);
+  const uint32_t LIndispo = A.E.Refs.Creer(A.B->XiIndisponibiliteParticipantConseil(), i);
+  EXPECT_THROW(s->ChangerStatutDelegue(f, false, false, 1.0), Exception);
   EXPECT_TRUE(A.B->XiEleve()->EstDelegue(f));
   EXPECT_TRUE(A.B->XiConvocationConseil()->ArticleExiste(LDeF));
+  EXPECT_TRUE(A.B->XiIndisponibiliteParticipantConseil()->ArticleExiste(LIndispo));
+
+  essai_structure::InscrireDouble<IServiceIndisponibiliteParticipantConseil,
+                                  TIndisponibilitesParticipantsEssai>(&A.E.Proxies, A.B,
+                                                                      &A.E.Journal);
+  s->ChangerStatutDelegue(f, false, false, 1.0);
+  EXPECT_FALSE(A.B->XiEleve()->EstDelegue(f));
+  EXPECT_FALSE(A.B->XiConvocationConseil()->ArticleExiste(LDeF));
+  EXPECT_FALSE(A.B->XiIndisponibiliteParticipantConseil()->ArticleExiste(LIndispo));
 }
 
 }  // namespace test_eleve_logins

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
 #include "school/life/tests/EcoleAbsencesEssai.h"
 #include "school/life/tests/EleveAppartenancesEssai.h"
@@ -277,30 +278,45 @@ TEST_F(EleveSortieAbsences, LesJoursApresLaSortie) {
   EXPECT_EQ(B()->XiEleve()->Article(e).DateSortieEtablissement, Jour(22));
 }
 
-// A lateness record after the exit has no service to delete it yet: the
-// exit is refused and nothing changes.
-TEST_F(EleveSortieAbsences, UnRetardApresLaSortieRefuseTout) {
-  const uint32_t e = K.Eleves[0];
-  Remplir(e);
-  K.Retard(e, K.Place(24, 1));
-  const std::vector<std::string> LAvant = K.AbsencesDe(e), LAutresAvant = AutresDe(e);
-  try {
-    S()->ModifierDateSortieEtablissement(e, Jour(22), false, true);
-    ADD_FAILURE() << "accepté";
-  } catch (const Exception& x) {
-    EXPECT_NE(VersUtf8(x.Message()).find("IServiceRetard"), std::string::npos);
-  }
-  EXPECT_EQ(B()->XiEleve()->Article(e).DateSortieEtablissement, 0);
-  EXPECT_EQ(K.AbsencesDe(e), LAvant);
-  EXPECT_EQ(AutresDe(e), LAutresAvant);
-  // One on the exit day is the pupil's, and stays.
-  const uint32_t f = K.Eleves[1];
-  K.Retard(f, K.Place(22, 1));
-  S()->ModifierDateSortieEtablissement(f, Jour(22), false, true);
-  EXPECT_EQ(B()->XiEleve()->Article(f).DateSortieEtablissement, Jour(22));
+// A lateness service that refuses every deletion.
+class TRetardsRefusesEssai : public essai_structure::TDouble, public TNonApplicable_IServiceRetard {
+ public:
+  TS_CLASSE(TRetardsRefusesEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceRetard)
+  using essai_structure::TDouble::TDouble;
+  void Supprimer(uint32_t) override { throw Exception(u"Retard refusé"); }
+};
+
+void RefuserRetards(essai_absences::TEcoleAbsences& K) {
+  K.E.Proxies.SetProxy(IServiceRetard::IID, nullptr);
+  essai_structure::InscrireDouble<IServiceRetard, TRetardsRefusesEssai>(&K.E.Proxies, K.B(),
+                                                                        &K.E.Journal);
 }
 
-// A delegate stays one until the exit is reached (today: day 16).
+// A lateness record after the exit goes through the lateness service; one
+// on the exit day is the pupil's and stays. When the service refuses, the
+// exit is refused and nothing changes.
+TEST_F(EleveSortieAbsences, UnRetardApresLaSortieParSonService) {
+  const uint32_t e = K.Eleves[0];
+  const uint32_t LApres = K.Retard(e, K.Place(24, 1));
+  const uint32_t LJourMeme = K.Retard(e, K.Place(22, 1));
+  S()->ModifierDateSortieEtablissement(e, Jour(22), false, true);
+  EXPECT_EQ(B()->XiEleve()->Article(e).DateSortieEtablissement, Jour(22));
+  EXPECT_FALSE(B()->XiRetard()->ArticleExiste(LApres));
+  EXPECT_TRUE(B()->XiRetard()->ArticleExiste(LJourMeme));
+
+  RefuserRetards(K);
+  const uint32_t f = K.Eleves[1];
+  Remplir(f);
+  const uint32_t LRefuse = K.Retard(f, K.Place(24, 1));
+  const std::vector<std::string> LAvant = K.AbsencesDe(f), LAutresAvant = AutresDe(f);
+  EXPECT_THROW(S()->ModifierDateSortieEtablissement(f, Jour(22), false, true), Exception);
+  EXPECT_EQ(B()->XiEleve()->Article(f).DateSortieEtablissement, 0);
+  EXPECT_EQ(K.AbsencesDe(f), LAvant);
+  EXPECT_EQ(AutresDe(f), LAutresAvant);
+  EXPECT_TRUE(B()->XiRetard()->ArticleExiste(LRefuse));
+}
+
 TEST_F(EleveSortieAbsences, DelegueJusquALaSortie) {
   const struct {
     int Sortie;
@@ -330,6 +346,7 @@ TEST_F(EleveSortieAbsences, TableauSelonLaPolitique) {
       {OOT_ContinuerSiErreurRetourSucces, false},
   };
   const std::vector<uint32_t> LEleves = K.Eleves;
+  RefuserRetards(K);
   K.Retard(LEleves[1], K.Place(30, 1));
   for (const auto& c : KCas) {
     SCOPED_TRACE(int(c.Option));
