@@ -15,9 +15,11 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
 #include "school/interfaces/grading/ServiceSco_RelationDossierProgressionElement.h"
 #include "school/interfaces/grading/ServiceSco_RelationProfMetaMatiere.h"
+#include "school/interfaces/grading/ServiceSco_RelationProgressionProfesseur.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
@@ -92,7 +94,7 @@ class RelationsNotationDistantes : public ::testing::Test {
   uint32_t Professeur() {
     TypeProfesseur p;
     Base->XiProfesseur()->ValeursParDefaut(p);
-    p.Nom = u"P";
+    p.Nom = u"P" + U(std::to_string(Base->XiProfesseur()->NbArticles()));
     return Refs.Creer(Base->XiProfesseur(), p);
   }
   TBaseScoEssai Base;
@@ -208,6 +210,41 @@ TEST_F(RelationsNotationDistantes, RangDUnElementParLeClient) {
   for (uint32_t n : l)
     LRangs.push_back(Base->XiRelationDossierProgressionElement()->Article(n).Ordre);
   EXPECT_EQ(LRangs, (std::vector<int32_t>{2, 3, 1}));
+}
+
+// A teacher's client who owns nothing cannot add a teacher to a
+// progression; its owner's can.
+TEST_F(RelationsNotationDistantes, ProfesseursDUneProgressionParLeClient) {
+  TypeProgression x;
+  Base->XiProgression()->ValeursParDefaut(x);
+  x.Titre = u"Histoire";
+  const uint32_t LProgression = Refs.Creer(Base->XiProgression(), x);
+  const uint32_t LProprietaire = Professeur(), LAutre = Professeur(), LTiers = Professeur();
+  TypeRelationProgressionProfesseur r;
+  r.NumeroProgression = LProgression;
+  r.NumeroProfesseur = LProprietaire;
+  r.Proprietaire = true;
+  Base->XiRelationProgressionProfesseur()->CreerArticle(r);
+  TXiClientServeur_* tp = Base->XiProfesseur();
+  const uint32_t LIdentProgression = Base->XiProgression()->GetIdent(LProgression);
+  TClientEssai c(&*Base, false);
+  IPtr<IServiceRelationProgressionProfesseur> s =
+      c.Service<IServiceRelationProgressionProfesseur>();
+  uint32_t n = 0;
+  {
+    essai_connexion::TSousConnexion k(essai_connexion::TGenreConnexion::Professeur,
+                                      tp->GetIdent(LAutre));
+    EXPECT_EQ(Refus([&] { s->Creer(LIdentProgression, tp->GetIdent(LAutre), true, n); }),
+              "Seul un propriétaire de la progression peut en modifier les professeurs");
+  }
+  {
+    essai_connexion::TSousConnexion k(essai_connexion::TGenreConnexion::Professeur,
+                                      tp->GetIdent(LProprietaire));
+    s->Creer(LIdentProgression, tp->GetIdent(LTiers), false, n);
+  }
+  EXPECT_EQ(
+      Base->XiRelationProgressionProfesseur()->ListerRelationsDeLaProgression(LProgression).size(),
+      2u);
 }
 
 }  // namespace
