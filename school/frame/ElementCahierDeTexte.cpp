@@ -9,6 +9,7 @@
 #include "school/interfaces/grading/ServiceSco_DocumentJoint.h"
 #include "school/interfaces/grading/ServiceSco_RelationCahierDeTexteElement.h"
 #include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
+#include "school/interfaces/grading/ServiceSco_RelationDossierProgressionElement.h"
 
 namespace tessaron {
 
@@ -40,8 +41,14 @@ void SupprimerPlacementsElementCDT(TBaseXiSco* B, uint32_t n, TypeGenreElementCD
   if (!LVides.empty())
     ServiceRequis<IServiceCahierDeTexte>(B)->SupprimerTableau(LVides, AFichiers,
                                                               OOT_AnnulerSiErreur);
-  TXiRelationDossierProgressionElement* tp = B->XiRelationDossierProgressionElement();
-  for (uint32_t r : tp->ListerRelationsDeLElement(AGenre, n)) tp->Supprimer(r);
+  // Through their service: the workbook copies made from them are detached
+  // first (the table refuses to delete a placement they still name), and
+  // the folders' later elements close the gap.
+  const std::vector<uint32_t> LPlacements =
+      B->XiRelationDossierProgressionElement()->ListerRelationsDeLElement(AGenre, n);
+  if (!LPlacements.empty())
+    ServiceRequis<IServiceRelationDossierProgressionElement>(B)->SupprimerTableau(
+        LPlacements, OOT_AnnulerSiErreur);
 }
 
 void PartagerDocumentsElementCDT(TBaseXiSco* B, uint32_t ASource, uint32_t ADestination,

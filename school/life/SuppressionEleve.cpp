@@ -19,6 +19,7 @@
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveService.h"
+#include "school/interfaces/grading/ServiceSco_RelationExecutionQCMRepondant.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
@@ -270,7 +271,7 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
                         return x.GenreRepondant == GRQ_Eleve && x.NumeroRepondant == e;
                       });
        },
-       nullptr},
+       ParTableau<IServiceRelationExecutionQCMRepondant>(u"IServiceRelationExecutionQCMRepondant")},
       {u"IServiceObservationIndividuEleve", ParEleve(&B_::XiObservationIndividuEleve),
        EnUnAppel<IServiceObservationIndividuEleve,
                  &IServiceObservationIndividuEleve::SupprimerTableauObsProfEleve>(

@@ -1,7 +1,10 @@
 // The elements of a workbook entry (IServiceRelationCahierDeTexteElement):
 // a content or a homework placed after the entry's last element of its
 // kind, its rank and its progression origin changed, and the deletion that
-// takes the element's quiz runs first. Main thread only.
+// takes the element's quiz runs with it. The frame checks the element
+// before the hook deletes the runs, and runs the hook and the deletion in
+// one level: a refused deletion keeps its runs, under every policy. Main
+// thread only.
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
@@ -82,7 +85,6 @@ const TDeclarationService& DeclarationServiceRelationCahierDeTexteElement() {
                       &InfoType<TypeGenreElementCDT>},
                      {u"CreerDeProgression", u"ANumeroElementCDT", u"AGenreElementCDT",
                       &InfoType<TypeGenreElementCDT>}},
-      .Locale = true,
   };
   return d;
 }

@@ -6,6 +6,7 @@
 // statistics. Main thread only.
 #include <span>
 
+#include "database/NetResultat.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
@@ -79,16 +80,19 @@ class TMethodesRelationDevoirService : public TObjetInterfacable,
   explicit TMethodesRelationDevoirService(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
 
   // The rows of (assessment, service i) given their periods i; a service
-  // without a row is passed over; only the failures are reported.
+  // without a row is passed over; only the failures are reported. Arrays of
+  // unequal lengths are refused ("Modification impossible") before anything
+  // is written: a remote caller sends what it likes.
   IPtr<IResultat> ModifierPeriodesDuDevoirNumeroPourTableau(
       std::span<const uint32_t> AServices, uint32_t ANumeroDevoir,
       std::span<const uint32_t> APeriodes1, std::span<const uint32_t> APeriodes2,
       const TypeOptionOperationTableau& AOption) override {
+    if (APeriodes1.size() != AServices.size() || APeriodes2.size() != AServices.size())
+      throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
     TXiRelationDevoirService* t = B->XiRelationDevoirService();
     std::vector<uint32_t> LRelations;
     std::vector<std::pair<uint32_t, uint32_t>> LPeriodes;
-    for (size_t i = 0; i < AServices.size() && i < APeriodes1.size() && i < APeriodes2.size();
-         ++i) {
+    for (size_t i = 0; i < AServices.size(); ++i) {
       if (const uint32_t n = t->ChercherRelation(ANumeroDevoir, AServices[i])) {
         LRelations.push_back(n);
         LPeriodes.emplace_back(APeriodes1[i], APeriodes2[i]);

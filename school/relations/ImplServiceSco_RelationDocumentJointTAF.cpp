@@ -1,7 +1,8 @@
 // The documents attached to lesson contents and homework
-// (IServiceRelationDocumentJointTAF): a link made, rewritten, and deleted;
-// asked, an element left with no document and nothing of its own goes with
-// its last link. Called in process. Main thread only.
+// (IServiceRelationDocumentJointTAF): a link made, rewritten, and deleted
+// (row 0 does nothing); asked, an element left with no document and nothing
+// of its own goes with its last link, in the deletion's level. Main thread
+// only.
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
@@ -24,10 +25,8 @@ TXiClientServeur_* Documents(TBaseXiSco* b) {
 }
 
 // After a deletion: the element, when asked and left empty.
-void SupprimerElementVide(TAppelDeclare& AAppel) {
-  if (!Parametre<bool>(AAppel, u"ASuppressionElementCDT")) return;
-  TBaseXiSco* B = AAppel.Base;
-  const auto& r = *static_cast<const TypeRelationDocumentJointTAF*>(AAppel.Enregistrement);
+void SupprimerElementVide(TBaseXiSco* B, const TypeRelationDocumentJointTAF& r, bool ADemande) {
+  if (!ADemande) return;
   if (!B->XiRelationDocumentJointTAF()
            ->ListerRelationsDeLElement(r.NumeroElementCDT, r.GenreElementCDT)
            .empty())
@@ -43,6 +42,19 @@ void SupprimerElementVide(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceTravailAFaire>(B)->Supprimer(r.NumeroElementCDT, false);
 }
 
+// Row 0 is no link and does nothing; any other must exist.
+void SupprimerLien(TAppelDeclare& AAppel) {
+  if (!AAppel.Numero) {
+    AAppel.Ignorer = true;
+    return;
+  }
+  TXiRelationDocumentJointTAF* t = AAppel.Base->XiRelationDocumentJointTAF();
+  TCustomXi::VerifierArticleExiste(t, AAppel.Numero, false);
+  const TypeRelationDocumentJointTAF r = t->Article(AAppel.Numero);
+  t->Supprimer(AAppel.Numero);
+  SupprimerElementVide(AAppel.Base, r, Parametre<bool>(AAppel, u"ASuppressionElementCDT"));
+}
+
 }  // namespace relation_document_joint_taf
 
 const TDeclarationService& DeclarationServiceRelationDocumentJointTAF() {
@@ -56,19 +68,14 @@ const TDeclarationService& DeclarationServiceRelationDocumentJointTAF() {
                      {.Methode = u"Modifier",
                       .Genre = ModificationSurModele,
                       .ControlerParDefaut = false},
-                     {.Methode = u"Supprimer",
-                      .Genre = Suppression,
-                      .ControlerParDefaut = false,
-                      .Apres = &SupprimerElementVide},
+                     {.Methode = u"Supprimer", .Genre = Suppression, .Remplacer = &SupprimerLien},
                      {.Methode = u"SupprimerTableau",
                       .Genre = Suppression,
                       .Tableau = true,
-                      .ControlerParDefaut = false,
-                      .Apres = &SupprimerElementVide}},
+                      .Remplacer = &SupprimerLien}},
       .Liens = {{.Methode = u"Creer", .Parametre = u"ANumeroDocumentJoint", .Table = &Documents}},
       .LiensGenre = {{u"Creer", u"ANumeroElementCDT", u"AGenreElementCDT",
                       &InfoType<TypeGenreElementCDT>}},
-      .Locale = true,
   };
   return d;
 }

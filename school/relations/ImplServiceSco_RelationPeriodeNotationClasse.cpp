@@ -110,8 +110,10 @@ class TMethodesRelationPeriodeNotationClasse
     const uint32_t n = t->ChercherRelation(ANumeroClasse, ANumeroPeriodeNotation);
     if (!n) return;
     TRelation r = t->Article(n);
-    // The day of the closing date against the old council date, its time included.
-    if (ADateClotureVS && std::trunc(r.DateClotureVS.Valeur) == r.DateConseilSaisie.Valeur)
+    // Dates compared by whole days: a council entered with its hour still
+    // moves a closing date of the same day.
+    if (ADateClotureVS &&
+        std::trunc(r.DateClotureVS.Valeur) == std::trunc(r.DateConseilSaisie.Valeur))
       r.DateClotureVS = ADateConseil;
     r.DateConseilSaisie = ADateConseil;
     t->Modifier(n, r);

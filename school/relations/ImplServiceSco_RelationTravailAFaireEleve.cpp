@@ -45,7 +45,6 @@ const TDeclarationService& DeclarationServiceRelationTravailAFaireEleve() {
                  .Parametre = u"ANumeroTravailAFaire",
                  .Table = &Travaux,
                  .Controle = Existant}},
-      .Locale = true,
   };
   return d;
 }

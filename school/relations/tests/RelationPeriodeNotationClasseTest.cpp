@@ -169,8 +169,8 @@ TEST_F(RelationPeriodeNotationClasse, LeBulletinExisteEtNeChangePasSurUneLigneCl
   EXPECT_EQ(LTableau->GetNbSucces(), 2);
 }
 
-// The closing date follows the council date only when its day was the old
-// council date as stored (the closing time ignored, the council's not).
+// The closing date follows the council date only when both fell on the same
+// day (dates compared by whole days, either time ignored).
 TEST_F(RelationPeriodeNotationClasse, LaDateDuConseilEntraineLaDateDeCloture) {
   struct TCas {
     const char* Nom;
@@ -180,7 +180,7 @@ TEST_F(RelationPeriodeNotationClasse, LaDateDuConseilEntraineLaDateDeCloture) {
   const double LNouveau = 45010.5;
   const TCas LCas[] = {
       {"même jour", true, 45000.75, 45000.0, LNouveau},
-      {"heure du conseil", true, 45000.75, 45000.5, 45000.75},
+      {"heure du conseil", true, 45000.75, 45000.5, LNouveau},
       {"autre jour", true, 45001.0, 45000.0, 45001.0},
       {"sans drapeau", false, 45000.0, 45000.0, 45000.0},
   };

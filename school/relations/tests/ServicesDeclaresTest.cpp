@@ -16,6 +16,7 @@
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoExamens.h"
+#include "school/model/grading/TablesScoQCM.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Entreprise.h"
@@ -749,6 +750,20 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
          r.NumeroTravailAFaire = LRefs.Creer(b->XiTravailAFaire(), TypeTravailAFaire{});
          r.DateRealisation = AVariante ? 45001.0 : 45000.0;
+       }},
+      {u"TServiceRelationExecutionQCMRepondant",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A run shared by the records, a pupil of their own; variant 1 finished.
+         static int LRang = 0;
+         auto& r = *static_cast<TypeRelationExecutionQCMRepondant*>(ARecord);
+         LRefs.Completer(b->XiRelationExecutionQCMRepondant(), ARecord);
+         TypeEleve e;
+         b->XiEleve()->ValeursParDefaut(e);
+         e.Nom = u"QCM" + U(std::to_string(++LRang));
+         r.GenreRepondant = GRQ_Eleve;
+         r.NumeroRepondant = LRefs.Creer(b->XiEleve(), e);
+         r.EtatExecutionQCM = AVariante ? EQR_Termine : EQR_EnCours;
+         r.RessentiRepondant = AVariante;
        }},
       {u"TServiceRelationItemNiveau",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

@@ -102,6 +102,28 @@ TEST_F(ContenusDeCours, DonnerDeNouveauRemplaceLaCopieEtGardeLEntree) {
   EXPECT_TRUE(B()->XiContenuDeCours()->ArticleExiste(LSource));
 }
 
+// A folder content given to a course is deleted; its copy stays, detached,
+// and the folder's later elements close the gap.
+TEST_F(ContenusDeCours, SupprimerLaSourceDetacheSesCopies) {
+  const uint32_t K = CoursEnseigne();
+  uint32_t P = 0;
+  const uint32_t LSource = ContenuDeDossier(u"Fractions", P);
+  const uint32_t LDossier =
+      B()->XiRelationDossierProgressionElement()->GetNumeroDossierProgression(P);
+  uint32_t LSuivant = 0;
+  SC->CreerDeDossierProgression(LDossier, Prof(), u"Décimaux", LSuivant);
+  const uint32_t PSuivant = B()->XiRelationDossierProgressionElement()->ChercherRelationDeLElement(
+      tGECDT_ContenuDeCours, LSuivant);
+  const int32_t LRang = B()->XiRelationDossierProgressionElement()->GetOrdre(P);
+  SC->AffecterAuCoursEtDomaine(0, LSource, tOTC_Titre, Donner(K, Semaines(5, 5)));
+  const uint32_t E5 = B()->XiCahierDeTexte()->ChercherCahierDeTexte(K, 5);
+  ASSERT_EQ(CopiesDe(E5, P).size(), 1u);
+  SC->Supprimer(LSource, false);
+  EXPECT_FALSE(B()->XiContenuDeCours()->ArticleExiste(LSource));
+  EXPECT_EQ(CopiesDe(E5, 0).size(), 1u);
+  EXPECT_EQ(B()->XiRelationDossierProgressionElement()->GetOrdre(PSuivant), LRang);
+}
+
 // Without a folder placement the content is copied, and earlier copies stay.
 TEST_F(ContenusDeCours, UnContenuHorsDossierSAjouteSansRemplacer) {
   const uint32_t K = CoursEnseigne();
