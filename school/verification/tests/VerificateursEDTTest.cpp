@@ -1,0 +1,512 @@
+// The verifiers of the timetable's reference data over a small school whose
+// services are recording doubles: each double notes its call and writes the
+// table as the service would, and a call named in the journal's failures
+// raises, as a service refusing.
+#include <gtest/gtest.h>
+
+#include <bit>
+
+#include "database/CustomNetDonnee.h"
+#include "school/interfaces/structure/ServiceSco_Matiere.h"
+#include "school/interfaces/structure/ServiceSco_Salle.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCours.h"
+#include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionAbsenceRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_Recreation.h"
+#include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/structure/tests/EcoleEssai.h"
+#include "school/verification/DeclarationVerificateur.h"
+
+namespace tessaron {
+namespace {
+
+using essai_structure::TDouble;
+using essai_structure::TJournal;
+
+std::string Nu(uint32_t n) {
+  return std::to_string(n);
+}
+
+class TAnnulationsEssai : public TDouble, public TNonApplicable_IServiceAnnulationCours {
+ public:
+  TS_CLASSE(TAnnulationsEssai, TDouble)
+  TS_INTERFACES(IServiceAnnulationCours)
+  using TDouble::TDouble;
+  void EnleverPourLeCours(uint32_t c, const TypeCauseAnnulationCours&, uint32_t a,
+                          const TypeDomaine&) override {
+    J->Noter("Annulation.Enlever " + N(c) + " " + N(a));
+    for (uint32_t n : B->XiAnnulationCours()->ListerAnnulationsDAbsence(a))
+      B->XiAnnulationCours()->DoSupprimer(n);
+  }
+};
+
+// Every resource with two absences or more overlaps, with the same motive.
+class TCorrectionAbsencesEssai : public TDouble,
+                                 public TNonApplicable_IServiceCorrectionAbsenceRessource {
+ public:
+  TS_CLASSE(TCorrectionAbsencesEssai, TDouble)
+  TS_INTERFACES(IServiceCorrectionAbsenceRessource)
+  using TDouble::TDouble;
+  bool DetecterSuperpositions(const TypeGenreRessource& g, uint32_t r, bool& ADifferents,
+                              bool& AMeme, IPtr<IErreur>& AErreur) override {
+    ADifferents = false;
+    AMeme = B->XiAbsenceRessource()->ListerAbsencesDeRessource(r, g).size() > 1;
+    if (AMeme) AjouterErreur(u"superposition " + U(N(r)), AErreur, u"SUPERPOSITIONS");
+    return AMeme;
+  }
+  void CorrigerSuperpositions(const TypeGenreRessource& g, uint32_t r, bool& ACorrection,
+                              bool AMeme) override {
+    J->Noter("Absences.Corriger " + N(r) + (AMeme ? " meme" : " differents"));
+    std::vector<uint32_t> a = B->XiAbsenceRessource()->ListerAbsencesDeRessource(r, g);
+    for (size_t i = 1; i < a.size(); ++i) B->XiAbsenceRessource()->DoSupprimer(a[i]);
+    ACorrection = true;
+  }
+};
+
+class TDisponibilitesEssai : public TDouble, public TNonApplicable_IServiceDisponibilite {
+ public:
+  TS_CLASSE(TDisponibilitesEssai, TDouble)
+  TS_INTERFACES(IServiceDisponibilite)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("Dispo.SupprimerTableau " + N(uint32_t(t.size())));
+    for (uint32_t n : t) B->XiDisponibilite()->DoSupprimer(n);
+    return nullptr;
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Dispo.Supprimer " + N(n));
+    B->XiDisponibilite()->DoSupprimer(n);
+  }
+};
+
+class TMatieresEssai : public TDouble, public TNonApplicable_IServiceMatiere {
+ public:
+  TS_CLASSE(TMatieresEssai, TDouble)
+  TS_INTERFACES(IServiceMatiere)
+  using TDouble::TDouble;
+  void ModifierCodeEtLibelle(uint32_t n, const UString& c, const UString& l) override {
+    J->Noter("Matiere.ModifierCodeEtLibelle " + N(n) + " " + VersUtf8(c) + "/" + VersUtf8(l));
+    TypeMatiere m = B->XiMatiere()->Article(n);
+    m.Code = c;
+    m.Libelle = l;
+    B->XiMatiere()->Modifier(n, m);
+  }
+  void Supprimer(uint32_t n, const TypesForcageDonneesBloquantesSR& f,
+                 const TypeEnsembleStatut&) override {
+    J->Noter("Matiere.Supprimer " + N(n) + " " + N(f.Octets()[0]));
+    B->XiMatiere()->DoSupprimer(n);
+  }
+};
+
+// ModifierNom writes nothing when the journal's failures name "Salle.Sourde".
+class TSallesEssai : public TDouble, public TNonApplicable_IServiceSalle {
+ public:
+  TS_CLASSE(TSallesEssai, TDouble)
+  TS_INTERFACES(IServiceSalle)
+  using TDouble::TDouble;
+  void ModifierNom(uint32_t n, const UString& ANom) override {
+    J->Noter("Salle.ModifierNom " + N(n) + " " + VersUtf8(ANom));
+    if (J->Echecs.contains("Salle.Sourde")) return;
+    TypeSalle s = B->XiSalle()->Article(n);
+    s.Nom = ANom;
+    B->XiSalle()->Modifier(n, s);
+  }
+  void Supprimer(uint32_t n, const TypesForcageDonneesBloquantesSR& f,
+                 const TypeEnsembleStatut&) override {
+    J->Noter("Salle.Supprimer " + N(n) + " " + N(f.Octets()[0]));
+    B->XiSalle()->DoSupprimer(n);
+  }
+};
+
+class TContraintesEssai : public TDouble, public TNonApplicable_IServiceContrainteMatiereClasse {
+ public:
+  TS_CLASSE(TContraintesEssai, TDouble)
+  TS_INTERFACES(IServiceContrainteMatiereClasse)
+  using TDouble::TDouble;
+  void ModifierMaxHeures(uint32_t n, uint32_t h) override {
+    J->Noter("Contrainte.ModifierMaxHeures " + N(n) + " " + N(h));
+    TypeContrainteMatiereClasse c = B->XiContrainteMatiereClasse()->Article(n);
+    c.MaxHeures = h;
+    B->XiContrainteMatiereClasse()->Modifier(n, c);
+  }
+  void ModifierGenreSuccessionImposee(uint32_t n, const TypeGenreSuccessionImposee& g) override {
+    J->Noter("Contrainte.ModifierGenreSuccessionImposee " + N(n) + " " + N(uint32_t(g)));
+    TypeContrainteMatiereClasse c = B->XiContrainteMatiereClasse()->Article(n);
+    c.GenreSuccessionImposee = g;
+    B->XiContrainteMatiereClasse()->Modifier(n, c);
+  }
+  void Supprimer(uint32_t n, bool s) override {
+    J->Noter("Contrainte.Supprimer " + N(n) + (s ? " symetrique" : ""));
+    B->XiContrainteMatiereClasse()->DoSupprimer(n);
+  }
+};
+
+class VerificateursEDT : public ::testing::Test {
+ protected:
+  VerificateursEDT() {
+    TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
+    Inscrire<IServiceAnnulationCours, TAnnulationsEssai>();
+    Inscrire<IServiceCorrectionAbsenceRessource, TCorrectionAbsencesEssai>();
+    Inscrire<IServiceDisponibilite, TDisponibilitesEssai>();
+    Inscrire<IServiceMatiere, TMatieresEssai>();
+    Inscrire<IServiceSalle, TSallesEssai>();
+    Inscrire<IServiceContrainteMatiereClasse, TContraintesEssai>();
+  }
+  ~VerificateursEDT() override {
+    TSetupBaseXi::SetListeProxies(&*Base, nullptr);
+    Proxies.Vider();
+  }
+  template <class I, class S>
+  void Inscrire() {
+    essai_structure::InscrireDouble<I, S>(&Proxies, &*Base, &Journal);
+  }
+  TBaseXiSco* B() { return &*Base; }
+
+  // The checks of the declared verifier AVerificateur over its table; the
+  // text of the pass.
+  UString Passe(const char16_t* AVerificateur, bool ACorriger = true) {
+    const TDeclarationVerificateur* d = VerificateurDeclare(AVerificateur);
+    EXPECT_NE(d, nullptr);
+    auto v = Nouveau<TVerificateurTableSco>(B(), TableDeclaree(B(), d->Table), *d);
+    const uint8_t o = (ACorriger ? COptVerifCorriger : 0) | COptVerifExplicite | COptVerifManuelle;
+    return TexteCompletErreur(v->VerifierSpecifiques(CreerOptionsVerification(o), nullptr));
+  }
+
+  uint32_t Salle(const char16_t* ANom) {
+    TypeSalle s;
+    B()->XiSalle()->ValeursParDefaut(s);
+    s.Nom = ANom;
+    return Refs.Creer(B()->XiSalle(), s);
+  }
+  uint32_t Matiere(const UString& ACode, const UString& ALibelle) {
+    TypeMatiere m;
+    B()->XiMatiere()->ValeursParDefaut(m);
+    m.Code = ACode;
+    m.Libelle = ALibelle;
+    return Refs.Creer(B()->XiMatiere(), m);
+  }
+  uint32_t Absence(uint32_t ASalle, uint32_t ADebut, uint32_t AFin) {
+    TypeAbsenceRessource a;
+    B()->XiAbsenceRessource()->ValeursParDefaut(a);
+    a.GenreRessource = TypeGenreRessource::Salle;
+    a.NumeroRessource = ASalle;
+    a.PlaceDebut = ADebut;
+    a.PlaceFin = AFin;
+    return Refs.Creer(B()->XiAbsenceRessource(), a);
+  }
+  // The first absolute place of the day ADecalage days after the year's last.
+  uint32_t PlaceApresAnnee(int ADecalage) {
+    const double d = B()->ParametresAnnee()->GetDerniereDate().Valeur + ADecalage;
+    return uint32_t(B()->RequetesPlaces()->PremierePlaceAbsolueDeDate(TDateTime(d)));
+  }
+
+  TBaseScoEssai Base;
+  TReferencesRequisesEssai Refs;
+  TListeProxiesServicesInvocables Proxies;
+  TJournal Journal;
+};
+
+bool Contient(const UString& ATexte, const UString& AMorceau) {
+  return ATexte.find(AMorceau) != UString::npos;
+}
+
+// --- Absences and availabilities.
+
+TEST_F(VerificateursEDT, AbsenceHorsAnneeSignaleeSansCorrectionSupprimeeAvec) {
+  for (const bool LCorriger : {false, true}) {
+    SCOPED_TRACE(LCorriger ? "correcting" : "checking");
+    Journal.Appels.clear();
+    const uint32_t s = Salle(LCorriger ? u"S2" : u"S1");
+    const uint32_t a = Absence(s, PlaceApresAnnee(-1), PlaceApresAnnee(3));
+    TypeAnnulationCours c;
+    TypeCours LCours = Base.CoursValide();
+    c.NumeroCours = Refs.Creer(B()->XiCours(), LCours);
+    c.GenreCauseAnnulation = cacAbsence;
+    c.NumeroCauseAnnulation = a;
+    c.DomaineAnnulation.AjouterSemaine(3);
+    const uint32_t LAnnulation = Refs.Creer(B()->XiAnnulationCours(), c);
+    const UString r = Passe(u"TVerificateurAbsenceRessource", LCorriger);
+    EXPECT_TRUE(Contient(r, u"L'absence de la salle " + B()->XiSalle()->GetNom(s) + u" du "))
+        << VersUtf8(r);
+    EXPECT_TRUE(Contient(r, u"est hors année scolaire")) << VersUtf8(r);
+    // A check-only pass changes nothing, neither the absence nor what it
+    // cancelled.
+    EXPECT_EQ(B()->XiAbsenceRessource()->ArticleExiste(a), !LCorriger);
+    EXPECT_EQ(B()->XiAnnulationCours()->ArticleExiste(LAnnulation), !LCorriger);
+    EXPECT_EQ(Journal.De("Annulation."),
+              LCorriger ? std::vector<std::string>{"Annulation.Enlever " + Nu(c.NumeroCours) + " " +
+                                                   Nu(a)}
+                        : std::vector<std::string>{});
+    if (LCorriger) break;
+    B()->XiAnnulationCours()->DoSupprimer(LAnnulation);
+    B()->XiAbsenceRessource()->DoSupprimer(a);
+  }
+}
+
+TEST_F(VerificateursEDT, AbsencePlacesInverseesSupprimee) {
+  const uint32_t a = Absence(Salle(u"S"), 10, 4);
+  EXPECT_TRUE(
+      Contient(Passe(u"TVerificateurAbsenceRessource"), u"Place début > place fin pour absence"));
+  EXPECT_FALSE(B()->XiAbsenceRessource()->ArticleExiste(a));
+}
+
+TEST_F(VerificateursEDT, SuperpositionDAbsencesReparee) {
+  const uint32_t s = Salle(u"B12");
+  Absence(s, 10, 20);
+  Absence(s, 15, 25);
+  Absence(Salle(u"Seule"), 10, 20);
+  const UString r = Passe(u"TVerificateurAbsenceRessource");
+  EXPECT_TRUE(Contient(r, u"superposition " + U(Nu(s)))) << VersUtf8(r);
+  EXPECT_TRUE(Contient(r,
+                       u"**** CORRECTION SUPERPOSITION D'ABSENCES RESSOURCE\r\n"
+                       u"Correction de superpositions d'absences de même motif de la salle "
+                       u"B12."))
+      << VersUtf8(r);
+  // Asked once, about the room with two absences; then not tested again.
+  EXPECT_EQ(Journal.De("Absences."),
+            std::vector<std::string>{"Absences.Corriger " + Nu(s) + " meme"});
+  EXPECT_EQ(
+      B()->XiAbsenceRessource()->ListerAbsencesDeRessource(s, TypeGenreRessource::Salle).size(),
+      1u);
+}
+
+TEST_F(VerificateursEDT, SuperpositionRefuseeDitImpossible) {
+  const uint32_t s = Salle(u"B12");
+  Absence(s, 10, 20);
+  Absence(s, 15, 25);
+  Journal.Echecs.insert("Absences.Corriger " + Nu(s) + " meme");
+  const UString r = Passe(u"TVerificateurAbsenceRessource");
+  EXPECT_TRUE(Contient(
+      r, u"Correction impossible des superpositions d'absences de même motif de la salle B12."))
+      << VersUtf8(r);
+}
+
+TEST_F(VerificateursEDT, DisponibilitesEnDoubleReduitesAUne) {
+  const uint32_t s = Salle(u"S");
+  TypeDisponibilite d;
+  d.GenreArticle = TypeGenreArticleDispo::GA_Salle;
+  d.NumeroArticle = s;
+  d.PlaceDebut = 1;
+  d.PlaceFin = 3;
+  d.GenreDisponibilite = GD_IndisponibiliteDure;
+  d.DomaineDisponibilite = B()->ParametresAnnee()->GetDomaineFrequence(0);
+  ASSERT_FALSE(d.DomaineDisponibilite.EstVide());
+  const uint32_t LPremiere = Refs.Creer(B()->XiDisponibilite(), d);
+  Refs.Creer(B()->XiDisponibilite(), d);
+  Refs.Creer(B()->XiDisponibilite(), d);
+  d.PlaceFin = 4;
+  const uint32_t LAutre = Refs.Creer(B()->XiDisponibilite(), d);
+  const UString r = Passe(u"TVerificateurDisponibilite");
+  EXPECT_TRUE(Contient(r, u"Correction doublons pour la disponibilité numéro " + U(Nu(LPremiere))))
+      << VersUtf8(r);
+  EXPECT_EQ(B()->XiDisponibilite()->GetNumerosArticles(),
+            (std::vector<uint32_t>{LPremiere, LAutre}));
+  EXPECT_EQ(Journal.De("Dispo."), std::vector<std::string>{"Dispo.SupprimerTableau 2"});
+}
+
+TEST_F(VerificateursEDT, DisponibilitesFautives) {
+  const TypeDomaine LAnnee = B()->ParametresAnnee()->GetDomaineFrequence(0);
+  const uint32_t LNonPlace = B()->ParametresGrille()->GetPlacesParSemaine();
+  struct TCas {
+    const char* Nom;
+    std::function<void(TypeDisponibilite&)> Abimer;
+    const char16_t* Message;
+    bool Gardee;
+  };
+  const TCas LCas[] = {
+      {"fin hors grille", [&](TypeDisponibilite& d) { d.PlaceFin = LNonPlace; },
+       u"PlaceFin incorrect pour la disponibilité numéro ", false},
+      {"début après fin", [](TypeDisponibilite& d) { d.PlaceDebut = 5; },
+       u"PlaceDebut > PlaceFin pour la disponibilité numéro ", false},
+      {"semaine 53",
+       [](TypeDisponibilite& d) {
+         d.DomaineDisponibilite =
+             std::bit_cast<TypeDomaine>(d.DomaineDisponibilite.Valeur() | (uint64_t(1) << 53));
+       },
+       u"DomaineDisponibilite plus grand que domaine plein pour la disponibilité numéro ", true},
+      {"hors année",
+       [&](TypeDisponibilite& d) {
+         d.DomaineDisponibilite = TypeDomaine::DepuisValeur(~LAnnee.Valeur());
+       },
+       u"DomaineDisponibilite incorrect pour la disponibilité numéro ", false},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TypeDisponibilite d;
+    d.GenreArticle = TypeGenreArticleDispo::GA_Salle;
+    d.NumeroArticle = Salle(U(c.Nom).c_str());
+    d.PlaceDebut = 1;
+    d.PlaceFin = 2;
+    d.DomaineDisponibilite = LAnnee;
+    c.Abimer(d);
+    uint32_t n = 0;
+    ASSERT_NO_THROW(n = Refs.Creer(B()->XiDisponibilite(), d));
+    const UString r = Passe(u"TVerificateurDisponibilite");
+    EXPECT_TRUE(Contient(r, c.Message + U(Nu(n)))) << VersUtf8(r);
+    EXPECT_EQ(B()->XiDisponibilite()->ArticleExiste(n), c.Gardee);
+    if (c.Gardee) {
+      EXPECT_EQ(B()->XiDisponibilite()->Article(n).DomaineDisponibilite.ValeurBrute(),
+                LAnnee.Valeur());
+      B()->XiDisponibilite()->DoSupprimer(n);
+    }
+  }
+}
+
+// --- Subjects, rooms, constraints, grid.
+
+TEST_F(VerificateursEDT, MatiereAvecEspacesPrendLePremierSuffixeLibre) {
+  struct TCas {
+    const char16_t* Nom;
+    int Pris;  // "_1" to "_<Pris>" taken besides the trimmed pair
+    const char* Attendu;
+  };
+  for (const TCas& c : {TCas{u"Maths", 0, "Maths_1/Maths_1"}, TCas{u"SVT", 2, "SVT_3/SVT_3"},
+                        TCas{u"EPS", 99, "EPS_100/EPS_100"}}) {
+    SCOPED_TRACE(c.Attendu);
+    Journal.Appels.clear();
+    Matiere(c.Nom, c.Nom);
+    for (int i = 1; i <= c.Pris; ++i) {
+      const UString s = c.Nom + U("_" + std::to_string(i));
+      Matiere(s, s);
+    }
+    const uint32_t n = Matiere(c.Nom + UString(u" "), u" " + UString(c.Nom));
+    const UString r = Passe(u"TVerificateurMatiere");
+    EXPECT_TRUE(Contient(r, u"La matiere numéro " + U(Nu(n)) + u" existe déjà sans espace"))
+        << VersUtf8(r);
+    EXPECT_EQ(Journal.De("Matiere."),
+              std::vector<std::string>{"Matiere.ModifierCodeEtLibelle " + Nu(n) + " " + c.Attendu});
+  }
+}
+
+TEST_F(VerificateursEDT, MatiereRogneeLibreSansSuffixe) {
+  const uint32_t n = Matiere(u" HG", u"Histoire ");
+  const UString r = Passe(u"TVerificateurMatiere");
+  EXPECT_TRUE(
+      Contient(r, u"Le code ou libellé de la matière " + U(Nu(n)) + u" contient des espaces"))
+      << VersUtf8(r);
+  EXPECT_EQ(B()->XiMatiere()->Article(n).Code, u"HG");
+  EXPECT_EQ(B()->XiMatiere()->Article(n).Libelle, u"Histoire");
+}
+
+TEST_F(VerificateursEDT, SalleRenommeeSArreteA98PuisSupprimee) {
+  Salle(u"R");
+  for (int i = 1; i <= 98; ++i) Salle((u"R_" + U(std::to_string(i))).c_str());
+  const uint32_t n = Salle(u"R ");
+  // A service that answers but never renames: the next attempt deletes.
+  Journal.Echecs.insert("Salle.Sourde");
+  const UString r = Passe(u"TVerificateurSalle");
+  EXPECT_EQ(Journal.De("Salle."), (std::vector<std::string>{"Salle.ModifierNom " + Nu(n) + " R_98",
+                                                            "Salle.Supprimer " + Nu(n) + " 127"}));
+  EXPECT_TRUE(Contient(r, u"Suppression de la Salle numéro " + U(Nu(n)))) << VersUtf8(r);
+  EXPECT_FALSE(B()->XiSalle()->ArticleExiste(n));
+}
+
+TEST_F(VerificateursEDT, SalleDontLeNomRogneEstLibre) {
+  const uint32_t n = Salle(u" Labo");
+  const UString r = Passe(u"TVerificateurSalle");
+  EXPECT_TRUE(Contient(r, u"Le nom de la salle numéro " + U(Nu(n)) + u" contient des espaces"));
+  EXPECT_EQ(B()->XiSalle()->GetNom(n), u"Labo");
+  EXPECT_EQ(Journal.De("Salle.Supprimer"), std::vector<std::string>{});
+}
+
+TEST_F(VerificateursEDT, ContraintesMatiereClasse) {
+  struct TCas {
+    const char* Nom;
+    TypeIncompatibiliteMatiereClasse Genre;
+    uint32_t MaxHeures;
+    TypeGenreSuccessionImposee Succession;
+    std::vector<std::string> Appels;  // "%d" stands for the constraint
+  };
+  const TCas LCas[] = {
+      {"MaxHJournee 3: juste", MaxHJournee, 3, gsiAucune, {}},
+      {"MemeJournee 3: remis à 0",
+       MemeJournee,
+       3,
+       gsiAucune,
+       {"Contrainte.ModifierMaxHeures %d 0"}},
+      {"succession sur MaxHJournee",
+       MaxHJournee,
+       0,
+       gsiJplus1,
+       {"Contrainte.ModifierGenreSuccessionImposee %d 0"}},
+      {"les deux",
+       MemeJournee,
+       2,
+       gsiDemiJournee,
+       {"Contrainte.ModifierMaxHeures %d 0", "Contrainte.ModifierGenreSuccessionImposee %d 0"}},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Journal.Appels.clear();
+    TypeContrainteMatiereClasse k;
+    k.NumeroClasse = 1;
+    k.NumeroMatiere1 = 7;
+    k.NumeroMatiere2 = 7;
+    k.Incompatibilite = c.Genre;
+    k.MaxHeures = c.MaxHeures;
+    k.GenreSuccessionImposee = c.Succession;
+    const uint32_t n = Refs.Creer(B()->XiContrainteMatiereClasse(), k);
+    Passe(u"TVerificateurContrainteMatiereClasse");
+    std::vector<std::string> LAttendus;
+    for (std::string a : c.Appels) LAttendus.push_back(a.replace(a.find("%d"), 2, Nu(n)));
+    EXPECT_EQ(Journal.De("Contrainte."), LAttendus);
+    B()->XiContrainteMatiereClasse()->DoSupprimer(n);
+  }
+}
+
+TEST_F(VerificateursEDT, ContrainteRefuseeFinitAuPlafondDuCadre) {
+  TypeContrainteMatiereClasse k;
+  k.NumeroClasse = 1;
+  k.NumeroMatiere1 = k.NumeroMatiere2 = 7;
+  k.Incompatibilite = MemeJournee;
+  k.MaxHeures = 3;
+  const uint32_t n = Refs.Creer(B()->XiContrainteMatiereClasse(), k);
+  Journal.Echecs.insert("Contrainte.ModifierMaxHeures " + Nu(n) + " 0");
+  const UString r = Passe(u"TVerificateurContrainteMatiereClasse");
+  EXPECT_TRUE(Contient(r, u"EXCEPTION SUR CORRECTION VÉRIFICATEUR : refusé par le double"))
+      << VersUtf8(r);
+  EXPECT_TRUE(B()->XiContrainteMatiereClasse()->ArticleExiste(n));
+}
+
+TEST_F(VerificateursEDT, RecreationEnFinDeJourGardeeAuDelaSupprimee) {
+  const uint32_t LPlaces = B()->ParametresGrille()->GetPlacesParJour();
+  TypeRecreation a, b;
+  a.Libelle = u"Fin";
+  a.Place = LPlaces;
+  b.Libelle = u"Dehors";
+  b.Place = LPlaces + 1;
+  const uint32_t na = Refs.Creer(B()->XiRecreation(), a);
+  const uint32_t nb = Refs.Creer(B()->XiRecreation(), b);
+  const UString r = Passe(u"TVerificateurRecreation");
+  EXPECT_TRUE(Contient(r, u"Récréation hors des limites de la grille : Dehors")) << VersUtf8(r);
+  EXPECT_TRUE(B()->XiRecreation()->ArticleExiste(na));
+  EXPECT_FALSE(B()->XiRecreation()->ArticleExiste(nb));
+}
+
+// --- The single-rule runs the version patchers and the converter call.
+
+TEST(ReglesVerificationEDT, InscritesSousLeurClasseEtLeurRegle) {
+  const std::pair<const char16_t*, const char16_t*> LRegles[] = {
+      {u"TVerificateurAbsenceRessource", u"VerifierSuperpositionsAbsencesRessource"},
+      {u"TVerificateurMatiere", u"VerifierDoublonsCorrespondanceMatieres"},
+      {u"TVerificateurSaisiePrecision", u"VerifierSaisiesSansProfPrimaire"},
+      {u"TVerificateurContrainteMatiereClasse", u"VerifierMaxHeuresNullEtGenreSuccessionAucune"},
+  };
+  for (const auto& [c, r] : LRegles)
+    EXPECT_TRUE(TRegistreReglesVerification::Trouver(c, r)) << VersUtf8(c) << "." << VersUtf8(r);
+}
+
+}  // namespace
+}  // namespace tessaron
