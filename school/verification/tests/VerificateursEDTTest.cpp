@@ -12,6 +12,7 @@
 #include "school/interfaces/timetable/ServiceSco_AnnulationCours.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_CorrectionAbsenceRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
@@ -23,6 +24,8 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_Recreation.h"
+#include "school/model/timetable/TableSco_RelationViolationCours.h"
+#include "school/model/timetable/TableSco_Violation.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -153,6 +156,20 @@ class TContraintesEssai : public TDouble, public TNonApplicable_IServiceContrain
   }
 };
 
+// The management of violations switched off: both tables emptied.
+class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
+ public:
+  TS_CLASSE(TCoursEssai, TDouble)
+  TS_INTERFACES(IServiceCours)
+  using TDouble::TDouble;
+  void ActiverViolations(const TypeOptionViolation& o) override {
+    J->Noter("Cours.ActiverViolations " + N(uint32_t(o)));
+    for (uint32_t n : B->XiRelationViolationCours()->GetNumerosArticles())
+      B->XiRelationViolationCours()->DoSupprimer(n);
+    for (uint32_t n : B->XiViolation()->GetNumerosArticles()) B->XiViolation()->DoSupprimer(n);
+  }
+};
+
 class VerificateursEDT : public ::testing::Test {
  protected:
   VerificateursEDT() {
@@ -163,6 +180,7 @@ class VerificateursEDT : public ::testing::Test {
     Inscrire<IServiceMatiere, TMatieresEssai>();
     Inscrire<IServiceSalle, TSallesEssai>();
     Inscrire<IServiceContrainteMatiereClasse, TContraintesEssai>();
+    Inscrire<IServiceCours, TCoursEssai>();
   }
   ~VerificateursEDT() override {
     TSetupBaseXi::SetListeProxies(&*Base, nullptr);
@@ -493,6 +511,47 @@ TEST_F(VerificateursEDT, RecreationEnFinDeJourGardeeAuDelaSupprimee) {
   EXPECT_TRUE(Contient(r, u"Récréation hors des limites de la grille : Dehors")) << VersUtf8(r);
   EXPECT_TRUE(B()->XiRecreation()->ArticleExiste(na));
   EXPECT_FALSE(B()->XiRecreation()->ArticleExiste(nb));
+}
+
+// --- Violations.
+
+TEST_F(VerificateursEDT, ViolationCasseeCoupeLaGestionDesViolations) {
+  const uint32_t s = Salle(u"S");
+  TypeViolation v;
+  v.FIdentite.FGenreRessource = TypeGenreRessource::Salle;
+  v.FIdentite.FNumeroRessource = s;
+  v.FIdentite.FDiagnostic = DiagOccupe;
+  v.FIdentite.FNumeroContrainteMatiere = 0;
+  v.FDomaineViole.AjouterSemaine(2);
+  const uint32_t LBonne = Refs.Creer(B()->XiViolation(), v);
+  v.FIdentite.FPremierJour = 1;
+  const uint32_t LSansRelation = Refs.Creer(B()->XiViolation(), v);
+  TypeRelationViolationCours r;
+  TypeCours LCours = Base.CoursValide();
+  r.FNumeroCours = r.FNumeroCoursPere = Refs.Creer(B()->XiCours(), LCours);
+  r.FNumeroViolation = LBonne;
+  Refs.Creer(B()->XiRelationViolationCours(), r);
+  const UString LTexte = Passe(u"TVerificateurViolation");
+  EXPECT_EQ(LTexte, u"TVerificateurExisteRelationsDeViolation>TXiViolation>" +
+                        U(Nu(LSansRelation)) + u"> Violation sans relations¤")
+      << VersUtf8(LTexte);
+  EXPECT_EQ(Journal.De("Cours."), std::vector<std::string>{"Cours.ActiverViolations 1"});
+  EXPECT_EQ(B()->XiViolation()->NbArticles(), 0);
+  EXPECT_EQ(B()->XiRelationViolationCours()->NbArticles(), 0);
+}
+
+TEST_F(VerificateursEDT, ViolationsRefuseesRestent) {
+  TypeViolation v;
+  v.FIdentite.FGenreRessource = TypeGenreRessource::Salle;
+  v.FIdentite.FNumeroRessource = Salle(u"S");
+  v.FIdentite.FDiagnostic = DiagOccupe;
+  v.FIdentite.FNumeroContrainteMatiere = 0;
+  const uint32_t n = Refs.Creer(B()->XiViolation(), v);
+  Journal.Echecs.insert("Cours.ActiverViolations 1");
+  const UString LTexte = Passe(u"TVerificateurViolation");
+  EXPECT_TRUE(Contient(LTexte, u"EXCEPTION SUR CORRECTION VÉRIFICATEUR : refusé par le double"))
+      << VersUtf8(LTexte);
+  EXPECT_TRUE(B()->XiViolation()->ArticleExiste(n));
 }
 
 // --- The single-rule runs the version patchers and the converter call.
