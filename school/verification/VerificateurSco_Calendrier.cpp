@@ -133,9 +133,8 @@ class TVerificateurPasDAmenagementsALaSemaineSousJourFerie : public TVerificatio
     TRequetesSubstituts* q = FBaseSco->RequetesSubstituts();
     q->CollecterSubstitutionsEtAnnulations(nullptr, nullptr, FAnnulationsSousFerie.get(),
                                            {cacManuelle}, f.DateDebut, f.DateFin);
-    q->CollecterSubstitutionsEtAnnulations(nullptr, nullptr,
-                                           FAnnulationsParSubstitutSousFerie.get(), {cacSubstitut},
-                                           f.DateDebut, f.DateFin);
+    q->CollecterSubstitutionsEtAnnulations(nullptr, FAnnulationsParSubstitutSousFerie.get(),
+                                           nullptr, {}, f.DateDebut, f.DateFin);
     if (FAnnulationsSousFerie->Elements().empty() &&
         FAnnulationsParSubstitutSousFerie->Elements().empty())
       return;

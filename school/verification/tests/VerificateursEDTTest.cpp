@@ -5,18 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 
 #include "database/CustomNetDonnee.h"
+#include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
+#include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
+#include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_Salle.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCours.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_CorrectionAbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
@@ -170,6 +181,76 @@ class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
   }
 };
 
+// The locked weeks written in the parameters, as the service does.
+class TConfigurationEssai : public TDouble, public TNonApplicable_IServiceParametresConfiguration {
+ public:
+  TS_CLASSE(TConfigurationEssai, TDouble)
+  TS_INTERFACES(IServiceParametresConfiguration)
+  using TDouble::TDouble;
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaineHebdomadaire& d) override {
+    J->Noter("Configuration.Verrou " + VersUtf8(TypeDomaine(d).ToString()));
+    B->ParametresConfiguration()->SetDomaineVerrouSemaines(d);
+  }
+};
+
+// The cancellations handed over deleted.
+class TSubstitutsEssai : public TDouble, public TNonApplicable_IServiceSubstitut {
+ public:
+  TS_CLASSE(TSubstitutsEssai, TDouble)
+  TS_INTERFACES(IServiceSubstitut)
+  using TDouble::TDouble;
+  void SupprimerCoursDeSubstitutionEtAnnulations(const TAssociationCardinalDomaine*&,
+                                                 const TAssociationCardinalDomaine*& a) override {
+    J->Noter("Substitut.SupprimerAnnulations");
+    for (const auto& e : a->Elements())
+      for (uint32_t n : B->XiAnnulationCours()->ListerAnnulationsDuCours(e.Numero))
+        if (!J->Echecs.contains("Substitut.Sourd")) B->XiAnnulationCours()->DoSupprimer(n);
+  }
+  void TransformerCoursDeSubstitutionEnExceptionnels(const TAssociationCardinalDomaine*&) override {
+    J->Noter("Substitut.Transformer");
+  }
+};
+
+class TJoursFeriesEssai : public TDouble, public TNonApplicable_IServiceJourFerie {
+ public:
+  TS_CLASSE(TJoursFeriesEssai, TDouble)
+  TS_INTERFACES(IServiceJourFerie)
+  using TDouble::TDouble;
+  void ModifierLesDatesFeriees(const std::vector<TypeIntervalDateTime>& s,
+                               const std::vector<TypeIntervalDateTime>&, bool, bool, bool, bool,
+                               const std::vector<TypeVacanceScolaire>&, bool& d) override {
+    J->Noter("Ferie.Modifier " + N(uint32_t(s.size())));
+    for (const TypeIntervalDateTime& i : s)
+      B->XiJourFerie()->DoSupprimer(B->XiJourFerie()->ChercherParDateDebut(i.DateDebut));
+    d = false;
+  }
+};
+
+class TRelationsCalendrierEssai
+    : public TDouble,
+      public TNonApplicable_IServiceRelationAlternancePeriodeCalendrierCalendrier {
+ public:
+  TS_CLASSE(TRelationsCalendrierEssai, TDouble)
+  TS_INTERFACES(IServiceRelationAlternancePeriodeCalendrierCalendrier)
+  using TDouble::TDouble;
+  void Creer(const TypeOrigineCreationRAPCC& o, uint32_t a, uint32_t p, uint32_t c,
+             uint32_t& ACree) override {
+    J->Noter("RAPCC.Creer " + N(uint32_t(o)) + " " + N(a) + " " + N(p) + " " + N(c));
+    ACree = 0;
+    if (J->Echecs.contains("RAPCC.Sourd")) return;
+    TypeRelationAlternancePeriodeCalendrierCalendrier r;
+    r.OrigineCreation = o;
+    r.NumeroAlternance = a;
+    r.NumeroPeriodeCalendrier = p;
+    r.NumeroCalendrier = c;
+    ACree = B->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("RAPCC.Supprimer " + N(n));
+    B->XiRelationAlternancePeriodeCalendrierCalendrier()->DoSupprimer(n);
+  }
+};
+
 class VerificateursEDT : public ::testing::Test {
  protected:
   VerificateursEDT() {
@@ -181,6 +262,10 @@ class VerificateursEDT : public ::testing::Test {
     Inscrire<IServiceSalle, TSallesEssai>();
     Inscrire<IServiceContrainteMatiereClasse, TContraintesEssai>();
     Inscrire<IServiceCours, TCoursEssai>();
+    Inscrire<IServiceParametresConfiguration, TConfigurationEssai>();
+    Inscrire<IServiceSubstitut, TSubstitutsEssai>();
+    Inscrire<IServiceJourFerie, TJoursFeriesEssai>();
+    Inscrire<IServiceRelationAlternancePeriodeCalendrierCalendrier, TRelationsCalendrierEssai>();
   }
   ~VerificateursEDT() override {
     TSetupBaseXi::SetListeProxies(&*Base, nullptr);
@@ -554,6 +639,150 @@ TEST_F(VerificateursEDT, ViolationsRefuseesRestent) {
   EXPECT_TRUE(B()->XiViolation()->ArticleExiste(n));
 }
 
+// --- Holidays, alternations, calendars.
+
+TEST_F(VerificateursEDT, JourFerieDansLes365JoursDeLAnnee) {
+  const double p = std::floor(B()->ParametresAnnee()->GetPremiereDate().Valeur);
+  struct TCas {
+    int Decalage;
+    bool Garde;
+  };
+  for (const TCas& c : {TCas{0, true}, TCas{364, true}, TCas{365, false}, TCas{-1, false}}) {
+    SCOPED_TRACE(c.Decalage);
+    TypeJourFerie f;
+    f.DateDebut = f.DateFin = TDateTime(p + c.Decalage);
+    f.Libelle = u"F";
+    const uint32_t n = Refs.Creer(B()->XiJourFerie(), f);
+    const UString r = Passe(u"TVerificateurJourFerie");
+    EXPECT_EQ(B()->XiJourFerie()->ArticleExiste(n), c.Garde) << VersUtf8(r);
+    if (!c.Garde)
+      EXPECT_TRUE(Contient(r, u"DateDebut incorrect pour le JourFerie numéro " + U(Nu(n))));
+    B()->XiJourFerie()->DoSupprimer(n);
+  }
+}
+
+class VerificateursEDTFerie : public VerificateursEDT {
+ protected:
+  // A holiday on the day of the first place of week 2, a course placed
+  // there and a manual cancellation of it in that week.
+  void SetUp() override {
+    const double d = std::floor(B()->RequetesPlaces()->DateDePlaceEtSemaine(0, 2).Valeur);
+    TypeJourFerie f;
+    f.DateDebut = TDateTime(d);
+    f.DateFin = TDateTime(d + 0.99);
+    f.Libelle = u"Ferie";
+    Ferie = Refs.Creer(B()->XiJourFerie(), f);
+    TypeCours c = Base.CoursValide();
+    c.Place = 0;
+    c.DomaineCours.AjouterSemaine(2);
+    TypeAnnulationCours a;
+    a.NumeroCours = Refs.Creer(B()->XiCours(), c);
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation.AjouterSemaine(2);
+    Annulation = Refs.Creer(B()->XiAnnulationCours(), a);
+    TypeDomaine v;
+    v.AjouterSemaine(5);
+    B()->ParametresConfiguration()->SetDomaineVerrouSemaines(v);
+  }
+  uint32_t Ferie = 0, Annulation = 0;
+};
+
+TEST_F(VerificateursEDTFerie, AnnulationsSousLeFerieRetirees) {
+  const UString r = Passe(u"TVerificateurJourFerie");
+  EXPECT_TRUE(Contient(r, u"Amenagements à la semaine sous le jour férié numéro " + U(Nu(Ferie))))
+      << VersUtf8(r);
+  EXPECT_FALSE(B()->XiAnnulationCours()->ArticleExiste(Annulation));
+  EXPECT_TRUE(B()->XiJourFerie()->ArticleExiste(Ferie));
+  EXPECT_EQ(Journal.De("Configuration."),
+            (std::vector<std::string>{"Configuration.Verrou []", "Configuration.Verrou [5]"}));
+}
+
+TEST_F(VerificateursEDTFerie, AnnulationsQuiRestentFerieSupprime) {
+  Journal.Echecs.insert("Substitut.Sourd");
+  const UString r = Passe(u"TVerificateurJourFerie");
+  EXPECT_TRUE(Contient(r, u"Suppression du JourFerie numéro " + U(Nu(Ferie)))) << VersUtf8(r);
+  EXPECT_FALSE(B()->XiJourFerie()->ArticleExiste(Ferie));
+  EXPECT_EQ(Journal.De("Ferie."), std::vector<std::string>{"Ferie.Modifier 1"});
+  EXPECT_EQ(B()->ParametresConfiguration()->GetDomaineVerrouSemaines().ToString(), u"[5]");
+}
+
+TEST_F(VerificateursEDTFerie, SemainesVerrouilleesRemisesQuandLaReparationEchoue) {
+  Journal.Echecs.insert("Substitut.SupprimerAnnulations");
+  IPtr<IErreur> LRapport;
+  TRegistreReglesVerification::Trouver(u"TVerificateurJourFerie", u"VerifierAnnulationsSousFerie")(
+      B(), LRapport);
+  const UString r = TexteCompletErreur(LRapport);
+  EXPECT_TRUE(Contient(r, u"EXCEPTION SUR CORRECTION VÉRIFICATEUR : refusé par le double"))
+      << VersUtf8(r);
+  EXPECT_EQ(B()->ParametresConfiguration()->GetDomaineVerrouSemaines().ToString(), u"[5]");
+  EXPECT_TRUE(B()->XiAnnulationCours()->ArticleExiste(Annulation));
+}
+
+TEST_F(VerificateursEDT, AlternanceQLieeALAnneeCompletePasseEnQuinzaines) {
+  TXiPeriodeCalendrier* LPeriodes = B()->XiPeriodeCalendrier();
+  if (LPeriodes->NumeroAnneeComplete() == 0) {
+    TypePeriodeCalendrier p;
+    LPeriodes->ValeursParDefaut(p);
+    p.Libelle = u"Annee";
+    LPeriodes->SetNumeroAnneeComplete(Refs.Creer(LPeriodes, p));
+  }
+  TypeAlternance a;
+  B()->XiAlternance()->ValeursParDefaut(a);
+  a.OrigineCreation = OCA_Pre_Q;
+  a.Code = u"Q";
+  a.ChoixFrequence = CChoixFrequenceH;
+  const uint32_t q = Refs.Creer(B()->XiAlternance(), a);
+  TypeRelationAlternancePeriodeCalendrierCalendrier r;
+  r.NumeroAlternance = q;
+  r.NumeroPeriodeCalendrier = LPeriodes->NumeroAnneeComplete();
+  Refs.Creer(B()->XiRelationAlternancePeriodeCalendrierCalendrier(), r);
+  a = B()->XiAlternance()->Article(q);
+  a.DomaineAlternance = LPeriodes->Article(LPeriodes->NumeroAnneeComplete()).DomainePeriode;
+  B()->XiAlternance()->Modifier(q, a);
+  const UString t = Passe(u"TVerificateurAlternance");
+  EXPECT_TRUE(Contient(t, u"choixfrequence : [H] - choix calculé : [Qz1,Qz2]")) << VersUtf8(t);
+  EXPECT_TRUE(B()->XiAlternance()->Article(q).ChoixFrequence == CChoixFrequenceQZ);
+}
+
+TEST_F(VerificateursEDT, RelationSansAlternanceParDefautCompleteeOuSupprimee) {
+  TypeAlternance v;
+  B()->XiAlternance()->ValeursParDefaut(v);
+  v.OrigineCreation = OCA_Vide;
+  v.Code = u"";
+  uint32_t LVide = 0;
+  ASSERT_NO_THROW(LVide = Refs.Creer(B()->XiAlternance(), v));
+  B()->XiAlternance()->SetNumeroStd(OCA_Vide, LVide);
+  for (const bool LSourd : {false, true}) {
+    SCOPED_TRACE(LSourd ? "service sourd" : "service");
+    Journal.Appels.clear();
+    if (LSourd) Journal.Echecs.insert("RAPCC.Sourd");
+    TypeAlternance a;
+    B()->XiAlternance()->ValeursParDefaut(a);
+    a.Code = LSourd ? u"A2" : u"A1";
+    TypeRelationAlternancePeriodeCalendrierCalendrier r;
+    ASSERT_NO_THROW(r.NumeroAlternance = Refs.Creer(B()->XiAlternance(), a));
+    // The first without calendar, the second with one: neither is tied by
+    // the default alternation.
+    if (LSourd) {
+      TypeCalendrier k;
+      B()->XiCalendrier()->ValeursParDefaut(k);
+      k.Libelle = u"K";
+      ASSERT_NO_THROW(r.NumeroCalendrier = Refs.Creer(B()->XiCalendrier(), k));
+    }
+    uint32_t n = 0;
+    ASSERT_NO_THROW(n = Refs.Creer(B()->XiRelationAlternancePeriodeCalendrierCalendrier(), r));
+    r = B()->XiRelationAlternancePeriodeCalendrierCalendrier()->Article(n);
+    const UString t = Passe(u"TVerificateurRelationAlternancePeriodeCalendrierCalendrier");
+    EXPECT_TRUE(Contient(
+        t, u"Correction standard pour le RelationAlternancePeriodeCalendrier numéro " + U(Nu(n))))
+        << VersUtf8(t);
+    EXPECT_EQ(B()->XiRelationAlternancePeriodeCalendrierCalendrier()->ArticleExiste(n), !LSourd);
+    EXPECT_EQ(
+        Journal.De("RAPCC.Supprimer"),
+        LSourd ? std::vector<std::string>{"RAPCC.Supprimer " + Nu(n)} : std::vector<std::string>{});
+  }
+}
+
 // --- The single-rule runs the version patchers and the converter call.
 
 TEST(ReglesVerificationEDT, InscritesSousLeurClasseEtLeurRegle) {
@@ -562,6 +791,10 @@ TEST(ReglesVerificationEDT, InscritesSousLeurClasseEtLeurRegle) {
       {u"TVerificateurMatiere", u"VerifierDoublonsCorrespondanceMatieres"},
       {u"TVerificateurSaisiePrecision", u"VerifierSaisiesSansProfPrimaire"},
       {u"TVerificateurContrainteMatiereClasse", u"VerifierMaxHeuresNullEtGenreSuccessionAucune"},
+      {u"TVerificateurJourFerie", u"VerifierAnnulationsSousFerie"},
+      {u"TVerificateurJourFerie", u"VerifierJoursFeriesDansAnneeScolaire"},
+      {u"TVerificateurCalendrier", u"VerifierRelationsOKAvecAnneeComplete"},
+      {u"TVerificateurDemiJourneeFermeeDEP", u"VerifierDemiJourneeFermeeHorsAnneeScolaire"},
   };
   for (const auto& [c, r] : LRegles)
     EXPECT_TRUE(TRegistreReglesVerification::Trouver(c, r)) << VersUtf8(c) << "." << VersUtf8(r);
