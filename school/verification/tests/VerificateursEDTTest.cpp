@@ -9,9 +9,12 @@
 
 #include "database/CustomNetDonnee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Salle.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCours.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
@@ -24,10 +27,16 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
@@ -251,6 +260,48 @@ class TRelationsCalendrierEssai
   }
 };
 
+class TClassesEssai : public TDouble, public TNonApplicable_IServiceClasse {
+ public:
+  TS_CLASSE(TClassesEssai, TDouble)
+  TS_INTERFACES(IServiceClasse)
+  using TDouble::TDouble;
+  void ModifierNom(uint32_t n, const UString& ANom) override {
+    J->Noter("Classe.ModifierNom " + N(n) + " " + VersUtf8(ANom));
+    TypeClasse c = B->XiClasse()->Article(n);
+    c.Nom = ANom;
+    B->XiClasse()->Modifier(n, c);
+  }
+};
+
+// The reciprocal made, unless the journal's failures name "Lien.Sourd".
+class TLiensPartiesEssai : public TDouble, public TNonApplicable_IServiceRelationPartiesDeClasse {
+ public:
+  TS_CLASSE(TLiensPartiesEssai, TDouble)
+  TS_INTERFACES(IServiceRelationPartiesDeClasse)
+  using TDouble::TDouble;
+  void CreerSurModele(TypeRelationPartiesDeClasse& r, uint32_t& ACree) override {
+    J->Noter("Lien.Creer " + N(r.NumeroPartie1) + " " + N(r.NumeroPartie2));
+    ACree = J->Echecs.contains("Lien.Sourd") ? 0 : B->XiRelationPartiesDeClasse()->CreerArticle(r);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Lien.Supprimer " + N(n));
+    B->XiRelationPartiesDeClasse()->DoSupprimer(n);
+  }
+};
+
+class TGroupesEssai : public TDouble, public TNonApplicable_IServiceGroupe {
+ public:
+  TS_CLASSE(TGroupesEssai, TDouble)
+  TS_INTERFACES(IServiceGroupe)
+  using TDouble::TDouble;
+  void ModifierNomKIV(uint32_t n, const UString& ANom) override {
+    J->Noter("Groupe.ModifierNomKIV " + N(n) + " " + VersUtf8(ANom));
+    TypeGroupe g = B->XiGroupe()->Article(n);
+    g.NomKIV = ANom;
+    B->XiGroupe()->Modifier(n, g);
+  }
+};
+
 class VerificateursEDT : public ::testing::Test {
  protected:
   VerificateursEDT() {
@@ -266,6 +317,9 @@ class VerificateursEDT : public ::testing::Test {
     Inscrire<IServiceSubstitut, TSubstitutsEssai>();
     Inscrire<IServiceJourFerie, TJoursFeriesEssai>();
     Inscrire<IServiceRelationAlternancePeriodeCalendrierCalendrier, TRelationsCalendrierEssai>();
+    Inscrire<IServiceClasse, TClassesEssai>();
+    Inscrire<IServiceRelationPartiesDeClasse, TLiensPartiesEssai>();
+    Inscrire<IServiceGroupe, TGroupesEssai>();
   }
   ~VerificateursEDT() override {
     TSetupBaseXi::SetListeProxies(&*Base, nullptr);
@@ -783,6 +837,131 @@ TEST_F(VerificateursEDT, RelationSansAlternanceParDefautCompleteeOuSupprimee) {
   }
 }
 
+// --- Classes, parts, partitions, groups.
+
+TEST_F(VerificateursEDT, ClasseAvecEspacesRenommeeSuffixesCumules) {
+  struct TCas {
+    std::vector<const char16_t*> Prises;
+    const char* Attendu;
+  };
+  const TCas LCas[] = {{{}, "6A"}, {{u"6A"}, "6A_1"}, {{u"6A", u"6A_1"}, "6A_1_2"}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Attendu);
+    TBaseScoEssai LBase;
+    TReferencesRequisesEssai LRefs;
+    TListeProxiesServicesInvocables LProxies;
+    TJournal LJournal;
+    TSetupBaseXi::SetListeProxies(&*LBase, &LProxies);
+    essai_structure::InscrireDouble<IServiceClasse, TClassesEssai>(&LProxies, &*LBase, &LJournal);
+    auto Classe = [&](const UString& ANom) {
+      TypeClasse k;
+      LBase->XiClasse()->ValeursParDefaut(k);
+      k.Nom = ANom;
+      return LRefs.Creer(LBase->XiClasse(), k);
+    };
+    for (const char16_t* p : c.Prises) Classe(p);
+    const uint32_t n = Classe(u"6A ");
+    const TDeclarationVerificateur* d = VerificateurDeclare(u"TVerificateurClasse");
+    auto v = Nouveau<TVerificateurTableSco>(&*LBase, LBase->XiClasse(), *d);
+    v->VerifierSpecifiques(
+        CreerOptionsVerification(COptVerifCorriger | COptVerifExplicite | COptVerifManuelle),
+        nullptr);
+    EXPECT_EQ(LJournal.De("Classe."),
+              std::vector<std::string>{"Classe.ModifierNom " + Nu(n) + " " + c.Attendu});
+    TSetupBaseXi::SetListeProxies(&*LBase, nullptr);
+    LProxies.Vider();
+  }
+}
+
+TEST_F(VerificateursEDT, LienDePartiesSansReciproque) {
+  for (const bool LSourd : {false, true}) {
+    SCOPED_TRACE(LSourd ? "service sourd" : "service");
+    Journal.Appels.clear();
+    if (LSourd) Journal.Echecs.insert("Lien.Sourd");
+    TypeClasse k;
+    B()->XiClasse()->ValeursParDefaut(k);
+    k.Nom = LSourd ? u"C2" : u"C1";
+    TypePartieDeClasse p;
+    B()->XiPartieDeClasse()->ValeursParDefaut(p);
+    p.NumeroClasse = Refs.Creer(B()->XiClasse(), k);
+    p.Nom = LSourd ? u"P3" : u"P1";
+    const uint32_t p1 = Refs.Creer(B()->XiPartieDeClasse(), p);
+    p.Nom = LSourd ? u"P4" : u"P2";
+    const uint32_t p2 = Refs.Creer(B()->XiPartieDeClasse(), p);
+    TypeRelationPartiesDeClasse r;
+    r.NumeroPartie1 = p1;
+    r.NumeroPartie2 = p2;
+    r.Obligatoire = true;
+    const uint32_t n = Refs.Creer(B()->XiRelationPartiesDeClasse(), r);
+    const UString t = Passe(u"TVerificateurRelationPartiesDeClasse");
+    EXPECT_TRUE(
+        Contient(t, u"Erreur de réciprocité pour la RelationPartiesDeClasse numéro " + U(Nu(n))))
+        << VersUtf8(t);
+    std::vector<std::string> LAttendus{"Lien.Creer " + Nu(p2) + " " + Nu(p1)};
+    if (LSourd) LAttendus.push_back("Lien.Supprimer " + Nu(n));
+    EXPECT_EQ(Journal.De("Lien."), LAttendus);
+    EXPECT_EQ(B()->XiRelationPartiesDeClasse()->ArticleExiste(n), !LSourd);
+    if (!LSourd) {
+      const uint32_t m = B()->XiRelationPartiesDeClasse()->ChercherRelationParties(p2, p1);
+      ASSERT_NE(m, 0u);
+      EXPECT_TRUE(B()->XiRelationPartiesDeClasse()->Article(m).Obligatoire);
+    }
+  }
+}
+
+TEST_F(VerificateursEDT, DeuxPartitionsSconetDansUneClasse) {
+  auto Classe = [&](const char16_t* ANom) {
+    TypeClasse k;
+    B()->XiClasse()->ValeursParDefaut(k);
+    k.Nom = ANom;
+    return Refs.Creer(B()->XiClasse(), k);
+  };
+  const uint32_t a = Classe(u"A"), b = Classe(u"B");
+  int i = 0;
+  for (uint32_t c : {a, a, b}) {
+    TypePartition p;
+    B()->XiPartition()->ValeursParDefaut(p);
+    p.NumeroClasse = c;
+    p.GenerationAutomatique = GAPSconet;
+    p.Nom = U("S" + std::to_string(++i));
+    Refs.Creer(B()->XiPartition(), p);
+  }
+  EXPECT_EQ(Passe(u"TVerificateurPartition", false),
+            u"Plusieurs partitions Sconet pour les classes : A");
+}
+
+TEST_F(VerificateursEDT, ComposanteDAutreGenreSupprimee) {
+  TypeGroupe g;
+  B()->XiGroupe()->ValeursParDefaut(g);
+  g.NomKIV = g.NomMALVERO = u"G";
+  TypeRelationGroupeComposante r;
+  r.NumeroGroupe = Refs.Creer(B()->XiGroupe(), g);
+  r.GenreComposante = TypeGenreRessource::Salle;
+  r.NumeroComposante = Salle(u"S");
+  const uint32_t n = Refs.Creer(B()->XiRelationGroupeComposante(), r);
+  const UString t = Passe(u"TVerificateurRelationGroupeComposante");
+  EXPECT_TRUE(Contient(
+      t, u"GenreComposante incorrecte pour le RelationGroupeComposante numéro " + U(Nu(n))))
+      << VersUtf8(t);
+  EXPECT_FALSE(B()->XiRelationGroupeComposante()->ArticleExiste(n));
+}
+
+TEST_F(VerificateursEDT, NomKIVAvecEspaceSuffixeSansCumul) {
+  auto Groupe = [&](const char16_t* ANom, const char16_t* AMalvero) {
+    TypeGroupe g;
+    B()->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = ANom;
+    g.NomMALVERO = AMalvero;
+    return Refs.Creer(B()->XiGroupe(), g);
+  };
+  Groupe(u"4B", u"M1");
+  Groupe(u"4B_1", u"M2");
+  const uint32_t n = Groupe(u" 4B", u"M3");
+  Passe(u"TVerificateurGroupe");
+  EXPECT_EQ(Journal.De("Groupe."),
+            std::vector<std::string>{"Groupe.ModifierNomKIV " + Nu(n) + " 4B_2"});
+}
+
 // --- The single-rule runs the version patchers and the converter call.
 
 TEST(ReglesVerificationEDT, InscritesSousLeurClasseEtLeurRegle) {
@@ -795,6 +974,8 @@ TEST(ReglesVerificationEDT, InscritesSousLeurClasseEtLeurRegle) {
       {u"TVerificateurJourFerie", u"VerifierJoursFeriesDansAnneeScolaire"},
       {u"TVerificateurCalendrier", u"VerifierRelationsOKAvecAnneeComplete"},
       {u"TVerificateurDemiJourneeFermeeDEP", u"VerifierDemiJourneeFermeeHorsAnneeScolaire"},
+      {u"TVerificateurClasse", u"VerifierRelationPeriodeNotationClasse"},
+      {u"TVerificateurGroupe", u"VerifierGenreNotationCalculee"},
   };
   for (const auto& [c, r] : LRegles)
     EXPECT_TRUE(TRegistreReglesVerification::Trouver(c, r)) << VersUtf8(c) << "." << VersUtf8(r);
