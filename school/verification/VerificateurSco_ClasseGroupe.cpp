@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "database/Ressources.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
@@ -20,13 +21,16 @@
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/OutilsVerificateursEDT.h"
+#include "school/verification/Ressources.h"
 #include "school/verification/VerificationArticleSco.h"
 
 namespace tessaron {
@@ -554,6 +558,59 @@ class TVerificateurGenreComposanteDeRelationGroupeComposante
   }
 };
 
+// --- Correctors of their own.
+
+// A class whose constraint record is lost gets a fresh set of initial
+// constraints through the classes service.
+class TCorrecteurContraintesDeClasse : public TCorrecteurArticle {
+ public:
+  TS_CLASSE(TCorrecteurContraintesDeClasse, TCorrecteurArticle)
+  using TCorrecteurArticle::TCorrecteurArticle;
+  void Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) override {
+    try {
+      ServiceRequis<IServiceClasse>(FBaseXi)->AffecterContraintesInitiales(ANumeroArticle);
+      AErreur = GenererErreurCorrection(Charger(RS_VerifModificationEffectuee), ANumeroArticle);
+    } catch (const Exception&) {
+      AErreur =
+          GenererErreurCorrection(Charger(RS_VerifModificationArticleImpossible), ANumeroArticle);
+    }
+  }
+};
+
+// A part whose generation value names a lost subject is no longer generated.
+class TCorrecteurValeurGenerationDePartieDeClasse : public TCorrecteurArticle {
+ public:
+  TS_CLASSE(TCorrecteurValeurGenerationDePartieDeClasse, TCorrecteurArticle)
+  using TCorrecteurArticle::TCorrecteurArticle;
+  void Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) override {
+    try {
+      auto* t = static_cast<TBaseXiSco*>(FBaseXi)->XiPartieDeClasse();
+      TypePartieDeClasse p;
+      t->LireExistant(ANumeroArticle, p);
+      p.GenerationAutomatique = GAPAucun;
+      p.ValeurGeneration = 0;
+      t->Modifier(ANumeroArticle, p);
+      AErreur = GenererErreurCorrection(Charger(RS_VerifModificationEffectuee), ANumeroArticle);
+    } catch (const Exception&) {
+      AErreur =
+          GenererErreurCorrection(Charger(RS_VerifModificationArticleImpossible), ANumeroArticle);
+    }
+  }
+};
+
+IPtr<ICorrecteurArticle> CorrecteurContraintes(const UString& AChamp) {
+  return Nouveau<TCorrecteurContraintesDeClasse>(AChamp);
+}
+IPtr<ICorrecteurArticle> CorrecteurValeurGeneration(const UString& AChamp) {
+  return Nouveau<TCorrecteurValeurGenerationDePartieDeClasse>(AChamp);
+}
+uint32_t EtablissementPrincipal(TBaseXiSco* ABase) {
+  return ABase->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+}
+uint32_t MaquetteReservee(TBaseXiSco* ABase) {
+  return ABase->XiMaquetteReleve()->NumeroReleveStandard();
+}
+
 // --- Declarations.
 
 template <class T>
@@ -564,7 +621,10 @@ const TDeclarationVerificateur& VerificateurClasse() {
       u"TVerificateurClasse",
       u"TXiClasse",
       {Modification(u"NumeroNiveau"), Modification(u"NumeroExamenScolaire"),
-       Modification(u"NumeroFiliere"), Modification(u"NumeroDivisionGEP")},
+       Modification(u"NumeroFiliere"), Modification(u"NumeroDivisionGEP"),
+       Modification(u"NumeroEtablissementBase", &EtablissementPrincipal),
+       CorrecteurPropre(u"NumeroContraintes", &CorrecteurContraintes),
+       Modification(u"NumeroMaquetteReleve", &MaquetteReservee)},
       {FS<TVerificateurUniciteFonctionnelleDeClasse>,
        FS<TVerificateurCalendrierPreferentielDeClasse>, FS<TVerificateurNomClasseSansTrim>,
        FS<TVerificateurClassePeriodeNotationManquante>}};
@@ -577,7 +637,8 @@ const TDeclarationVerificateur& VerificateurPartieDeClasse() {
       u"TVerificateurPartieDeClasse",
       u"TXiPartieDeClasse",
       {Suppression(u"NumeroClasse"), Suppression(u"NumeroPartition"),
-       Modification(u"NumeroDivisionGEP")},
+       Modification(u"NumeroDivisionGEP"),
+       CorrecteurPropre(u"ValeurGeneration", &CorrecteurValeurGeneration)},
       {FS<TVerificateurClasseParDefautDePartieDeClasse>,
        FS<TVerificateurClasseDePartitionDePartieDeClasse>,
        FS<TVerificateurGenerationAutomatiqueDePartieDeClasse>}};

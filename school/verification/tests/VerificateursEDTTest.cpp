@@ -6,6 +6,8 @@
 
 #include <bit>
 #include <cmath>
+#include <set>
+#include <string_view>
 
 #include "database/CustomNetDonnee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
@@ -979,6 +981,34 @@ TEST(ReglesVerificationEDT, InscritesSousLeurClasseEtLeurRegle) {
   };
   for (const auto& [c, r] : LRegles)
     EXPECT_TRUE(TRegistreReglesVerification::Trouver(c, r)) << VersUtf8(c) << "." << VersUtf8(r);
+}
+
+// The patch list's rows of these verifiers find their run, and it runs on a
+// clean base without a report; the two not built yet are named.
+TEST_F(VerificateursEDT, LignesDesPatcheursTrouventLeurRegle) {
+  const std::set<std::u16string_view> LClasses{u"TVerificateurAbsenceRessource",
+                                               u"TVerificateurMatiere",
+                                               u"TVerificateurSaisiePrecision",
+                                               u"TVerificateurJourFerie",
+                                               u"TVerificateurClasse",
+                                               u"TVerificateurPartieDeClasse",
+                                               u"TVerificateurGroupe"};
+  const std::set<std::u16string_view> LNonConstruites{u"VerifierPartiesGenereesPourMv",
+                                                      u"VerifierGroupeCreeDansKIV"};
+  int LLignes = 0;
+  for (const TypeReglesPatcheur& l : ReglesDesPatcheursNebrix()) {
+    if (!LClasses.contains(l.Classe1)) continue;
+    ++LLignes;
+    SCOPED_TRACE(VersUtf8(l.Regle1));
+    const TypeExecutionRegleVerification LExecution =
+        TRegistreReglesVerification::Trouver(l.Classe1, l.Regle1);
+    ASSERT_EQ(bool(LExecution), !LNonConstruites.contains(l.Regle1));
+    if (!LExecution) continue;
+    IPtr<IErreur> LRapport;
+    LExecution(B(), LRapport);
+    EXPECT_EQ(TexteCompletErreur(LRapport), u"");
+  }
+  EXPECT_EQ(LLignes, 8);
 }
 
 }  // namespace
