@@ -15,6 +15,7 @@
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
@@ -28,6 +29,7 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/queries/life/RequetesEleve.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/OutilsVerificateursEDT.h"
 #include "school/verification/Ressources.h"
@@ -52,6 +54,8 @@ TS_RESOURCESTRING(RS_PartiePartition,
                   u"NumeroPartition incorrect pour la PartieDeClasse numéro %d");
 TS_RESOURCESTRING(RS_PartieGeneration,
                   u"GenerationAutomatique incorrect pour la PartieDeClasse numéro %d");
+TS_RESOURCESTRING(RS_PartieMvSansEleve, u"Partie générée pour Mv sans élève : ");
+TS_RESOURCESTRING(RS_PartieSuppression, u"Suppression de la PartieDeClasse numéro %d");
 TS_RESOURCESTRING(RS_PartitionsMalvero,
                   u"Plusieurs partitions MALVERO NON GAEV pour les classes : ");
 TS_RESOURCESTRING(RS_PartitionsSconet, u"Plusieurs partitions Sconet pour les classes : ");
@@ -348,6 +352,31 @@ class TVerificateurGenerationAutomatiqueDePartieDeClasse
   }
 };
 
+// A part generated for the school-life product without any pupil, at any
+// date: deleted through the parts service.
+class TVerificateurPartiesMv : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurPartiesMv, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    TypePartieDeClasse p;
+    if (!FBaseSco->XiPartieDeClasse()->Lire(ANumeroArticle, p) ||
+        (p.GenerationAutomatique != GAPMalveroNonGAEV &&
+         p.GenerationAutomatique != GAMalveroGAEV) ||
+        !FBaseSco->RequetesEleve()->EstPartieDeClasseSansEleve(ANumeroArticle))
+      return;
+    AErreur = GenerationErreurStandard(Charger(RS_PartieMvSansEleve) + p.Nom, ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AOptions.SetInterrompu(true);
+    ServiceRequis<IServicePartieDeClasse>(FBaseXi)->Supprimer(ANumeroArticle, TousForcagesSR(),
+                                                              TypeEnsembleStatut());
+    AErreur = Nouveau<TErreur>(TexteNumeroStructure(RS_PartieSuppression, ANumeroArticle));
+  }
+};
+
 // --- Partitions: at most one of each generated kind per class.
 
 template <TypeGenreGenerationAutomatiquePartie AGenre>
@@ -641,7 +670,7 @@ const TDeclarationVerificateur& VerificateurPartieDeClasse() {
        CorrecteurPropre(u"ValeurGeneration", &CorrecteurValeurGeneration)},
       {FS<TVerificateurClasseParDefautDePartieDeClasse>,
        FS<TVerificateurClasseDePartitionDePartieDeClasse>,
-       FS<TVerificateurGenerationAutomatiqueDePartieDeClasse>}};
+       FS<TVerificateurGenerationAutomatiqueDePartieDeClasse>, FS<TVerificateurPartiesMv>}};
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurPartieDeClasse);
@@ -692,6 +721,8 @@ TS_DECLARER_VERIFICATEUR(VerificateurRelationGroupeComposante);
 
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurClasse, VerifierRelationPeriodeNotationClasse,
                                TVerificateurClassePeriodeNotationManquante);
+TS_DECLARER_VERIFICATION_SEULE(TVerificateurPartieDeClasse, VerifierPartiesGenereesPourMv,
+                               TVerificateurPartiesMv);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurGroupe, VerifierGenreNotationCalculee,
                                TVerificateurGenreNotationCalculeeDeGroupe);
 

@@ -15,6 +15,7 @@
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Salle.h"
@@ -291,6 +292,18 @@ class TLiensPartiesEssai : public TDouble, public TNonApplicable_IServiceRelatio
   }
 };
 
+class TPartiesEssai : public TDouble, public TNonApplicable_IServicePartieDeClasse {
+ public:
+  TS_CLASSE(TPartiesEssai, TDouble)
+  TS_INTERFACES(IServicePartieDeClasse)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t n, const TypesForcageDonneesBloquantesSR& f,
+                 const TypeEnsembleStatut&) override {
+    J->Noter("Partie.Supprimer " + N(n) + " " + N(f.Octets()[0]));
+    B->XiPartieDeClasse()->DoSupprimer(n);
+  }
+};
+
 class TGroupesEssai : public TDouble, public TNonApplicable_IServiceGroupe {
  public:
   TS_CLASSE(TGroupesEssai, TDouble)
@@ -322,6 +335,7 @@ class VerificateursEDT : public ::testing::Test {
     Inscrire<IServiceClasse, TClassesEssai>();
     Inscrire<IServiceRelationPartiesDeClasse, TLiensPartiesEssai>();
     Inscrire<IServiceGroupe, TGroupesEssai>();
+    Inscrire<IServicePartieDeClasse, TPartiesEssai>();
   }
   ~VerificateursEDT() override {
     TSetupBaseXi::SetListeProxies(&*Base, nullptr);
@@ -911,6 +925,28 @@ TEST_F(VerificateursEDT, LienDePartiesSansReciproque) {
   }
 }
 
+TEST_F(VerificateursEDT, PartieGenereePourMvSansEleveSupprimee) {
+  TypeClasse k;
+  B()->XiClasse()->ValeursParDefaut(k);
+  k.Nom = u"C";
+  TypePartieDeClasse p;
+  B()->XiPartieDeClasse()->ValeursParDefaut(p);
+  p.NumeroClasse = Refs.Creer(B()->XiClasse(), k);
+  p.Nom = u"Mv";
+  p.GenerationAutomatique = GAPMalveroNonGAEV;
+  const uint32_t n = Refs.Creer(B()->XiPartieDeClasse(), p);
+  p.Nom = u"Manuelle";
+  p.GenerationAutomatique = GAPAucun;
+  const uint32_t m = Refs.Creer(B()->XiPartieDeClasse(), p);
+  IPtr<IErreur> LRapport;
+  TRegistreReglesVerification::Trouver(u"TVerificateurPartieDeClasse",
+                                       u"VerifierPartiesGenereesPourMv")(B(), LRapport);
+  const UString t = TexteCompletErreur(LRapport);
+  EXPECT_TRUE(Contient(t, u"Partie générée pour Mv sans élève : Mv")) << VersUtf8(t);
+  EXPECT_EQ(Journal.De("Partie."), std::vector<std::string>{"Partie.Supprimer " + Nu(n) + " 127"});
+  EXPECT_TRUE(B()->XiPartieDeClasse()->ArticleExiste(m));
+}
+
 TEST_F(VerificateursEDT, DeuxPartitionsSconetDansUneClasse) {
   auto Classe = [&](const char16_t* ANom) {
     TypeClasse k;
@@ -984,7 +1020,7 @@ TEST(ReglesVerificationEDT, InscritesSousLeurClasseEtLeurRegle) {
 }
 
 // The patch list's rows of these verifiers find their run, and it runs on a
-// clean base without a report; the two not built yet are named.
+// clean base without a report; the one not built yet is named.
 TEST_F(VerificateursEDT, LignesDesPatcheursTrouventLeurRegle) {
   const std::set<std::u16string_view> LClasses{u"TVerificateurAbsenceRessource",
                                                u"TVerificateurMatiere",
@@ -993,8 +1029,7 @@ TEST_F(VerificateursEDT, LignesDesPatcheursTrouventLeurRegle) {
                                                u"TVerificateurClasse",
                                                u"TVerificateurPartieDeClasse",
                                                u"TVerificateurGroupe"};
-  const std::set<std::u16string_view> LNonConstruites{u"VerifierPartiesGenereesPourMv",
-                                                      u"VerifierGroupeCreeDansKIV"};
+  const std::set<std::u16string_view> LNonConstruites{u"VerifierGroupeCreeDansKIV"};
   int LLignes = 0;
   for (const TypeReglesPatcheur& l : ReglesDesPatcheursNebrix()) {
     if (!LClasses.contains(l.Classe1)) continue;
