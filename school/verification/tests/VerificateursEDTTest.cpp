@@ -53,6 +53,7 @@
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/verification/DeclarationVerificateur.h"
+#include "school/verification/VerificateurBaseSco.h"
 
 namespace tessaron {
 namespace {
@@ -1017,6 +1018,69 @@ TEST(ReglesVerificationEDT, InscritesSousLeurClasseEtLeurRegle) {
   };
   for (const auto& [c, r] : LRegles)
     EXPECT_TRUE(TRegistreReglesVerification::Trouver(c, r)) << VersUtf8(c) << "." << VersUtf8(r);
+}
+
+// A check-only pass (byte 12) over a base with faults of many of these
+// rules calls no service and changes no record.
+TEST_F(VerificateursEDT, PasseSansCorrectionNeChangeRien) {
+  const uint32_t s = Salle(u"B12 ");
+  Absence(s, PlaceApresAnnee(-1), PlaceApresAnnee(3));
+  Absence(s, 10, 20);
+  Absence(s, 15, 25);
+  TypeDisponibilite d;
+  d.GenreArticle = TypeGenreArticleDispo::GA_Salle;
+  d.NumeroArticle = s;
+  d.PlaceFin = 2;
+  d.DomaineDisponibilite = B()->ParametresAnnee()->GetDomaineFrequence(0);
+  Refs.Creer(B()->XiDisponibilite(), d);
+  Refs.Creer(B()->XiDisponibilite(), d);
+  Matiere(u"M", u"M");
+  const uint32_t m = Matiere(u"M ", u"M");
+  TypeContrainteMatiereClasse k;
+  k.Incompatibilite = MemeJournee;
+  k.MaxHeures = 3;
+  k.GenreSuccessionImposee = gsiJplus1;
+  Refs.Creer(B()->XiContrainteMatiereClasse(), k);
+  TypeRecreation r;
+  r.Libelle = u"R";
+  r.Place = B()->ParametresGrille()->GetPlacesParJour() + 1;
+  Refs.Creer(B()->XiRecreation(), r);
+  TypeJourFerie f;
+  f.DateDebut = f.DateFin = TDateTime(B()->ParametresAnnee()->GetPremiereDate().Valeur + 365);
+  Refs.Creer(B()->XiJourFerie(), f);
+  TypeClasse c;
+  B()->XiClasse()->ValeursParDefaut(c);
+  c.Nom = u"6A ";
+  Refs.Creer(B()->XiClasse(), c);
+  TypeGroupe g;
+  B()->XiGroupe()->ValeursParDefaut(g);
+  g.NomKIV = u" G";
+  g.NomMALVERO = u"G ";
+  TypeRelationGroupeComposante q;
+  q.NumeroGroupe = Refs.Creer(B()->XiGroupe(), g);
+  q.GenreComposante = TypeGenreRessource::Salle;
+  q.NumeroComposante = s;
+  Refs.Creer(B()->XiRelationGroupeComposante(), q);
+  const auto Etat = [&] {
+    std::vector<std::vector<uint32_t>> e;
+    for (TXiClientServeur_* t : B()->Tables()) e.push_back(t->GetNumerosArticles());
+    return e;
+  };
+  const auto LAvant = Etat();
+  IPtr<IVerifiable> v = Nouveau<TVerificateurBaseSco>(B(), false);
+  IPtr<IErreur> LRapport;
+  v->Verifier(CreerOptionsVerification(COptVerifExplicite | COptVerifManuelle), LRapport);
+  const UString t = TexteCompletErreur(LRapport);
+  for (const char16_t* LFaute :
+       {u"est hors année scolaire", u"superposition ", u"Il existe des doublons",
+        u"existe déjà sans espace", u"MaxHeures sur contrainte", u"Récréation hors des limites",
+        u"DateDebut incorrect pour le JourFerie", u"Le nom de la classe numéro",
+        u"Le NomKIV du groupe", u"GenreComposante incorrecte"})
+    EXPECT_TRUE(Contient(t, LFaute)) << VersUtf8(LFaute);
+  EXPECT_EQ(Journal.Appels, std::vector<std::string>{});
+  EXPECT_EQ(Etat(), LAvant);
+  EXPECT_EQ(B()->XiMatiere()->Article(m).Code, u"M ");
+  EXPECT_EQ(B()->XiSalle()->GetNom(s), u"B12 ");
 }
 
 // The patch list's rows of these verifiers find their run, and it runs on a
