@@ -180,12 +180,10 @@ class TVerificateurCorrespondanceUniquePourMatiere : public TVerificationArticle
     AErreur.reset();
     FCorrespondancesParEtab.clear();
     FEtablissementsBaseACorriger.clear();
-    FMatieresGEP.clear();
     TXiMatiereGEP* LNationales = FBaseSco->XiMatiereGEP();
     for (uint32_t g : FBaseSco->XiRelationMatiereMatiereGEP()->ListerMatieresGEP(ANumeroArticle)) {
       TypeMatiereGEP r;
       if (!LNationales->Lire(g, r)) continue;
-      FMatieresGEP.push_back(g);
       std::vector<uint32_t>& s = FCorrespondancesParEtab[r.NumeroEtablissementBase];
       s.push_back(g);
       if (s.size() > 1) FEtablissementsBaseACorriger.insert(r.NumeroEtablissementBase);
@@ -221,7 +219,6 @@ class TVerificateurCorrespondanceUniquePourMatiere : public TVerificationArticle
  private:
   std::map<uint32_t, std::vector<uint32_t>> FCorrespondancesParEtab;
   std::set<uint32_t> FEtablissementsBaseACorriger;
-  std::vector<uint32_t> FMatieresGEP;
 };
 
 // --- Rooms.
@@ -264,16 +261,6 @@ class TVerificateurClesUniquesSansTrimDeSalle : public TVerificationEnDeuxTemps 
 };
 
 // --- Subject constraints of a class.
-
-class TVerificationContrainte : public TVerificationArticleSco {
- public:
-  TS_CLASSE(TVerificationContrainte, TVerificationArticleSco)
-
- protected:
-  bool LireContrainte(uint32_t n, TypeContrainteMatiereClasse& c) const {
-    return FBaseSco->XiContrainteMatiereClasse()->Lire(n, c);
-  }
-};
 
 class TVerificateurSymetriqueDeContrainteMatiereClasse
     : public TVerificationArticleScoCorrectionSuppression {
