@@ -1001,6 +1001,17 @@ TEST_F(VerificateursEDT, NomKIVAvecEspaceSuffixeSansCumul) {
             std::vector<std::string>{"Groupe.ModifierNomKIV " + Nu(n) + " 4B_2"});
 }
 
+// A table check whose correction raises (no time-label service here) is
+// reported, not raised out of the pass.
+TEST_F(VerificateursEDT, CorrectionDeTableQuiEchoueSignalee) {
+  UString t;
+  ASSERT_NO_THROW(t = Passe(u"TVerificateurLibelleHoraire"));
+  EXPECT_TRUE(Contient(t,
+                       u"Nombre articles libelles horaires incohérent avec le nombre de places "
+                       u"par jour\r\nEXCEPTION SUR CORRECTION VÉRIFICATEUR : "))
+      << VersUtf8(t);
+}
+
 // --- The single-rule runs the version patchers and the converter call.
 
 TEST(ReglesVerificationEDT, InscritesSousLeurClasseEtLeurRegle) {
