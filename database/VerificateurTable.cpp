@@ -369,10 +369,16 @@ bool TVerificateurTable::VerifierTable(TOptionsVerificationArticle& AOptions, US
       }
       ++AOptions.NbCorrections;
       IPtr<IErreur> LReponse;
-      {
+      // As for an article check: a refused correction is reported, never
+      // raised out of the pass, and ends the loop of that check.
+      try {
         TPorteeTransaction LTransaction(FBaseXi, 0, TypeRepliTransaction::Tables);
         v->Corriger(AOptions, LReponse);
         LTransaction.Valider();
+      } catch (const Exception&) {
+        LReponse =
+            Erreur(Charger(RS_VerifExceptionCorrection) + MessageDe(std::current_exception()));
+        AOptions.Continuer = false;
       }
       if (LReponse) TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(ATexte, LReponse);
     }

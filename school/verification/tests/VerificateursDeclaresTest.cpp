@@ -20,6 +20,7 @@
 #include "school/model/structure/TableSco_SousMatiere.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/verification/VerificateurBaseSco.h"
+#include "school/verification/tests/GrilleEssai.h"
 
 namespace tessaron {
 namespace {
@@ -63,6 +64,7 @@ class TGestionUtilisateursEssai : public TObjetInterfacable,
 
 struct TEcoleVerifiee {
   TEcoleVerifiee() {
+    CompleterGrilleEssai(B());
     essai_structure::InscrireDouble<IServiceInspecteurPedagogique, TInspecteursEssai>(
         &Ecole.Proxies, &*Ecole.Base, &Ecole.Journal);
   }
@@ -252,7 +254,7 @@ class TEtablissementsBaseEssai : public essai_structure::TDouble,
 };
 
 TEST(CorrecteurEtablissementDEtablissementBase, LienRefuseNeLaisseRien) {
-  TBaseScoEssai b;
+  TBaseGrilleEssai b;
   TListeProxiesServicesInvocables LProxies;
   TJournal LJournal;
   LJournal.Echecs.insert("ModifierEtablissement");

@@ -15,6 +15,7 @@
 #include "school/model/structure/TableSco_ModaliteGEP.h"
 #include "school/model/structure/TableSco_SousMatiere.h"
 #include "school/verification/VerificateurBaseSco.h"
+#include "school/verification/tests/GrilleEssai.h"
 
 namespace tessaron {
 namespace {
@@ -24,7 +25,7 @@ class VerificationAleatoire : public ::testing::TestWithParam<uint32_t> {};
 TEST_P(VerificationAleatoire, CorrectionPuisVerificationSansReste) {
   std::mt19937 LTirage(GetParam());
   auto Pile = [&LTirage] { return std::bernoulli_distribution(0.4)(LTirage); };
-  TBaseScoEssai b;
+  TBaseGrilleEssai b;
   TypeMatiere m;
   b->XiMatiere()->ValeursParDefaut(m);
   b->XiMatiere()->SetNumeroMatiereVide(b->XiMatiere()->CreerArticle(m));

@@ -13,6 +13,7 @@
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/VerificateurBaseSco.h"
 #include "school/verification/VerificationArticleSco.h"
+#include "school/verification/tests/GrilleEssai.h"
 
 namespace tessaron {
 namespace {
@@ -303,7 +304,7 @@ class VerificateurBaseSco : public ::testing::Test {
     Base->XiMatiere()->DoSupprimer(s.NumeroMatiereMere);
     return n;
   }
-  TBaseScoEssai Base;
+  TBaseGrilleEssai Base;
 };
 
 TEST_F(VerificateurBaseSco, BaseSaineAucuneErreur) {
