@@ -98,6 +98,7 @@ class TEmploiDuTempsVerifieEssai {
     v.OrigineCreation = OCA_Vide;
     Base->XiAlternance()->SetNumeroStd(OCA_Vide, Base->XiAlternance()->CreerArticle(v));
     Modele = Base.CoursValide();
+    Modele.ChoixSemaine = {TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
     Base->XiMatiere()->SetNumeroMatiereVide(Modele.NumeroMatiere);
   }
   ~TEmploiDuTempsVerifieEssai() {
