@@ -251,3 +251,24 @@ TEST_F(SuperpositionCours, SemaineDesDeuxQuinzaines) {
 
 }  // namespace
 }  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+// The converter of older pupil groups finds the search among the base's
+// local objects and cancels the clashes it finds; the holiday rule, not
+// registered, is reported unavailable.
+TEST_F(SuperpositionCours, ConvertisseurGroupesElevesAnnuleUnCoursEnConflit) {
+  ASSERT_TRUE(ServiceRecense<IOutilsConvertisseurGroupesEleves>(E.B()));
+  TConflit c(E);
+  TConvertisseurRelationGroupeEleveQRVAvant22 LConvertisseur(E.B());
+  IPtr<IErreur> LErreur;
+  LConvertisseur.Convertir(LErreur);
+  const UString r = TexteCompletErreur(LErreur);
+  EXPECT_TRUE(Contient(r, Ligne(c.A, SemainesDe(1, 10)))) << VersUtf8(r);
+  EXPECT_GT(NbAnnulations(), 0u) << VersUtf8(r);
+  EXPECT_TRUE(Contient(r, u"VerifierAnnulationsSousFerie non disponible")) << VersUtf8(r);
+}
+
+}  // namespace
+}  // namespace tessaron
