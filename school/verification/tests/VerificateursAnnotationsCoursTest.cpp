@@ -5,6 +5,7 @@
 
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
+#include "school/model/timetable/TableSco_InfosDemandeRemplacement.h"
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/verification/DeclarationVerificateur.h"
@@ -107,6 +108,26 @@ TEST_F(AnnotationsCours, EtiquetteSurSemaineNonAnnulee) {
       << VersUtf8(r);
   EXPECT_TRUE(t->ArticleExiste(LSurAnnulee));
   EXPECT_FALSE(t->ArticleExiste(LSurNonAnnulee));
+}
+
+// A replacement request for a week the cancellation does not hold goes.
+TEST_F(AnnotationsCours, DemandeDeRemplacementHorsAnnulation) {
+  TXiInfosDemandeRemplacement* t = E.B()->XiInfosDemandeRemplacement();
+  uint32_t LDans = 0, LHors = 0;
+  for (uint32_t s : {12u, 14u}) {
+    TypeInfosDemandeRemplacement d;
+    t->ValeursParDefaut(d);
+    d.NumeroAnnulation = Annulation;
+    d.SemaineRemplacement = s;
+    d.NumeroProfesseur = Prof;
+    (s == 12 ? LDans : LHors) = t->CreerArticle(d);
+  }
+  const UString r = Passe(u"TVerificateurInfosDemandeRemplacement", t);
+  EXPECT_NE(r.find(u"Semaine de demande de remplacement hors domaine d'annulation du cours !"),
+            UString::npos)
+      << VersUtf8(r);
+  EXPECT_TRUE(t->ArticleExiste(LDans));
+  EXPECT_FALSE(t->ArticleExiste(LHors));
 }
 
 }  // namespace
