@@ -8,6 +8,7 @@
 #include "database/Ressources.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresConfiguration.h"
+#include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/SuperpositionCours.h"
@@ -268,6 +269,56 @@ TEST_F(SuperpositionCours, ConvertisseurGroupesElevesAnnuleUnCoursEnConflit) {
   EXPECT_TRUE(Contient(r, Ligne(c.A, SemainesDe(1, 10)))) << VersUtf8(r);
   EXPECT_GT(NbAnnulations(), 0u) << VersUtf8(r);
   EXPECT_TRUE(Contient(r, u"VerifierAnnulationsSousFerie non disponible")) << VersUtf8(r);
+}
+
+}  // namespace
+}  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+// Two sons of one father at the same place with the same teacher: the
+// first phase reports the father, and its correction makes the sons
+// simple courses.
+TEST_F(SuperpositionCours, FilsEnConflitDeviennentDesCoursSimples) {
+  const uint32_t p = E.Professeur();
+  const uint32_t LPere = E.Cours(2, 2, SemainesDe(1, 10), {});
+  uint32_t LFils[2];
+  for (uint32_t& f : LFils) {
+    f = E.Cours(0, 1, SemainesDe(1, 10), {{TypeGenreRessource::Professeur, p}});
+    TypeCours c = E.B()->XiCours()->Article(f);
+    c.Parente = TypeParenteCours::CoursFils;
+    c.NumeroCoursPere = LPere;
+    ASSERT_TRUE(E.B()->XiCours()->DoModifier(f, &c));
+    TypeRelationCours r;
+    r.NumeroCoursPere = LPere;
+    r.NumeroCoursFils = f;
+    E.B()->XiRelationCours()->CreerArticle(r);
+  }
+  TypeCours c = E.B()->XiCours()->Article(LPere);
+  c.Parente = TypeParenteCours::CoursPere;
+  c.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+  ASSERT_TRUE(E.B()->XiCours()->DoModifier(LPere, &c));
+
+  TSuperpositionsCours LTrouvees;
+  IPtr<IErreur> LErreur;
+  int32_t LNb = 0;
+  TrouverSuperpositionCours(E.B(), 200, LTrouvees, LErreur, LNb, false);
+  const UString r = TexteCompletErreur(LErreur);
+  EXPECT_EQ(LTrouvees.PeresASuperpositionInterne, std::vector<uint32_t>{LPere}) << VersUtf8(r);
+  EXPECT_TRUE(Contient(r, u"** Cours fils en superposition avec un frère.")) << VersUtf8(r);
+  // The search changed nothing.
+  EXPECT_EQ(E.B()->XiCours()->Article(LFils[0]).Parente, TypeParenteCours::CoursFils);
+
+  IPtr<IErreur> LMere;
+  VerifierSuperpositionCours(E.B(), LMere);
+  const UString LCorrection = TexteCompletErreur(LMere);
+  EXPECT_TRUE(
+      Contient(LCorrection, u"** Transformation de cours fils en cours simples et indépendants"))
+      << VersUtf8(LCorrection);
+  for (uint32_t f : LFils)
+    if (const TypeCours* x = E.B()->XiCours()->TrouverArticle(f))
+      EXPECT_NE(x->Parente, TypeParenteCours::CoursFils);
 }
 
 }  // namespace
