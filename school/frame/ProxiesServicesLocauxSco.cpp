@@ -445,6 +445,7 @@ static_assert(std::size(KLignes) == 409);
 // clang-format off
 constexpr TInscriptionAnnexeSco KAnnexes[] = {
     // Local objects of the base, which its readers and patchers reach.
+    {u"", u"TOutilsConvertisseurGroupesEleves"},
     {u"", u"TCalculDJBulletinAbsenceEleve"},
     {u"", u"TRequetesNotationPatcheurs"},
     // Further interfaces of a row's service.

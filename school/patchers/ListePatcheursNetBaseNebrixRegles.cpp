@@ -31,16 +31,21 @@ TRegistreReglesEtat& RegistreRegles() {
 // its report root; catches nothing.
 void ExecuterReglePatcheur(TCustomListePatcheursNetBaseNebrix& AListe, const char16_t* AClasse,
                            const char16_t* ARegle) {
-  if (TypeExecutionRegleVerification LExecution =
-          TRegistreReglesVerification::Trouver(AClasse, ARegle)) {
-    LExecution(AListe.BaseSco(), AListe.Erreurs());
-    return;
-  }
-  AjouterErreur(Format(RS_RegleVerificationNonDisponible, {AClasse, ARegle}), AListe.Erreurs(),
-                Charger(RS_VerifResumeCorrections));
+  ExecuterRegleVerification(AListe.BaseSco(), AClasse, ARegle, AListe.Erreurs());
 }
 
 }  // namespace
+
+void ExecuterRegleVerification(TBaseXiSco* ABase, UStringView AClasse, UStringView ARegle,
+                               IPtr<IErreur>& AErreurs) {
+  if (TypeExecutionRegleVerification LExecution =
+          TRegistreReglesVerification::Trouver(AClasse, ARegle)) {
+    LExecution(ABase, AErreurs);
+    return;
+  }
+  AjouterErreur(Format(RS_RegleVerificationNonDisponible, {UString(AClasse), UString(ARegle)}),
+                AErreurs, Charger(RS_VerifResumeCorrections));
+}
 
 void TRegistreReglesVerification::Enregistrer(UStringView AClasse, UStringView ARegle,
                                               TypeExecutionRegleVerification AExecution) {

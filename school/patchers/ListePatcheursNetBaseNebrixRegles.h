@@ -36,6 +36,11 @@ class TRegistreReglesVerification {
   static TypeExecutionRegleVerification Trouver(UStringView AClasse, UStringView ARegle);
 };
 
+// Runs the rule registered under (AClasse, ARegle) on ABase; without one,
+// writes under AErreurs the line that it is not available. Catches nothing.
+void ExecuterRegleVerification(TBaseXiSco* ABase, UStringView AClasse, UStringView ARegle,
+                               IPtr<IErreur>& AErreurs);
+
 // A registration for the life of the object.
 class TInscriptionRegleVerification {
  public:

@@ -7,9 +7,9 @@ namespace tessaron {
 
 namespace {
 
-void SupprimerEtArreter(TVerificationUnitaire& AVerification, uint32_t ANumeroArticle,
+void SupprimerEtArreter(TVerificationArticleSco& AVerification, uint32_t ANumeroArticle,
                         TOptionsVerificationArticle& AOptions, IPtr<IErreur>& AErreur) {
-  AErreur = Nouveau<TErreur>(AVerification.SuppressionArticle(ANumeroArticle));
+  AErreur = Nouveau<TErreur>(AVerification.SupprimerArticle(ANumeroArticle));
   AOptions.SetInterrompu(true);
 }
 

@@ -18,6 +18,12 @@ class TVerificationArticleSco : public TVerificationArticle {
   void Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi) override;
   // The verified base as the school base (none for another kind of base).
   TBaseXiSco* BaseSco() const { return FBaseSco; }
+  // How the corrections delete the article: the table's checked deletion
+  // by default; a table whose records carry cascades deletes through its
+  // service. The text of what was done.
+  virtual UString SupprimerArticle(uint32_t ANumeroArticle) {
+    return SuppressionArticle(ANumeroArticle);
+  }
 
  protected:
   TBaseXiSco* FBaseSco = nullptr;
