@@ -38,7 +38,8 @@ TS_RESOURCESTRING(RS_AbsenceDuGroupe, u"du groupe");
 TS_RESOURCESTRING(RS_AbsenceDeLaClasse, u"de la classe");
 TS_RESOURCESTRING(RS_AbsenceDeLaPartieDivision, u"de la partie division");
 TS_RESOURCESTRING(RS_AbsenceDeLaSalle, u"de la salle");
-TS_RESOURCESTRING(RS_SuperpositionTitre, u"**** CORRECTION SUPERPOSITION D'ABSENCES RESSOURCE");
+TS_RESOURCESTRING(RS_SuperpositionAbsencesTitre,
+                  u"**** CORRECTION SUPERPOSITION D'ABSENCES RESSOURCE");
 TS_RESOURCESTRING(RS_SuperpositionMemeMotif,
                   u"Correction de superpositions d'absences de même motif %s %s.");
 TS_RESOURCESTRING(RS_SuperpositionMemeMotifImpossible,
@@ -204,7 +205,7 @@ class TVerificateurSuperpositionDAbsenceRessource : public TVerificationTable {
     std::set<TRessource> LToutes = FRessourcesEnErreurMemeMotif;
     LToutes.insert(FRessourcesEnErreurMotifsDifferents.begin(),
                    FRessourcesEnErreurMotifsDifferents.end());
-    AErreur = Nouveau<TErreur>(Charger(RS_SuperpositionTitre));
+    AErreur = Nouveau<TErreur>(Charger(RS_SuperpositionAbsencesTitre));
     for (const TRessource& r : LToutes) {
       const UString LGenre = TexteGenreSuperposition(r.first);
       const UString LNom = NomRessourceAbsence(LBase, r.first, r.second);

@@ -257,8 +257,8 @@ namespace tessaron {
 namespace {
 
 // The converter of older pupil groups finds the search among the base's
-// local objects and cancels the clashes it finds; the holiday rule, not
-// registered, is reported unavailable.
+// local objects and cancels the clashes it finds; the holiday rule it
+// hands on runs through the patchers' registry.
 TEST_F(SuperpositionCours, ConvertisseurGroupesElevesAnnuleUnCoursEnConflit) {
   ASSERT_TRUE(ServiceRecense<IOutilsConvertisseurGroupesEleves>(E.B()));
   TConflit c(E);
@@ -268,7 +268,7 @@ TEST_F(SuperpositionCours, ConvertisseurGroupesElevesAnnuleUnCoursEnConflit) {
   const UString r = TexteCompletErreur(LErreur);
   EXPECT_TRUE(Contient(r, Ligne(c.A, SemainesDe(1, 10)))) << VersUtf8(r);
   EXPECT_GT(NbAnnulations(), 0u) << VersUtf8(r);
-  EXPECT_TRUE(Contient(r, u"VerifierAnnulationsSousFerie non disponible")) << VersUtf8(r);
+  EXPECT_FALSE(Contient(r, u"non disponible")) << VersUtf8(r);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@
 #include "school/verification/VerificateurBaseSco.h"
 
 namespace tessaron {
-namespace {
+namespace essai_verificateurs_edt {
 
 using essai_structure::TDouble;
 using essai_structure::TJournal;
@@ -1121,5 +1121,5 @@ TEST_F(VerificateursEDT, LignesDesPatcheursTrouventLeurRegle) {
   EXPECT_EQ(LLignes, 8);
 }
 
-}  // namespace
+}  // namespace essai_verificateurs_edt
 }  // namespace tessaron
