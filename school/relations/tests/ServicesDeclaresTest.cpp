@@ -7,7 +7,12 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/forecast/TableSco_RelationClassePrevMEF.h"
+#include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
 #include "school/model/forecast/TableSco_RelationProfesseurPrevisionnel.h"
+#include "school/model/forecast/TableSco_RelationServicePrevisionnelMatiereMEF.h"
+#include "school/model/forecast/TableSco_RelationStructureMatiereMEF.h"
+#include "school/model/forecast/TableSco_StructurePRV.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -41,15 +46,20 @@
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/structure/TableSco_RelationClasseMEF.h"
 #include "school/model/structure/TableSco_RelationClasseMatiere.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationMatiereMEF.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/structure/TableSco_RelationRelationsMatiereMEF.h"
 #include "school/model/structure/TableSco_RelationSalles.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
@@ -72,6 +82,26 @@ uint32_t NiveauPropre(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
   b->XiNiveau()->ValeursParDefaut(n);
   n.Libelle = u"Niveau d'items " + U(std::to_string(++LRang));
   return ARefs.Creer(b->XiNiveau(), n);
+}
+
+// A subject-MEF relation of a subject of its own, with the base's default
+// weighting (made once), for the forecast links.
+uint32_t RelationMatiereMEFPropre(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  static int LRang = 0;
+  const UString LSuffixe = U(std::to_string(++LRang));
+  if (b->XiPonderation()->NumeroPonderationParDefaut() == 0) {
+    TypePonderation p;
+    p.Numerateur = p.Denominateur = 1;
+    b->XiPonderation()->SetNumeroPonderationParDefaut(ARefs.Creer(b->XiPonderation(), p));
+  }
+  TypeMatiere m;
+  b->XiMatiere()->ValeursParDefaut(m);
+  m.Code = u"RM" + LSuffixe;
+  m.Libelle = u"Matière RM" + LSuffixe;
+  TypeRelationMatiereMEF r;
+  b->XiRelationMatiereMEF()->ValeursParDefaut(r);
+  r.NumeroMatiere = ARefs.Creer(b->XiMatiere(), m);
+  return ARefs.Creer(b->XiRelationMatiereMEF(), r);
 }
 
 // A class of its own, for the rows of those who follow a level's items;
@@ -435,6 +465,66 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
          r.MatierePrincipale = AVariante != 0;
          r.CreationManuelle = AVariante != 0;
+       }},
+      {u"TServiceRelationClassePrevMEF",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A MEF of its own each time, the forecast class shared.
+         static int LRang = 0;
+         TypeMEF m;
+         b->XiMEF()->ValeursParDefaut(m);
+         m.Code = u"PM" + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationClassePrevMEF*>(ARecord);
+         r.NumeroMEF = LRefs.Creer(b->XiMEF(), m);
+         LRefs.Completer(b->XiRelationClassePrevMEF(), ARecord);
+       }},
+      {u"TServiceRelationClasseMEF",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A MEF of its own each time, the class shared.
+         static int LRang = 0;
+         TypeMEF m;
+         b->XiMEF()->ValeursParDefaut(m);
+         m.Code = u"CM" + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationClasseMEF*>(ARecord);
+         r.NumeroMEF = LRefs.Creer(b->XiMEF(), m);
+         LRefs.Completer(b->XiRelationClasseMEF(), ARecord);
+       }},
+      {u"TServiceRelationMatiereMEF",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // The fields of a relation made and taken back.
+         auto& r = *static_cast<TypeRelationMatiereMEF*>(ARecord);
+         const uint32_t n = RelationMatiereMEFPropre(b, LRefs);
+         r = b->XiRelationMatiereMEF()->Article(n);
+         b->XiRelationMatiereMEF()->Supprimer(n);
+         r.Ident = 0;
+       }},
+      {u"TServiceRelationRelationsMatiereMEF",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeRelationRelationsMatiereMEF*>(ARecord);
+         r.NumeroRelationMere = RelationMatiereMEFPropre(b, LRefs);
+         r.NumeroRelationFille = RelationMatiereMEFPropre(b, LRefs);
+       }},
+      {u"TServiceRelationStructureMatiereMEF",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A structure of the relation's own subject.
+         auto& r = *static_cast<TypeRelationStructureMatiereMEF*>(ARecord);
+         r.NumeroRelationMatiereMEF = RelationMatiereMEFPropre(b, LRefs);
+         TypeStructurePRV s;
+         b->XiStructurePRV()->ValeursParDefaut(s);
+         s.NumeroMatiere = s.NumeroSousMatiere =
+             b->XiRelationMatiereMEF()->Article(r.NumeroRelationMatiereMEF).NumeroMatiere;
+         r.NumeroStructure = LRefs.Creer(b->XiStructurePRV(), s);
+       }},
+      {u"TServiceRelationDisciplineStructurePRV",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeRelationDisciplineStructurePRV*>(ARecord);
+         LRefs.Completer(b->XiRelationDisciplineStructurePRV(), ARecord);
+         r.IndiceStructure = uint32_t(AVariante + 1);
+       }},
+      {u"TServiceRelationServicePrevisionnelMatiereMEF",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeRelationServicePrevisionnelMatiereMEF*>(ARecord);
+         r.NumeroRelationMatiereMEF = RelationMatiereMEFPropre(b, LRefs);
+         LRefs.Completer(b->XiRelationServicePrevisionnelMatiereMEF(), ARecord);
        }},
       {u"TServiceRelationProfesseurPrevisionnel",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

@@ -237,7 +237,7 @@ class TContraintesEssai : public TDouble, public TNonApplicable_IServiceContrain
   }
 };
 
-class TRelationsMEFEssai : public TDouble, public virtual IServiceRelationMatiereMEF {
+class TRelationsMEFEssai : public TDouble, public TNonApplicable_IServiceRelationMatiereMEF {
  public:
   TS_CLASSE(TRelationsMEFEssai, TDouble)
   TS_INTERFACES(IServiceRelationMatiereMEF)

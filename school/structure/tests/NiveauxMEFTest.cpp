@@ -127,7 +127,7 @@ class TProgressionEssai : public TDouble, public TNonApplicable_IServiceProgress
     return nullptr;
   }
 };
-class TRelationMatiereMEFEssai : public TDouble, public virtual IServiceRelationMatiereMEF {
+class TRelationMatiereMEFEssai : public TDouble, public TNonApplicable_IServiceRelationMatiereMEF {
  public:
   TS_CLASSE(TRelationMatiereMEFEssai, TDouble)
   TS_INTERFACES(IServiceRelationMatiereMEF)

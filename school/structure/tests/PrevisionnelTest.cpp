@@ -79,7 +79,8 @@ class TServicesPrevEssai : public TDouble, public TNonApplicable_IServiceService
   }
 };
 
-class TRelationsClassePrevMEFEssai : public TDouble, public virtual IServiceRelationClassePrevMEF {
+class TRelationsClassePrevMEFEssai : public TDouble,
+                                     public TNonApplicable_IServiceRelationClassePrevMEF {
  public:
   TS_CLASSE(TRelationsClassePrevMEFEssai, TDouble)
   TS_INTERFACES(IServiceRelationClassePrevMEF)
