@@ -64,6 +64,7 @@ class TServicesRelationsEssai
   TS_INTERFACES(IServiceRecreation, IServiceRelationAlternancePeriodeCalendrierCalendrier,
                 IServiceRelationAssouplissementMatiereRessource, IServiceRelationPersonnelRessource)
   explicit TServicesRelationsEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+  using TNonApplicable_IServiceRelationPersonnelRessource::Creer;
 
   void Creer(const UString& ALibelle, uint32_t APlace, bool AActive,
              const TypeOrigineCreationRecre& AOrigine, uint32_t& ANumeroCree) override {
