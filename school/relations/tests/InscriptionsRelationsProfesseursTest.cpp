@@ -1,9 +1,11 @@
 // The teacher and staff link services and the subject relaxations as the
 // clients know them: each interface's slots in order, their parameter
 // names and rights, the proxy's client types, and the tables the number
-// parameters are bound to.
+// parameters are bound to; the rights of the class, room and calendar
+// links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,17 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/forecast/ServiceSco_RelationProfAHE.h"
+#include "school/interfaces/grading/ServiceSco_RelationClasseSimulation.h"
+#include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
 #include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
 #include "school/interfaces/people/ServiceSco_RelationProfsIncompatibles.h"
 #include "school/interfaces/people/ServiceSco_RelationRemplacantMatiere.h"
+#include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
+#include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_RelationSalles.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/model/forecast/TableSco_AHE.h"
 #include "school/model/forecast/TableSco_RelationProfAHE.h"
@@ -184,6 +192,36 @@ class InscriptionsRelationsProfesseurs : public ::testing::Test {
   TBaseScoEssai Base;
   TListeProxiesServicesInvocables Proxies;
 };
+
+// The room groups, the class links and the calendar links of earlier
+// stages: every method with its right, the remote proxy's client types.
+TEST_F(InscriptionsRelationsProfesseurs, LiensDesClassesSallesEtCalendriersDistants) {
+  struct Cas {
+    TGUID Guid;
+    std::vector<std::u16string_view> Administrateur;  // the rest Base.Modifier
+  };
+  const Cas LCas[] = {
+      {IServiceRelationSalles::IID, {}},
+      {IServiceRelationClasseMatiere::IID, {u"NormaliserPoids"}},
+      {IServiceRelationClassePP::IID, {}},
+      {IServiceRelationClasseSimulation::IID, {}},
+      {IServiceRelationPartiesDeClasse::IID, {}},
+      {IServiceRelationAlternancePeriodeCalendrierCalendrier::IID, {}},
+  };
+  for (const Cas& c : LCas) {
+    const TInterfaceInvocable* i = InterfaceInvocable(c.Guid);
+    ASSERT_TRUE(i);
+    SCOPED_TRACE(VersUtf8(UString(i->Nom)));
+    for (const auto& m : i->Methodes()) {
+      SCOPED_TRACE(VersUtf8(m.Nom));
+      const bool LAdministrateur = std::ranges::count(c.Administrateur, m.Nom) == 1;
+      EXPECT_EQ(m.Droit, LAdministrateur ? u"AdministrateurOuSuperviseur" : M);
+    }
+    IPtr<IProxyServiceInvocable> LProxy = Proxies.GetProxy(c.Guid);
+    ASSERT_TRUE(LProxy);
+    EXPECT_EQ(LProxy->GetTypesDeClient(), 10u);
+  }
+}
 
 TEST_F(InscriptionsRelationsProfesseurs, SlotsDroitsEtLiaisons) {
   for (const TInterfaceAttendue& a : Attendues()) {

@@ -17,16 +17,21 @@
 #include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
+#include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
 #include "school/interfaces/people/ServiceSco_RelationProfsIncompatibles.h"
 #include "school/interfaces/people/ServiceSco_RelationRemplacantMatiere.h"
+#include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationPersonnelRessource.h"
+#include "school/model/people/TableSco_RelationProfNiveau.h"
 #include "school/model/people/TableSco_RelationProfsIncompatibles.h"
 #include "school/model/people/TableSco_RelationRemplacantMatiere.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 
 namespace tessaron {
 namespace relations_professeurs_test {
@@ -196,6 +201,77 @@ TEST_F(RelationsProfesseurs, PairesSansSensDUneBaseSupprimables) {
   EXPECT_EQ(t->NbArticles(), 0);
   // Successes not counted.
   EXPECT_EQ(Supports<IResultatOperationTableau>(x)->GetNbSucces(), 0);
+}
+
+// --- Default levels.
+
+// One link per predefined level, made once; none to the school's own
+// levels, none for the placeholder teacher.
+TEST_F(RelationsProfesseurs, NiveauxParDefautDuProfesseur) {
+  TXiNiveau* n = Base->XiNiveau();
+  TArticles LPredefinis;
+  for (TypeOrigineCreationNiveau o : {OCN_Pre_6EME, OCN_Util_NonDesigne}) {
+    TypeNiveau v;
+    n->ValeursParDefaut(v);
+    v.Libelle = u"Prédéfini " + U(std::to_string(int(o)));
+    v.OrigineCreation = o;
+    Refs.Creer(n, v);
+  }
+  TypeNiveau v;
+  n->ValeursParDefaut(v);
+  v.Libelle = u"Niveau de l'école";
+  const uint32_t LPropre = Refs.Creer(n, v);
+  for (uint32_t k : n->GetNumerosArticles())
+    if (!n->PeutModifier(k)) LPredefinis.push_back(k);
+  std::ranges::sort(LPredefinis);
+  ASSERT_GE(LPredefinis.size(), 2u);
+
+  IPtr<IServiceRelationProfNiveau> s = S<IServiceRelationProfNiveau>();
+  TXiRelationProfNiveau* r = Base->XiRelationProfNiveau();
+  s->CreerDefautDuProfesseur(Profs[0]);
+  s->CreerDefautDuProfesseur(Profs[0]);
+  TArticles LLies;
+  for (uint32_t k : r->ListerParProf(Profs[0])) {
+    LLies.push_back(r->Article(k).NumeroNiveau);
+    EXPECT_EQ(r->Article(k).Ordre, 2);
+    EXPECT_FALSE(r->Article(k).CreationManuelle);
+  }
+  std::ranges::sort(LLies);
+  EXPECT_EQ(LLies, LPredefinis);
+  EXPECT_EQ(std::ranges::count(LLies, LPropre), 0);
+
+  const uint32_t LVide = Prof(u"");
+  Base->XiProfesseur()->SetNumeroProfesseurVide(LVide);
+  s->CreerDefautDuProfesseur(LVide);
+  EXPECT_TRUE(r->ListerParProf(LVide).empty());
+  EXPECT_EQ(Refus([&] { s->CreerDefautDuProfesseur(0); }), "Article inexistant");
+}
+
+// --- Subject relaxations.
+
+// The default relaxation stays, alone or in an array; the array counts no
+// success.
+TEST_F(RelationsProfesseurs, RelaxationParDefautNonSupprimee) {
+  TXiRelationAssouplissementMatiereRessource* t = Base->XiRelationAssouplissementMatiereRessource();
+  TypeRelationAssouplissementMatiereRessource r;
+  r.OrigineCreation = OCRAMR_Vide;
+  r.NumeroRessource = Profs[0];
+  r.NumeroMatiere = Matieres[0];
+  const uint32_t LDefaut = t->CreerArticle(r);
+  t->SetNumeroRelationVide(LDefaut);
+  IPtr<IServiceRelationAssouplissementMatiereRessource> s =
+      S<IServiceRelationAssouplissementMatiereRessource>();
+  uint32_t LAutre = 0;
+  s->Creer(DiagAucun, Profs[1], TypeGenreRessource::Professeur, Matieres[1], LAutre);
+  EXPECT_EQ(Refus([&] { s->Supprimer(LDefaut); }),
+            "Le traitement n'est pas autorisé sur un article par défaut");
+  IPtr<IResultat> x =
+      s->SupprimerTableau(TArticles{LDefaut, LAutre}, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_TRUE(t->ArticleExiste(LDefaut));
+  EXPECT_FALSE(t->ArticleExiste(LAutre));
+  IPtr<IResultatOperationTableau> a = Supports<IResultatOperationTableau>(x);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->GetNbSucces(), 0);
 }
 
 // --- Substitutes' subjects.
