@@ -51,6 +51,8 @@
 #include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
 #include "school/interfaces/people/ServiceSco_RelationProfPoleDisciplinaire.h"
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
+#include "school/interfaces/people/ServiceSco_RelationProfsIncompatibles.h"
+#include "school/interfaces/people/ServiceSco_RelationRemplacantMatiere.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
@@ -365,9 +367,10 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
              [](const TypeRelationProfsIncompatibles& r, uint32_t p) {
                return r.NumeroProf1 == p || r.NumeroProf2 == p;
              }),
-       nullptr},
+       ParTableau<IServiceRelationProfsIncompatibles>(u"IServiceRelationProfsIncompatibles")},
       {u"IServiceRelationRemplacantMatiere",
-       ParChamp(&B_::XiRelationRemplacantMatiere, u"NumeroRemplacant"), nullptr},
+       ParChamp(&B_::XiRelationRemplacantMatiere, u"NumeroRemplacant"),
+       ParTableau<IServiceRelationRemplacantMatiere>(u"IServiceRelationRemplacantMatiere")},
       {u"IServiceDisponibiliteRencontre",
        Selon(&B_::XiDisponibiliteRencontre,
              [](const TypeDisponibiliteRencontre& r, uint32_t p) {

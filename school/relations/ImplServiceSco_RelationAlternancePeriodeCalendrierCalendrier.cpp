@@ -125,10 +125,13 @@ class TMethodesRelationAlternancePeriodeCalendrier
     if (!LLignes.empty())
       Service()->ModifierPeriodeCalendrierTableau(LLignes, ANumeroPeriodeRemplacante,
                                                   OOT_ContinuerSiErreur);
+    // Kept: the old period stays in the calendar through the default
+    // alternation's row, and is not detached (which would delete that row).
     if (AGarderDansCalendrier)
       CreerSiAbsente(OCRAPCC_Pre_AltVidePeriode, LVide, ANumeroPeriodeARemplacer,
                      ANumeroCalendrier);
-    Service()->DetacherPeriodeCalendrierDuCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier);
+    else
+      Service()->DetacherPeriodeCalendrierDuCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier);
     CreerSiAbsente(OCRAPCC_Pre_AltVidePeriode, LVide, ANumeroPeriodeRemplacante, ANumeroCalendrier);
     LPortee.Valider();
   }

@@ -1,7 +1,8 @@
 // The service of the subject-resource relaxations: creation from a record or
-// from its four keys, and deletion, one or an array. A creation the table refuses (an
-// existing key, an absent subject) raises; so does a deletion of an absent
-// or undeletable relaxation. No transaction of its own: the writes belong to
+// from its four keys, and deletion, one or an array (successes not
+// counted). A creation the table refuses (an existing key, an absent
+// subject) raises; so does a deletion of an absent relaxation or of the
+// table's default one. No transaction of its own: the writes belong to
 // the caller's.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
@@ -21,7 +22,11 @@ const TDeclarationService& DeclarationServiceRelationAssouplissementMatiereResso
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+                     // A default relaxation is refused ("un article par défaut").
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .SansSucces = true}},
       .Liens = {{u"Creer", u"ANumeroMatiere",
                  [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiere(); }}},
       .LiensGenre = {{u"Creer", u"ANumeroRessource", u"AGenreRessource",

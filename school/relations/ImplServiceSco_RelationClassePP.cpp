@@ -1,8 +1,8 @@
 // The main teachers of a class: a link created, arrays of them created
 // from a class's teachers or a teacher's classes (successes counted, by the
 // frame), the deletions, and the replacement of a class's main teachers,
-// each of the last two in a level of its own, failures skipped. Rights are checked at
-// dispatch. Main thread only.
+// each of the last two in a level of its own, failures skipped. Each method
+// needs "Base.Modifier", checked at dispatch. Main thread only.
 #include <vector>
 
 #include "database/PorteeTransaction.h"

@@ -1,6 +1,6 @@
-// The teacher-subject relations (IServiceRelationProfMatiere), in process
-// only: the frame's creations, setters and deletions, and the principal
-// subjects of each real teacher computed from the forecast. The table
+// The teacher-subject relations (IServiceRelationProfMatiere): the frame's
+// creations, setters and deletions, and the principal subjects of each real
+// teacher computed from the forecast. The table
 // refuses a second link of a pair, the empty teacher and the empty
 // subject. Main thread only.
 #include <algorithm>
@@ -42,44 +42,51 @@ class TMethodesRelationProfMatiere : public TObjetInterfacable,
   TS_INTERFACES(IServiceRelationProfMatiere)
   explicit TMethodesRelationProfMatiere(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
 
-  // One transaction for every teacher.
+  // One transaction for every teacher; the forecast lines read once.
   void InitialiserMatierePrincipale() override {
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    const TTotaux LTotaux = TotauxPrevisionnels();
     TXiProfesseur* p = B->XiProfesseur();
-    for (uint32_t LProf : p->GetNumerosArticles())
-      if (p->EstProfesseurReel(LProf)) InitialiserProfesseur(LProf);
+    static const std::map<uint32_t, int64_t> LAucun;
+    for (uint32_t LProf : p->GetNumerosArticles()) {
+      if (!p->EstProfesseurReel(LProf)) continue;
+      const auto t = LTotaux.find(LProf);
+      InitialiserProfesseur(LProf, t == LTotaux.end() ? LAucun : t->second);
+    }
     LPortee.Valider();
   }
 
  private:
-  // The forecast total of each of the teacher's relations, in places.
-  std::map<uint32_t, int64_t> TotauxPrevisionnels(uint32_t AProf) {
+  // By wished teacher, the forecast total of each of his relations, in places.
+  using TTotaux = std::map<uint32_t, std::map<uint32_t, int64_t>>;
+
+  TTotaux TotauxPrevisionnels() {
     TXiProfesseurPrevisionnel* lp = B->XiProfesseurPrevisionnel();
     TXiAlignementMatierePrevisionnel* am = B->XiAlignementMatierePrevisionnel();
     TXiRelationProfMatiere* r = B->XiRelationProfMatiere();
-    std::map<uint32_t, int64_t> LTotaux;
-    for (uint32_t LLigne :
-         B->XiRelationProfesseurPrevisionnel()->ListerParProfSouhaite(AProf, true)) {
-      const TypeProfesseurPrevisionnel* l = lp->TrouverArticle(LLigne);
-      if (!l || l->NumeroAlignementMatiere == 0) continue;
-      const TypeAlignementMatierePrevisionnel* a = am->TrouverArticle(l->NumeroAlignementMatiere);
+    TTotaux LTotaux;
+    for (uint32_t LLigne : lp->GetNumerosArticles()) {
+      const TypeProfesseurPrevisionnel& l = lp->Article(LLigne);
+      if (l.NumeroProfSouhaite == 0 || l.NumeroAlignementMatiere == 0) continue;
+      const TypeAlignementMatierePrevisionnel* a = am->TrouverArticle(l.NumeroAlignementMatiere);
       if (!a) continue;
-      const uint32_t LRelation = r->ChercherRelation(l->NumeroProfSouhaite, a->NumeroMatiere);
-      if (LRelation) LTotaux[LRelation] += B->ParametresGrille()->NombrePlacesDansDuree(l->Duree);
+      const uint32_t LRelation = r->ChercherRelation(l.NumeroProfSouhaite, a->NumeroMatiere);
+      if (LRelation)
+        LTotaux[l.NumeroProfSouhaite][LRelation] +=
+            B->ParametresGrille()->NombrePlacesDansDuree(l.Duree);
     }
     return LTotaux;
   }
 
-  void InitialiserProfesseur(uint32_t AProf) {
-    const std::map<uint32_t, int64_t> LTotaux = TotauxPrevisionnels(AProf);
+  void InitialiserProfesseur(uint32_t AProf, const std::map<uint32_t, int64_t>& ATotaux) {
     int64_t LPlusGrand = 0;
-    for (const auto& [LRelation, LTotal] : LTotaux) LPlusGrand = std::max(LPlusGrand, LTotal);
+    for (const auto& [LRelation, LTotal] : ATotaux) LPlusGrand = std::max(LPlusGrand, LTotal);
     TXiRelationProfMatiere* r = B->XiRelationProfMatiere();
     std::vector<uint32_t> LPrincipales, LSecondaires;
     for (uint32_t LRelation : r->ListerParProf(AProf)) {
       if (r->Article(LRelation).CreationManuelle) continue;
-      const auto t = LTotaux.find(LRelation);
-      (t != LTotaux.end() && t->second == LPlusGrand ? LPrincipales : LSecondaires)
+      const auto t = ATotaux.find(LRelation);
+      (t != ATotaux.end() && t->second == LPlusGrand ? LPrincipales : LSecondaires)
           .push_back(LRelation);
     }
     const IPtr<IServiceRelationProfMatiere> s = ServiceRequis<IServiceRelationProfMatiere>(B);
@@ -131,7 +138,6 @@ const TDeclarationService& DeclarationServiceRelationProfMatiere() {
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesRelationProfMatiere>(b);
       },
-      .Locale = true,
   };
   return d;
 }

@@ -1,9 +1,8 @@
-// The teacher-level relations (IServiceRelationProfNiveau), in process
-// only: the frame's creations, setters and deletions, and a teacher's
-// default relations, one per predefined level he is not linked to yet
-// (the levels the level table protects), made by the teacher service's
-// creation. The table refuses a second link of a pair and the empty
-// teacher. Main thread only.
+// The teacher-level relations (IServiceRelationProfNiveau): the frame's
+// creations, setters and deletions, and a teacher's default relations, one
+// per predefined level he is not linked to yet (the levels the level table
+// protects), made by the teacher service's creation. The table refuses a second link of a pair and
+// the empty teacher. Main thread only.
 #include <cstdint>
 
 #include "database/PorteeTransaction.h"
@@ -102,7 +101,6 @@ const TDeclarationService& DeclarationServiceRelationProfNiveau() {
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesRelationProfNiveau>(b);
       },
-      .Locale = true,
   };
   return d;
 }

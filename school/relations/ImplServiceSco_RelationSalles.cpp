@@ -48,14 +48,6 @@ void CopierDisponibilites(TAppelDeclare& a) {
       TypeGenreArticleDispo::GA_Salle, r.NumeroGroupe, r.NumeroSalle, OOT_ContinuerSiErreur);
 }
 
-void ModifierPriorite(TAppelDeclare& a) {
-  TXiRelationSalles* t = a.Base->XiRelationSalles();
-  TypeRelationSalles r;
-  t->LireExistant(a.Numero, r);
-  r.PrioriteSalle = Parametre<uint32_t>(a, u"APriorite");
-  t->Modifier(a.Numero, r);
-}
-
 class TMethodesRelationSalles : public TObjetInterfacable,
                                 public TNonApplicable_IServiceRelationSalles {
  public:
@@ -112,9 +104,7 @@ const TDeclarationService& DeclarationServiceRelationSalles() {
             .Genre = Creation,
             .ChampsDesParametres = {{u"APriorite", u"PrioriteSalle"}},
             .Apres = &OterDisponibilites},
-           {.Methode = u"ModifierPrioriteSalle",
-            .Genre = Modification,
-            .Remplacer = &ModifierPriorite},
+           {.Methode = u"ModifierPrioriteSalle", .Genre = Modification},
            {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &CopierDisponibilites},
            {.Methode = u"SupprimerTableau",
             .Genre = Suppression,

@@ -18,7 +18,7 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/structure/FormesScoRelationsOutils.h"
-#include "school/interfaces/people/ServiceSco_RelationPersonnelRessourceAffectation.h"
+#include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
@@ -289,9 +289,9 @@ class TNetRelationRemplacantMatiere
 
 void TConvertisseurAjoutRelations::Convertir(IPtr<IErreur>& AErreur) {
   if (!FBase) return;
-  IPtr<IServiceRelationPersonnelRessourceAffectation> s;
+  IPtr<IServiceRelationPersonnelRessource> s;
   try {
-    s = Service<IServiceRelationPersonnelRessourceAffectation>(FBase);
+    s = Service<IServiceRelationPersonnelRessource>(FBase);
   } catch (const Exception&) {
   }
   if (!s) {
@@ -309,13 +309,14 @@ void TConvertisseurAjoutRelations::Convertir(IPtr<IErreur>& AErreur) {
   std::vector<uint32_t> LMembres;
   for (int32_t i = 1; i <= LPersonnels->NbArticles(); ++i)
     LMembres.push_back(LPersonnels->NumeroDeRang(i));
-  // A refusal for one member leaves the others to do.
+  // A refusal for one member undoes his links alone and leaves the others
+  // to do.
   for (const uint32_t LMembre : LMembres) {
     try {
-      s->AffecterLesResourcesAuPersonnel(LTableau, TypeGenreRessource::Classe, LMembre);
-    } catch (...) {
-      AjouterErreur(MessageDe(std::current_exception(), u"?"), AErreur,
-                    KNomConvertisseurRelationPersonnelRessourceAvant20);
+      s->AffecterLesResourcesAuPersonnel(LTableau, TypeGenreRessource::Classe, LMembre,
+                                         OOT_AnnulerSiErreur);
+    } catch (const Exception& e) {
+      AjouterErreur(e.Message(), AErreur, KNomConvertisseurRelationPersonnelRessourceAvant20);
     }
   }
 }

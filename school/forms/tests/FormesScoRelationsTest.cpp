@@ -18,7 +18,7 @@
 #include "school/forms/structure/FormesScoRelationsClassesGroupes.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/timetable/FormesScoRelations.h"
-#include "school/interfaces/people/ServiceSco_RelationPersonnelRessourceAffectation.h"
+#include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
@@ -58,13 +58,13 @@ class TServicesRelationsEssai
       public TNonApplicable_IServiceRecreation,
       public TNonApplicable_IServiceRelationAlternancePeriodeCalendrierCalendrier,
       public virtual IServiceRelationAssouplissementMatiereRessource,
-      public virtual IServiceRelationPersonnelRessourceAffectation {
+      public TNonApplicable_IServiceRelationPersonnelRessource {
  public:
   TS_CLASSE(TServicesRelationsEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRecreation, IServiceRelationAlternancePeriodeCalendrierCalendrier,
-                IServiceRelationAssouplissementMatiereRessource,
-                IServiceRelationPersonnelRessourceAffectation)
+                IServiceRelationAssouplissementMatiereRessource, IServiceRelationPersonnelRessource)
   explicit TServicesRelationsEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+  using TNonApplicable_IServiceRelationPersonnelRessource::Creer;
 
   void Creer(const UString& ALibelle, uint32_t APlace, bool AActive,
              const TypeOrigineCreationRecre& AOrigine, uint32_t& ANumeroCree) override {
@@ -109,10 +109,12 @@ class TServicesRelationsEssai
     ANumeroCree = 0;
   }
   void Supprimer(uint32_t) override { Appels.push_back("Assouplissement.Supprimer"); }
-  void AffecterLesResourcesAuPersonnel(std::span<const uint32_t> ARessources,
-                                       const TypeGenreRessource& AGenre,
-                                       uint32_t APersonnel) override {
+  IPtr<IResultat> AffecterLesResourcesAuPersonnel(std::span<const uint32_t> ARessources,
+                                                  const TypeGenreRessource& AGenre,
+                                                  uint32_t APersonnel,
+                                                  const TypeOptionOperationTableau&) override {
     Affectations.push_back({{ARessources.begin(), ARessources.end()}, AGenre, APersonnel});
+    return nullptr;
   }
 
   TBaseXiSco* B;
@@ -139,7 +141,7 @@ class TServicesRelationsInstalles {
     for (const TGUID& g :
          {IServiceRecreation::IID, IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
           IServiceRelationAssouplissementMatiereRessource::IID,
-          IServiceRelationPersonnelRessourceAffectation::IID}) {
+          IServiceRelationPersonnelRessource::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyRelationsEssai>(g);
       p->SetService(IPtr<IInterface>(static_cast<IServiceRecreation*>(Services.get())));
       Proxies.AjouterProxy(p);

@@ -76,7 +76,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public virtual TNonApplicable_IServiceParametresConfiguration,
                                   public TNonApplicable_IServiceProfesseur,
                                   public TNonApplicable_IServiceRelationClassePP,
-                                  public virtual IServiceRelationPersonnelRessource,
+                                  public TNonApplicable_IServiceRelationPersonnelRessource,
                                   public TNonApplicable_IServiceRelationRessourceEleveSco {
  public:
   TS_CLASSE(TServicesVieScolaireEssai, TServiceEssaiVS)

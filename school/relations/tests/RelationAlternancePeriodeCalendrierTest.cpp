@@ -327,6 +327,18 @@ TEST_F(RelationAlternancePeriodeCalendrier, RemplacerUnePeriodeDansUnCalendrier)
   EXPECT_EQ(Origine(Vide, P2, C1), OCRAPCC_Pre_AltVidePeriode);
   EXPECT_EQ(T()->ListerRelationsDePeriode(P2).size(), 3u);
 
+  // Kept: the old period stays in the calendar, with the default
+  // alternation's row, and is not deleted.
+  Journal.Appels.clear();
+  const uint32_t P3 = Periode(u"P3", Semaines(21, 30));
+  const uint32_t LGardee = Ligne(X, P3, C1);
+  S->RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(P3, C1, P2, true);
+  EXPECT_TRUE(Journal.Appels.empty());
+  EXPECT_TRUE(Base->XiPeriodeCalendrier()->ArticleExiste(P3));
+  EXPECT_EQ(Origine(Vide, P3, C1), OCRAPCC_Pre_AltVidePeriode);
+  // X has P2 in the calendar already: its row stays on the old period.
+  EXPECT_EQ(T()->Article(LGardee).NumeroPeriodeCalendrier, P3);
+
   const std::string LTables = Tables();
   EXPECT_THROW(S->RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(P2, C1, 999, true),
                EExceptionArticleInexistant);

@@ -44,6 +44,13 @@ class TDisponibilitesEssai : public TObjetInterfacable,
   IPtr<IResultat> CopierArticle(const TypeGenreArticleDispo&, uint32_t ASource,
                                 uint32_t ADestination, const TypeOptionOperationTableau&) override {
     J->push_back("CopierArticle " + std::to_string(ASource) + " " + std::to_string(ADestination));
+    for (uint32_t n : B->XiDisponibilite()->ListerDisponibilitesDArticle(
+             ASource, TypeGenreArticleDispo::GA_Salle)) {
+      TypeDisponibilite d = B->XiDisponibilite()->Article(n);
+      d.Ident = 0;
+      d.NumeroArticle = ADestination;
+      B->XiDisponibilite()->CreerArticle(d);
+    }
     return nullptr;
   }
 
@@ -154,6 +161,36 @@ TEST_F(RelationSalles, RaccrochementApresLaPrioriteMax) {
   std::ranges::sort(LMembres);
   EXPECT_EQ(LMembres, (std::vector<std::pair<uint32_t, uint32_t>>{{A, 5}, {B, 6}}));
   EXPECT_TRUE(t->ListerRelationsDuGroupeDeSalles(G, CRelationsSallesSimples).empty());
+}
+
+// A room that fails to join (already in the new group) stays in its old
+// group with its old priority and its own availabilities; the number it
+// used up is skipped, the next room's is the one the array gives it.
+TEST_F(RelationSalles, RaccrochementDUneSalleQuiEchoueLaLaisseDansSonGroupe) {
+  const uint32_t G = Salle(u"G", 4), H = Salle(u"H", 4), A = Salle(u"A"), B = Salle(u"B"),
+                 C = Salle(u"C");
+  Disponibilite(G);
+  const uint32_t LDejaDansH = Lien(H, B, 1);
+  const uint32_t la = Lien(G, A, 1), lb = Lien(G, B, 7), lc = Lien(G, C, 3);
+  Appels.clear();
+  IPtr<IResultat> r =
+      S->RaccrochementGroupeTableau(TArticles{la, lb, lc}, H, 4, OOT_ContinuerSiErreur);
+  IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetNbSucces(), 2);
+  TXiRelationSalles* x = Base->XiRelationSalles();
+  ASSERT_TRUE(x->ArticleExiste(lb));
+  EXPECT_EQ(x->Article(lb).NumeroGroupe, G);
+  EXPECT_EQ(Priorite(lb), 7u);
+  EXPECT_TRUE(x->ArticleExiste(LDejaDansH));
+  std::vector<std::pair<uint32_t, uint32_t>> LMembres;
+  for (uint32_t n : x->ListerRelationsDuGroupeDeSalles(H, CRelationsSallesSimples))
+    LMembres.emplace_back(x->Article(n).NumeroSalle, x->Article(n).PrioriteSalle);
+  std::ranges::sort(LMembres);
+  EXPECT_EQ(LMembres, (std::vector<std::pair<uint32_t, uint32_t>>{{A, 5}, {B, 1}, {C, 7}}));
+  // B's copy of G's availabilities undone with it.
+  EXPECT_EQ(Disponibilites(B), 0u);
+  EXPECT_EQ(Disponibilites(G), 1u);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/forecast/TableSco_AHE.h"
 #include "school/model/forecast/TableSco_RelationClassePrevMEF.h"
 #include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
+#include "school/model/forecast/TableSco_RelationProfAHE.h"
 #include "school/model/forecast/TableSco_RelationProfesseurPrevisionnel.h"
 #include "school/model/forecast/TableSco_RelationServicePrevisionnelMatiereMEF.h"
 #include "school/model/forecast/TableSco_RelationStructureMatiereMEF.h"
@@ -39,9 +41,12 @@
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/people/TableSco_RelationInspecteurDiscipline.h"
+#include "school/model/people/TableSco_RelationPersonnelRessource.h"
 #include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/people/TableSco_RelationProfNiveau.h"
 #include "school/model/people/TableSco_RelationProfPoleDisciplinaire.h"
+#include "school/model/people/TableSco_RelationProfsIncompatibles.h"
+#include "school/model/people/TableSco_RelationRemplacantMatiere.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_Etablissement.h"
@@ -525,6 +530,65 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationServicePrevisionnelMatiereMEF*>(ARecord);
          r.NumeroRelationMatiereMEF = RelationMatiereMEFPropre(b, LRefs);
          LRefs.Completer(b->XiRelationServicePrevisionnelMatiereMEF(), ARecord);
+       }},
+      {u"TServiceRelationProfsIncompatibles",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // Two teachers of their own each time.
+         static int LRang = 0;
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         auto& r = *static_cast<TypeRelationProfsIncompatibles*>(ARecord);
+         p.Nom = u"PI" + U(std::to_string(++LRang));
+         r.NumeroProf1 = LRefs.Creer(b->XiProfesseur(), p);
+         p.Nom = u"PI" + U(std::to_string(++LRang));
+         r.NumeroProf2 = LRefs.Creer(b->XiProfesseur(), p);
+       }},
+      {u"TServiceRelationRemplacantMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"RM" + LSuffixe;
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = u"RM" + LSuffixe;
+         m.Libelle = u"Matière RM" + LSuffixe;
+         auto& r = *static_cast<TypeRelationRemplacantMatiere*>(ARecord);
+         r.NumeroRemplacant = LRefs.Creer(b->XiProfesseur(), p);
+         r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+       }},
+      {u"TServiceRelationProfAHE",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"AHE" + LSuffixe;
+         TypeAHE a;
+         b->XiAHE()->ValeursParDefaut(a);
+         a.Code = u"AHE" + LSuffixe;
+         a.Libelle = u"Activité " + LSuffixe;
+         auto& r = *static_cast<TypeRelationProfAHE*>(ARecord);
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
+         r.NumeroAHE = LRefs.Creer(b->XiAHE(), a);
+         r.DureeAHE = TypeDuree(AVariante ? 0.125 : 0.0625);
+       }},
+      {u"TServiceRelationPersonnelRessource",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A staff member and a class of their own each time.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypePersonnel p;
+         b->XiPersonnel()->ValeursParDefaut(p);
+         p.Nom = u"PR" + LSuffixe;
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"PR" + LSuffixe;
+         auto& r = *static_cast<TypeRelationPersonnelRessource*>(ARecord);
+         r.NumeroPersonnel = LRefs.Creer(b->XiPersonnel(), p);
+         r.GenreRessource = TypeGenreRessource::Classe;
+         r.NumeroRessource = LRefs.Creer(b->XiClasse(), k);
        }},
       {u"TServiceRelationProfesseurPrevisionnel",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

@@ -159,7 +159,8 @@ class THistoriqueEssai : public TDouble, public TNonApplicable_IServiceHistoriqu
   }
 };
 
-class TPersonnelRessourceEssai : public TDouble, public virtual IServiceRelationPersonnelRessource {
+class TPersonnelRessourceEssai : public TDouble,
+                                 public TNonApplicable_IServiceRelationPersonnelRessource {
  public:
   TS_CLASSE(TPersonnelRessourceEssai, TDouble)
   TS_INTERFACES(IServiceRelationPersonnelRessource)

@@ -167,7 +167,7 @@ class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
   }
 };
 
-class TPersonnelsEssai : public TDouble, public virtual IServiceRelationPersonnelRessource {
+class TPersonnelsEssai : public TDouble, public TNonApplicable_IServiceRelationPersonnelRessource {
  public:
   TS_CLASSE(TPersonnelsEssai, TDouble)
   TS_INTERFACES(IServiceRelationPersonnelRessource)
