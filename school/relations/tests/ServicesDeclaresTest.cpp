@@ -292,6 +292,26 @@ const std::map<UString, TRemplir>& Cas() {
          r.BulletinPublie = r.RelevePublie = v;
          r.DateConseilSaisie = v ? 45003.25 : 44003.0;
        }},
+      {u"TServiceRelationMatiereEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A pupil and a subject of their own: no unique key meets another row's.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = u"OPT" + LSuffixe;
+         m.Libelle = u"Option " + LSuffixe;
+         TypeEleve e;
+         b->XiEleve()->ValeursParDefaut(e);
+         e.Nom = u"Optant " + LSuffixe;
+         auto& r = *static_cast<TypeRelationMatiereEleve*>(ARecord);
+         r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+         r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
+         r.Ordre = AVariante ? 3 : 1;
+         r.GenreAnnee = AVariante ? IA_Precedente : IA_EnCours;
+         r.ModaliteDElection =
+             AVariante ? TypeModaliteDElection::Facultative : TypeModaliteDElection::Obligatoire;
+       }},
       {u"TServiceRelationRessourceEleveSco",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          // A pupil and a class of their own; variant 1 closed, variant 0
