@@ -20,6 +20,7 @@
 #include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Authentifiant.h"
+#include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
 #include "school/model/people/TableSco_Responsable.h"
 
@@ -47,6 +48,20 @@ class TResponsablesEssai : public TObjetInterfacable, public TNonApplicable_ISer
   explicit TResponsablesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
   void ModifierSurModele(uint32_t ANumeroResponsable, TypeResponsable& AResponsable) override {
     B->XiResponsable()->Modifier(ANumeroResponsable, AResponsable);
+  }
+  IPtr<IResultat> ModifierDestinataireInfosGeneralesTableau(
+      std::span<const uint32_t> ATableau, bool AValeur,
+      const TypeOptionOperationTableau&) override {
+    for (uint32_t n : ATableau) {
+      TypeResponsable r = B->XiResponsable()->Article(n);
+      r.DestinataireInfosGenerales = AValeur;
+      B->XiResponsable()->Modifier(n, r);
+    }
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierAutorisationCourrierPapierTableau(
+      std::span<const uint32_t>, bool, const TypeOptionOperationTableau&) override {
+    return nullptr;
   }
   TBaseXiSco* B;
 };
@@ -201,6 +216,87 @@ TEST_F(RelationEleveResponsable, PermuterLesResponsablesLegaux) {
   EXPECT_EQ(Rangs(E1), (std::vector<std::pair<uint32_t, uint32_t>>{{R1, 1}, {R2, 2}, {R3, 0}}));
   EXPECT_TRUE(Rangs(E2).empty());
   EXPECT_TRUE(LoginPresent());
+}
+
+// The recipients of a second legal responsible against the first one's
+// address (R1: "12 rue des Écoles", 75005) and the pupil's separate meetings.
+TEST_F(RelationEleveResponsable, DestinatairesSelonLAdresse) {
+  const auto Adresse = [&](uint32_t AResponsable, const UString& AAdresse1, const UString& ACode) {
+    TypeCoordonnees c;
+    Base->XiCoordonnees()->ValeursParDefaut(c);
+    c.Adresse1 = AAdresse1;
+    c.CodePostal = ACode;
+    TypeResponsable r = Base->XiResponsable()->Article(AResponsable);
+    r.NumeroCoordonnees = Base->XiCoordonnees()->CreerArticle(c);
+    Base->XiResponsable()->Modifier(AResponsable, r);
+  };
+  struct TCas {
+    const char* Nom;
+    UString Adresse1, Code;
+    bool AvecPremier, RencontresSeparees;
+    bool Bulletin, InfosEleve, Rencontre;  // of the second's link
+  };
+  const TCas LCas[] = {
+      {"même adresse", u"12 rue des Écoles", u"75005", true, false, false, false, false},
+      {"même adresse, rencontres séparées", u"12 rue des Écoles", u"75005", true, true, false,
+       false, true},
+      {"autre adresse", u"3 place Carnot", u"75005", true, false, true, true, true},
+      {"autre code postal", u"12 rue des Écoles", u"69001", true, false, true, true, true},
+      {"sans premier responsable légal", u"12 rue des Écoles", u"75005", false, false, true, true,
+       true},
+      {"casse, accents et blancs", u"  12 RUE DES ECOLES\t", u" 75005 ", true, false, false, false,
+       false},
+      {"Adresse1 vide", u"", u"75005", true, false, false, false, false},
+  };
+  Adresse(R1, u"12 rue des Écoles", u"75005");
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TPorteeTransaction t(&*Base);
+    Adresse(R2, c.Adresse1, c.Code);
+    TypeEleve e = Base->XiEleve()->Article(E1);
+    e.Attestations.RencontresSepareesDesResponsables = c.RencontresSeparees;
+    Base->XiEleve()->Modifier(E1, e);
+    if (c.AvecPremier) Lien(E1, R1, 1);
+    const uint32_t LSecond = Lien(E1, R2, 2);
+    // A link of rank 0 keeps its flags.
+    const uint32_t LAutre = Lien(E1, R3, 0);
+    const TypeRelationEleveResponsable LAutreAvant =
+        Base->XiRelationEleveResponsable()->Article(LAutre);
+    S->ReinitialiserDestinatairesBulletinRencontresEtInfosEleve();
+    const TypeRelationEleveResponsable& r = Base->XiRelationEleveResponsable()->Article(LSecond);
+    EXPECT_EQ(std::make_tuple(r.DestinataireBulletin, r.DestinataireInfosEleve,
+                              r.DestinataireInfosRencontre),
+              std::make_tuple(c.Bulletin, c.InfosEleve, c.Rencontre));
+    const TypeRelationEleveResponsable& a = Base->XiRelationEleveResponsable()->Article(LAutre);
+    EXPECT_EQ(std::make_tuple(a.DestinataireBulletin, a.DestinataireInfosEleve,
+                              a.DestinataireInfosRencontre),
+              std::make_tuple(LAutreAvant.DestinataireBulletin, LAutreAvant.DestinataireInfosEleve,
+                              LAutreAvant.DestinataireInfosRencontre));
+    // The parents' space follows the same rule.
+    S->ReinitialiserAccesEspaceParents();
+    EXPECT_EQ(Base->XiRelationEleveResponsable()->Article(LSecond).AccesEspaceParents, c.Bulletin);
+    EXPECT_FALSE(Base->XiRelationEleveResponsable()->Article(LAutre).AccesEspaceParents);
+    t.Annuler();
+  }
+}
+
+// A selection of pupils without legal responsibles changes nothing.
+TEST_F(RelationEleveResponsable, SelectionSansResponsableLegal) {
+  const uint32_t n = Lien(E2, R3, 0);
+  TypeRelationEleveResponsable r = Base->XiRelationEleveResponsable()->Article(n);
+  r.DestinataireBulletin = true;
+  Base->XiRelationEleveResponsable()->Modifier(n, r);
+  const uint32_t LPremier = Lien(E1, R1, 1);
+  TypeRelationEleveResponsable p = Base->XiRelationEleveResponsable()->Article(LPremier);
+  p.DestinataireBulletin = false;
+  Base->XiRelationEleveResponsable()->Modifier(LPremier, p);
+  const uint32_t LEleves[] = {E2};
+  S->ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(LEleves);
+  EXPECT_TRUE(Base->XiRelationEleveResponsable()->Article(n).DestinataireBulletin);
+  EXPECT_FALSE(Base->XiRelationEleveResponsable()->Article(LPremier).DestinataireBulletin);
+  // The whole table: the first legal responsible's row gets its report cards.
+  S->ReinitialiserDestinatairesBulletinRencontresEtInfosEleve();
+  EXPECT_TRUE(Base->XiRelationEleveResponsable()->Article(LPremier).DestinataireBulletin);
 }
 
 }  // namespace essai_relation_eleve_responsable
