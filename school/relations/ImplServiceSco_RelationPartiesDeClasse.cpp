@@ -2,7 +2,8 @@
 // (P, Q) and (Q, P), with the same flag: Creer writes the first and, asked,
 // the reverse, in a level of its own, so that a pair already linked in the
 // reverse order fails whole ("Cet article existe déjà"). Each change resets
-// the pupils' cached class parts while a transaction is open. Whether a
+// the pupils' cached class parts, and again when the transaction ends: a
+// rolled-back link leaves no answer computed from it. Whether a
 // link may exist is the links service's concern. Rights are checked at
 // dispatch. Main thread only.
 #include "database/PorteeTransaction.h"
@@ -12,7 +13,7 @@
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
-#include "school/queries/life/RequetesEleve.h"
+#include "school/relations/CachesElevesTransaction.h"
 
 namespace tessaron {
 
@@ -26,7 +27,7 @@ TXiClientServeur_* Parties(TBaseXiSco* b) {
 }
 
 void ReinitialiserCaches(TAppelDeclare& a) {
-  if (a.Base->TransactionEnCours()) a.Base->RequetesEleve()->ReinitialiserCaches();
+  ReinitialiserCachesElevesJusquAFinTransaction(a.Base);
 }
 
 class TPropresRelationPartiesDeClasse : public TObjetInterfacable,

@@ -76,7 +76,7 @@ TEST(ChangementAnneeScolaireEleves, LeServiceDesElevesReconduitChacun) {
   A.Ligne(LSansChoix, TypeGenreRessource::Classe, A.C3A, KPremier, KDernier);
   const uint32_t LAvecChoix = A.Eleve(KPremier);
   A.Ligne(LAvecChoix, TypeGenreRessource::Classe, A.C3A, KPremier, KDernier);
-  // Subject choices, whose service is not served yet: the pupil is refused.
+  // Subject choices: the pupil is carried over too, his choice now the previous year's.
   TypeMatiere x;
   A.B->XiMatiere()->ValeursParDefaut(x);
   x.Code = x.Libelle = u"MATHS";
@@ -104,13 +104,11 @@ TEST(ChangementAnneeScolaireEleves, LeServiceDesElevesReconduitChacun) {
   // Carried over: no class left from the old year.
   EXPECT_TRUE(A.Lignes(LSansChoix).empty());
   EXPECT_EQ(A.B->XiEleve()->Article(LSansChoix).ScolariteActive.DateDebutScolarite.Valeur, 46265);
-  // Refused, unchanged, and said in the exception journal.
-  EXPECT_EQ(A.Lignes(LAvecChoix).size(), 1u);
-  ASSERT_EQ(LExceptions.Entrees().size(), 1u);
-  EXPECT_EQ(LExceptions.Entrees()[0].Contexte, "IServiceEleve.TtTableauSurChangementAnneeScolaire");
-  EXPECT_NE(LExceptions.Entrees()[0].Message.find("IServiceRelationMatiereEleve"),
-            std::string::npos)
-      << LExceptions.Entrees()[0].Message;
+  EXPECT_TRUE(A.Lignes(LAvecChoix).empty());
+  EXPECT_TRUE(LExceptions.Entrees().empty());
+  EXPECT_NE(
+      A.B->XiRelationMatiereEleve()->ChercherRelation(IA_Precedente, LAvecChoix, c.NumeroMatiere),
+      0u);
   TXiInformationBase* j = A.B->XiInformationBase();
   ASSERT_EQ(j->NbArticles(), 1);
   EXPECT_EQ(j->Article(j->GetNumerosArticles()[0]).ResultatOperation, IBR_Ok);

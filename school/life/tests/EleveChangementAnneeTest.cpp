@@ -171,16 +171,13 @@ TEST_F(EleveChangementAnnee, LaScolaritePasseALAnneeSuivante) {
   EXPECT_TRUE(A.Lignes(n).empty());
   EXPECT_TRUE(A.Lignes(n, TypeGenreRessource::PartieDivision).empty());
 
-  const TypeEleve LAvant = Lu(LAvecChoix);
-  try {
-    Changer(LAvecChoix, {});
-    ADD_FAILURE() << "accepté";
-  } catch (const EOperationNonApplicable& x) {
-    EXPECT_NE(x.Message().find(u"IServiceRelationMatiereEleve"), UString::npos);
-  }
-  EXPECT_EQ(Lu(LAvecChoix).ScolariteActive.NumeroMEF, LMEF);
-  EXPECT_TRUE(Lu(LAvecChoix).EstDelegue);
-  EXPECT_EQ(A.Lignes(LAvecChoix).size(), 2u);
+  // A pupil with subject choices moves on too, his choice now the
+  // previous year's.
+  EXPECT_TRUE(Changer(LAvecChoix, {}).empty());
+  EXPECT_EQ(Lu(LAvecChoix).ScolariteActive.NumeroMEF, 0u);
+  EXPECT_TRUE(A.Lignes(LAvecChoix).empty());
+  TXiRelationMatiereEleve* LChoix = A.B->XiRelationMatiereEleve();
+  EXPECT_NE(LChoix->ChercherRelation(IA_Precedente, LAvecChoix, c.NumeroMatiere), 0u);
 }
 
 // Kept without moving its schooling on: its class and parts of the old

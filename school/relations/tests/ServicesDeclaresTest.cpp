@@ -40,6 +40,7 @@
 #include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/people/TableSco_RelationEleveResponsable.h"
 #include "school/model/people/TableSco_RelationInspecteurDiscipline.h"
 #include "school/model/people/TableSco_RelationPersonnelRessource.h"
 #include "school/model/people/TableSco_RelationProfMatiere.h"
@@ -47,6 +48,7 @@
 #include "school/model/people/TableSco_RelationProfPoleDisciplinaire.h"
 #include "school/model/people/TableSco_RelationProfsIncompatibles.h"
 #include "school/model/people/TableSco_RelationRemplacantMatiere.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_Etablissement.h"
@@ -327,6 +329,44 @@ const std::map<UString, TRemplir>& Cas() {
          r.DatePublicationBulletin = v ? 45002.0 : 44002.0;
          r.BulletinPublie = r.RelevePublie = v;
          r.DateConseilSaisie = v ? 45003.25 : 44003.0;
+       }},
+      {u"TServiceRelationMatiereEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A pupil and a subject of their own: no unique key meets another row's.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = u"OPT" + LSuffixe;
+         m.Libelle = u"Option " + LSuffixe;
+         TypeEleve e;
+         b->XiEleve()->ValeursParDefaut(e);
+         e.Nom = u"Optant " + LSuffixe;
+         auto& r = *static_cast<TypeRelationMatiereEleve*>(ARecord);
+         r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+         r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
+         r.Ordre = AVariante ? 3 : 1;
+         r.GenreAnnee = AVariante ? IA_Precedente : IA_EnCours;
+         r.ModaliteDElection =
+             AVariante ? TypeModaliteDElection::Facultative : TypeModaliteDElection::Obligatoire;
+       }},
+      {u"TServiceRelationEleveResponsable",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A pupil and a responsible of their own.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeEleve e;
+         b->XiEleve()->ValeursParDefaut(e);
+         e.Nom = u"Enfant " + LSuffixe;
+         TypeResponsable p;
+         b->XiResponsable()->ValeursParDefaut(p);
+         p.Nom = u"Parent " + LSuffixe;
+         auto& r = *static_cast<TypeRelationEleveResponsable*>(ARecord);
+         r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
+         r.NumeroResponsable = LRefs.Creer(b->XiResponsable(), p);
+         r.ResponsableLegal = AVariante ? 2 : 1;
+         r.DestinataireBulletin = r.DestinataireInfosRencontre = AVariante != 0;
+         r.AccesEspaceParents = AVariante == 0;
        }},
       {u"TServiceRelationRessourceEleveSco",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
