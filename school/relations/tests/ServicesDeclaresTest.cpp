@@ -57,6 +57,7 @@
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
+#include "school/relations/tests/SocleEssai.h"
 
 namespace tessaron {
 namespace services_declares_test {
@@ -780,6 +781,36 @@ const std::map<UString, TRemplir>& Cas() {
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
          SuiviPropre<TypeRelationSousItemNiveauProfesseur>(
              b, LRefs, b->XiRelationSousItemNiveauProfesseur(), ARecord);
+       }},
+      // A framework and a pupil's record of their own for each record.
+      {u"TServiceRelationEleveCompetence",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const essai_socle::TSocle s = essai_socle::Socle(b, LRefs);
+         auto& r = *static_cast<TypeRelationEleveCompetence*>(ARecord);
+         r.NumeroEleve = s.Eleve;
+         r.NumeroCompetence = s.Competence;
+         r.NumeroRelationElevePilier = s.RelationPilier;
+         r.DateEvaluation = AVariante ? 45001.0 : 45000.0;
+         r.Importee = AVariante != 0;
+       }},
+      {u"TServiceRelationEleveSousItem",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const essai_socle::TSocle s = essai_socle::Socle(b, LRefs);
+         auto& r = *static_cast<TypeRelationEleveSousItem*>(ARecord);
+         r.NumeroEleve = s.Eleve;
+         r.NumeroSousItem = s.SousItem;
+         r.NumeroRelationElevePilier = s.RelationPilier;
+         r.Date = AVariante ? 45001.0 : 45000.0;
+       }},
+      {u"TServiceRelationEleveElementPilier",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const essai_socle::TSocle s = essai_socle::Socle(b, LRefs);
+         auto& r = *static_cast<TypeRelationEleveElementPilier*>(ARecord);
+         r.NumeroEleve = s.Eleve;
+         r.NumeroElementPilier = s.Element;
+         r.NumeroRelationElevePilier = s.RelationPilier;
+         r.Date = AVariante ? 45001.0 : 45000.0;
+         r.Observation = AVariante ? u"B" : u"A";
        }},
   };
   return LCas;
