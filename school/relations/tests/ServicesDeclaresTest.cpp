@@ -175,6 +175,16 @@ uint32_t ProgressionEssai(TBaseXiSco* b, TReferencesRequisesEssai& LRefs) {
   return LRefs.Creer(b->XiProgression(), p);
 }
 
+// An evaluation of its own, its references the shared rows.
+uint32_t EvaluationEssai(TBaseXiSco* b, TReferencesRequisesEssai& LRefs) {
+  static int LRang = 0;
+  TypeEvaluation e;
+  b->XiEvaluation()->ValeursParDefaut(e);
+  e.Libelle = u"Évaluation " + U(std::to_string(++LRang));
+  LRefs.Completer(b->XiEvaluation(), &e);
+  return LRefs.Creer(b->XiEvaluation(), e);
+}
+
 const std::map<UString, TRemplir>& Cas() {
   static const std::map<UString, TRemplir> LCas = {
       {u"TServiceRelationAssouplissementMatiereRessource",
@@ -810,6 +820,28 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroElementPilier = s.Element;
          r.NumeroRelationElevePilier = s.RelationPilier;
          r.Date = AVariante ? 45001.0 : 45000.0;
+         r.Observation = AVariante ? u"B" : u"A";
+       }},
+      // An evaluation of its own, not acquired by default, on a sub-item.
+      {u"TServiceRelationEvaluationSousItem",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeRelationEvaluationSousItem*>(ARecord);
+         r.GenreEvaluation = tGE_Evaluation;
+         r.NumeroEvaluation = EvaluationEssai(b, LRefs);
+         r.NumeroSousItem = essai_socle::Socle(b, LRefs).SousItem;
+         r.NumeroCompetence = r.NumeroElementPilierDeCompetence = 0;
+         (void)AVariante;
+       }},
+      {u"TServiceRelationEvaluationEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const essai_socle::TSocle s = essai_socle::Socle(b, LRefs);
+         TypeRelationEvaluationSousItem x;
+         x.NumeroEvaluation = EvaluationEssai(b, LRefs);
+         x.NumeroSousItem = s.SousItem;
+         auto& r = *static_cast<TypeRelationEvaluationEleve*>(ARecord);
+         r.NumeroRelationEvaluationSousItem = LRefs.Creer(b->XiRelationEvaluationSousItem(), x);
+         r.NumeroEleve = s.Eleve;
+         r.DateEvaluation = AVariante ? 45001.0 : 45000.0;
          r.Observation = AVariante ? u"B" : u"A";
        }},
   };

@@ -10,6 +10,9 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_Classe.h"
 
 namespace tessaron {
 namespace essai_socle {
@@ -46,6 +49,25 @@ inline uint32_t Eleve(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, const UStr
   b->XiEleve()->ValeursParDefaut(e);
   e.Nom = ANom;
   return ARefs.Creer(b->XiEleve(), e);
+}
+
+inline uint32_t Classe(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, const UString& ANom) {
+  TypeClasse k;
+  b->XiClasse()->ValeursParDefaut(k);
+  k.Nom = ANom;
+  return ARefs.Creer(b->XiClasse(), k);
+}
+
+// The pupil in the class over the whole school year.
+inline void Inscrire(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, uint32_t AClasse,
+                     uint32_t AEleve) {
+  TypeRelationRessourceEleve r;
+  r.GenreRessource = TypeGenreRessource::Classe;
+  r.NumeroRessource = AClasse;
+  r.NumeroEleve = AEleve;
+  r.DateDebut = b->ParametresAnnee()->GetPremiereDate();
+  r.DateFin = CDateSansFin;
+  ARefs.Creer(b->XiRelationRessourceEleve(), r);
 }
 
 struct TSocle {
