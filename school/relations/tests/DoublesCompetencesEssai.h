@@ -1,5 +1,6 @@
 // Doubles of the services above this folder that the competence links call:
-// the evaluations' deletions, which delete the rows straight in the table.
+// the evaluations' deletions and the certificate records' creation, link
+// and deletion, each written straight in its table.
 // Registered on a test's list of services while it has none of them.
 #pragma once
 
@@ -10,6 +11,8 @@
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationHistorique.h"
+#include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
+#include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 
@@ -65,9 +68,35 @@ class TEvaluationsHistoriquesEssai : public TObjetInterfacable,
   TBaseXiSco* B;
 };
 
+class TInfosBrevetEssai : public TObjetInterfacable,
+                          public TNonApplicable_IServiceInfosBrevetEleve {
+ public:
+  TS_CLASSE(TInfosBrevetEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceInfosBrevetEleve)
+  explicit TInfosBrevetEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+  void Creer(uint32_t AEleve, uint32_t APalier, uint32_t ARelation,
+             uint32_t& ANumeroCree) override {
+    TypeInfosBrevetEleve i;
+    i.NumeroEleve = AEleve;
+    i.NumeroPalier = APalier;
+    i.NumeroRelationElevePilier = ARelation;
+    ANumeroCree = B->XiInfosBrevetEleve()->CreerArticle(i);
+  }
+  void ModifierRelationElevePilier(uint32_t AInfos, uint32_t ARelation) override {
+    TypeInfosBrevetEleve i = B->XiInfosBrevetEleve()->Article(AInfos);
+    i.NumeroRelationElevePilier = ARelation;
+    B->XiInfosBrevetEleve()->Modifier(AInfos, i);
+  }
+  void Supprimer(uint32_t AInfos) override { B->XiInfosBrevetEleve()->Supprimer(AInfos); }
+
+ private:
+  TBaseXiSco* B;
+};
+
 inline void InscrireDoubles(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase) {
   InscrireDouble<IServiceEvaluation, TEvaluationsEssai>(AListe, ABase);
   InscrireDouble<IServiceEvaluationHistorique, TEvaluationsHistoriquesEssai>(AListe, ABase);
+  InscrireDouble<IServiceInfosBrevetEleve, TInfosBrevetEssai>(AListe, ABase);
 }
 
 }  // namespace essai_competences

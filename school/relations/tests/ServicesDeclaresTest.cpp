@@ -56,6 +56,7 @@
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
+#include "school/relations/tests/DoublesCompetencesEssai.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
 #include "school/relations/tests/SocleEssai.h"
 
@@ -843,6 +844,30 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroEleve = s.Eleve;
          r.DateEvaluation = AVariante ? 45001.0 : 45000.0;
          r.Observation = AVariante ? u"B" : u"A";
+       }},
+      // A framework and a pupil of their own; the certificate records'
+      // service above this folder is a double.
+      {u"TServiceRelationElevePilierDeCompetence",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         essai_competences::InscrireDoubles(b->ListeProxies(), b);
+         const essai_socle::TSocle s = essai_socle::Socle(b, LRefs);
+         auto& r = *static_cast<TypeRelationElevePilierDeCompetence*>(ARecord);
+         r.NumeroEleve = essai_socle::Eleve(b, LRefs, u"Pilier " + U(std::to_string(s.Pilier)));
+         r.NumeroPilierDeCompetence = s.Pilier;
+         r.NumeroPalier = s.Palier;
+         r.NumeroService = 0;
+         r.Observation = AVariante ? u"B" : u"A";
+         r.Date = AVariante ? 45001.0 : 45000.0;
+       }},
+      // A class, a pillar and a level of their own: no pupil, nothing to cascade.
+      {u"TServiceRelationClassePilierDeCompetence",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         essai_competences::InscrireDoubles(b->ListeProxies(), b);
+         const int LRang = essai_socle::RangSuivant();
+         auto& r = *static_cast<TypeRelationClassePilierDeCompetence*>(ARecord);
+         r.NumeroClasse = essai_socle::Classe(b, LRefs, u"CP" + U(std::to_string(LRang)));
+         r.NumeroPilierDeCompetence = essai_socle::Pilier(b, LRefs, 500 + LRang);
+         r.NumeroPalier = essai_socle::Palier(b, LRefs, 500 + LRang);
        }},
   };
   return LCas;
