@@ -40,8 +40,8 @@ class TServiceElevePilierBanc : public TObjetInterfacable,
   void Creer(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t& ACree) override { ACree = ++Appels; }
   void Supprimer(uint32_t, bool) override { ++Appels; }
   void AjouterLVESurChangementStickerLVE(uint32_t, bool, bool) override {}
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, const TypeOptionOperationTableau&,
-                                   bool) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, bool,
+                                   const TypeOptionOperationTableau&) override {
     return nullptr;
   }
   uint32_t Appels = 0;

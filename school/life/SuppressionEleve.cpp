@@ -305,7 +305,7 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
        [](B_* B, uint32_t, const TArticles& v) {
          Proprietaire<IServiceRelationElevePilierDeCompetence>(
              B, u"IServiceRelationElevePilierDeCompetence")
-             ->SupprimerTableau(v, OOT_AnnulerSiErreur, true);
+             ->SupprimerTableau(v, true, OOT_AnnulerSiErreur);
        }},
       {u"IServiceRelationEleveSousItem", ParEleve(&B_::XiRelationEleveSousItem), nullptr},
       {u"IServiceRelationMetaMatiereEleve", ParEleve(&B_::XiRelationMetaMatiereEleve),

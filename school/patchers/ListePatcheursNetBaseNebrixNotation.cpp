@@ -714,7 +714,7 @@ void TCustomListePatcheursNetBaseNebrix::VerifierExistenceDuServicePourLePilierL
   if (!LSansService.empty())
     AppelTableauCompte(*this, LSansService.size(), [&] {
       return ServiceRequis<IServiceRelationElevePilierDeCompetence>(BaseSco())->SupprimerTableau(
-          LSansService, OOT_ContinuerSiErreur, true);
+          LSansService, true, OOT_ContinuerSiErreur);
     });
   AjouterBilan(Charger(RS_BilanServicePilierLVE));
 }

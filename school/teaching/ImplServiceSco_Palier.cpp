@@ -56,7 +56,7 @@ void SupprimerDependances(TAppelDeclare& AAppel) {
         l, OOT_AnnulerSiErreur);
   if (const auto l = B->XiRelationElevePilierDeCompetence()->ListerRelationsDuPalier(p); !l.empty())
     ServiceRequis<IServiceRelationElevePilierDeCompetence>(B)->SupprimerTableau(
-        l, OOT_AnnulerSiErreur, true);
+        l, true, OOT_AnnulerSiErreur);
   for (uint32_t i : B->XiInfosBrevetEleve()->ListerInfosDuPalier(p))
     ServiceRequis<IServiceInfosBrevetEleve>(B)->Supprimer(i);
 }

@@ -64,7 +64,7 @@ void SupprimerDependances(TAppelDeclare& AAppel) {
         l, OOT_AnnulerSiErreur);
   if (const auto l = B->XiRelationElevePilierDeCompetence()->ListerRelationsDuPilier(p); !l.empty())
     ServiceRequis<IServiceRelationElevePilierDeCompetence>(B)->SupprimerTableau(
-        l, OOT_AnnulerSiErreur, true);
+        l, true, OOT_AnnulerSiErreur);
   if (const auto l = B->XiElementPilierDeCompetence()->ListerElementsDuPilier(p); !l.empty())
     ServiceRequis<IServiceElementPilierDeCompetence>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
   for (uint32_t m : B->XiMetaMatiere()->ListerMetaMatieresDePilier(p))

@@ -173,10 +173,6 @@ class TServicesNotationEssai : public TObjetInterfacable,
     J->Noter("Tableau.SupprimerTableau " + Liste(l) + " " + S(o) + " " + S(d));
     return ResultatTableau;
   }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, const TypeOptionOperationTableau& o,
-                                   bool d) override {
-    return SupprimerTableau(l, d, o);
-  }
   void ModifierParametrageParDefautDesNonPersonnalises() override {}
   void Supprimer(uint32_t n) override { J->Noter("RelationExamen.Supprimer " + S(n)); }
   void ModifierAvecSousItems(uint32_t n, bool v) override {
@@ -194,6 +190,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
   void Modifier(uint32_t, TypeSousItem&) override {}
   void CreerSurModele(TypeSousItem&, uint32_t&) override {}
   void CreerSurModele(TypeCompetence&, uint32_t&) override {}
+  void CreerSurModele(TypeRelationElevePilierDeCompetence&, uint32_t&) override {}
   void Creer(uint32_t, uint32_t, bool, bool, bool, const UString&, bool, const UString&,
              const UString&, int32_t, uint32_t&) override {}
   void Modifier(uint32_t, TypeRelationPalierPilierDeCompetence&) override {}

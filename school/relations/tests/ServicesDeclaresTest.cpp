@@ -74,7 +74,9 @@
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
+#include "school/relations/tests/DoublesCompetencesEssai.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
+#include "school/relations/tests/SocleEssai.h"
 
 namespace tessaron {
 namespace services_declares_test {
@@ -210,6 +212,16 @@ uint32_t ProgressionEssai(TBaseXiSco* b, TReferencesRequisesEssai& LRefs) {
   p.Titre = u"Progression " + x;
   p.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
   return LRefs.Creer(b->XiProgression(), p);
+}
+
+// An evaluation of its own, its references the shared rows.
+uint32_t EvaluationEssai(TBaseXiSco* b, TReferencesRequisesEssai& LRefs) {
+  static int LRang = 0;
+  TypeEvaluation e;
+  b->XiEvaluation()->ValeursParDefaut(e);
+  e.Libelle = u"Évaluation " + U(std::to_string(++LRang));
+  LRefs.Completer(b->XiEvaluation(), &e);
+  return LRefs.Creer(b->XiEvaluation(), e);
 }
 
 const std::map<UString, TRemplir>& Cas() {
@@ -989,6 +1001,82 @@ const std::map<UString, TRemplir>& Cas() {
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
          SuiviPropre<TypeRelationSousItemNiveauProfesseur>(
              b, LRefs, b->XiRelationSousItemNiveauProfesseur(), ARecord);
+       }},
+      // A framework and a pupil's record of their own for each record.
+      {u"TServiceRelationEleveCompetence",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const essai_socle::TSocle s = essai_socle::Socle(b, LRefs);
+         auto& r = *static_cast<TypeRelationEleveCompetence*>(ARecord);
+         r.NumeroEleve = s.Eleve;
+         r.NumeroCompetence = s.Competence;
+         r.NumeroRelationElevePilier = s.RelationPilier;
+         r.DateEvaluation = AVariante ? 45001.0 : 45000.0;
+         r.Importee = AVariante != 0;
+       }},
+      {u"TServiceRelationEleveSousItem",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const essai_socle::TSocle s = essai_socle::Socle(b, LRefs);
+         auto& r = *static_cast<TypeRelationEleveSousItem*>(ARecord);
+         r.NumeroEleve = s.Eleve;
+         r.NumeroSousItem = s.SousItem;
+         r.NumeroRelationElevePilier = s.RelationPilier;
+         r.Date = AVariante ? 45001.0 : 45000.0;
+       }},
+      {u"TServiceRelationEleveElementPilier",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const essai_socle::TSocle s = essai_socle::Socle(b, LRefs);
+         auto& r = *static_cast<TypeRelationEleveElementPilier*>(ARecord);
+         r.NumeroEleve = s.Eleve;
+         r.NumeroElementPilier = s.Element;
+         r.NumeroRelationElevePilier = s.RelationPilier;
+         r.Date = AVariante ? 45001.0 : 45000.0;
+         r.Observation = AVariante ? u"B" : u"A";
+       }},
+      // An evaluation of its own, not acquired by default, on a sub-item.
+      {u"TServiceRelationEvaluationSousItem",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeRelationEvaluationSousItem*>(ARecord);
+         r.GenreEvaluation = tGE_Evaluation;
+         r.NumeroEvaluation = EvaluationEssai(b, LRefs);
+         r.NumeroSousItem = essai_socle::Socle(b, LRefs).SousItem;
+         r.NumeroCompetence = r.NumeroElementPilierDeCompetence = 0;
+         (void)AVariante;
+       }},
+      {u"TServiceRelationEvaluationEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const essai_socle::TSocle s = essai_socle::Socle(b, LRefs);
+         TypeRelationEvaluationSousItem x;
+         x.NumeroEvaluation = EvaluationEssai(b, LRefs);
+         x.NumeroSousItem = s.SousItem;
+         auto& r = *static_cast<TypeRelationEvaluationEleve*>(ARecord);
+         r.NumeroRelationEvaluationSousItem = LRefs.Creer(b->XiRelationEvaluationSousItem(), x);
+         r.NumeroEleve = s.Eleve;
+         r.DateEvaluation = AVariante ? 45001.0 : 45000.0;
+         r.Observation = AVariante ? u"B" : u"A";
+       }},
+      // A framework and a pupil of their own; the certificate records'
+      // service above this folder is a double.
+      {u"TServiceRelationElevePilierDeCompetence",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         essai_competences::InscrireDoubles(b->ListeProxies(), b);
+         const essai_socle::TSocle s = essai_socle::Socle(b, LRefs);
+         auto& r = *static_cast<TypeRelationElevePilierDeCompetence*>(ARecord);
+         r.NumeroEleve = essai_socle::Eleve(b, LRefs, u"Pilier " + U(std::to_string(s.Pilier)));
+         r.NumeroPilierDeCompetence = s.Pilier;
+         r.NumeroPalier = s.Palier;
+         r.NumeroService = 0;
+         r.Observation = AVariante ? u"B" : u"A";
+         r.Date = AVariante ? 45001.0 : 45000.0;
+       }},
+      // A class, a pillar and a level of their own: no pupil, nothing to cascade.
+      {u"TServiceRelationClassePilierDeCompetence",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         essai_competences::InscrireDoubles(b->ListeProxies(), b);
+         const int LRang = essai_socle::RangSuivant();
+         auto& r = *static_cast<TypeRelationClassePilierDeCompetence*>(ARecord);
+         r.NumeroClasse = essai_socle::Classe(b, LRefs, u"CP" + U(std::to_string(LRang)));
+         r.NumeroPilierDeCompetence = essai_socle::Pilier(b, LRefs, 500 + LRang);
+         r.NumeroPalier = essai_socle::Palier(b, LRefs, 500 + LRang);
        }},
   };
   return LCas;

@@ -586,14 +586,15 @@ TEST_F(Notation, CompetencesDeLangueVivante) {
   m.EstLVE = true;
   B()->XiMatiere()->Modifier(LAllemand, m);
 
-  // Not recorded yet: the creation that needs it refuses whole, the one that
-  // does not goes on.
+  // Not recorded (the declared service taken out of the list): the creation
+  // that needs it refuses whole, the one that does not goes on.
+  E.Proxies.SetProxy(IServiceRelationElevePilierDeCompetence::IID, nullptr);
   EXPECT_NE(Refus([&] { Creer(Modele(LAllemand, k, 0, p)); }).find("Service non recensé"),
             std::string::npos);
   EXPECT_EQ(T()->ChercherService(GS_Matiere, LAllemand, k, 0, p), 0u);
   EXPECT_NE(Creer(Modele(LLatin, k, 0, p)), 0u);
 
-  essai_structure::InscrireDouble<IServiceRelationElevePilierDeCompetence, TElevesPiliersEssai>(
+  essai_structure::SubstituerDouble<IServiceRelationElevePilierDeCompetence, TElevesPiliersEssai>(
       &E.Proxies, B(), &E.Journal);
   const uint32_t n = Creer(Modele(LAllemand, k, 0, p));
   ASSERT_NE(n, 0u);

@@ -301,6 +301,15 @@ void InscrireDouble(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
   AListe->AjouterProxy(p);
 }
 
+// The double in the place of whatever serves I, a declared service included.
+template <class I, class S>
+void SubstituerDouble(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                      TJournal* AJournal) {
+  IPtr<IProxyServiceInvocable> p = Nouveau<TProxyDouble>(I::IID);
+  p->SetService(IPtr<IInterface>(Nouveau<S>(ABase, AJournal)));
+  AListe->SetProxy(I::IID, p);
+}
+
 // The doubles of the services that the classes service calls and that
 // later subsystems build.
 inline void InscrireDoublesClasses(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,

@@ -279,8 +279,8 @@ class TPiliersEleveEssai : public TDouble,
   using TDouble::TDouble;
   void Creer(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t& c) override { c = 0; }
   void Supprimer(uint32_t, bool) override {}
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, const TypeOptionOperationTableau&,
-                                   bool) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, bool,
+                                   const TypeOptionOperationTableau&) override {
     return nullptr;
   }
   void AjouterLVESurChangementStickerLVE(uint32_t m, bool a, bool b) override {
@@ -451,7 +451,7 @@ class Matieres : public ::testing::Test {
     InscrireDouble<IServiceSousMatiere, TSousMatieresEssai>(L, b, j);
     InscrireDouble<IServiceContrainteMatiereClasse, TContraintesEssai>(L, b, j);
     InscrireDouble<IServiceRelationMatiereMEF, TRelationsMEFEssai>(L, b, j);
-    InscrireDouble<IServiceRelationElevePilierDeCompetence, TPiliersEleveEssai>(L, b, j);
+    SubstituerDouble<IServiceRelationElevePilierDeCompetence, TPiliersEleveEssai>(L, b, j);
     InscrireDouble<IServiceRelationMetaMatiereEleve, TMetaElevesEssai>(L, b, j);
     InscrireDouble<IServiceRelationFamille, TFamillesEssai>(L, b, j);
     InscrireDouble<IServiceRelationClasseMatiere, TClassesMatiereEssai>(L, b, j);

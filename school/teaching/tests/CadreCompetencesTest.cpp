@@ -193,6 +193,8 @@ TEST_F(CadreCompetences, UneCascadeSansSonServiceAnnuleLaSuppression) {
             r.NumeroPilierDeCompetence = p;
             r.NumeroPalier = a;
           });
+  // The declared class-pillar service out of the list: a base that serves none.
+  E.Proxies.SetProxy(IServiceRelationClassePilierDeCompetence::IID, nullptr);
   try {
     Piliers->Supprimer(p);
     ADD_FAILURE() << "accepté";

@@ -89,8 +89,8 @@ class TElevesPiliersEssai : public TDoubleCompetences,
     for (uint32_t r : t) ModifierNiveauDAcquisition(r, n);
     return nullptr;
   }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&,
-                                   bool) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, bool,
+                                   const TypeOptionOperationTableau&) override {
     return Effacer(B->XiRelationElevePilierDeCompetence(), "ElevePilier.SupprimerTableau", t);
   }
 };
@@ -204,20 +204,20 @@ class TSousItemsEssai : public TDoubleCompetences, public TNonApplicable_IServic
 
 // Every double above on the school's list.
 inline void InscrireDoublesCompetences(TEcoleEssai& E) {
-  InscrireDouble<IServiceRelationClassePilierDeCompetence, TClassesPiliersEssai>(
+  SubstituerDouble<IServiceRelationClassePilierDeCompetence, TClassesPiliersEssai>(
       &E.Proxies, &*E.Base, &E.Journal);
-  InscrireDouble<IServiceRelationElevePilierDeCompetence, TElevesPiliersEssai>(&E.Proxies, &*E.Base,
-                                                                               &E.Journal);
-  InscrireDouble<IServiceRelationEleveCompetence, TElevesItemsEssai>(&E.Proxies, &*E.Base,
-                                                                     &E.Journal);
-  InscrireDouble<IServiceRelationEleveElementPilier, TElevesElementsEssai>(&E.Proxies, &*E.Base,
-                                                                           &E.Journal);
-  InscrireDouble<IServiceRelationEleveSousItem, TElevesSousItemsEssai>(&E.Proxies, &*E.Base,
+  SubstituerDouble<IServiceRelationElevePilierDeCompetence, TElevesPiliersEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  SubstituerDouble<IServiceRelationEleveCompetence, TElevesItemsEssai>(&E.Proxies, &*E.Base,
                                                                        &E.Journal);
-  InscrireDouble<IServiceRelationEvaluationEleve, TElevesEvaluationsEssai>(&E.Proxies, &*E.Base,
-                                                                           &E.Journal);
-  InscrireDouble<IServiceRelationEvaluationSousItem, TEntreesEssai>(&E.Proxies, &*E.Base,
-                                                                    &E.Journal);
+  SubstituerDouble<IServiceRelationEleveElementPilier, TElevesElementsEssai>(&E.Proxies, &*E.Base,
+                                                                             &E.Journal);
+  SubstituerDouble<IServiceRelationEleveSousItem, TElevesSousItemsEssai>(&E.Proxies, &*E.Base,
+                                                                         &E.Journal);
+  SubstituerDouble<IServiceRelationEvaluationEleve, TElevesEvaluationsEssai>(&E.Proxies, &*E.Base,
+                                                                             &E.Journal);
+  SubstituerDouble<IServiceRelationEvaluationSousItem, TEntreesEssai>(&E.Proxies, &*E.Base,
+                                                                      &E.Journal);
   InscrireDouble<IServiceRelationPalierPilierDeCompetence, TPaliersPiliersEssai>(
       &E.Proxies, &*E.Base, &E.Journal);
   InscrireDouble<IServiceSousItem, TSousItemsEssai>(&E.Proxies, &*E.Base, &E.Journal);

@@ -103,7 +103,7 @@ class InfosBrevet : public ::testing::Test {
     });
   }
   void InscrirePiliers() {
-    InscrireDouble<IServiceRelationElevePilierDeCompetence, TPiliersEleveEssai>(
+    SubstituerDouble<IServiceRelationElevePilierDeCompetence, TPiliersEleveEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
   }
   std::vector<uint32_t> NiveauxDesRelations() {
@@ -173,6 +173,8 @@ TEST_F(InfosBrevet, SansPilierAChangerLeServiceNEstPasDemande) {
 // it; so does a base that serves no pupil-pillar relations.
 TEST_F(InfosBrevet, UnRefusDesPiliersDefaitTout) {
   const std::vector<uint32_t> LAvant = NiveauxDesRelations();
+  // The declared service out of the list: a base that serves none.
+  E.Proxies.SetProxy(IServiceRelationElevePilierDeCompetence::IID, nullptr);
   EXPECT_THROW(S->ModifierDateAttestationSocle(Infos, 46000, true), Exception);
   EXPECT_EQ(Date(Infos), 0);
   InscrirePiliers();
