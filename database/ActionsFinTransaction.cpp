@@ -17,35 +17,58 @@ namespace fin_transaction {
 constexpr char16_t KNomActionsFinTransaction[] = u"TActionsFinTransaction";
 
 // The actions of one transaction level, by key; the transaction owns it.
+// An action runs at the level's end (EnFin), or waits for the outermost
+// level's end and runs outside any transaction (Apres).
 class TActionsFinTransaction final : public TInfosTransactionSupplementaire {
  public:
+  struct TAction {
+    UString Cle;
+    TActionFinTransaction Action;
+    bool Apres = false;
+  };
+
   explicit TActionsFinTransaction(ITransactionBase* ATransaction)
       : TInfosTransactionSupplementaire(KNomActionsFinTransaction), FTransaction(ATransaction) {}
 
   // False when an action of that key already waits.
-  bool Ajouter(const UString& ACle, TActionFinTransaction& AAction) {
+  bool Ajouter(TAction AAction) {
     if (std::any_of(FActions.begin(), FActions.end(),
-                    [&](const auto& a) { return a.first == ACle; }))
+                    [&](const TAction& a) { return a.Cle == AAction.Cle; }))
       return false;
-    FActions.emplace_back(ACle, std::move(AAction));
+    FActions.push_back(std::move(AAction));
     return true;
   }
   size_t Nb() const { return FActions.size(); }
 
-  void Rollback(bool) override { Executer(); }
+  void Rollback(bool) override {
+    Executer(false);
+    if (IPtr<ITransactionBase> LParente = FTransaction->TransactionParente())
+      RemettreALaParente(LParente.get());
+  }
   void Commit() override {
     if (FActions.empty()) return;
     if (IPtr<ITransactionBase> LParente = FTransaction->TransactionParente())
       return RemettreALaParente(LParente.get());
-    Executer();
+    Executer(false);
+  }
+  // Only the outermost level keeps Apres actions to its end; a simulation
+  // leaves nothing behind.
+  void ApresFin() override {
+    if (FActions.empty()) return;
+    if (FTransaction->EnSimulation()) {
+      FActions.clear();
+      return;
+    }
+    Executer(true);
   }
 
  private:
   void RemettreALaParente(ITransactionBase* AParente);
-  void Executer();
+  // Runs the actions of that kind, in order; the others stay.
+  void Executer(bool AApres);
 
   ITransactionBase* FTransaction;  // the owner: outlives this
-  std::vector<std::pair<UString, TActionFinTransaction>> FActions;
+  std::vector<TAction> FActions;
 };
 
 // The transaction's holder, made with ACreer; nil when the transaction keeps
@@ -65,20 +88,25 @@ TActionsFinTransaction* ActionsDe(ITransactionBase* ATransaction, bool ACreer) {
 void TActionsFinTransaction::RemettreALaParente(ITransactionBase* AParente) {
   TActionsFinTransaction* LParente = ActionsDe(AParente, true);
   // A parent that can hold none is as no transaction: they run now.
-  if (!LParente) return Executer();
-  for (auto& [LCle, LAction] : FActions) LParente->Ajouter(LCle, LAction);
+  if (!LParente) {
+    Executer(false);
+    return Executer(true);
+  }
+  for (TAction& a : FActions) LParente->Ajouter(std::move(a));
   FActions.clear();
 }
 
-void TActionsFinTransaction::Executer() {
-  std::vector<std::pair<UString, TActionFinTransaction>> LActions = std::move(FActions);
-  FActions.clear();
-  for (auto& a : LActions) {
+void TActionsFinTransaction::Executer(bool AApres) {
+  std::vector<TAction> LActions;
+  std::vector<TAction> LRestent;
+  for (TAction& a : FActions) (a.Apres == AApres ? LActions : LRestent).push_back(std::move(a));
+  FActions = std::move(LRestent);
+  for (TAction& a : LActions) {
     try {
-      a.second();
+      a.Action();
     } catch (const Exception& e) {
       if (auto j = GetJournauxEvenements())
-        j->AjouterEvenement(u"Base", u"TActionsFinTransaction", 1, MessageDe(e), a.first);
+        j->AjouterEvenement(u"Base", u"TActionsFinTransaction", 1, MessageDe(e), a.Cle);
     }
   }
 }
@@ -87,22 +115,40 @@ void TActionsFinTransaction::Executer() {
 
 using fin_transaction::TActionsFinTransaction;
 
-void AjouterActionFinTransaction(ITransactionBase* ATransaction, const UString& ACle,
-                                 TActionFinTransaction AAction) {
+namespace fin_transaction {
+
+void AjouterAction(ITransactionBase* ATransaction, const UString& ACle,
+                   TActionFinTransaction AAction, bool AApres) {
   if (!AAction) return;
-  if (TActionsFinTransaction* LActions =
-          ATransaction ? fin_transaction::ActionsDe(ATransaction, true) : nullptr) {
-    LActions->Ajouter(ACle, AAction);
+  if (TActionsFinTransaction* LActions = ATransaction ? ActionsDe(ATransaction, true) : nullptr) {
+    LActions->Ajouter({ACle, std::move(AAction), AApres});
     return;
   }
   AAction();
 }
 
+IPtr<ITransactionBase> TransactionCourante(TBaseXi* ABase) {
+  IBaseTrans* LBaseTrans = ABase ? ABase->BaseTrans() : nullptr;
+  return LBaseTrans ? LBaseTrans->GetTransactionCourante() : nullptr;
+}
+
+}  // namespace fin_transaction
+
+void AjouterActionFinTransaction(ITransactionBase* ATransaction, const UString& ACle,
+                                 TActionFinTransaction AAction) {
+  fin_transaction::AjouterAction(ATransaction, ACle, std::move(AAction), false);
+}
+
 void AjouterActionFinTransaction(TBaseXi* ABase, const UString& ACle,
                                  TActionFinTransaction AAction) {
-  IBaseTrans* LBaseTrans = ABase ? ABase->BaseTrans() : nullptr;
-  IPtr<ITransactionBase> LCourante = LBaseTrans ? LBaseTrans->GetTransactionCourante() : nullptr;
-  AjouterActionFinTransaction(LCourante.get(), ACle, std::move(AAction));
+  fin_transaction::AjouterAction(fin_transaction::TransactionCourante(ABase).get(), ACle,
+                                 std::move(AAction), false);
+}
+
+void AjouterActionApresTransaction(TBaseXi* ABase, const UString& ACle,
+                                   TActionFinTransaction AAction) {
+  fin_transaction::AjouterAction(fin_transaction::TransactionCourante(ABase).get(), ACle,
+                                 std::move(AAction), true);
 }
 
 size_t NbActionsFinTransaction(ITransactionBase* ATransaction) {

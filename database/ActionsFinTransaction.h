@@ -31,6 +31,13 @@ void AjouterActionFinTransaction(ITransactionBase* ATransaction, const UString& 
 void AjouterActionFinTransaction(TBaseXi* ABase, const UString& ACle,
                                  TActionFinTransaction AAction);
 
+// AAction under ACle, to run once ABase's outermost transaction has ended,
+// commit or rollback, outside any transaction: work that must outlive a
+// rollback, such as the journal entry of a failure. A level's end hands it
+// up; a simulation drops it; with no transaction it runs at once.
+void AjouterActionApresTransaction(TBaseXi* ABase, const UString& ACle,
+                                   TActionFinTransaction AAction);
+
 // The count of actions waiting in ATransaction itself (not its parents').
 size_t NbActionsFinTransaction(ITransactionBase* ATransaction);
 

@@ -28,6 +28,9 @@ class TInfosTransactionSupplementaire {
   const UString& Nom() const { return FNom; }
   virtual void Rollback(bool AEtaitSimulation) = 0;
   virtual void Commit();
+  // Once the level has ended, either way, and is no longer the current
+  // transaction (not after an end that raised).
+  virtual void ApresFin() {}
 
  protected:
   UString FNom;

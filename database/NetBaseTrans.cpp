@@ -117,12 +117,17 @@ void TTransactionBaseMemoire::VerifierOubliFin() {
 void TTransactionBaseMemoire::Commit() {
   VerifierOubliFin();
   FTerminee = true;
-  TFinNetBaseTrans LFin([this] { Terminer(); });
-  if (FTransactionTables.EstOuverte()) FTransactionTables.Commit();
-  Evenement(evtTransactionCommit);
-  for (auto& i : FInfos) i->Commit();
-  FInfos.clear();
-  ApresCommit();
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
+  {
+    TFinNetBaseTrans LFin([this] { Terminer(); });
+    if (FTransactionTables.EstOuverte()) FTransactionTables.Commit();
+    Evenement(evtTransactionCommit);
+    for (auto& i : FInfos) i->Commit();
+    LInfos = std::move(FInfos);
+    FInfos.clear();
+    ApresCommit();
+  }
+  for (auto& i : LInfos) i->ApresFin();
 }
 
 void TTransactionBaseMemoire::Rollback() {
@@ -132,12 +137,17 @@ void TTransactionBaseMemoire::Rollback() {
 
 void TTransactionBaseMemoire::RollbackPropre() {
   FTerminee = true;
-  TFinNetBaseTrans LFin([this] { Terminer(); });
-  if (FTransactionTables.EstOuverte()) FTransactionTables.Rollback();
-  Evenement(evtTransactionRollback);
-  for (auto& i : FInfos) i->Rollback(FSimulation);
-  FInfos.clear();
-  ApresRollback();
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
+  {
+    TFinNetBaseTrans LFin([this] { Terminer(); });
+    if (FTransactionTables.EstOuverte()) FTransactionTables.Rollback();
+    Evenement(evtTransactionRollback);
+    for (auto& i : FInfos) i->Rollback(FSimulation);
+    LInfos = std::move(FInfos);
+    FInfos.clear();
+    ApresRollback();
+  }
+  for (auto& i : LInfos) i->ApresFin();
 }
 
 void TTransactionBaseMemoire::Terminer() {

@@ -125,6 +125,88 @@ TEST_F(ActionsFinTransaction, SelonLesTransactions) {
   }
 }
 
+// An after-transaction action runs once the outermost level has ended,
+// either way, with no transaction open; a simulation drops it.
+TEST_F(ActionsFinTransaction, ApresLaTransactionExterne) {
+  struct TCas {
+    const char* Nom;
+    std::function<void(ActionsFinTransaction&)> Deroule;
+    std::vector<std::string> Attendues;
+  };
+  const auto Apres = [](ActionsFinTransaction& f, const std::string& ANom) {
+    AjouterActionApresTransaction(f.b.Xi, U(ANom), [&f, ANom] {
+      f.Faites.push_back(ANom + (f.b.Xi->TransactionEnCours() ? " dedans" : ""));
+    });
+  };
+  const std::vector<TCas> LCas = {
+      {"hors transaction: à l'instant", [&](auto& f) { Apres(f, "a"); }, {"a"}},
+      {"validée",
+       [&](auto& f) {
+         TPorteeTransaction t(f.b.Xi);
+         Apres(f, "a");
+         t.Valider();
+       },
+       {"a"}},
+      {"imbriquée annulée: attend l'externe",
+       [&](auto& f) {
+         TPorteeTransaction LExterne(f.b.Xi);
+         {
+           TPorteeTransaction LInterne(f.b.Xi);
+           Apres(f, "a");
+           LInterne.Annuler();
+         }
+         EXPECT_TRUE(f.Faites.empty());
+         LExterne.Valider();
+       },
+       {"a"}},
+      {"externe annulée",
+       [&](auto& f) {
+         TPorteeTransaction LExterne(f.b.Xi);
+         {
+           TPorteeTransaction LInterne(f.b.Xi);
+           Apres(f, "a");
+           LInterne.Valider();
+         }
+         LExterne.Annuler();
+       },
+       {"a"}},
+      {"transaction simulée",
+       [&](auto& f) {
+         auto t = f.b.Xi->DebuterTransaction(1);
+         Apres(f, "a");
+         t->Commit();
+       },
+       {}},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Faites.clear();
+    c.Deroule(*this);
+    EXPECT_EQ(Faites, c.Attendues);
+    EXPECT_FALSE(b.Xi->TransactionEnCours());
+  }
+}
+
+// What an after-transaction action writes in a transaction of its own
+// outlives the rollback of the level it was added in.
+TEST_F(ActionsFinTransaction, CeQuEcritLActionSurvitALAnnulation) {
+  essai::TXiClassesNB* t = b.Xi->Classes;
+  {
+    TPorteeTransaction LExterne(b.Xi);
+    essai::TypeClasseNB LAnnulee{0, u"annulée"};
+    t->CreerArticle(LAnnulee);
+    AjouterActionApresTransaction(b.Xi, u"journal", [&] {
+      TPorteeTransaction LPropre(b.Xi);
+      essai::TypeClasseNB LGardee{0, u"gardée"};
+      t->CreerArticle(LGardee);
+      LPropre.Valider();
+    });
+    LExterne.Annuler();
+  }
+  ASSERT_EQ(t->NbArticles(), 1);
+  for (uint32_t n : *t) EXPECT_EQ(t->Article(n).Nom, u"gardée");
+}
+
 // A failing action is journalled under its key; the next one still runs.
 TEST_F(ActionsFinTransaction, ActionQuiEchoue) {
   {

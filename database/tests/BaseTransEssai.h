@@ -88,16 +88,20 @@ inline int32_t NbInfos(const IPtr<ITransactionBase>& ATransaction) {
 
 inline void TTransactionEssai::Rollback() {
   for (auto i = FInfos.rbegin(); i != FInfos.rend(); ++i) (*i)->Rollback(false);
+  auto LInfos = std::move(FInfos);
   FInfos.clear();
   if (FTables.EstOuverte()) FTables.Rollback();
   FBase->SetTransactionCourante(FParente);
+  for (auto& i : LInfos) i->ApresFin();
 }
 
 inline void TTransactionEssai::Commit() {
   for (auto& i : FInfos) i->Commit();
+  auto LInfos = std::move(FInfos);
   FInfos.clear();
   if (FTables.EstOuverte()) FTables.Commit();
   FBase->SetTransactionCourante(FParente);
+  for (auto& i : LInfos) i->ApresFin();
 }
 
 inline IPtr<ITransactionBase> TTransactionEssai::CreerTransaction() {

@@ -10,6 +10,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/relations/CachesElevesTransaction.h"
 

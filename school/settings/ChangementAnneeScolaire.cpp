@@ -2,6 +2,7 @@
 #include "school/settings/ChangementAnneeScolaire.h"
 
 #include "database/ActionsApresValidation.h"
+#include "database/ActionsFinTransaction.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
@@ -866,8 +867,8 @@ const std::vector<TEtapeChangementAnnee>& EtapesChangementAnneeScolaire() {
 
 namespace {
 
-// After the rollback, in a transaction of its own; its own failure never
-// hides the change's.
+// After the rollback of every open level, in a transaction of its own; its
+// own failure never hides the change's.
 void JournaliserEchec(TBaseXiSco* ABase, const TypeChangementAnneeScolaire& P) noexcept {
   try {
     uint32_t n = 0;
@@ -910,7 +911,10 @@ void ChangerAnneeScolaire(TBaseXiSco* ABase, const TypeChangementAnneeScolaire& 
     c.FairePlace.reset();
     LTransaction.Valider();
   } catch (...) {
-    JournaliserEchec(ABase, AParametres);
+    // A remote call's own transaction is still open and rolls back after
+    // this: the entry waits for its end.
+    AjouterActionApresTransaction(ABase, u"ChangementAnneeScolaire.Echec",
+                                  [ABase, P = AParametres] { JournaliserEchec(ABase, P); });
     throw;
   }
   AElevesEnErreur = std::move(c.ElevesEnErreur);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "database/ActionsApresValidation.h"
+#include "database/ActionsFinTransaction.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/FormatDate.h"
@@ -413,14 +414,21 @@ class TDeplacementAnnee {
     ServiceRequis<IServiceInformationBase>(B)->Creer(IBO_ModificationAnneeScolaire, n);
   }
 
-  // After the rollback, in a transaction of its own; a failure here never
+  // After the rollback of every open level (a remote call's own transaction
+  // ends after this), in a transaction of its own; a failure here never
   // hides the move's.
   void JournaliserEchec() noexcept {
     try {
-      TPorteeTransaction t(B, 0, TypeRepliTransaction::Tables);
-      uint32_t n = 0;
-      ServiceRequis<IServiceInformationBase>(B)->CreerEnErreur(IBO_ModificationAnneeScolaire, n);
-      t.Valider();
+      AjouterActionApresTransaction(B, u"DeplacementAnnee.Echec", [B = B]() noexcept {
+        try {
+          TPorteeTransaction t(B, 0, TypeRepliTransaction::Tables);
+          uint32_t n = 0;
+          ServiceRequis<IServiceInformationBase>(B)->CreerEnErreur(IBO_ModificationAnneeScolaire,
+                                                                   n);
+          t.Valider();
+        } catch (...) {
+        }
+      });
     } catch (...) {
     }
   }

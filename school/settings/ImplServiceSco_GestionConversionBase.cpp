@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "database/ActionsFinTransaction.h"
 #include "database/PorteeTransaction.h"
 #include "database/PublishSubscribeStd.h"
 #include "database/ServiceBaseXi.h"
@@ -459,12 +460,18 @@ class TServiceGestionConversionBase : public TServiceNebrix,
     LTransaction.Valider();
   }
 
-  // After the rollback, in a transaction of its own; its own failure never
+  // After the rollback of every open level (a remote call's own transaction
+  // ends after this), in a transaction of its own; its own failure never
   // hides the conversion's.
   void JournaliserEchec() noexcept {
     try {
-      uint32_t n = 0;
-      ServiceRequis<IServiceInformationBase>(B)->CreerEnErreur(IBO_ConversionGrilleHoraire, n);
+      AjouterActionApresTransaction(B, u"ConversionGrille.Echec", [B = B]() noexcept {
+        try {
+          uint32_t n = 0;
+          ServiceRequis<IServiceInformationBase>(B)->CreerEnErreur(IBO_ConversionGrilleHoraire, n);
+        } catch (...) {
+        }
+      });
     } catch (...) {
     }
   }

@@ -85,17 +85,21 @@ inline TTransactionScoEssai::TTransactionScoEssai(TBaseTransScoEssai* ABase,
 inline void TTransactionScoEssai::Rollback() {
   FNiveauXi.Rollback();
   for (auto i = FInfos.rbegin(); i != FInfos.rend(); ++i) (*i)->Rollback(false);
+  auto LInfos = std::move(FInfos);
   FInfos.clear();
   ++FBase->Annulations;
   FBase->SetTransactionCourante(FParente);
+  for (auto& i : LInfos) i->ApresFin();
 }
 
 inline void TTransactionScoEssai::Commit() {
   FNiveauXi.Commit();
   for (auto& i : FInfos) i->Commit();
+  auto LInfos = std::move(FInfos);
   FInfos.clear();
   ++FBase->Validations;
   FBase->SetTransactionCourante(FParente);
+  for (auto& i : LInfos) i->ApresFin();
 }
 
 inline IPtr<ITransactionBase> TTransactionScoEssai::CreerTransaction() {

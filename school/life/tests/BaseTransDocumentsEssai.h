@@ -78,16 +78,20 @@ class TBaseTransDocumentsEssai : public TObjetInterfacable, public virtual IBase
 
 inline void TTransactionDocumentsEssai::Rollback() {
   for (auto i = FInfos.rbegin(); i != FInfos.rend(); ++i) (*i)->Rollback(false);
+  auto LInfos = std::move(FInfos);
   FInfos.clear();
   FTables.Rollback();
   FBase->SetTransactionCourante(FParente);
+  for (auto& i : LInfos) i->ApresFin();
 }
 
 inline void TTransactionDocumentsEssai::Commit() {
   for (auto& i : FInfos) i->Commit();
+  auto LInfos = std::move(FInfos);
   FInfos.clear();
   FTables.Commit();
   FBase->SetTransactionCourante(FParente);
+  for (auto& i : LInfos) i->ApresFin();
 }
 
 inline IPtr<ITransactionBase> TTransactionDocumentsEssai::CreerTransaction() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/InvocateurMultipleCS.h"
@@ -454,6 +455,19 @@ TEST_F(ChangementAnneeScolaire, LEntreeDEchecDuBonGenre) {
   P.PourNouvelleBase = true;
   E.Journal.Echecs = {"Cours.SuspendreCompactage"};
   Refuse("refusé par le double", {"nouvelle base échec"});
+}
+
+// Called inside a transaction of the caller's that then rolls back, as the
+// network dispatch does: the failure entry waits for that end and stays.
+TEST_F(ChangementAnneeScolaire, LEntreeDEchecSurvitALAnnulationDeLAppel) {
+  E.Journal.Echecs = {"Cours.SuspendreCompactage"};
+  {
+    TPorteeTransaction LAppel(&*E.Base, 0, TypeRepliTransaction::Tables);
+    EXPECT_THROW(Changer(), Exception);
+    EXPECT_EQ(Journal(), std::vector<std::string>{});
+    LAppel.Annuler();
+  }
+  EXPECT_EQ(Journal(), std::vector<std::string>{"changement échec"});
 }
 
 // The teachers' unavailabilities deleted: the standard teacher's rows stay.

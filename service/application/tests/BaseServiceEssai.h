@@ -80,18 +80,22 @@ class TBaseTransServiceEssai : public TObjetInterfacable, public virtual IBaseTr
 
 inline void TTransactionServiceEssai::Rollback() {
   for (auto i = FInfos.rbegin(); i != FInfos.rend(); ++i) (*i)->Rollback(false);
+  auto LInfos = std::move(FInfos);
   FInfos.clear();
   FNiveauTables.Rollback();
   ++FBase->Annulations;
   FBase->SetTransactionCourante(FParente);
+  for (auto& i : LInfos) i->ApresFin();
 }
 
 inline void TTransactionServiceEssai::Commit() {
   for (auto& i : FInfos) i->Commit();
+  auto LInfos = std::move(FInfos);
   FInfos.clear();
   FNiveauTables.Commit();
   ++FBase->Validations;
   FBase->SetTransactionCourante(FParente);
+  for (auto& i : LInfos) i->ApresFin();
 }
 
 inline IPtr<ITransactionBase> TTransactionServiceEssai::CreerTransaction() {
