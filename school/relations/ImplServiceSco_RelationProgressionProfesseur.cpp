@@ -3,7 +3,7 @@
 // flag; the ownership of one or several relations changed. A teacher's
 // remote call may change a progression's teachers only when he owns it
 // (administrators and in-process callers are not checked). The deletion
-// is the server's own, after the Part's slots (the progression's service
+// is the server's own, after the interface's other slots (the progression's service
 // takes its teachers with it). Main thread only.
 #include <cstdint>
 

@@ -87,7 +87,7 @@ using TRegleModificationAvecNumero =
     TRegleCours<TVerificationArticleScoCorrectionModificationAvecNumero>;
 using TRegleSuppression = TRegleCours<TVerificationArticleScoCorrectionSuppression>;
 
-// 1. The references the course cannot go without, each set to its table's
+// The references the course cannot go without, each set to its table's
 // reserved record when it points nowhere.
 class TVerificateurReferencementCorrigeableDeCours : public TRegleModification {
  public:
@@ -132,7 +132,7 @@ class TVerificateurReferencementCorrigeableDeCours : public TRegleModification {
   }
 };
 
-// 2. Parente and NumeroCoursPere as the father-son relations say; a son
+// Parente and NumeroCoursPere as the father-son relations say; a son
 // that is a father too.
 class TVerificateurParenteEtCoursPereDeCours : public TRegleModificationAvecNumero {
  public:
@@ -168,7 +168,6 @@ class TVerificateurParenteEtCoursPereDeCours : public TRegleModificationAvecNume
   }
 };
 
-// 3.
 class TVerificateurDureeNulleDeCours : public TRegleSuppression {
  public:
   TS_CLASSE(TVerificateurDureeNulleDeCours, TVerificationArticleScoCorrectionSuppression)
@@ -178,7 +177,7 @@ class TVerificateurDureeNulleDeCours : public TRegleSuppression {
   }
 };
 
-// 5. A son that is not normal answers its father's state.
+// A son that is not normal answers its father's state.
 class TVerificateurEtatDeCoursFils : public TRegleModification {
  public:
   TS_CLASSE(TVerificateurEtatDeCoursFils, TVerificationArticleScoCorrectionModification)
@@ -203,7 +202,7 @@ class TVerificateurEtatDeCoursFils : public TRegleModification {
   }
 };
 
-// 6. A normal father without sons becomes an unplaced simple course.
+// A normal father without sons becomes an unplaced simple course.
 class TVerificateurCoursPereSansFils : public TRegleModification {
  public:
   TS_CLASSE(TVerificateurCoursPereSansFils, TVerificationArticleScoCorrectionModification)
@@ -226,7 +225,6 @@ class TVerificateurCoursPereSansFils : public TRegleModification {
   }
 };
 
-// 10.
 class TVerificateurNonPlaceDeCours : public TRegleModification {
  public:
   TS_CLASSE(TVerificateurNonPlaceDeCours, TVerificationArticleScoCorrectionModification)
@@ -242,7 +240,6 @@ class TVerificateurNonPlaceDeCours : public TRegleModification {
   }
 };
 
-// 12.
 class TVerificateurCoursSansRessource : public TRegleSuppression {
  public:
   TS_CLASSE(TVerificateurCoursSansRessource, TVerificationArticleScoCorrectionSuppression)
@@ -256,7 +253,7 @@ class TVerificateurCoursSansRessource : public TRegleSuppression {
   }
 };
 
-// 14. A son past its father's end, a placed course past the day's end.
+// A son past its father's end, a placed course past the day's end.
 class TVerificateurDepassementGrilleDeCours : public TRegleModificationAvecNumero {
  public:
   TS_CLASSE(TVerificateurDepassementGrilleDeCours,
@@ -301,7 +298,7 @@ class TVerificateurDepassementGrilleDeCours : public TRegleModificationAvecNumer
   }
 };
 
-// 15. The first flag of InfosCours belongs to fathers.
+// The first flag of InfosCours belongs to fathers.
 class TVerificateurChampsDeCoursFilsOuSimple : public TRegleModification {
  public:
   TS_CLASSE(TVerificateurChampsDeCoursFilsOuSimple, TVerificationArticleScoCorrectionModification)
@@ -316,7 +313,7 @@ class TVerificateurChampsDeCoursFilsOuSimple : public TRegleModification {
   }
 };
 
-// 17. A father has an actual distribution mode, no other course has one.
+// A father has an actual distribution mode, no other course has one.
 class TVerificateurModeRepartitionReelDeCours : public TRegleModification {
  public:
   TS_CLASSE(TVerificateurModeRepartitionReelDeCours, TVerificationArticleScoCorrectionModification)
@@ -336,7 +333,6 @@ class TVerificateurModeRepartitionReelDeCours : public TRegleModification {
   }
 };
 
-// 23.
 class TVerificateurDureeDeCoursTropGrande : public TRegleModification {
  public:
   TS_CLASSE(TVerificateurDureeDeCoursTropGrande, TVerificationArticleScoCorrectionModification)
@@ -352,7 +348,7 @@ class TVerificateurDureeDeCoursTropGrande : public TRegleModification {
   }
 };
 
-// 24. A placed course ends with its day.
+// A placed course ends with its day.
 class TVerificateurFinDeCoursHorsGrille : public TRegleModification {
  public:
   TS_CLASSE(TVerificateurFinDeCoursHorsGrille, TVerificationArticleScoCorrectionModification)
@@ -373,7 +369,6 @@ class TVerificateurFinDeCoursHorsGrille : public TRegleModification {
   uint32_t Creneau(const TypeCours& c) const { return Table()->PlaceReelle(c) % PlacesParJour(); }
 };
 
-// 25.
 class TVerificateurVerrouJauneSurCoursPlace : public TRegleModification {
  public:
   TS_CLASSE(TVerificateurVerrouJauneSurCoursPlace, TVerificationArticleScoCorrectionModification)
@@ -387,7 +382,7 @@ class TVerificateurVerrouJauneSurCoursPlace : public TRegleModification {
   }
 };
 
-// 26. An empty week choice gets both weeks of the fortnight: the first two
+// An empty week choice gets both weeks of the fortnight: the first two
 // values of the choice's type, never elements of the empty set itself.
 class TVerificateurChoixSemaineNonVideDeCours : public TRegleModification {
  public:

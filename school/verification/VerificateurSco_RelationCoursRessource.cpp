@@ -65,7 +65,7 @@ class TRegleRelation : public TBase {
   }
 };
 
-// 2. A group's components, each (or a class part's class) in the course.
+// A group's components, each (or a class part's class) in the course.
 class TVerificateurComposantesGroupeDeRelation
     : public TRegleRelation<TVerificationArticleScoCorrectionSuppression> {
  public:
@@ -94,7 +94,7 @@ class TVerificateurComposantesGroupeDeRelation
   }
 };
 
-// 3. A class part and its class over common weeks.
+// A class part and its class over common weeks.
 class TVerificateurClasseDePartieDeRelation
     : public TRegleRelation<TVerificationArticleScoCorrectionSuppression> {
  public:
@@ -116,7 +116,6 @@ class TVerificateurClasseDePartieDeRelation
   }
 };
 
-// 4.
 class TVerificateurCoursFilsDeRelation
     : public TRegleRelation<TVerificationArticleScoCorrectionModification> {
  public:
@@ -136,7 +135,6 @@ class TVerificateurCoursFilsDeRelation
   }
 };
 
-// 6.
 class TVerificateurDebordementDomaineDeRelation
     : public TRegleRelation<TVerificationArticleScoCorrectionModification> {
  public:

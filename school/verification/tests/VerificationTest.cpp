@@ -247,7 +247,7 @@ TEST(LignesVerificateursSco, LesLignesDeLaBase) {
 }
 
 // Every declared verifier over a base: each declares a row's verifier on
-// its table, and no corrector is dropped but those the Parts leave
+// its table, and no corrector is dropped but those meant to be
 // (none so far): a misspelt field path shows here.
 TEST(VerificateursDeclares, AucunCorrecteurEcarte) {
   TBaseScoEssai b;
