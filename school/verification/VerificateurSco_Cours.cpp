@@ -15,6 +15,7 @@
 #include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/timetable/TableSco_Cours.h"

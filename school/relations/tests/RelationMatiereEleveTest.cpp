@@ -120,7 +120,9 @@ TEST_F(RelationMatiereEleve, AjouterMatiereALEleve) {
     EXPECT_EQ(Refus([&] { S->AjouterMatiereALEleve(c.Matiere, E1, c.Ordre, c.Annee, Normale, n); }),
               c.Refus);
     EXPECT_EQ(n != 0, c.Cree);
-    if (c.Cree) EXPECT_EQ(Base->XiRelationMatiereEleve()->Article(n).Ordre, c.Ordre);
+    if (c.Cree) {
+      EXPECT_EQ(Base->XiRelationMatiereEleve()->Article(n).Ordre, c.Ordre);
+    }
     EXPECT_EQ(Lignes(), c.Attendues);
     t.Annuler();
   }

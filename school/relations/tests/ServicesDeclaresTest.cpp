@@ -7,6 +7,7 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/interfaces/forecast/ServiceSco_ServicePrevisionnel.h"
 #include "school/model/forecast/TableSco_AHE.h"
 #include "school/model/forecast/TableSco_RelationClassePrevMEF.h"
 #include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
@@ -79,6 +80,16 @@
 #include "school/relations/tests/SocleEssai.h"
 
 namespace tessaron {
+
+// The forecast services of a forecast class's new MEF: nothing to plan.
+class TServicesPrevisionnelsEssai : public TObjetInterfacable,
+                                    public TNonApplicable_IServiceServicePrevisionnel {
+ public:
+  TS_CLASSE(TServicesPrevisionnelsEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceServicePrevisionnel)
+  explicit TServicesPrevisionnelsEssai(TBaseXiSco*) : TObjetInterfacable(true) {}
+  void CreerDeMEFPourClassePrev(uint32_t, uint32_t) override {}
+};
 namespace services_declares_test {
 namespace {
 
@@ -525,7 +536,10 @@ const std::map<UString, TRemplir>& Cas() {
        }},
       {u"TServiceRelationClassePrevMEF",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
-         // A MEF of its own each time, the forecast class shared.
+         // A MEF of its own each time, the forecast class shared; the
+         // forecast services, above this folder, are a double.
+         essai_competences::InscrireDouble<IServiceServicePrevisionnel,
+                                           TServicesPrevisionnelsEssai>(b->ListeProxies(), b);
          static int LRang = 0;
          TypeMEF m;
          b->XiMEF()->ValeursParDefaut(m);

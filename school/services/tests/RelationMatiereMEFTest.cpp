@@ -196,7 +196,9 @@ TEST_F(RelationMatiereMEF, ChangerUneDureePartageeDeplaceSeulementCeLien) {
     const auto LPartagee = StructuresDe(R);
     SR()->ModifierDureeClasseEtablissement(R, H(c.Nouvelle));
     EXPECT_EQ(NbStructures(), c.StructuresApres);
-    if (R2) EXPECT_EQ(StructuresDe(R2), LPartagee);
+    if (R2) {
+      EXPECT_EQ(StructuresDe(R2), LPartagee);
+    }
     EXPECT_EQ(StructuresDe(R).size(), c.Nouvelle > 0 ? 1u : 0u);
     EXPECT_EQ(Invariant(), "");
     SR()->Supprimer(R);

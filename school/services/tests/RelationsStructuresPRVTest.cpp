@@ -68,7 +68,9 @@ TEST_F(RelationsStructuresPRV, DetacherUneStructure) {
     SL()->DetacherStructure(Liens(R).front());
     EXPECT_TRUE(Liens(R).empty());
     EXPECT_EQ(B()->XiStructurePRV()->ArticleExiste(S), c.Partagee);
-    if (R2) EXPECT_EQ(StructureDe(R2), S);
+    if (R2) {
+      EXPECT_EQ(StructureDe(R2), S);
+    }
     SR()->Supprimer(R);
     if (R2) SR()->Supprimer(R2);
   }

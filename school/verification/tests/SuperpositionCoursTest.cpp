@@ -316,9 +316,11 @@ TEST_F(SuperpositionCours, FilsEnConflitDeviennentDesCoursSimples) {
   EXPECT_TRUE(
       Contient(LCorrection, u"** Transformation de cours fils en cours simples et indépendants"))
       << VersUtf8(LCorrection);
-  for (uint32_t f : LFils)
-    if (const TypeCours* x = E.B()->XiCours()->TrouverArticle(f))
+  for (uint32_t f : LFils) {
+    if (const TypeCours* x = E.B()->XiCours()->TrouverArticle(f)) {
       EXPECT_NE(x->Parente, TypeParenteCours::CoursFils);
+    }
+  }
 }
 
 }  // namespace

@@ -726,8 +726,9 @@ TEST_F(VerificateursEDT, JourFerieDansLes365JoursDeLAnnee) {
     const uint32_t n = Refs.Creer(B()->XiJourFerie(), f);
     const UString r = Passe(u"TVerificateurJourFerie");
     EXPECT_EQ(B()->XiJourFerie()->ArticleExiste(n), c.Garde) << VersUtf8(r);
-    if (!c.Garde)
+    if (!c.Garde) {
       EXPECT_TRUE(Contient(r, u"DateDebut incorrect pour le JourFerie numéro " + U(Nu(n))));
+    }
     B()->XiJourFerie()->DoSupprimer(n);
   }
 }
