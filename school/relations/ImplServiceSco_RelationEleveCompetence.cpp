@@ -170,7 +170,7 @@ const TDeclarationService& DeclarationServiceRelationEleveCompetence() {
       .Liens =
           {
               {.Methode = u"CreerListe",
-               .Parametre = u"ATableauRelationsEleveCompetence",
+               .Parametre = u"ATableauRelationsEleveCompetence.Elements",
                .Table = &Resultats,
                .Enregistrement = true},
               {u"Creer", u"ANumeroEleve", &Eleves},

@@ -86,7 +86,7 @@ const TDeclarationService& DeclarationServiceRelationEleveElementPilier() {
       .Liens =
           {
               {.Methode = u"CreerListe",
-               .Parametre = u"ATableauRelations",
+               .Parametre = u"ATableauRelations.Elements",
                .Table = &Resultats,
                .Enregistrement = true},
               {u"Creer", u"ANumeroEleve", &Eleves},

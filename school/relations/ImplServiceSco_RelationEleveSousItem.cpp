@@ -116,7 +116,7 @@ const TDeclarationService& DeclarationServiceRelationEleveSousItem() {
       .Liens =
           {
               {.Methode = u"CreerListe",
-               .Parametre = u"ATableauRelationsEleveSousItem",
+               .Parametre = u"ATableauRelationsEleveSousItem.Elements",
                .Table = &Resultats,
                .Enregistrement = true},
               {u"Creer", u"ANumeroEleve", &Eleves},

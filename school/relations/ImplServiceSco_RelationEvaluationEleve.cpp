@@ -81,7 +81,7 @@ const TDeclarationService& DeclarationServiceRelationEvaluationEleve() {
                      {.Methode = u"Supprimer", .Genre = Suppression},
                      {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
       .Liens = {{.Methode = u"CreerListe",
-                 .Parametre = u"ATableauRelationsEvaluationEleve",
+                 .Parametre = u"ATableauRelationsEvaluationEleve.Elements",
                  .Table = &Resultats,
                  .Enregistrement = true},
                 {u"Creer", u"ANumeroRelationEvaluationSousItem", &Entrees},

@@ -212,7 +212,7 @@ const TDeclarationService& DeclarationServiceRelationEvaluationSousItem() {
                       .Tableau = true,
                       .Avant = &SupprimerResultats}},
       .Liens = {{.Methode = u"CreerListe",
-                 .Parametre = u"ATableauRelationsEvaluationSousItem",
+                 .Parametre = u"ATableauRelationsEvaluationSousItem.Elements",
                  .Table = &Entrees,
                  .Enregistrement = true},
                 {u"CreerAvecSousItem", u"ANumeroSousItem", &SousItems},
