@@ -27,6 +27,23 @@ class ActionsFinTransaction : public ::testing::Test {
   TBaseTrans b;
   std::vector<std::string> Faites;
 
+  // A shape of transactions and what has run at its end.
+  struct TCas {
+    const char* Nom;
+    std::function<void(ActionsFinTransaction&)> Deroule;
+    std::vector<std::string> Attendues;
+  };
+  // Each case from nothing run; none leaves a transaction open.
+  void Derouler(const std::vector<TCas>& ACas) {
+    for (const TCas& c : ACas) {
+      SCOPED_TRACE(c.Nom);
+      Faites.clear();
+      c.Deroule(*this);
+      EXPECT_EQ(Faites, c.Attendues);
+      EXPECT_FALSE(b.Xi->TransactionEnCours());
+    }
+  }
+
   // The action under key ACle notes ANom when it runs.
   void Ajouter(const std::string& ACle, const std::string& ANom) {
     AjouterActionFinTransaction(b.Xi, U(ACle), [this, ANom] { Faites.push_back(ANom); });
@@ -35,11 +52,6 @@ class ActionsFinTransaction : public ::testing::Test {
 
 // Each shape of transactions: what has run at the point checked and at the end.
 TEST_F(ActionsFinTransaction, SelonLesTransactions) {
-  struct TCas {
-    const char* Nom;
-    std::function<void(ActionsFinTransaction&)> Deroule;
-    std::vector<std::string> Attendues;
-  };
   const std::vector<TCas> LCas = {
       {"hors transaction: à l'instant", [](auto& f) { f.Ajouter("k", "a"); }, {"a"}},
       {"validée",
@@ -116,23 +128,12 @@ TEST_F(ActionsFinTransaction, SelonLesTransactions) {
        },
        {"a"}},
   };
-  for (const auto& c : LCas) {
-    SCOPED_TRACE(c.Nom);
-    Faites.clear();
-    c.Deroule(*this);
-    EXPECT_EQ(Faites, c.Attendues);
-    EXPECT_FALSE(b.Xi->TransactionEnCours());
-  }
+  Derouler(LCas);
 }
 
 // An after-transaction action runs once the outermost level has ended,
 // either way, with no transaction open; a simulation drops it.
 TEST_F(ActionsFinTransaction, ApresLaTransactionExterne) {
-  struct TCas {
-    const char* Nom;
-    std::function<void(ActionsFinTransaction&)> Deroule;
-    std::vector<std::string> Attendues;
-  };
   const auto Apres = [](ActionsFinTransaction& f, const std::string& ANom) {
     AjouterActionApresTransaction(f.b.Xi, U(ANom), [&f, ANom] {
       f.Faites.push_back(ANom + (f.b.Xi->TransactionEnCours() ? " dedans" : ""));
@@ -178,13 +179,7 @@ TEST_F(ActionsFinTransaction, ApresLaTransactionExterne) {
        },
        {}},
   };
-  for (const auto& c : LCas) {
-    SCOPED_TRACE(c.Nom);
-    Faites.clear();
-    c.Deroule(*this);
-    EXPECT_EQ(Faites, c.Attendues);
-    EXPECT_FALSE(b.Xi->TransactionEnCours());
-  }
+  Derouler(LCas);
 }
 
 // What an after-transaction action writes in a transaction of its own
