@@ -139,4 +139,17 @@ afficher_phases() {
       printf "All phases: %.0f CPU s for %.0f thousand lines, %.1f CPU s per thousand lines\n",
              c / 100, l / 1000, c * 10 / l }'
   fi
+  afficher_disque
+}
+
+# Disk held by the build folders and left free: the sanitized programs each
+# link the whole system, and CI once ran out of disk.
+afficher_disque() {
+  local dossiers=() d
+  for d in "$DOSSIER_CI" "$DOSSIER_TSAN" "$DOSSIER_GCC"; do
+    [[ -d $d ]] && dossiers+=("$d")
+  done
+  (( ${#dossiers[@]} )) || return 0
+  echo "Disk: $(du -sch "${dossiers[@]}" | tail -n 1 | cut -f1) in ${dossiers[*]}," \
+    "$(df -h --output=avail . | tail -n 1 | tr -d ' ') free"
 }
