@@ -15,8 +15,10 @@
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
+#include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -109,11 +111,32 @@ class TRessourcesEleveEssai : public TDouble,
   }
 };
 
+// A fresh login as a service makes one: a drawn name and password, which
+// no report may show.
+inline uint32_t LoginFrais(TBaseXiSco* ABase, TypeGenreAuthentifiant AGenre,
+                           TypeGenreConnexion AConnexion) {
+  static int LTirage = 0;
+  TypeAuthentifiant a;
+  ABase->XiAuthentifiant()->InitialiserArticle(&a);
+  a.GenreAuthentifiant = AGenre;
+  a.GenreConnexion = AConnexion;
+  a.Login.SetEnClair(u"tirage" + U(std::to_string(++LTirage)));
+  a.MotDePasse.SetEnClair(u"secret" + U(std::to_string(LTirage)));
+  return ABase->XiAuthentifiant()->CreerArticle(a);
+}
+
 class TElevesEssai : public TDouble, public TNonApplicable_IServiceEleve {
  public:
   TS_CLASSE(TElevesEssai, TDouble)
   TS_INTERFACES(IServiceEleve)
   using TDouble::TDouble;
+  void AffecterAuthentifiantInitialDeGenre(uint32_t n, const TypeGenreAuthentifiant& g) override {
+    J->Noter("Eleve.Authentifiant " + N(n) + " " + std::to_string(int(g)));
+    TypeEleve e = B->XiEleve()->Article(n);
+    (g == GAut_ENT ? e.NumeroAuthentifiantENT : e.NumeroAuthentifiant) =
+        LoginFrais(B, g, GConnex_Eleves);
+    B->XiEleve()->Modifier(n, e);
+  }
   void Supprimer(uint32_t n, bool) override {
     J->Noter("Eleve.Supprimer " + N(n));
     B->XiEleve()->DoSupprimer(n);
@@ -126,6 +149,10 @@ class TElevesEssai : public TDouble, public TNonApplicable_IServiceEleve {
                                        bool ASupprimerAbsence) override {
     J->Noter("Eleve.ModifierDateSortie " + N(n) + " " + D(d) + " " +
              std::to_string(int(ARepercuter)) + std::to_string(int(ASupprimerAbsence)));
+    if (ASupprimerAbsence) {
+      for (uint32_t k : B->XiAbsenceInternat()->ListerParEleve(n))
+        if (B->XiAbsenceInternat()->Article(k).DateFin > d) B->XiAbsenceInternat()->DoSupprimer(k);
+    }
     if (!ARepercuter) return;
     TXiRelationRessourceEleve* t = B->XiRelationRessourceEleve();
     for (uint32_t k : t->ListerRelationsDEleveParGenre(TypeGenreRessource::Classe, n)) {
@@ -228,6 +255,15 @@ class TPersonnesEssai : public ::testing::Test {
   }
   bool Existe(uint32_t n) { return B()->XiRelationRessourceEleve()->ArticleExiste(n); }
 
+  // The reference pass of the declared verifier, correcting; its text.
+  UString PasseReferences(const char16_t* AVerificateur) {
+    const TDeclarationVerificateur* d = VerificateurDeclare(AVerificateur);
+    EXPECT_NE(d, nullptr);
+    if (d == nullptr) return {};
+    auto v = Nouveau<TVerificateurTableSco>(B(), TableDeclaree(B(), d->Table), *d);
+    const uint8_t o = COptVerifCorriger | COptVerifExplicite | COptVerifManuelle;
+    return TexteCompletErreur(v->VerifierReferencements(CreerOptionsVerification(o), nullptr));
+  }
   // The checks of the declared verifier over its table; the pass's text.
   UString Passe(const char16_t* AVerificateur, bool ACorriger = true) {
     const TDeclarationVerificateur* d = VerificateurDeclare(AVerificateur);

@@ -8,7 +8,7 @@
 namespace tessaron::essai_personnes {
 namespace {
 
-constexpr const char16_t* KVerificateur = u"TVerificateurRelationRessourceEleve";
+constexpr const char16_t* KVerificateurMembres = u"TVerificateurRelationRessourceEleve";
 
 using Membres = TPersonnesEssai;
 
@@ -41,7 +41,7 @@ TEST_F(Membres, HorsAnneeCoupeeOuSupprimee) {
     SCOPED_TRACE(c.Nom);
     const uint32_t e = Eleve(U(c.Nom), u"X", 0);
     const uint32_t m = Membre(e, Classes[0], c.Debut, c.Fin);
-    Seule(KVerificateur, c.Regle);
+    Seule(KVerificateurMembres, c.Regle);
     ASSERT_EQ(Existe(m), c.Garde);
     if (!c.Garde) continue;
     EXPECT_EQ(D(LireMembre(m).DateDebut), D(c.DebutApres));
@@ -55,7 +55,7 @@ TEST_F(Membres, PartieSansSaClasseCoupeeAuxJoursCouverts) {
   const uint32_t e = Eleve(u"Sans", u"Classe");
   Membre(e, Classes[1], J(9, 5), J(7, 4));
   const uint32_t p = Membre(e, Parties[1], J(9, 1), J(9, 10), TypeGenreRessource::PartieDivision);
-  const UString t = Passe(KVerificateur);
+  const UString t = Passe(KVerificateurMembres);
   EXPECT_TRUE(Contient(t, u"Eleve dans une partie sans être dans la classe de la partie"));
   EXPECT_EQ(Journal.De("Ressources."),
             std::vector<std::string>{"Ressources.EnleverDeLaPartie " + std::to_string(e) + " " +
@@ -109,7 +109,7 @@ TEST_F(Membres, FautesReparees) {
                                 : c.Ressource == 12 ? PartieBidon
                                                     : LGroupe;
     const uint32_t m = Membre(e, LRessource, c.Debut, c.Fin, c.Genre);
-    const UString t = Passe(KVerificateur);
+    const UString t = Passe(KVerificateurMembres);
     if (c.Texte != nullptr)
       EXPECT_TRUE(Contient(t, c.Texte)) << VersUtf8(t);
     else
@@ -135,7 +135,8 @@ TEST_F(Membres, RessourcesBidonSupprimeesParLaRegleSeule) {
       Membre(e, ClasseBidon, J(9, 1), J(7, 4)),
       Membre(e, GroupeBidon, J(9, 1), J(7, 4), TypeGenreRessource::Groupe),
       Membre(e, PartieBidon, J(9, 1), J(7, 4), TypeGenreRessource::PartieDivision)};
-  const UString t = Seule(KVerificateur, u"VerifierAucuneRelationRessourceAvecRessourceBidon");
+  const UString t =
+      Seule(KVerificateurMembres, u"VerifierAucuneRelationRessourceAvecRessourceBidon");
   EXPECT_TRUE(Contient(t, u"RÉSUMÉ CORRECTIONS")) << VersUtf8(t);
   for (const char16_t* LTexte :
        {u"L'élève Nom5 P est présent dans la classe bidon du 01/09/2025 au 04/07/2026.",
@@ -152,7 +153,7 @@ TEST_F(Membres, RessourcesBidonSupprimeesParLaRegleSeule) {
 TEST_F(Membres, DatesInverseesDetruitesParLeService) {
   const uint32_t e = Eleve(u"Inverse", u"X", J(10, 1));
   const uint32_t m = Membre(e, Classes[0], J(9, 20), EncoderDate(2025, 8, 1));
-  Passe(KVerificateur);
+  Passe(KVerificateurMembres);
   EXPECT_FALSE(Existe(m));
   EXPECT_EQ(Journal.De("Membre."),
             std::vector<std::string>{"Membre.Detruire " + std::to_string(m)});
@@ -164,7 +165,7 @@ TEST_F(Membres, PartiesGAEVSoeursSignalees) {
   Membre(e, Parties[0], J(9, 1), J(7, 4), TypeGenreRessource::PartieDivision);
   Membre(e, Soeurs[0], J(1, 5), J(7, 4), TypeGenreRessource::PartieDivision);
   const auto LAvant = Etat();
-  const UString t = Passe(KVerificateur);
+  const UString t = Passe(KVerificateurMembres);
   EXPECT_TRUE(Contient(t,
                        u"L'élève Nom0 P appartient en même temps à la partie GAEV 6A1 et aux "
                        u"parties de la même partition : 6A2, "))
@@ -180,7 +181,7 @@ TEST_F(Membres, PasseSansCorrectionNeChangeRien) {
   Membre(e, ClasseBidon, J(9, 1), J(9, 10));
   Membre(e, Classes[1], J(10, 1), J(9, 10));
   const auto LAvant = Etat();
-  const UString t = Passe(KVerificateur, false);
+  const UString t = Passe(KVerificateurMembres, false);
   EXPECT_TRUE(Contient(t, u"hors de l'année scolaire"));
   EXPECT_TRUE(Contient(t, u"classe bidon"));
   EXPECT_EQ(Etat(), LAvant);
@@ -194,7 +195,7 @@ TEST_F(Membres, LignesDesPatcheursTrouventLeurRegle) {
                             u"VerifierBornesDeRelationRessourceEleve",
                             u"VerifierBornesDeRelationRessourceElevePresenceEtab",
                             u"VerifierRelationRessourceEleveDansAnneeScolaire"})
-    EXPECT_EQ(Seule(KVerificateur, r), u"") << VersUtf8(r);
+    EXPECT_EQ(Seule(KVerificateurMembres, r), u"") << VersUtf8(r);
 }
 
 }  // namespace
