@@ -133,8 +133,9 @@ class TElevesEssai : public TDouble, public TNonApplicable_IServiceEleve {
   void AffecterAuthentifiantInitialDeGenre(uint32_t n, const TypeGenreAuthentifiant& g) override {
     J->Noter("Eleve.Authentifiant " + N(n) + " " + std::to_string(int(g)));
     TypeEleve e = B->XiEleve()->Article(n);
-    (g == GAut_ENT ? e.NumeroAuthentifiantENT : e.NumeroAuthentifiant) =
-        LoginFrais(B, g, GConnex_Eleves);
+    (g == GAut_ENT   ? e.NumeroAuthentifiantENT
+     : g == GAut_CAS ? e.NumeroAuthentifiantCAS
+                     : e.NumeroAuthentifiant) = LoginFrais(B, g, GConnex_Eleves);
     B->XiEleve()->Modifier(n, e);
   }
   void Supprimer(uint32_t n, bool) override {
@@ -237,6 +238,9 @@ class TPersonnesEssai : public ::testing::Test {
     e.InfoNaissance.Date = EncoderDate(2012, 3, 4);
     e.DateEntreeEtablissement = AEntree;
     e.DateSortieEtablissement = ASortie;
+    // Each pupil its own logins: a shared one is a fault of its own.
+    e.NumeroAuthentifiant = LoginFrais(B(), GAut_Nebrix, GConnex_Eleves);
+    e.NumeroAuthentifiantENT = LoginFrais(B(), GAut_ENT, GConnex_Eleves);
     return Refs.Creer(B()->XiEleve(), e);
   }
   uint32_t Membre(uint32_t AEleve, uint32_t ARessource, double ADebut, double AFin,
