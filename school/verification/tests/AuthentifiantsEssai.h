@@ -10,11 +10,16 @@
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/model/people/TableSco_Authentifiant.h"
+#include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_Responsable.h"
 #include "school/verification/tests/PersonnesEssai.h"
 
 namespace tessaron::essai_personnes {
+
+inline std::string Nu(uint32_t n) {
+  return std::to_string(n);
+}
 
 inline std::string NomLogin(const TypeLoginChiffre& ALogin) {
   return VersUtf8(ALogin.GetEnClair());
@@ -100,6 +105,36 @@ class TResponsablesEssai : public TDouble, public TNonApplicable_IServiceRespons
     ChampLogin(r, g) = B->XiAuthentifiant()->CreerArticle(a);
     B->XiResponsable()->Modifier(n, r);
   }
+  void AffecterAuthentifiantParDefaut(uint32_t n) override {
+    J->Noter("Responsable.AuthentifiantParDefaut " + N(n));
+    Frais<TXiResponsable, TypeResponsable>(B, B->XiResponsable(), n, GAut_Nebrix, GConnex_Resp);
+  }
+  void AffecterAuthentifiantENTParDefaut(uint32_t n) override {
+    J->Noter("Responsable.AuthentifiantENTParDefaut " + N(n));
+    Frais<TXiResponsable, TypeResponsable>(B, B->XiResponsable(), n, GAut_ENT, GConnex_Resp);
+  }
+  void ModifierSurModele(uint32_t n, TypeResponsable& r) override {
+    J->Noter("Responsable.ModifierSurModele " + N(n));
+    B->XiResponsable()->Modifier(n, r);
+  }
+  void ModifierSurModeleAvecCoordonnees(uint32_t n, TypeResponsable& r,
+                                        TypeCoordonnees& c) override {
+    J->Noter("Responsable.ModifierSurModeleAvecCoordonnees " + N(n) + " " + VersUtf8(r.Nom) + "|" +
+             VersUtf8(r.Prenoms) + "|" + VersUtf8(c.Adresse1));
+    B->XiCoordonnees()->Modifier(r.NumeroCoordonnees, c);
+    B->XiResponsable()->Modifier(n, r);
+  }
+  void ModifierAutorisationSMS(uint32_t n, bool AAutorise) override {
+    J->Noter("Responsable.ModifierAutorisationSMS " + N(n) + " " + std::to_string(int(AAutorise)));
+    TypeResponsable r = B->XiResponsable()->Article(n);
+    TypeCoordonnees c = B->XiCoordonnees()->Article(r.NumeroCoordonnees);
+    c.SMSAutorise = AAutorise;
+    B->XiCoordonnees()->Modifier(r.NumeroCoordonnees, c);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Responsable.Supprimer " + N(n));
+    B->XiResponsable()->DoSupprimer(n);
+  }
   void ModifierAuthentifiant(uint32_t n, TypeAuthentifiant& a, bool) override {
     J->Noter("Responsable.ModifierAuthentifiant " + N(n) + " " + NomLogin(a.Login));
     Renommer<TXiResponsable, TypeResponsable>(B, B->XiResponsable(), n, GAut_Nebrix, a.Login,
@@ -166,6 +201,10 @@ class TAuthentifiantsVerifiesEssai : public TPersonnesEssai {
       TypeResponsable r;
       B()->XiResponsable()->ValeursParDefaut(r);
       r.Nom = n;
+      TypeCoordonnees c;
+      B()->XiCoordonnees()->ValeursParDefaut(c);
+      c.Adresse1 = u"1 rue " + UString(n);
+      r.NumeroCoordonnees = Refs.Creer(B()->XiCoordonnees(), c);
       r.NumeroAuthentifiant = LoginFrais(B(), GAut_Nebrix, GConnex_Resp);
       r.NumeroAuthentifiantENT = LoginFrais(B(), GAut_ENT, GConnex_Resp);
       Responsables.push_back(Refs.Creer(B()->XiResponsable(), r));

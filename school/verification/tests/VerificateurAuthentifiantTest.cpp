@@ -12,10 +12,6 @@ constexpr const char16_t* KVerificateurLogins = u"TVerificateurAuthentifiant";
 
 using VerificationLogins = TAuthentifiantsVerifiesEssai;
 
-std::string Nu(uint32_t n) {
-  return std::to_string(n);
-}
-
 // A login shared by a pupil and a teacher: the pupil's pass gives the
 // pupil the name back; the teacher's starts again from it with its own
 // counter, abc1 when the teachers' service refuses abc.
