@@ -68,6 +68,16 @@ class TProfesseursEssai : public TDouble, public TNonApplicable_IServiceProfesse
     J->Noter("Professeur.Authentifiant " + N(n) + " " + std::to_string(int(g)));
     Frais<TXiProfesseur, TypeProfesseur>(B, B->XiProfesseur(), n, g, GConnex_PersonnelProfs);
   }
+  void ModifierSurModele(uint32_t n, TypeProfesseur& p, bool) override {
+    J->Noter("Professeur.ModifierSurModele " + N(n) + " " + VersUtf8(p.Nom) + "|" +
+             VersUtf8(p.Prenom));
+    B->XiProfesseur()->Modifier(n, p);
+  }
+  void Supprimer(uint32_t n, const TypesForcageDonneesBloquantesSR& f,
+                 const TypeEnsembleStatut&) override {
+    J->Noter("Professeur.Supprimer " + N(n) + " " + N(f.Octets()[0]));
+    B->XiProfesseur()->DoSupprimer(n);
+  }
   void ModifierAuthentifiant(uint32_t n, TypeAuthentifiant& a, bool) override {
     J->Noter("Professeur.ModifierAuthentifiant " + N(n) + " " + NomLogin(a.Login));
     Renommer<TXiProfesseur, TypeProfesseur>(B, B->XiProfesseur(), n, GAut_Nebrix, a.Login,
