@@ -142,6 +142,20 @@ TEST_F(VerificationLogins, Regles) {
        },
        u"Auhtentifiant incorrecte (GenreConnexion)",
        [&](uint32_t a) { EXPECT_EQ(LoginDe(a).GenreConnexion, GConnex_Resp); }},
+      {"mot de passe vide d'un élève: un mot de passe initial",
+       [&] {
+         const uint32_t a = Login(u"vide");
+         TypeAuthentifiant x = LoginDe(a);
+         x.MotDePasse.SetEnClair(u" ");
+         B()->XiAuthentifiant()->Modifier(a, x);
+         EleveTient(Eleves[5], a);
+         return a;
+       },
+       u"Le mot de passe Nebrix est vide.",
+       [&](uint32_t a) {
+         ASSERT_TRUE(B()->XiAuthentifiant()->ArticleExiste(a));
+         EXPECT_NE(VersUtf8(LoginDe(a).MotDePasse.GetEnClair()), " ");
+       }},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
