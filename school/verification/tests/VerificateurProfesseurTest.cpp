@@ -141,6 +141,31 @@ TEST_F(VerificationProfesseurs, NomAvecEspacesRogneOuSuffixe) {
   }
 }
 
+// A service that accepts the renaming but keeps the blanks.
+class TProfesseursSourdsEssai : public TProfesseursEssai {
+ public:
+  TS_CLASSE(TProfesseursSourdsEssai, TProfesseursEssai)
+  using TProfesseursEssai::TProfesseursEssai;
+  void ModifierSurModele(uint32_t n, TypeProfesseur&, bool) override {
+    J->Noter("Professeur.ModifierSurModele " + N(n));
+  }
+};
+
+// The fault still there at the second attempt: the teacher goes, every
+// blocking kind forced (the seven flags, 127).
+TEST_F(VerificationProfesseurs, NomToujoursFautifSupprimeToutForce) {
+  Substituer<IServiceProfesseur, TProfesseursSourdsEssai>();
+  const uint32_t p = Professeurs[3];
+  TypeProfesseur x = B()->XiProfesseur()->Article(p);
+  x.Nom = u"Leroy ";
+  B()->XiProfesseur()->Modifier(p, x);
+  const UString t = Passe(KVerificateurProfesseurs);
+  EXPECT_TRUE(Contient(t, u"Suppression du Professeur numéro " + U(Nu(p)))) << VersUtf8(t);
+  EXPECT_EQ(Journal.De("Professeur.Supprimer"),
+            std::vector<std::string>{"Professeur.Supprimer " + Nu(p) + " 127"});
+  EXPECT_FALSE(B()->XiProfesseur()->ArticleExiste(p));
+}
+
 // A motive with a class status and no group status: the parts and groups
 // take the class's.
 TEST_F(VerificationProfesseurs, StatutDeMotifCompleteDepuisLaClasse) {
