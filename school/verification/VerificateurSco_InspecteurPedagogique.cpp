@@ -1,44 +1,21 @@
 // The verifier of the inspectors: a lost login becomes a fresh one of its
 // kind, other lost references are cleared.
-#include "database/Ressources.h"
-#include "database/ServiceBaseXi.h"
 #include "school/interfaces/people/ServiceSco_InspecteurPedagogique.h"
-#include "school/model/people/TableSco_Authentifiant.h"
+#include "school/verification/CorrecteurAuthentifiant.h"
 #include "school/verification/DeclarationVerificateur.h"
-#include "school/verification/Ressources.h"
 
 namespace tessaron {
 
-// NumeroAuthentifiant and NumeroAuthentifiantENT: the inspector's initial
-// login of that kind; any other field is left alone.
-class TCorrecteurAuthentifiantDInspecteur : public TCorrecteurArticle {
- public:
-  TS_CLASSE(TCorrecteurAuthentifiantDInspecteur, TCorrecteurArticle)
-  using TCorrecteurArticle::TCorrecteurArticle;
-  void Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) override {
-    AErreur.reset();
-    TypeGenreAuthentifiant LGenre;
-    if (FNomChamp == u"NumeroAuthentifiant")
-      LGenre = GAut_Nebrix;
-    else if (FNomChamp == u"NumeroAuthentifiantENT")
-      LGenre = GAut_ENT;
-    else
-      return;
-    try {
-      ServiceRequis<IServiceInspecteurPedagogique>(FBaseXi)->AffecterAuthentifiantInitialDeGenre(
-          ANumeroArticle, LGenre);
-      AErreur = GenererErreurCorrection(Charger(RS_VerifModificationEffectuee), ANumeroArticle);
-    } catch (const Exception&) {
-      AErreur =
-          GenererErreurCorrection(Charger(RS_VerifModificationArticleImpossible), ANumeroArticle);
-    }
-  }
-};
-
 namespace {
 
-IPtr<ICorrecteurArticle> CorrecteurAuthentifiant(const UString& AChamp) {
-  return Nouveau<TCorrecteurAuthentifiantDInspecteur>(AChamp);
+constexpr TChampAuthentifiant KChampsInspecteur[] = {{u"NumeroAuthentifiant", GAut_Nebrix},
+                                                     {u"NumeroAuthentifiantENT", GAut_ENT}};
+const TDeclarationCorrecteurAuthentifiant KCorrecteurInspecteur{
+    u"TCorrecteurAuthentifiantDInspecteur", KChampsInspecteur,
+    &AffecterAuthentifiantInitial<IServiceInspecteurPedagogique>};
+
+IPtr<ICorrecteurArticle> CorrecteurAuthentifiantDInspecteur(const UString& AChamp) {
+  return Nouveau<TCorrecteurAuthentifiantInitial>(KCorrecteurInspecteur, AChamp);
 }
 
 const TDeclarationVerificateur& VerificateurInspecteurPedagogique() {
@@ -47,8 +24,8 @@ const TDeclarationVerificateur& VerificateurInspecteurPedagogique() {
       u"TXiInspecteurPedagogique",
       {Modification(u"NumeroCivilite"), Modification(u"NumeroAuthentifiantCAS"),
        Modification(u"NumeroAuthentifiantImportENT"), Modification(u"NumeroCoordonnees"),
-       CorrecteurPropre(u"NumeroAuthentifiant", &CorrecteurAuthentifiant),
-       CorrecteurPropre(u"NumeroAuthentifiantENT", &CorrecteurAuthentifiant)},
+       CorrecteurPropre(u"NumeroAuthentifiant", &CorrecteurAuthentifiantDInspecteur),
+       CorrecteurPropre(u"NumeroAuthentifiantENT", &CorrecteurAuthentifiantDInspecteur)},
       {}};
   return d;
 }
