@@ -33,6 +33,7 @@
 #include "school/model/life/TableSco_RelationDossierInfoMedical.h"
 #include "school/model/life/TableSco_RelationEntrepriseMetier.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoStages.h"
@@ -47,6 +48,7 @@
 #include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/people/TableSco_RelationProfNiveau.h"
 #include "school/model/people/TableSco_RelationProfPoleDisciplinaire.h"
+#include "school/model/people/TableSco_RelationProfesseurEtablissementVS.h"
 #include "school/model/people/TableSco_RelationProfsIncompatibles.h"
 #include "school/model/people/TableSco_RelationRemplacantMatiere.h"
 #include "school/model/people/TableSco_Responsable.h"
@@ -857,6 +859,38 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationSpecialiteOption*>(ARecord);
          r.NumeroSpecialite = o.Specialite;
          r.NumeroOption = o.Option;
+       }},
+      {u"TServiceRelationEtablissementLV1",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // An establishment and a language of their own.
+         const TOrientationEssai o(b, LRefs);
+         TypeLV1 l;
+         l.Libelle = u"Langue " + U(std::to_string(o.Etablissement));
+         auto& r = *static_cast<TypeRelationEtablissementLV1*>(ARecord);
+         r.NumeroEtablissement = o.Etablissement;
+         r.NumeroLV1 = LRefs.Creer(b->XiLV1(), l);
+       }},
+      {u"TServiceRelationOptionEtablissement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A speciality-option pair and an establishment of their own.
+         const TOrientationEssai o(b, LRefs);
+         TypeRelationSpecialiteOption p;
+         p.NumeroSpecialite = o.Specialite;
+         p.NumeroOption = o.Option;
+         auto& r = *static_cast<TypeRelationOptionEtablissement*>(ARecord);
+         r.NumeroRelationSpecialiteOption = LRefs.Creer(b->XiRelationSpecialiteOption(), p);
+         r.NumeroEtablissement = o.Etablissement;
+       }},
+      {u"TServiceRelationProfesseurEtablissementVS",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A teacher and an establishment of their own.
+         const TOrientationEssai o(b, LRefs);
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"VS" + U(std::to_string(o.Etablissement));
+         auto& r = *static_cast<TypeRelationProfesseurEtablissementVS*>(ARecord);
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
+         r.NumeroEtablissement = o.Etablissement;
        }},
       {u"TServiceRelationSpecialiteEtablissement",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
