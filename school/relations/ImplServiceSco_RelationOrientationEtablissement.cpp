@@ -23,8 +23,11 @@ const TDeclarationService& DeclarationServiceRelationOrientationEtablissement() 
       },
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
-                     {.Methode = u"Supprimer", .Genre = Suppression},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .ControlerParDefaut = false}},
       .Liens = {{u"Creer", u"ANumeroOrientation", Orientations, Existant},
                 {u"Creer", u"ANumeroEtablissement", Etablissements, Existant}},
   };

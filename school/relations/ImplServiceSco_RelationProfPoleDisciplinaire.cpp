@@ -1,10 +1,12 @@
-// The teacher-pole relations (IServiceRelationProfPoleDisciplinaire), in
-// process only: made by the pole's teachers, deleted with the pole. The
-// table refuses a second relation of one teacher and pole. Main thread
-// only.
+// The teacher-pole relations (IServiceRelationProfPoleDisciplinaire): made
+// by the pole's teachers (no check beyond the table's, which refuses a
+// second relation of one teacher and pole), deleted one by one or by array
+// (successes not counted). Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/people/ServiceSco_RelationProfPoleDisciplinaire.h"
+#include "school/model/people/TableSco_PoleDisciplinaire.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationProfPoleDisciplinaire.h"
 
 namespace tessaron {
@@ -14,19 +16,30 @@ namespace relation_prof_pole {
 TXiClientServeur_* Relations(TBaseXiSco* b) {
   return b->XiRelationProfPoleDisciplinaire();
 }
+TXiClientServeur_* Professeurs(TBaseXiSco* b) {
+  return b->XiProfesseur();
+}
+TXiClientServeur_* Poles(TBaseXiSco* b) {
+  return b->XiPoleDisciplinaire();
+}
 
 }  // namespace relation_prof_pole
 
 const TDeclarationService& DeclarationServiceRelationProfPoleDisciplinaire() {
   using enum TypeOperationDeclaree;
+  using namespace relation_prof_pole;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationProfPoleDisciplinaire",
       .Interface = IServiceRelationProfPoleDisciplinaire::IID,
-      .Table = &relation_prof_pole::Relations,
+      .Table = &Relations,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
-                     {.Methode = u"Supprimer", .Genre = Suppression},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
-      .Locale = true,
+                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .SansSucces = true,
+                      .ControlerParDefaut = false}},
+      .Liens = {{u"Creer", u"ANumeroProf", &Professeurs}, {u"Creer", u"ANumeroPole", &Poles}},
   };
   return d;
 }

@@ -1,6 +1,6 @@
 // The service of the host establishments that offer a speciality: creation
-// and deletion. No transaction of its own: its writes belong to the
-// caller's.
+// (the speciality checked, then the establishment) and deletion. No transaction of its own: its
+// writes belong to the caller's.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/structure/ServiceSco_Etablissement.h"
@@ -24,7 +24,7 @@ const TDeclarationService& DeclarationServiceRelationSpecialiteEtablissement() {
                       .Genre = Creation,
                       .ChampsDesParametres = {{u"ANumeroEtablissementAccueil",
                                                u"NumeroEtablissement"}}},
-                     {.Methode = u"Supprimer", .Genre = Suppression}},
+                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false}},
       .Liens = {{u"Creer", u"ANumeroSpecialite", Specialites, Existant},
                 {u"Creer", u"ANumeroEtablissementAccueil", Etablissements, Existant}},
   };

@@ -85,16 +85,16 @@ class TServiceEssaiVS2 : public TObjetInterfacable {
 };
 
 // The services whose one operation deletes an array of relations.
-#define TS_SERVICE_TABLEAU_ESSAI(Nom, Table)                                           \
-  class TService##Nom##Essai : public TServiceEssaiVS2, public virtual IService##Nom { \
-   public:                                                                             \
-    TS_CLASSE(TService##Nom##Essai, TServiceEssaiVS2)                                  \
-    TS_INTERFACES(IService##Nom)                                                       \
-    using TServiceEssaiVS2::TServiceEssaiVS2;                                          \
-    IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,                      \
-                                     const TypeOptionOperationTableau&) override {     \
-      return Tableau(#Nom, B->Xi##Table(), l);                                         \
-    }                                                                                  \
+#define TS_SERVICE_TABLEAU_ESSAI(Nom, Table)                                                  \
+  class TService##Nom##Essai : public TServiceEssaiVS2, public TNonApplicable_IService##Nom { \
+   public:                                                                                    \
+    TS_CLASSE(TService##Nom##Essai, TServiceEssaiVS2)                                         \
+    TS_INTERFACES(IService##Nom)                                                              \
+    using TServiceEssaiVS2::TServiceEssaiVS2;                                                 \
+    IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,                             \
+                                     const TypeOptionOperationTableau&) override {            \
+      return Tableau(#Nom, B->Xi##Table(), l);                                                \
+    }                                                                                         \
   };
 TS_SERVICE_TABLEAU_ESSAI(RelationEtablissementLV1, RelationEtablissementLV1)
 #undef TS_SERVICE_TABLEAU_ESSAI

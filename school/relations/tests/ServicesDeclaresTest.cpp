@@ -27,12 +27,17 @@
 #include "school/model/grading/TablesScoQCM.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_Entreprise.h"
 #include "school/model/life/TableSco_InfoMedicale.h"
 #include "school/model/life/TableSco_Observation.h"
+#include "school/model/life/TableSco_RelationBourseEleveGEP.h"
 #include "school/model/life/TableSco_RelationDossierInfoMedical.h"
 #include "school/model/life/TableSco_RelationEntrepriseMetier.h"
+#include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
+#include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoStages.h"
@@ -41,32 +46,46 @@
 #include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/people/TableSco_RelationEleveGEPResponsableGEP.h"
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
 #include "school/model/people/TableSco_RelationInspecteurDiscipline.h"
 #include "school/model/people/TableSco_RelationPersonnelRessource.h"
 #include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/people/TableSco_RelationProfNiveau.h"
 #include "school/model/people/TableSco_RelationProfPoleDisciplinaire.h"
+#include "school/model/people/TableSco_RelationProfesseurEtablissementVS.h"
 #include "school/model/people/TableSco_RelationProfsIncompatibles.h"
 #include "school/model/people/TableSco_RelationRemplacantMatiere.h"
 #include "school/model/people/TableSco_Responsable.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Discipline.h"
+#include "school/model/structure/TableSco_DisciplineGEP.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_MEF.h"
+#include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MatiereGEP.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_Ponderation.h"
+#include "school/model/structure/TableSco_ProfesseurGEP.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/structure/TableSco_RelationClasseMEF.h"
 #include "school/model/structure/TableSco_RelationClasseMatiere.h"
+#include "school/model/structure/TableSco_RelationDivisionMEFGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
 #include "school/model/structure/TableSco_RelationMatiereMEF.h"
+#include "school/model/structure/TableSco_RelationMatiereMEFGEP.h"
+#include "school/model/structure/TableSco_RelationMatiereMatiereGEP.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/structure/TableSco_RelationProfesseurGEPDisciplineGEP.h"
+#include "school/model/structure/TableSco_RelationProfesseurProfesseurGEP.h"
 #include "school/model/structure/TableSco_RelationRelationsMatiereMEF.h"
 #include "school/model/structure/TableSco_RelationSalles.h"
 #include "school/model/structure/TableSco_Salle.h"
@@ -181,6 +200,59 @@ struct TOrientationEssai {
   }
   uint32_t Orientation = 0, Specialite = 0, Option = 0, Niveau = 0, Etablissement = 0;
 };
+
+// One row of each national staging table and a subject and a teacher of
+// the base, of their own: each named after a rank that grows.
+struct TGEPEssai {
+  TGEPEssai(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+    static int LRang = 0;
+    const UString s = U(std::to_string(++LRang));
+    TypeDivisionGEP d;
+    b->XiDivisionGEP()->ValeursParDefaut(d);
+    d.Nom = u"DIV" + s;
+    Division = ARefs.Creer(b->XiDivisionGEP(), d);
+    TypeMEFGEP m;
+    b->XiMEFGEP()->ValeursParDefaut(m);
+    m.Code = u"MEF" + s;
+    MEF = ARefs.Creer(b->XiMEFGEP(), m);
+    TypeGroupeGEP g;
+    b->XiGroupeGEP()->ValeursParDefaut(g);
+    g.Nom = u"GRP" + s;
+    Groupe = ARefs.Creer(b->XiGroupeGEP(), g);
+    TypeMatiereGEP x;
+    b->XiMatiereGEP()->ValeursParDefaut(x);
+    x.Code = x.Matricule = u"MAT" + s;
+    MatiereGEP = ARefs.Creer(b->XiMatiereGEP(), x);
+    TypeProfesseurGEP p;
+    b->XiProfesseurGEP()->ValeursParDefaut(p);
+    p.NumeroIndividu = u"IND" + s;
+    ProfesseurGEP = ARefs.Creer(b->XiProfesseurGEP(), p);
+    TypeDisciplineGEP c;
+    b->XiDisciplineGEP()->ValeursParDefaut(c);
+    c.Nom = u"DSC" + s;
+    DisciplineGEP = ARefs.Creer(b->XiDisciplineGEP(), c);
+    TypeMatiere k;
+    b->XiMatiere()->ValeursParDefaut(k);
+    k.Code = u"GEP" + s;
+    k.Libelle = u"Matière GEP " + s;
+    Matiere = ARefs.Creer(b->XiMatiere(), k);
+    TypeProfesseur q;
+    b->XiProfesseur()->ValeursParDefaut(q);
+    q.Nom = u"GEP" + s;
+    Professeur = ARefs.Creer(b->XiProfesseur(), q);
+  }
+  uint32_t Division = 0, MEF = 0, Groupe = 0, MatiereGEP = 0, ProfesseurGEP = 0, DisciplineGEP = 0,
+           Matiere = 0, Professeur = 0;
+};
+
+// A national pupil of its own.
+uint32_t EleveGEPEssai(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  static int LRang = 0;
+  TypeEleveGEP e;
+  b->XiEleveGEP()->ValeursParDefaut(e);
+  e.Nom = u"GEP" + U(std::to_string(++LRang));
+  return ARefs.Creer(b->XiEleveGEP(), e);
+}
 
 // The cases, by the service's name.
 // Rows of their own for each record of the grading periods' links.
@@ -857,6 +929,120 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationSpecialiteOption*>(ARecord);
          r.NumeroSpecialite = o.Specialite;
          r.NumeroOption = o.Option;
+       }},
+      {u"TServiceRelationDivisionMEFGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         const TGEPEssai g(b, LRefs);
+         auto& r = *static_cast<TypeRelationDivisionMEFGEP*>(ARecord);
+         r.NumeroDivision = g.Division;
+         r.NumeroMEF = g.MEF;
+       }},
+      {u"TServiceRelationGroupeDivisionGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Variant 1 a class part's row, which names a division.
+         const TGEPEssai g(b, LRefs);
+         auto& r = *static_cast<TypeRelationGroupeDivisionGEP*>(ARecord);
+         r.GenreRelationRessourceGEP = AVariante ? tgr_ClassePartie : tgr_GroupeComposante;
+         r.NumeroGroupe = AVariante ? TGEPEssai(b, LRefs).Division : g.Groupe;
+         r.NumeroDivision = g.Division;
+       }},
+      {u"TServiceRelationMatiereMEFGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const TGEPEssai g(b, LRefs);
+         auto& r = *static_cast<TypeRelationMatiereMEFGEP*>(ARecord);
+         r.NumeroMatiereGEP = g.MatiereGEP;
+         r.NumeroMEFGEP = g.MEF;
+         r.DureeService = AVariante ? 3 : 2;
+         r.DureeMinimum = AVariante ? 2 : 1;
+         r.DureeMaximum = AVariante ? 4 : 3;
+         r.DureeDedoublee = AVariante ? 1 : 0;
+         r.ModaliteDElection =
+             AVariante ? TypeModaliteDElection::Obligatoire : TypeModaliteDElection::SansModalite;
+       }},
+      {u"TServiceRelationMatiereMatiereGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const TGEPEssai g(b, LRefs);
+         auto& r = *static_cast<TypeRelationMatiereMatiereGEP*>(ARecord);
+         r.NumeroMatiere = g.Matiere;
+         r.NumeroMatiereGEP = g.MatiereGEP;
+         r.CodeMatiereGEP = AVariante ? u"C1" : u"C0";
+         r.MatriculeMatiereGEP = AVariante ? u"M1" : u"M0";
+       }},
+      {u"TServiceRelationProfesseurGEPDisciplineGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const TGEPEssai g(b, LRefs);
+         auto& r = *static_cast<TypeRelationProfesseurGEPDisciplineGEP*>(ARecord);
+         r.NumeroProfesseurGEP = g.ProfesseurGEP;
+         r.NumeroDisciplineGEP = g.DisciplineGEP;
+         r.ApportHoraire = TypeDuree(AVariante ? 4.0 / 24 : 2.0 / 24);
+       }},
+      {u"TServiceRelationProfesseurProfesseurGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const TGEPEssai g(b, LRefs);
+         auto& r = *static_cast<TypeRelationProfesseurProfesseurGEP*>(ARecord);
+         r.NumeroProfesseur = g.Professeur;
+         r.NumeroProfesseurGEP = g.ProfesseurGEP;
+         r.NumeroIndividuGEP = AVariante ? u"I1" : u"I0";
+       }},
+      {u"TServiceRelationBourseEleveGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeRelationBourseEleveGEP*>(ARecord);
+         LRefs.Completer(b->XiRelationBourseEleveGEP(), ARecord);
+         r.NumeroEleveGEP = EleveGEPEssai(b, LRefs);
+       }},
+      {u"TServiceRelationEleveGEPResponsableGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeRelationEleveGEPResponsableGEP*>(ARecord);
+         LRefs.Completer(b->XiRelationEleveGEPResponsableGEP(), ARecord);
+         r.NumeroEleveGEP = EleveGEPEssai(b, LRefs);
+         r.ResponsableLegal = AVariante ? 2 : 1;
+       }},
+      {u"TServiceRelationGroupeEleveGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeRelationGroupeEleveGEP*>(ARecord);
+         r.NumeroGroupeGEP = TGEPEssai(b, LRefs).Groupe;
+         r.NumeroEleveGEP = EleveGEPEssai(b, LRefs);
+       }},
+      {u"TServiceRelationMatiereEleveGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeRelationMatiereEleveGEP*>(ARecord);
+         r.Rang = AVariante ? 2 : 1;
+         r.NumeroMatiereGEP = TGEPEssai(b, LRefs).MatiereGEP;
+         r.NumeroEleveGEP = EleveGEPEssai(b, LRefs);
+         r.ModaliteDElection =
+             AVariante ? TypeModaliteDElection::Facultative : TypeModaliteDElection::Obligatoire;
+       }},
+      {u"TServiceRelationEtablissementLV1",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // An establishment and a language of their own.
+         const TOrientationEssai o(b, LRefs);
+         TypeLV1 l;
+         l.Libelle = u"Langue " + U(std::to_string(o.Etablissement));
+         auto& r = *static_cast<TypeRelationEtablissementLV1*>(ARecord);
+         r.NumeroEtablissement = o.Etablissement;
+         r.NumeroLV1 = LRefs.Creer(b->XiLV1(), l);
+       }},
+      {u"TServiceRelationOptionEtablissement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A speciality-option pair and an establishment of their own.
+         const TOrientationEssai o(b, LRefs);
+         TypeRelationSpecialiteOption p;
+         p.NumeroSpecialite = o.Specialite;
+         p.NumeroOption = o.Option;
+         auto& r = *static_cast<TypeRelationOptionEtablissement*>(ARecord);
+         r.NumeroRelationSpecialiteOption = LRefs.Creer(b->XiRelationSpecialiteOption(), p);
+         r.NumeroEtablissement = o.Etablissement;
+       }},
+      {u"TServiceRelationProfesseurEtablissementVS",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A teacher and an establishment of their own.
+         const TOrientationEssai o(b, LRefs);
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"VS" + U(std::to_string(o.Etablissement));
+         auto& r = *static_cast<TypeRelationProfesseurEtablissementVS*>(ARecord);
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
+         r.NumeroEtablissement = o.Etablissement;
        }},
       {u"TServiceRelationSpecialiteEtablissement",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

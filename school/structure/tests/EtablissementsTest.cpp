@@ -214,7 +214,8 @@ class TSpecialitesEssai : public TRelationsEssai,
   void Creer(uint32_t, uint32_t, uint32_t& n) override { n = 0; }
   void Supprimer(uint32_t n) override { Un(n); }
 };
-class TOptionsEssai : public TRelationsEssai, public virtual IServiceRelationOptionEtablissement {
+class TOptionsEssai : public TRelationsEssai,
+                      public TNonApplicable_IServiceRelationOptionEtablissement {
  public:
   TS_CLASSE(TOptionsEssai, TRelationsEssai)
   TS_INTERFACES(IServiceRelationOptionEtablissement)
@@ -226,7 +227,7 @@ class TOptionsEssai : public TRelationsEssai, public virtual IServiceRelationOpt
     return Tous(t);
   }
 };
-class TLV1Essai : public TRelationsEssai, public virtual IServiceRelationEtablissementLV1 {
+class TLV1Essai : public TRelationsEssai, public TNonApplicable_IServiceRelationEtablissementLV1 {
  public:
   TS_CLASSE(TLV1Essai, TRelationsEssai)
   TS_INTERFACES(IServiceRelationEtablissementLV1)

@@ -452,6 +452,10 @@ struct TBaseSuppressionsEssai<IServiceRelationGroupeDivisionGEP> {
   using T = TNonApplicable_IServiceRelationGroupeDivisionGEP;
 };
 template <>
+struct TBaseSuppressionsEssai<IServiceRelationGroupeEleveGEP> {
+  using T = TNonApplicable_IServiceRelationGroupeEleveGEP;
+};
+template <>
 struct TBaseSuppressionsEssai<IServiceServiceGEP> {
   using T = TNonApplicable_IServiceServiceGEP;
 };

@@ -200,7 +200,7 @@ TEST(PrefsOptim, CreerOuModifierGardeUnEnregistrementParRessource) {
 }
 
 // The establishments' languages and the course service: noted.
-class TRelationsLV1Essai : public TDouble, public virtual IServiceRelationEtablissementLV1 {
+class TRelationsLV1Essai : public TDouble, public TNonApplicable_IServiceRelationEtablissementLV1 {
  public:
   TS_CLASSE(TRelationsLV1Essai, TDouble)
   TS_INTERFACES(IServiceRelationEtablissementLV1)
