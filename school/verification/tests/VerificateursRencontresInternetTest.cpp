@@ -1,12 +1,18 @@
-// The verifiers of the parent-teacher meetings and the web publication's
-// ghost audiences, over a small school.
+// The verifiers of the parent-teacher meetings, the web publication's
+// ghost audiences, attached documents and travel times, over a small
+// school.
 #include <gtest/gtest.h>
 
+#include "school/interfaces/grading/ServiceSco_DocumentJoint.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_Rencontre.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/life/TablesScoInternet.h"
 #include "school/model/people/TableSco_Responsable.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/model/structure/TableSco_Site.h"
+#include "school/model/structure/TableSco_TrajetSite.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/verification/DeclarationVerificateur.h"
@@ -139,6 +145,79 @@ TEST_F(VerificateursVieScolaire, AudiencesFantomesSupprimees) {
   EXPECT_FALSE(B()->XiInternetRelationActualitePublic()->ArticleExiste(LParentPerduActualite));
   // The events' method does not test a parent audience.
   EXPECT_TRUE(B()->XiInternetRelationEvenementPublic()->ArticleExiste(LParentPerduEvenement));
+}
+
+// --- Attached documents and travel times.
+
+class TDocumentsJointsEssai : public essai_structure::TDouble,
+                              public TNonApplicable_IServiceDocumentJoint {
+ public:
+  TS_CLASSE(TDocumentsJointsEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceDocumentJoint)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t n, bool AFichier, bool AElementCDT) override {
+    J->Noter("DocumentJoint.Supprimer " + N(n) + " " + std::to_string(AFichier) + " " +
+             std::to_string(AElementCDT));
+    B->XiDocumentJoint()->Supprimer(n);
+  }
+};
+
+TEST_F(VerificateursVieScolaire, DocumentLieAUnFichierDAutreGenreSupprime) {
+  essai_structure::SubstituerDouble<IServiceDocumentJoint, TDocumentsJointsEssai>(&E.Proxies, B(),
+                                                                                  &E.Journal);
+  auto Fichier = [&](uint32_t AGenre, const char16_t* AChemin) {
+    TypeFichierExterne f;
+    f.Genre = AGenre;
+    f.CheminRelatif = AChemin;
+    return B()->XiFichierExterne()->CreerArticle(f);
+  };
+  const uint32_t LPhoto = Fichier(10, u"ELEVES\\1.jpg");
+  const uint32_t LPiece = Fichier(1, u"DOCS\\a.pdf");
+  auto Document = [&](uint32_t AFichier, TypeNatureLienExterne ANature) {
+    TypeDocumentJoint d;
+    B()->XiDocumentJoint()->InitialiserArticle(&d);
+    d.LienExterne.NatureDocument = ANature;
+    d.LienExterne.NumeroFichierExterne = AFichier;
+    d.LienExterne.LibellePublie = U(std::to_string(B()->XiDocumentJoint()->NbArticles()));
+    return E.Refs.Creer(B()->XiDocumentJoint(), d);
+  };
+  const uint32_t LMauvais = Document(LPhoto, DJ_Fichier);
+  const uint32_t LBon = Document(LPiece, DJ_Fichier);
+  const uint32_t LLien = Document(0, DJ_URL);
+  const UString t = Corriger(u"TVerificateurDocumentJoint");
+  EXPECT_NE(t.find(u"DocumentJoint lié à un fichier externe dont le genre <> FEX_DocumentJoint > " +
+                   U(std::to_string(LMauvais))),
+            UString::npos)
+      << VersUtf8(t);
+  EXPECT_NE(t.find(u"Suppression du DocumentJoint de numéro " + U(std::to_string(LMauvais))),
+            UString::npos);
+  EXPECT_EQ(
+      E.Journal.De("DocumentJoint."),
+      std::vector<std::string>{"DocumentJoint.Supprimer " + std::to_string(LMauvais) + " 0 1"});
+  EXPECT_FALSE(B()->XiDocumentJoint()->ArticleExiste(LMauvais));
+  EXPECT_TRUE(B()->XiFichierExterne()->ArticleExiste(LPhoto));
+  EXPECT_TRUE(B()->XiDocumentJoint()->ArticleExiste(LBon));
+  EXPECT_TRUE(B()->XiDocumentJoint()->ArticleExiste(LLien));
+}
+
+TEST_F(VerificateursVieScolaire, TrajetDUnSiteVersLuiMemeSupprime) {
+  TypeSite s;
+  B()->XiSite()->InitialiserArticle(&s);
+  s.Nom = u"A";
+  const uint32_t a = E.Refs.Creer(B()->XiSite(), s);
+  s.Ident = 0;
+  s.Nom = u"B";
+  const uint32_t b = E.Refs.Creer(B()->XiSite(), s);
+  TypeTrajetSite t;
+  t.NumeroSiteA = t.NumeroSiteB = a;
+  const uint32_t LBoucle = B()->XiTrajetSite()->CreerArticle(t);
+  t.Ident = 0;
+  t.NumeroSiteB = b;
+  const uint32_t LTrajet = B()->XiTrajetSite()->CreerArticle(t);
+  const UString r = Corriger(u"TVerificateurTrajetSite");
+  EXPECT_NE(r.find(u"NumeroSiteA et NumeroSiteB identiques"), UString::npos) << VersUtf8(r);
+  EXPECT_FALSE(B()->XiTrajetSite()->ArticleExiste(LBoucle));
+  EXPECT_TRUE(B()->XiTrajetSite()->ArticleExiste(LTrajet));
 }
 
 }  // namespace
