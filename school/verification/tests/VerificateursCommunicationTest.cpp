@@ -16,6 +16,7 @@
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/verification/CheminPhoto.h"
 #include "school/verification/DeclarationVerificateur.h"
+#include "school/verification/VerificateurBaseSco.h"
 
 namespace tessaron {
 namespace {
@@ -400,6 +401,44 @@ TEST_F(VerificateursCommunication, ModeleDeLettrePerduMisAZero) {
   ASSERT_TRUE(B()->XiLettreEnvoyee()->ArticleExiste(n));
   EXPECT_EQ(B()->XiLettreEnvoyee()->Article(n).NumeroLettreType, 0u);
   EXPECT_EQ(Passer(u"TVerificateurLettreEnvoyeeCP"), u"");
+}
+
+// A pass without bit 1 over faults of every rule here reports them and
+// changes no table.
+TEST_F(VerificateursCommunication, PasseSansCorrectionNeChangeRien) {
+  const uint32_t e = Eleve(u"RIEN", u"");
+  Fichier(KGenreFichierExternePhoto,
+          u"ELEVES\\" + U(std::to_string(B()->XiEleve()->GetIdent(e))) + u".jpg");
+  Fichier(5, u"AUTRE\\orphelin.pdf");
+  const uint32_t d = Eleve(u"DISPARU", u"");
+  Lettre(GI_Eleve, d, d);
+  TypeSMSEnvoyeCP s;
+  s._GenreDestinataire = s._GenreCible = GI_Eleve;
+  s.NumeroDestinataire = s.NumeroCible = d;
+  B()->XiSMSEnvoye()->CreerArticle(s);
+  B()->XiEleve()->DoSupprimer(d);
+  B()->XiEntete()->SetNumeroEnteteParDefaut(0);
+  const auto Etat = [&] {
+    std::vector<std::vector<uint32_t>> r;
+    for (TXiClientServeur_* t : B()->Tables()) r.push_back(t->GetNumerosArticles());
+    return r;
+  };
+  const auto LAvant = Etat();
+  IPtr<IVerifiable> v = Nouveau<TVerificateurBaseSco>(B(), false);
+  IPtr<IErreur> r;
+  v->Verifier(CreerOptionsVerification(COptVerifExplicite | COptVerifManuelle), r);
+  const UString t = TexteCompletErreur(r);
+  for (const char16_t* f : {u"Entete principal inexistant", u"n'est plus reliée à l'élève RIEN",
+                            u"Fichier externe non referencé",
+                            // A check-only pass leaves the articles with broken
+                            // references to the reference section.
+                            u"TVerificateurLettreEnvoyeeCP - Article n°1 non vérifié",
+                            u"TVerificateurSMSEnvoyeCP - Article n°1 non vérifié"})
+    EXPECT_NE(t.find(f), UString::npos) << VersUtf8(f) << "\n" << VersUtf8(t);
+  EXPECT_EQ(Etat(), LAvant);
+  EXPECT_EQ(B()->XiEntete()->NumeroEnteteParDefaut(), 0u);
+  EXPECT_EQ(B()->XiEleve()->Article(e).NumeroFichierExternePhoto, 0u);
+  EXPECT_TRUE(E.Journal.De("Eleve.ModifierSurModele").empty());
 }
 
 }  // namespace
