@@ -397,6 +397,8 @@ IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(
   auto o = Nouveau<TOptionsVerificationArticle>(LOptions, AOptions->GetRapports());
   UString LTexte;
   auto Reponse = [&LTexte]() { return LTexte.empty() ? nullptr : Erreur(LTexte); };
+  for (auto* v : FVerificateursArticles) v->DebutPasse();
+  for (auto* v : FVerificateursTable) v->DebutPasse();
 
   if (!FVerificateursArticles.empty()) {
     const bool LChronometrer = OptionsLibrairies().database.coutVerificateurs;

@@ -104,6 +104,9 @@ class TVerificationUnitaire : public TObjetInterfacable {
   virtual IPtr<IErreur> GenerationErreurStandard(const UString& AInfos, uint32_t ANumeroArticle);
   // Keeps the base and the table.
   virtual void Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi);
+  // At the start of each pass of the checks: a check that keeps state
+  // between articles clears it here.
+  virtual void DebutPasse() {}
 
   // Appends to AStrErreur (after CR LF when not empty) the full text of
   // AErreurFille, and releases it.

@@ -8,6 +8,7 @@
 #include "database/Ressources.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/model/settings/TableSco_CopieUtilisateur.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_SousMatiere.h"
 #include "school/verification/DeclarationVerificateur.h"
@@ -293,6 +294,13 @@ constexpr char16_t KRapportOctet12[] =
 
 class VerificateurBaseSco : public ::testing::Test {
  protected:
+  // A real base holds its main header.
+  VerificateurBaseSco() {
+    TypeEntete h;
+    Base->XiEntete()->ValeursParDefaut(h);
+    h.OrigineCreation = OCE_Pre_Principal;
+    Base->XiEntete()->SetNumeroEnteteParDefaut(Base->XiEntete()->CreerArticle(h));
+  }
   // A sub-subject whose subject is gone.
   uint32_t SousMatiereCassee() {
     TypeMatiere m;
