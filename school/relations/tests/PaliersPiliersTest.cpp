@@ -23,6 +23,7 @@
 #include "school/interfaces/grading/ServiceSco_RelationClassePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationPalierPilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_SousItem.h"
+#include "school/relations/tests/ClientDistantEssai.h"
 #include "school/relations/tests/DoublesCompetencesEssai.h"
 #include "school/relations/tests/SocleEssai.h"
 #include "service/base/SerialisateurArticle.h"
@@ -283,6 +284,40 @@ TEST_F(PaliersPiliers, RechargementDuPilierInformatique) {
   Base->XiPilierDeCompetence()->Supprimer(Z);
   EXPECT_EQ(Refus([&] { S->RechargerSousItemsDepuisXML(); }), "Article inexistant");
   EXPECT_TRUE(o->Codes.empty());
+}
+
+// Over the dispatch: the swap by Idents; the reload refused to a modifying
+// connection, served to an administrator's (refused here for want of the
+// tool, which this base lacks).
+TEST(PaliersPiliersDistants, EchangeParIdentsEtRechargementAuxAdministrateurs) {
+  TBaseScoEssai Base;
+  TReferencesRequisesEssai Refs;
+  const uint32_t p = essai_socle::Palier(&*Base, Refs, 1);
+  essai_socle::Pilier(&*Base, Refs, 3, u"INFCOM");
+  TXiRelationPalierPilierDeCompetence* t = Base->XiRelationPalierPilierDeCompetence();
+  std::vector<uint32_t> l;
+  for (int32_t o : {1, 2}) {
+    TypeRelationPalierPilierDeCompetence r;
+    t->ValeursParDefaut(r);
+    r.NumeroPalier = p;
+    r.NumeroPilierDeCompetence = essai_socle::Pilier(&*Base, Refs, o);
+    r.OrdreDansPalier = o;
+    l.push_back(Refs.Creer(t, r));
+  }
+  {
+    essai_client_distant::TClientEssai c(&*Base, false);
+    IPtr<IServiceRelationPalierPilierDeCompetence> s =
+        c.Service<IServiceRelationPalierPilierDeCompetence>();
+    s->EchangerOrdreDansPalier(t->GetIdent(l[0]), t->GetIdent(l[1]));
+    EXPECT_EQ(t->Article(l[0]).OrdreDansPalier, 2);
+    EXPECT_EQ(t->Article(l[1]).OrdreDansPalier, 1);
+    EXPECT_NE(Refus([&] { s->RechargerSousItemsDepuisXML(); }).find("refusé"), std::string::npos);
+  }
+  essai_client_distant::TClientEssai c(&*Base, true);
+  EXPECT_EQ(Refus([&] {
+              c.Service<IServiceRelationPalierPilierDeCompetence>()->RechargerSousItemsDepuisXML();
+            }),
+            "L'import du référentiel de compétences n'est pas disponible sur cette base");
 }
 
 // Slots, parameter names and rights as the clients know them, and the
