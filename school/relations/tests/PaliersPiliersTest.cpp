@@ -268,6 +268,48 @@ TEST_F(PaliersPiliersClasses, UnElementRefuseAnnuleToute) {
   EXPECT_TRUE(Base->XiElementPilierDeCompetence()->ArticleExiste(ElementPX));
 }
 
+// The class links' service refusing 3B's link, as the real one reports an
+// element that fails: raised under the cancelling policy, listed otherwise.
+class TClassesRefusantEssai : public TObjetInterfacable,
+                              public virtual IServiceRelationClassePilierDeCompetence {
+ public:
+  TS_CLASSE(TClassesRefusantEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceRelationClassePilierDeCompetence)
+  TClassesRefusantEssai(TBaseXiSco* ABase, uint32_t ARefuse)
+      : TObjetInterfacable(true), B(ABase), FRefuse(ARefuse) {}
+  void Creer(uint32_t, uint32_t, uint32_t, uint32_t& n) override { n = 0; }
+  void Supprimer(uint32_t) override {}
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau& AOption) override {
+    for (uint32_t n : l) {
+      if (n != FRefuse) {
+        B->XiRelationClassePilierDeCompetence()->Supprimer(n);
+        continue;
+      }
+      if (AOption == OOT_AnnulerSiErreur) throw EOperationNonApplicable(u"lien de classe refusé");
+    }
+    return nullptr;
+  }
+
+ private:
+  TBaseXiSco* B;
+  uint32_t FRefuse;
+};
+
+// A class link that cannot go is skipped: the deletion goes on and
+// completes, that link alone left.
+TEST_F(PaliersPiliersClasses, UnLienDeClasseRefuseEstPasse) {
+  IPtr<IProxyServiceInvocable> p =
+      Nouveau<essai_competences::TProxyDouble>(IServiceRelationClassePilierDeCompetence::IID);
+  p->SetService(IPtr<IInterface>(Nouveau<TClassesRefusantEssai>(&*Base, ClassesPX[1])));
+  Proxies.SetProxy(IServiceRelationClassePilierDeCompetence::IID, p);
+  EXPECT_EQ(Refus([&] { S->Supprimer(PX); }), "(rien)");
+  EXPECT_FALSE(T()->ArticleExiste(PX));
+  EXPECT_FALSE(Classe()->ArticleExiste(ClassesPX[0]));
+  EXPECT_TRUE(Classe()->ArticleExiste(ClassesPX[1]));
+  EXPECT_FALSE(Base->XiElementPilierDeCompetence()->ArticleExiste(ElementPX));
+}
+
 TEST_F(PaliersPiliers, RechargementDuPilierInformatique) {
   // No tool on the base: a clear refusal, nothing imported.
   EXPECT_EQ(Refus([&] { S->RechargerSousItemsDepuisXML(); }),
