@@ -448,6 +448,7 @@ constexpr TInscriptionAnnexeSco KAnnexes[] = {
     {u"", u"TOutilsConvertisseurGroupesEleves"},
     {u"", u"TCalculDJBulletinAbsenceEleve"},
     {u"", u"TRequetesNotationPatcheurs"},
+    {u"", u"TOutilsImportCompetences"},
     // Further interfaces of a row's service.
     {u"TServiceAbsenceRessource", u"TServiceCorrectionAbsenceRessource"},
     {u"TServiceDevoir", u"TServiceDevoirServeur"},

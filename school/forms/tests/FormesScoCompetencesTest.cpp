@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "database/BaseXi.h"
+#include "database/ServiceBaseXi.h"
 #include "essais/DossierEssai.h"
 #include "foundation/systeme/TraceSimple.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "invocation/ProxyServiceLocal.h"
+#include "school/base/OutilsImportCompetences.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/forms/grading/FormesScoCompetences.h"
 #include "school/forms/grading/FormesScoCompetencesImport.h"
 #include "school/forms/structure/FormesScoMaquettesReleves.h"
@@ -916,6 +920,46 @@ TEST_F(ImportateurCompetences, UnSeulPilierSansSuppression) {
   i->ImporterPilier(u"INFCOM", 1);
   EXPECT_NE(ParCode(u"INFCOM"), 0u);
   EXPECT_EQ(b.Xi()->XiCompetence()->NbArticles(), 0);
+}
+
+// The level-pillar links' tool, as the base's services make it: a local
+// proxy; the pillar named reloaded from the program's file down to its
+// sub-items (an edited one brought back to the file), no other pillar;
+// false once no file can be read.
+TEST_F(ImportateurCompetences, OutilDesLiensRechargeUnPilierDuFichier) {
+  Palier(u"P3", 3);
+  Palier(u"P4", 4);
+  Ecrire("competences.xml", Socle());
+  TImportateurCompetenceFactrory::ResetFImportateur(b.Xi());
+  TImportateurCompetenceFactrory::CheminFichier() = CheminU("competences.xml");
+  const std::vector<const TServiceInscrit*> LInscrits = ServicesInscrits();
+  const auto s = std::find_if(LInscrits.begin(), LInscrits.end(), [](const TServiceInscrit* x) {
+    return x->Nom == u"TOutilsImportCompetences";
+  });
+  ASSERT_NE(s, LInscrits.end());
+  (*s)->Fabrique(&S.Proxies, nullptr, b.Xi());
+  EXPECT_TRUE(
+      dynamic_cast<TProxyServiceLocal*>(S.Proxies.GetProxy(IOutilsImportCompetences::IID).get()));
+  IPtr<IOutilsImportCompetences> o = ServiceRecense<IOutilsImportCompetences>(b.Xi());
+  ASSERT_TRUE(o);
+
+  EXPECT_TRUE(o->ImporterPilier(u"INFCOM"));
+  EXPECT_NE(ParCode(u"INFCOM"), 0u);
+  EXPECT_EQ(ParCode(u"P8"), 0u);
+  const uint32_t LS1 = NumeroSousItem(u"S1");
+  ASSERT_NE(LS1, 0u);
+  EXPECT_NE(NumeroSousItem(u"S2"), 0u);
+  EXPECT_TRUE(Relation(u"INFCOM").AvecSousItems);
+  TypeSousItem x = SousItem(u"S1");
+  x.Libelle = u"Changé";
+  b.Xi()->XiSousItem()->Modifier(LS1, x);
+  EXPECT_TRUE(o->ImporterPilier(u"INFCOM"));
+  EXPECT_EQ(SousItem(u"S1").Libelle, u"S1");
+
+  TImportateurCompetenceFactrory::ResetFImportateur(b.Xi());
+  TImportateurCompetenceFactrory::CheminFichier() = CheminU("absent.xml");
+  EXPECT_FALSE(o->ImporterPilier(u"INFCOM"));
+  TImportateurCompetenceFactrory::CheminFichier().clear();
 }
 
 TEST_F(ImportateurCompetences, SousItemsPermutesRetrouventLeurOrdreEtSontTraces) {

@@ -137,7 +137,7 @@ class TServicePilierEssai : public TObjetInterfacable,
 // The services below the pillars: straight to the tables, the changes that
 // matter noted in one journal.
 class TServiceRelationEssai : public TObjetInterfacable,
-                              public virtual IServiceRelationPalierPilierDeCompetence {
+                              public TNonApplicable_IServiceRelationPalierPilierDeCompetence {
  public:
   TS_CLASSE(TServiceRelationEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationPalierPilierDeCompetence)

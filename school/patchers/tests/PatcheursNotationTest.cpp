@@ -71,7 +71,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public TNonApplicable_IServiceRelationClasseMatiere,
                                public TNonApplicable_IServiceRelationElevePilierDeCompetence,
                                public virtual IServiceRelationExamenScolaireMetaMatiere,
-                               public virtual IServiceRelationPalierPilierDeCompetence,
+                               public TNonApplicable_IServiceRelationPalierPilierDeCompetence,
                                public TNonApplicable_IServiceRelationPeriodeNotationService,
                                public TNonApplicable_IServiceService,
                                public TNonApplicable_IServiceSousItem {

@@ -1278,6 +1278,20 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroPilierDeCompetence = essai_socle::Pilier(b, LRefs, 500 + LRang);
          r.NumeroPalier = essai_socle::Palier(b, LRefs, 500 + LRang);
        }},
+      // A level and a pillar of their own per record: no class link, no
+      // element, no sub-item to take along.
+      {u"TServiceRelationPalierPilierDeCompetence",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         const int LRang = essai_socle::RangSuivant();
+         auto& r = *static_cast<TypeRelationPalierPilierDeCompetence*>(ARecord);
+         r.NumeroPalier = essai_socle::Palier(b, LRefs, 700 + LRang);
+         r.NumeroPilierDeCompetence = essai_socle::Pilier(b, LRefs, 700 + LRang);
+         r.LectureSeule = AVariante == 1;
+         r.AvecSousItems = AVariante == 0;
+         r.AvecValidationDomaine = AVariante == 1;
+         r.ReferenceBO = AVariante ? u"BO-B" : u"BO-A";
+         r.OrdreDansPalier = 1 + AVariante;
+       }},
   };
   return LCas;
 }

@@ -170,7 +170,7 @@ class TEntreesEssai : public TDoubleCompetences,
 };
 
 class TPaliersPiliersEssai : public TDoubleCompetences,
-                             public virtual IServiceRelationPalierPilierDeCompetence {
+                             public TNonApplicable_IServiceRelationPalierPilierDeCompetence {
  public:
   TS_CLASSE(TPaliersPiliersEssai, TDoubleCompetences)
   TS_INTERFACES(IServiceRelationPalierPilierDeCompetence)
@@ -218,7 +218,7 @@ inline void InscrireDoublesCompetences(TEcoleEssai& E) {
                                                                              &E.Journal);
   SubstituerDouble<IServiceRelationEvaluationSousItem, TEntreesEssai>(&E.Proxies, &*E.Base,
                                                                       &E.Journal);
-  InscrireDouble<IServiceRelationPalierPilierDeCompetence, TPaliersPiliersEssai>(
+  SubstituerDouble<IServiceRelationPalierPilierDeCompetence, TPaliersPiliersEssai>(
       &E.Proxies, &*E.Base, &E.Journal);
   InscrireDouble<IServiceSousItem, TSousItemsEssai>(&E.Proxies, &*E.Base, &E.Journal);
 }
