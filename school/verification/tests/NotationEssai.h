@@ -14,6 +14,9 @@
 
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/interfaces/grading/ServiceSco_Devoir.h"
+#include "school/interfaces/grading/ServiceSco_ExamenScolaire.h"
+#include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauMetaMatiere.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationService.h"
 #include "school/interfaces/grading/ServiceSco_RelationProfMetaMatiere.h"
@@ -22,8 +25,11 @@
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -141,6 +147,53 @@ class TNiveauxMetaEssai : public TDouble, public TNonApplicable_IServiceRelation
   }
 };
 
+class TDevoirsEssai : public TDouble, public TNonApplicable_IServiceDevoir {
+ public:
+  TS_CLASSE(TDevoirsEssai, TDouble)
+  TS_INTERFACES(IServiceDevoir)
+  using TDouble::TDouble;
+  void ModifierService(uint32_t d, uint32_t s, bool) override {
+    J->Noter("Devoir.ModifierService " + N(d) + " " + N(s));
+    TypeDevoir r = B->XiDevoir()->Article(d);
+    r.NumeroService = s;
+    B->XiDevoir()->Modifier(d, r);
+  }
+  void Supprimer(uint32_t d) override {
+    J->Noter("Devoir.Supprimer " + N(d));
+    B->XiDevoir()->DoSupprimer(d);
+  }
+};
+
+class TNotesEssai : public TDouble, public virtual IServiceNoteDEleve {
+ public:
+  TS_CLASSE(TNotesEssai, TDouble)
+  TS_INTERFACES(IServiceNoteDEleve)
+  using TDouble::TDouble;
+  void Creer(uint16_t, uint16_t, uint32_t, uint32_t, bool, uint32_t&) override {
+    J->Noter("Note.Creer");
+  }
+  void ModifierValeur(uint32_t n, uint16_t, uint16_t, bool) override {
+    J->Noter("Note.ModifierValeur " + N(n));
+  }
+  void Supprimer(uint32_t n, bool) override {
+    J->Noter("Note.Supprimer " + N(n));
+    B->XiNoteDEleve()->DoSupprimer(n);
+  }
+};
+
+class TExamensEssai : public TDouble, public TNonApplicable_IServiceExamenScolaire {
+ public:
+  TS_CLASSE(TExamensEssai, TDouble)
+  TS_INTERFACES(IServiceExamenScolaire)
+  using TDouble::TDouble;
+  void ModifierOrigineCreation(uint32_t n, const TypeOrigineCreationExamenScolaire& o) override {
+    J->Noter("Examen.ModifierOrigine " + N(n));
+    TypeExamenScolaire r = B->XiExamenScolaire()->Article(n);
+    r.OrigineCreation = o;
+    B->XiExamenScolaire()->Modifier(n, r);
+  }
+};
+
 class TEcoleNotee : public ::testing::Test {
  protected:
   TEcoleNotee() {
@@ -149,6 +202,8 @@ class TEcoleNotee : public ::testing::Test {
     Inscrire<IServiceRelationPeriodeNotationService, TPeriodesServiceEssai>();
     Inscrire<IServiceSousMatiere, TSousMatieresEssai>();
     Inscrire<IServiceRelationNiveauMetaMatiere, TNiveauxMetaEssai>();
+    Inscrire<IServiceDevoir, TDevoirsEssai>();
+    Inscrire<IServiceNoteDEleve, TNotesEssai>();
     TypeMetaMatiere mm;
     B()->XiMetaMatiere()->ValeursParDefaut(mm);
     mm.Libelle = u"Lettres";
@@ -253,17 +308,36 @@ class TEcoleNotee : public ::testing::Test {
     s.IdentServicePere = AIdentPere;
     ASSERT_TRUE(T()->DoModifier(AService, &s));
   }
-  uint32_t Eleve(const char16_t* ANom) {
+  uint32_t Eleve(const UString& ANom) {
     TypeEleve e;
     B()->XiEleve()->ValeursParDefaut(e);
     e.Nom = ANom;
     return Refs.Creer(B()->XiEleve(), e);
   }
+  // Dated ten days into the year.
   uint32_t Devoir(uint32_t AService) {
     TypeDevoir d;
     B()->XiDevoir()->ValeursParDefaut(d);
     d.NumeroService = AService;
+    d.DateDevoir = TDateTime(B()->ParametresAnnee()->GetPremiereDate().Valeur + 10);
     return B()->XiDevoir()->CreerArticle(d);
+  }
+  uint32_t RelationDevoir(uint32_t ADevoir, uint32_t AService, uint32_t APeriode) {
+    TypeRelationDevoirService r;
+    r.NumeroDevoir = ADevoir;
+    r.NumeroService = AService;
+    r.NumeroPeriodeNotationPrincipale = APeriode;
+    return B()->XiRelationDevoirService()->CreerArticle(r);
+  }
+  // In the class for the whole year.
+  void DansClasse(uint32_t AEleve, uint32_t AClasse) {
+    TypeRelationRessourceEleve r;
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = AClasse;
+    r.NumeroEleve = AEleve;
+    r.DateDebut = B()->ParametresAnnee()->GetPremiereDate();
+    r.DateFin = B()->ParametresAnnee()->GetDerniereDate();
+    B()->XiRelationRessourceEleve()->CreerArticle(r);
   }
   uint32_t Note(uint32_t ADevoir, uint32_t AEleve, uint16_t ANote) {
     TypeNoteDEleve n;
