@@ -330,9 +330,10 @@ class TEcoleNotee : public ::testing::Test {
     return B()->XiRelationDevoirService()->CreerArticle(r);
   }
   // In the class for the whole year.
-  void DansClasse(uint32_t AEleve, uint32_t AClasse) {
+  void DansClasse(uint32_t AEleve, uint32_t AClasse,
+                  TypeGenreRessource AGenre = TypeGenreRessource::Classe) {
     TypeRelationRessourceEleve r;
-    r.GenreRessource = TypeGenreRessource::Classe;
+    r.GenreRessource = AGenre;
     r.NumeroRessource = AClasse;
     r.NumeroEleve = AEleve;
     r.DateDebut = B()->ParametresAnnee()->GetPremiereDate();
