@@ -32,6 +32,13 @@
 
 namespace tessaron {
 
+TS_RESOURCESTRING(RS_RelationsDevoirManquantes, u"%d RelationsDevoirService manquantes");
+TS_RESOURCESTRING(RS_RelationsDevoirCreees, u"%d RelationDevoirService créée(s). ");
+TS_RESOURCESTRING(RS_RelationsDevoirNonCreees, u"%d RelationDevoirService non créées.");
+TS_RESOURCESTRING(RS_DevoirSansService, u"Le service du devoir est inexistant.");
+TS_RESOURCESTRING(RS_DevoirServiceCorrige, u"Le champs NumeroService a été corrigé pour le devoir");
+TS_RESOURCESTRING(RS_DevoirSupprime, u"Suppression du devoir.");
+TS_RESOURCESTRING(RS_DevoirNonCorrige, u"La correction du devoir n'a pas pu être faite.");
 TS_RESOURCESTRING(RS_DevoirServiceIncoherent, u"NumeroService incohérent");
 TS_RESOURCESTRING(RS_DevoirServiceModifie, u"Modification article effectuée");
 TS_RESOURCESTRING(RS_PeriodePrincipaleSansRelation,
@@ -75,6 +82,103 @@ bool ElevesNotesDansService(TBaseXiSco* B, uint32_t ADevoir, uint32_t AService) 
       return false;
   return true;
 }
+
+// --- Tests.
+
+// A test of a whole-group service is attached to each of its part
+// services, any other to its own service.
+class TVerificateurRelationsDevoirServiceDeDevoir : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurRelationsDevoirServiceDeDevoir, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    FListeServicesSansRelationsDevoirService.clear();
+    const TypeDevoir* d = FBaseSco->XiDevoir()->TrouverArticle(ANumeroArticle);
+    if (!d) return;
+    TXiService* t = FBaseSco->XiService();
+    std::vector<uint32_t> LAttendus = t->EstSansClasse(d->NumeroService)
+                                          ? t->ListerServicesFils(d->NumeroService)
+                                          : std::vector<uint32_t>{d->NumeroService};
+    std::ranges::sort(LAttendus);
+    for (uint32_t s : LAttendus)
+      if (FBaseSco->XiRelationDevoirService()->ChercherRelation(ANumeroArticle, s) == 0)
+        FListeServicesSansRelationsDevoirService.push_back(s);
+    if (FListeServicesSansRelationsDevoirService.empty()) return;
+    AErreur = GenerationErreurStandard(
+        Format(RS_RelationsDevoirManquantes,
+               {uint32_t(FListeServicesSansRelationsDevoirService.size())}),
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    AOptions.SetInterrompu(true);
+    uint32_t LCreees = 0, LEchecs = 0;
+    for (uint32_t s : FListeServicesSansRelationsDevoirService) {
+      const TypeService* r = FBaseSco->XiService()->TrouverArticle(s);
+      const TypeClasse* c = r ? FBaseSco->XiClasse()->TrouverArticle(r->NumeroClasse) : nullptr;
+      if (!c) continue;
+      try {
+        uint32_t LCree = 0;
+        ServiceRequis<IServiceRelationDevoirService>(FBaseXi)->AffecterDevoirAuService(
+            ANumeroArticle, s, PeriodeParDefaut(c->GenreNotation), 0, LCree);
+        ++LCreees;
+      } catch (const Exception&) {
+        ++LEchecs;
+      }
+    }
+    AErreur = Nouveau<TErreur>(LEchecs ? Format(RS_RelationsDevoirNonCreees, {LEchecs})
+                                       : Format(RS_RelationsDevoirCreees, {LCreees}));
+  }
+
+ private:
+  // The first semester, the year, else the first trimester.
+  uint32_t PeriodeParDefaut(TypeGenreNotation AGenre) const {
+    const int32_t LSlot = AGenre == TypeGenreNotation::Semestrielle ? 3
+                          : AGenre == TypeGenreNotation::Annuelle   ? 5
+                                                                    : 0;
+    return FBaseSco->XiPeriodeNotation()->GetNumeroStd(LSlot);
+  }
+  std::vector<uint32_t> FListeServicesSansRelationsDevoirService;
+};
+
+// A test whose service is gone goes to the first service of its
+// attachments that holds every pupil with a mark in it; with none, it is
+// deleted. Class method only.
+class TVerificateurServiceDeDevoir : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurServiceDeDevoir, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const TypeDevoir* d = FBaseSco->XiDevoir()->TrouverArticle(ANumeroArticle);
+    if (!d || FBaseSco->XiService()->ArticleExiste(d->NumeroService)) return;
+    AErreur = GenerationErreurStandard(Charger(RS_DevoirSansService), ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    AOptions.SetInterrompu(true);
+    TXiService* t = FBaseSco->XiService();
+    try {
+      IPtr<IServiceDevoir> LService = ServiceRequis<IServiceDevoir>(FBaseXi);
+      for (uint32_t r : FBaseSco->XiRelationDevoirService()->RelationsDuDevoir(ANumeroArticle)) {
+        const uint32_t s = FBaseSco->XiRelationDevoirService()->Article(r).NumeroService;
+        if (!t->ArticleExiste(s)) continue;
+        if (t->GetNumeroGroupe(s) != 0 && !t->ArticleExiste(t->GetNumeroServiceRacine(s))) continue;
+        if (!ElevesNotesDansService(FBaseSco, ANumeroArticle, s)) continue;
+        LService->ModifierService(ANumeroArticle, s, false);
+        AErreur = Nouveau<TErreur>(Charger(RS_DevoirServiceCorrige));
+        return;
+      }
+      LService->Supprimer(ANumeroArticle);
+      AErreur = Nouveau<TErreur>(Charger(RS_DevoirSupprime));
+    } catch (const Exception&) {
+      AErreur = Nouveau<TErreur>(Charger(RS_DevoirNonCorrige));
+    }
+  }
+};
 
 // --- Test / grading-service relations.
 
@@ -379,7 +483,7 @@ const TDeclarationVerificateur& VerificateurDevoir() {
       u"TVerificateurDevoir",
       u"TXiDevoir",
       {Suppression(u"NumeroService"), Suppression(u"NumeroFichierExterneCorrige")},
-      {}};
+      {VD<TVerificateurRelationsDevoirServiceDeDevoir>}};
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurDevoir);
@@ -437,6 +541,10 @@ TS_DECLARER_VERIFICATEUR(VerificateurExamenScolaire);
 
 }  // namespace
 
+TS_DECLARER_VERIFICATION_SEULE(TVerificateurDevoir, VerifierRelationDevoirServiceDeDevoir,
+                               verification_devoir::TVerificateurRelationsDevoirServiceDeDevoir);
+TS_DECLARER_VERIFICATION_SEULE(TVerificateurDevoir, VerifierServiceDeDevoir,
+                               verification_devoir::TVerificateurServiceDeDevoir);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurCoefficientGeneral, VerifierValeurDeCoefficientGeneral,
                                verification_devoir::TVerificateurValeurDeCoefficientGeneral);
 

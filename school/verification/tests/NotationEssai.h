@@ -17,6 +17,7 @@
 #include "school/interfaces/grading/ServiceSco_Devoir.h"
 #include "school/interfaces/grading/ServiceSco_ExamenScolaire.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
+#include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauMetaMatiere.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationService.h"
 #include "school/interfaces/grading/ServiceSco_RelationProfMetaMatiere.h"
@@ -164,6 +165,23 @@ class TDevoirsEssai : public TDouble, public TNonApplicable_IServiceDevoir {
   }
 };
 
+class TRelationsDevoirEssai : public TDouble, public TNonApplicable_IServiceRelationDevoirService {
+ public:
+  TS_CLASSE(TRelationsDevoirEssai, TDouble)
+  TS_INTERFACES(IServiceRelationDevoirService)
+  using TDouble::TDouble;
+  void AffecterDevoirAuService(uint32_t d, uint32_t s, uint32_t p, uint32_t q,
+                               uint32_t& ACree) override {
+    J->Noter("RelationDevoir.Affecter " + N(d) + " " + N(s) + " " + N(p));
+    TypeRelationDevoirService r;
+    r.NumeroDevoir = d;
+    r.NumeroService = s;
+    r.NumeroPeriodeNotationPrincipale = p;
+    r.NumeroPeriodeNotationSecondaire = q;
+    ACree = B->XiRelationDevoirService()->CreerArticle(r);
+  }
+};
+
 class TNotesEssai : public TDouble, public virtual IServiceNoteDEleve {
  public:
   TS_CLASSE(TNotesEssai, TDouble)
@@ -204,6 +222,7 @@ class TEcoleNotee : public ::testing::Test {
     Inscrire<IServiceRelationNiveauMetaMatiere, TNiveauxMetaEssai>();
     Inscrire<IServiceDevoir, TDevoirsEssai>();
     Inscrire<IServiceNoteDEleve, TNotesEssai>();
+    Inscrire<IServiceRelationDevoirService, TRelationsDevoirEssai>();
     TypeMetaMatiere mm;
     B()->XiMetaMatiere()->ValeursParDefaut(mm);
     mm.Libelle = u"Lettres";
@@ -229,6 +248,7 @@ class TEcoleNotee : public ::testing::Test {
       r.OrigineCreation = o;
       r.Libelle = l;
       Periodes.push_back(Refs.Creer(B()->XiPeriodeNotation(), r));
+      B()->XiPeriodeNotation()->SetNumeroStd(int32_t(Periodes.size() - 1), Periodes.back());
     }
   }
   ~TEcoleNotee() override {

@@ -78,6 +78,49 @@ TEST_F(VerificateursDevoirsNotes, CreationDePeriodeToujoursRefuseeFinitAuPlafond
   EXPECT_TRUE(Contient(t, u"NOMBRE MAXIMUM DE CORRECTIONS ATTEINT")) << VersUtf8(t);
 }
 
+TEST_F(VerificateursDevoirsNotes, RelationsManquantesDUnDevoirEnGroupeCreees) {
+  const uint32_t s = Service(GS_Matiere, Maths, 0, G, P1);
+  const uint32_t p1 = Service(GS_Matiere, Maths, C1, G, P1, s);
+  const uint32_t p2 = Service(GS_Matiere, Maths, C2, G, P1, s);
+  const uint32_t d = Devoir(s);
+  RelationDevoir(d, p1, Periodes[0]);
+  const UString t = Regle(u"TVerificateurDevoir", u"VerifierRelationDevoirServiceDeDevoir");
+  EXPECT_TRUE(Contient(t, u"1 RelationsDevoirService manquantes")) << VersUtf8(t);
+  EXPECT_TRUE(Contient(t, u"1 RelationDevoirService créée(s).")) << VersUtf8(t);
+  EXPECT_NE(B()->XiRelationDevoirService()->ChercherRelation(d, p2), 0u);
+}
+
+// A test whose service is gone: moved to the service of its attachment
+// that holds its marked pupils; without marks, deleted.
+TEST_F(VerificateursDevoirsNotes, DevoirSansServiceDeplaceOuSupprime) {
+  struct TCas {
+    const char* Nom;
+    bool AvecNote;
+    const char16_t* Rapport;
+  };
+  const TCas LCas[] = {{"marked", true, u"Le champs NumeroService a été corrigé pour le devoir"},
+                       {"unmarked", false, u"Suppression du devoir."}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t w = Service(GS_Matiere, c.AvecNote ? Maths : Francais, C1, 0, P1);
+    const uint32_t d = Devoir(w);
+    RelationDevoir(d, w, Periodes[0]);
+    if (c.AvecNote) {
+      const uint32_t e = Eleve(u"A");
+      DansClasse(e, C1);
+      Note(d, e, 8 * 256);
+    }
+    TypeDevoir x = B()->XiDevoir()->Article(d);
+    x.NumeroService = 0x7FFFFF;
+    ASSERT_TRUE(B()->XiDevoir()->DoModifier(d, &x));
+    const UString t = Regle(u"TVerificateurDevoir", u"VerifierServiceDeDevoir");
+    EXPECT_TRUE(Contient(t, u"Le service du devoir est inexistant.")) << VersUtf8(t);
+    EXPECT_TRUE(Contient(t, c.Rapport)) << VersUtf8(t);
+    EXPECT_EQ(B()->XiDevoir()->ArticleExiste(d), c.AvecNote);
+    if (c.AvecNote) EXPECT_EQ(B()->XiDevoir()->Article(d).NumeroService, w);
+  }
+}
+
 TEST_F(VerificateursDevoirsNotes, MasquesEtCoefficientsInvalidesSupprimes) {
   const uint32_t s = Service(GS_Matiere, Maths, C1, 0, P1);
   const uint32_t d = Devoir(s);
