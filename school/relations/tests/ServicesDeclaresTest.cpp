@@ -47,9 +47,13 @@
 #include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/people/TableSco_RelationProfNiveau.h"
 #include "school/model/people/TableSco_RelationProfPoleDisciplinaire.h"
+#include "school/model/people/TableSco_RelationProfessionSituation.h"
 #include "school/model/people/TableSco_RelationProfsIncompatibles.h"
 #include "school/model/people/TableSco_RelationRemplacantMatiere.h"
 #include "school/model/people/TableSco_Responsable.h"
+#include "school/model/settings/TableSco_Famille.h"
+#include "school/model/settings/TableSco_RelationFamille.h"
+#include "school/model/settings/TableSco_SousFamille.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_Etablissement.h"
@@ -446,6 +450,38 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroInfoMedicale = LRefs.Creer(b->XiInfoMedicale(), i);
          r.DateRappel = AVariante ? 45100.0 : 45000.0;
          r.Confidentiel = AVariante != 0;
+       }},
+      {u"TServiceRelationFamille",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A class filed in a sub-family of a family of classes, all of their own.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeFamille f;
+         f.Nom = u"Famille " + LSuffixe;
+         f.GenresFamille.Inclure(FAM_Classe);
+         TypeSousFamille sf;
+         sf.Nom = u"Sous-famille " + LSuffixe;
+         sf.NumeroFamille = LRefs.Creer(b->XiFamille(), f);
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"FA" + LSuffixe;
+         auto& r = *static_cast<TypeRelationFamille*>(ARecord);
+         r.NumeroFamille = sf.NumeroFamille;
+         r.NumeroSousFamille = LRefs.Creer(b->XiSousFamille(), sf);
+         r.GenreFamilleElement = FAM_Classe;
+         r.NumeroElement = LRefs.Creer(b->XiClasse(), k);
+       }},
+      {u"TServiceRelationProfessionSituation",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeProfession p;
+         p.LibelleLong = u"Profession " + LSuffixe;
+         TypeSituation s;
+         s.LibelleLong = u"Situation " + LSuffixe;
+         auto& r = *static_cast<TypeRelationProfessionSituation*>(ARecord);
+         r.NumeroProfession = LRefs.Creer(b->XiProfession(), p);
+         r.NumeroSituation = LRefs.Creer(b->XiSituation(), s);
        }},
       {u"TServiceRelationDevoirService",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
