@@ -80,6 +80,7 @@
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 #include "school/relations/tests/DoublesCompetencesEssai.h"
+#include "school/relations/tests/DoublesVieScolaireEssai.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
 #include "school/relations/tests/SocleEssai.h"
 
@@ -482,6 +483,16 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationProfessionSituation*>(ARecord);
          r.NumeroProfession = LRefs.Creer(b->XiProfession(), p);
          r.NumeroSituation = LRefs.Creer(b->XiSituation(), s);
+       }},
+      {u"TServiceRelationSanctionSanctionsPrecedentes",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // Two sanctions of the pupil the references share.
+         essai_vie_scolaire::InscrireDoubles(b->ListeProxies(), b);
+         TypeSanction s;
+         b->XiSanction()->ValeursParDefaut(s);
+         auto& r = *static_cast<TypeRelationSanctionSanctionsPrecedentes*>(ARecord);
+         r.NumeroSanctionPrecedente = LRefs.Creer(b->XiSanction(), s);
+         r.NumeroSanction = LRefs.Creer(b->XiSanction(), s);
        }},
       {u"TServiceRelationDevoirService",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
