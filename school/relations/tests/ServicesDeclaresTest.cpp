@@ -29,10 +29,14 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Entreprise.h"
 #include "school/model/life/TableSco_InfoMedicale.h"
+#include "school/model/life/TableSco_MaitreDeStage.h"
 #include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TableSco_RelationDossierInfoMedical.h"
 #include "school/model/life/TableSco_RelationEntrepriseMetier.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
+#include "school/model/life/TableSco_RelationStageProfesseur.h"
+#include "school/model/life/TableSco_Stage.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoStages.h"
@@ -493,6 +497,34 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationSanctionSanctionsPrecedentes*>(ARecord);
          r.NumeroSanctionPrecedente = LRefs.Creer(b->XiSanction(), s);
          r.NumeroSanction = LRefs.Creer(b->XiSanction(), s);
+       }},
+      {u"TServiceRelationStageMaitreDeStage",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         TypeStage st;
+         b->XiStage()->ValeursParDefaut(st);
+         TypeMaitreDeStage m;
+         b->XiMaitreDeStage()->ValeursParDefaut(m);
+         m.Nom = u"Maître " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationStageMaitreDeStage*>(ARecord);
+         r.NumeroStage = LRefs.Creer(b->XiStage(), st);
+         r.NumeroMaitreDeStage = LRefs.Creer(b->XiMaitreDeStage(), m);
+         r.Appreciation = AVariante ? u"B" : u"A";
+         r.OrdreHierarchique = AVariante + 1;
+       }},
+      {u"TServiceRelationStageProfesseur",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         TypeStage st;
+         b->XiStage()->ValeursParDefaut(st);
+         TypeProfesseur pr;
+         b->XiProfesseur()->ValeursParDefaut(pr);
+         pr.Nom = u"Référent " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationStageProfesseur*>(ARecord);
+         r.NumeroStage = LRefs.Creer(b->XiStage(), st);
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), pr);
+         r.Appreciation = AVariante ? u"B" : u"A";
+         r.OrdreHierarchique = AVariante + 1;
        }},
       {u"TServiceRelationDevoirService",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
