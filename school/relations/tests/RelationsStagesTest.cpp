@@ -1,22 +1,35 @@
 // The internship links beyond the frame: the hierarchical order of a new
 // supervisor or referent teacher (the internship's rows plus 1, never
-// renumbered).
+// renumbered); a session's resources: a class, group or class part in use
+// by a pupil's internship kept, the group setter's order of checks, the
+// array creation that reports nothing but journals its failures.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "database/tests/BaseTransEssai.h"
+#include "essais/RefusEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/frame/tests/JournalExceptionsEssai.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/interfaces/life/ServiceSco_RelationStageMaitreDeStage.h"
 #include "school/interfaces/life/ServiceSco_RelationStageProfesseur.h"
+#include "school/model/life/TableSco_DatesStage.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_MaitreDeStage.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
 #include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
 #include "school/model/life/TableSco_RelationStageProfesseur.h"
+#include "school/model/life/TableSco_SessionDeStage.h"
 #include "school/model/life/TableSco_Stage.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_Salle.h"
 
 namespace tessaron {
 namespace essai_relations_stages {
@@ -89,6 +102,132 @@ TEST_F(RelationsStages, OrdreHierarchiqueDUnNouveauLien) {
     OrdresDesTroisPuisDuQuatrieme(Proxies.GetService<IServiceRelationStageProfesseur>().get(),
                                   Base->XiRelationStageProfesseur(), Stage, AutreStage,
                                   Professeurs);
+  }
+}
+
+// A session with one internship of pupil E (45010 to 45020); E in class K
+// from AEntree to ASortie; two groups; a room.
+class RessourcesSession : public RelationsStages {
+ public:
+  RessourcesSession() {
+    S = Proxies.GetService<IServiceRelationSessionDeStageRessource>();
+    TypeSessionDeStage se;
+    Base->XiSessionDeStage()->ValeursParDefaut(se);
+    se.Libelle = u"Session";
+    Session = Refs.Creer(Base->XiSessionDeStage(), se);
+    TypeEleve e;
+    Base->XiEleve()->ValeursParDefaut(e);
+    e.Nom = u"E";
+    E = Refs.Creer(Base->XiEleve(), e);
+    TypeStage st;
+    Base->XiStage()->ValeursParDefaut(st);
+    st.NumeroEleve = E;
+    st.NumeroSessionDeStage = Session;
+    const uint32_t LStage = Refs.Creer(Base->XiStage(), st);
+    TypeDatesStage d;
+    d.NumeroStage = LStage;
+    d.DateDebut = TDateTime(45010.0);
+    d.DateFin = TDateTime(45020.0);
+    Refs.Creer(Base->XiDatesStage(), d);
+    TypeClasse k;
+    Base->XiClasse()->ValeursParDefaut(k);
+    k.Nom = u"K";
+    K = Refs.Creer(Base->XiClasse(), k);
+    for (uint32_t* g : {&G1, &G2}) {
+      TypeGroupe r;
+      Base->XiGroupe()->ValeursParDefaut(r);
+      r.NomKIV = r.NomMALVERO = u"G" + U(std::to_string(Base->XiGroupe()->NbArticles()));
+      *g = Refs.Creer(Base->XiGroupe(), r);
+    }
+    TypeSalle sa;
+    Base->XiSalle()->ValeursParDefaut(sa);
+    sa.Nom = u"Salle";
+    Salle = Refs.Creer(Base->XiSalle(), sa);
+  }
+  ~RessourcesSession() override { S = nullptr; }
+  void Inscrire(uint32_t AClasse, double AEntree, double ASortie) {
+    TypeRelationRessourceEleve r;
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = AClasse;
+    r.NumeroEleve = E;
+    r.DateDebut = TDateTime(AEntree);
+    r.DateFin = TDateTime(ASortie);
+    Refs.Creer(Base->XiRelationRessourceEleve(), r);
+  }
+  uint32_t Lier(TypeGenreRessource AGenre, uint32_t ARessource) {
+    uint32_t n = 0;
+    S->Creer(Session, AGenre, ARessource, n);
+    return n;
+  }
+
+  IPtr<IServiceRelationSessionDeStageRessource> S;
+  uint32_t Session = 0, E = 0, K = 0, G1 = 0, G2 = 0, Salle = 0;
+};
+
+TEST_F(RessourcesSession, UneRessourceEnUsageNeSeSupprimePas) {
+  struct TCas {
+    const char* Nom;
+    double Entree, Sortie;
+    bool EnUsage;
+  };
+  const TCas LCas[] = {
+      {"dans la classe pendant le stage", 44800, 45100, true},
+      {"sortie le premier jour du stage", 44800, 45010, true},
+      {"sortie avant le stage", 44800, 45005, false},
+      {"entrée après le stage", 45021, 45100, false},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Base->XiRelationRessourceEleve()->Vider();
+    Inscrire(K, c.Entree, c.Sortie);
+    const uint32_t n = Lier(TypeGenreRessource::Classe, K);
+    const std::string LRefus = essai::Refus([&] { S->Supprimer(n); });
+    EXPECT_EQ(LRefus, c.EnUsage ? "Suppression impossible" : "(rien)");
+    EXPECT_EQ(Base->XiRelationSessionDeStageRessource()->ArticleExiste(n), c.EnUsage);
+    if (c.EnUsage) Base->XiRelationSessionDeStageRessource()->Supprimer(n);
+  }
+}
+
+TEST_F(RessourcesSession, UneSalleOuUnProfesseurJamaisEnUsage) {
+  Inscrire(K, 44800, 45100);
+  const uint32_t n = Lier(TypeGenreRessource::Salle, Salle);
+  S->Supprimer(n);
+  EXPECT_FALSE(Base->XiRelationSessionDeStageRessource()->ArticleExiste(n));
+}
+
+TEST_F(RessourcesSession, LeGroupeDejaMisPasseAvantLeGenre) {
+  const uint32_t LClasse = Lier(TypeGenreRessource::Classe, K);
+  const uint32_t LGroupe = Lier(TypeGenreRessource::Groupe, G1);
+  // The number the class row holds already: nothing to do, no refusal.
+  EXPECT_EQ(essai::Refus([&] { S->ModifierGroupe(LClasse, K); }), "(rien)");
+  const uint32_t LAutre = K == G1 ? G2 : G1;
+  EXPECT_EQ(essai::Refus([&] { S->ModifierGroupe(LClasse, LAutre); }),
+            "Le genre de la ressource est incompatible avec la modification");
+  S->ModifierGroupe(LGroupe, G2);
+  EXPECT_EQ(Base->XiRelationSessionDeStageRessource()->Article(LGroupe).NumeroRessource, G2);
+}
+
+TEST_F(RessourcesSession, LaCreationParTableauNeRapporteRienMaisJournalise) {
+  TJournalExceptionsInscrit LJournal;
+  Lier(TypeGenreRessource::Groupe, G1);
+  const uint32_t LGroupes[] = {G1, G2};
+  for (TypeOptionOperationTableau o :
+       {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
+    SCOPED_TRACE(int(o));
+    LJournal.Entrees().clear();
+    EXPECT_FALSE(S->CreerTableau(Session, TypeGenreRessource::Groupe, LGroupes, o));
+    EXPECT_NE(Base->XiRelationSessionDeStageRessource()->Chercher(Session,
+                                                                  TypeGenreRessource::Groupe, G2),
+              0u);
+    // G1 was linked already: its failure goes to the journal, by Idents.
+    ASSERT_FALSE(LJournal.Entrees().empty());
+    EXPECT_EQ(LJournal.Entrees()[0].Contexte,
+              "IServiceRelationSessionDeStageRessource.CreerTableau");
+    EXPECT_EQ(LJournal.Entrees()[0].Message.rfind(
+                  "session " + std::to_string(Base->XiSessionDeStage()->GetIdent(Session)) +
+                      ", ressource " + std::to_string(Base->XiGroupe()->GetIdent(G1)) + " : ",
+                  0),
+              0u);
   }
 }
 

@@ -34,8 +34,10 @@
 #include "school/model/life/TableSco_RelationDossierInfoMedical.h"
 #include "school/model/life/TableSco_RelationEntrepriseMetier.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
 #include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
 #include "school/model/life/TableSco_RelationStageProfesseur.h"
+#include "school/model/life/TableSco_SessionDeStage.h"
 #include "school/model/life/TableSco_Stage.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoOrientation.h"
@@ -525,6 +527,21 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), pr);
          r.Appreciation = AVariante ? u"B" : u"A";
          r.OrdreHierarchique = AVariante + 1;
+       }},
+      {u"TServiceRelationSessionDeStageRessource",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A room of its own in a session without internships.
+         static int LRang = 0;
+         TypeSessionDeStage se;
+         b->XiSessionDeStage()->ValeursParDefaut(se);
+         se.Libelle = u"Session " + U(std::to_string(++LRang));
+         TypeSalle sa;
+         b->XiSalle()->ValeursParDefaut(sa);
+         sa.Nom = u"Salle de stage " + U(std::to_string(LRang));
+         auto& r = *static_cast<TypeRelationSessionDeStageRessource*>(ARecord);
+         r.NumeroSessionDeStage = LRefs.Creer(b->XiSessionDeStage(), se);
+         r.GenreRessource = TypeGenreRessource::Salle;
+         r.NumeroRessource = LRefs.Creer(b->XiSalle(), sa);
        }},
       {u"TServiceRelationDevoirService",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
