@@ -14,15 +14,21 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/frame/tests/JournalExceptionsEssai.h"
+#include "school/interfaces/grading/ServiceSco_Bulletin.h"
 #include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/interfaces/life/ServiceSco_RelationStageMaitreDeStage.h"
+#include "school/interfaces/life/ServiceSco_RelationStagePeriodeNotation.h"
 #include "school/interfaces/life/ServiceSco_RelationStageProfesseur.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/life/TableSco_DatesStage.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_MaitreDeStage.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
 #include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
+#include "school/model/life/TableSco_RelationStagePeriodeNotation.h"
 #include "school/model/life/TableSco_RelationStageProfesseur.h"
 #include "school/model/life/TableSco_SessionDeStage.h"
 #include "school/model/life/TableSco_Stage.h"
@@ -30,6 +36,7 @@
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Salle.h"
+#include "school/relations/tests/DoublesCompetencesEssai.h"
 
 namespace tessaron {
 namespace essai_relations_stages {
@@ -229,6 +236,106 @@ TEST_F(RessourcesSession, LaCreationParTableauNeRapporteRienMaisJournalise) {
                   0),
               0u);
   }
+}
+
+// The report-card service's write, straight to its table.
+class TBulletinsEssai : public TObjetInterfacable, public TNonApplicable_IServiceBulletin {
+ public:
+  TS_CLASSE(TBulletinsEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceBulletin)
+  explicit TBulletinsEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+  void Modifier(uint32_t ANumeroBulletin, TypeBulletin& ABulletin) override {
+    B->XiBulletin()->Modifier(ANumeroBulletin, ABulletin);
+  }
+  TBaseXiSco* B;
+};
+
+// The session's pupil E in class K all year; K's report-card model for
+// period P1; a second period P2.
+class PeriodesStage : public RessourcesSession {
+ public:
+  PeriodesStage() {
+    essai_competences::InscrireDouble<IServiceBulletin, TBulletinsEssai>(&Proxies, &*Base);
+    P = Proxies.GetService<IServiceRelationStagePeriodeNotation>();
+    Inscrire(K, 1.0, CDateSansFin);
+    LeStage = Base->XiStage()->ListerParSessionDeStage(Session).front();
+    for (uint32_t* p : {&P1, &P2}) {
+      TypePeriodeNotation r;
+      Base->XiPeriodeNotation()->ValeursParDefaut(r);
+      r.Libelle = u"Période " + U(std::to_string(Base->XiPeriodeNotation()->NbArticles()));
+      *p = Refs.Creer(Base->XiPeriodeNotation(), r);
+    }
+    TypeBulletin b;
+    Base->XiBulletin()->ValeursParDefaut(b);
+    b.Nom = u"Modèle";
+    Bulletin = Refs.Creer(Base->XiBulletin(), b);
+    TypeRelationPeriodeNotationClasse l;
+    Base->XiRelationPeriodeNotationClasse()->ValeursParDefaut(l);
+    l.NumeroClasse = K;
+    l.NumeroPeriodeNotation = P1;
+    l.NumeroBulletin = Bulletin;
+    Refs.Creer(Base->XiRelationPeriodeNotationClasse(), l);
+  }
+  ~PeriodesStage() override { P = nullptr; }
+  std::vector<bool> Sections() const {
+    const TypeBulletin& b = Base->XiBulletin()->Article(Bulletin);
+    return {b.AfficherInfosGeneralesStages, b.AfficherEntrepriseStage,
+            b.AfficherAppreciationsProfReferents, b.AfficherAppreciationsMDS};
+  }
+  std::vector<uint32_t> PeriodesDuStage() const {
+    std::vector<uint32_t> l =
+        Base->XiRelationStagePeriodeNotation()->ListerPeriodesDeStage(LeStage);
+    std::sort(l.begin(), l.end());
+    return l;
+  }
+
+  IPtr<IServiceRelationStagePeriodeNotation> P;
+  uint32_t LeStage = 0, P1 = 0, P2 = 0, Bulletin = 0;
+};
+
+TEST_F(PeriodesStage, LesQuatreSectionsSeulementQuandToutesEteintes) {
+  const std::vector<bool> LToutes(4, true);
+  struct TCas {
+    const char* Nom;
+    std::vector<bool> Avant, Apres;
+  };
+  const TCas LCas[] = {
+      {"toutes éteintes", {false, false, false, false}, LToutes},
+      {"une allumée", {false, false, true, false}, {false, false, true, false}},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Base->XiRelationStagePeriodeNotation()->Vider();
+    TypeBulletin b = Base->XiBulletin()->Article(Bulletin);
+    b.AfficherInfosGeneralesStages = c.Avant[0];
+    b.AfficherEntrepriseStage = c.Avant[1];
+    b.AfficherAppreciationsProfReferents = c.Avant[2];
+    b.AfficherAppreciationsMDS = c.Avant[3];
+    Base->XiBulletin()->Modifier(Bulletin, b);
+    uint32_t n = 0;
+    P->Creer(LeStage, P1, n);
+    EXPECT_NE(n, 0u);
+    EXPECT_EQ(Sections(), c.Apres);
+  }
+  // Already linked: nothing made, the number made left 0.
+  uint32_t n = 77;
+  P->Creer(LeStage, P1, n);
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(PeriodesDuStage(), std::vector<uint32_t>{P1});
+}
+
+TEST_F(PeriodesStage, CreationParTableauAvecSuppressionDifferentielle) {
+  const uint32_t LStages[] = {LeStage};
+  const uint32_t LDeux[] = {P1, P2}, LP2[] = {P2};
+  P->CreerTableau(LStages, LDeux, false, OOT_AnnulerSiErreur);
+  EXPECT_EQ(PeriodesDuStage(), (std::vector<uint32_t>{P1, P2}));
+  P->CreerTableau(LStages, LP2, false, OOT_AnnulerSiErreur);
+  EXPECT_EQ(PeriodesDuStage(), (std::vector<uint32_t>{P1, P2}));
+  P->CreerTableau(LStages, LP2, true, OOT_AnnulerSiErreur);
+  EXPECT_EQ(PeriodesDuStage(), std::vector<uint32_t>{P2});
+  // No period and the differential deletion: every link of the internship goes.
+  P->CreerTableau(LStages, {}, true, OOT_ContinuerSiErreur);
+  EXPECT_TRUE(PeriodesDuStage().empty());
 }
 
 }  // namespace essai_relations_stages

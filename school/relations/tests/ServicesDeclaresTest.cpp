@@ -36,6 +36,7 @@
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
 #include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
+#include "school/model/life/TableSco_RelationStagePeriodeNotation.h"
 #include "school/model/life/TableSco_RelationStageProfesseur.h"
 #include "school/model/life/TableSco_SessionDeStage.h"
 #include "school/model/life/TableSco_Stage.h"
@@ -542,6 +543,19 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroSessionDeStage = LRefs.Creer(b->XiSessionDeStage(), se);
          r.GenreRessource = TypeGenreRessource::Salle;
          r.NumeroRessource = LRefs.Creer(b->XiSalle(), sa);
+       }},
+      {u"TServiceRelationStagePeriodeNotation",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // An internship of a pupil without class and a period of its own.
+         static int LRang = 0;
+         TypeStage st;
+         b->XiStage()->ValeursParDefaut(st);
+         TypePeriodeNotation p;
+         b->XiPeriodeNotation()->ValeursParDefaut(p);
+         p.Libelle = u"Période de stage " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationStagePeriodeNotation*>(ARecord);
+         r.NumeroStage = LRefs.Creer(b->XiStage(), st);
+         r.NumeroPeriodeNotation = LRefs.Creer(b->XiPeriodeNotation(), p);
        }},
       {u"TServiceRelationDevoirService",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
