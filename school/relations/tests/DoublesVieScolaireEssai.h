@@ -2,15 +2,20 @@
 // medical and sanction links call, each written straight in its table: a
 // medical record's creation, a pupil's record, a sanction's suspension and
 // dates (the end recomputed from the start, the days and the suspended
-// days the sanction revokes).
+// days the sanction revokes), the meetings of a class brought up to date
+// (noted; a class named Refusee refused).
 #pragma once
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "database/NetResultat.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/life/ServiceSco_DossierMedical.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_RencontreDirect.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -84,10 +89,25 @@ class TSanctionsEssai : public TObjetInterfacable, public TNonApplicable_IServic
   }
 };
 
+class TRencontresDirectEssai : public TObjetInterfacable,
+                               public TNonApplicable_IServiceRencontreDirect {
+ public:
+  TS_CLASSE(TRencontresDirectEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceRencontreDirect)
+  explicit TRencontresDirectEssai(TBaseXiSco*) : TObjetInterfacable(true) {}
+  void ActualiserDeClassePourSession(uint32_t ANumeroClasse, uint32_t ANumeroSession) override {
+    if (ANumeroClasse == Refusee) throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
+    Actualisees.emplace_back(ANumeroClasse, ANumeroSession);
+  }
+  inline static uint32_t Refusee = 0;
+  inline static std::vector<std::pair<uint32_t, uint32_t>> Actualisees;
+};
+
 inline void InscrireDoubles(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase) {
   essai_competences::InscrireDouble<IServiceDossierMedical, TDossiersMedicauxEssai>(AListe, ABase);
   essai_competences::InscrireDouble<IServiceEleve, TElevesEssai>(AListe, ABase);
   essai_competences::InscrireDouble<IServiceSanction, TSanctionsEssai>(AListe, ABase);
+  essai_competences::InscrireDouble<IServiceRencontreDirect, TRencontresDirectEssai>(AListe, ABase);
 }
 
 }  // namespace essai_vie_scolaire

@@ -31,14 +31,20 @@
 #include "school/model/life/TableSco_InfoMedicale.h"
 #include "school/model/life/TableSco_MaitreDeStage.h"
 #include "school/model/life/TableSco_Observation.h"
+#include "school/model/life/TableSco_RelationClasseSessionRencontre.h"
 #include "school/model/life/TableSco_RelationDossierInfoMedical.h"
 #include "school/model/life/TableSco_RelationEntrepriseMetier.h"
+#include "school/model/life/TableSco_RelationRencontreMatiere.h"
+#include "school/model/life/TableSco_RelationRencontreResponsable.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
+#include "school/model/life/TableSco_RelationSessionRencontreProfSalle.h"
 #include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
 #include "school/model/life/TableSco_RelationStagePeriodeNotation.h"
 #include "school/model/life/TableSco_RelationStageProfesseur.h"
+#include "school/model/life/TableSco_Rencontre.h"
 #include "school/model/life/TableSco_SessionDeStage.h"
+#include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/life/TableSco_Stage.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoOrientation.h"
@@ -556,6 +562,65 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationStagePeriodeNotation*>(ARecord);
          r.NumeroStage = LRefs.Creer(b->XiStage(), st);
          r.NumeroPeriodeNotation = LRefs.Creer(b->XiPeriodeNotation(), p);
+       }},
+      {u"TServiceRelationRencontreMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         TypeRencontre re;
+         b->XiRencontre()->ValeursParDefaut(re);
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = u"RMA" + U(std::to_string(++LRang));
+         m.Libelle = u"Matière de rencontre " + U(std::to_string(LRang));
+         auto& r = *static_cast<TypeRelationRencontreMatiere*>(ARecord);
+         r.NumeroRencontre = LRefs.Creer(b->XiRencontre(), re);
+         r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+         r.NumeroMatiereUtilisateur = AVariante ? r.NumeroMatiere : 0;
+       }},
+      {u"TServiceRelationRencontreResponsable",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         TypeRencontre re;
+         b->XiRencontre()->ValeursParDefaut(re);
+         TypeResponsable p;
+         b->XiResponsable()->ValeursParDefaut(p);
+         p.Nom = u"Invité " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationRencontreResponsable*>(ARecord);
+         r.NumeroRencontre = LRefs.Creer(b->XiRencontre(), re);
+         r.NumeroResponsable = LRefs.Creer(b->XiResponsable(), p);
+       }},
+      {u"TServiceRelationSessionRencontreProfSalle",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeSessionRencontre se;
+         b->XiSessionRencontre()->ValeursParDefaut(se);
+         se.Libelle = u"Session de rencontres " + LSuffixe;
+         TypeSalle sa;
+         b->XiSalle()->ValeursParDefaut(sa);
+         sa.Nom = u"Salle de rencontre " + LSuffixe;
+         TypeProfesseur pr;
+         b->XiProfesseur()->ValeursParDefaut(pr);
+         pr.Nom = u"Reçoit " + LSuffixe;
+         auto& r = *static_cast<TypeRelationSessionRencontreProfSalle*>(ARecord);
+         r.NumeroSessionRencontre = LRefs.Creer(b->XiSessionRencontre(), se);
+         r.NumeroSalle = LRefs.Creer(b->XiSalle(), sa);
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), pr);
+       }},
+      {u"TServiceRelationClasseSessionRencontre",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         essai_vie_scolaire::InscrireDoubles(b->ListeProxies(), b);
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeSessionRencontre se;
+         b->XiSessionRencontre()->ValeursParDefaut(se);
+         se.Libelle = u"Session des classes " + LSuffixe;
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"SR" + LSuffixe;
+         auto& r = *static_cast<TypeRelationClasseSessionRencontre*>(ARecord);
+         r.NumeroSession = LRefs.Creer(b->XiSessionRencontre(), se);
+         r.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
        }},
       {u"TServiceRelationDevoirService",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
