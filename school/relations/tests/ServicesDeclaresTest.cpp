@@ -622,6 +622,25 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroSession = LRefs.Creer(b->XiSessionRencontre(), se);
          r.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
        }},
+      {u"TServiceRelationEleveJeuCoefficient",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A pupil and a period of their own; the variants two sets.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeEleve e;
+         b->XiEleve()->ValeursParDefaut(e);
+         e.Nom = u"Coefficients " + LSuffixe;
+         TypePeriodeNotation p;
+         b->XiPeriodeNotation()->ValeursParDefaut(p);
+         p.Libelle = u"Période des coefficients " + LSuffixe;
+         auto& r = *static_cast<TypeRelationEleveJeuCoefficient*>(ARecord);
+         r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
+         r.NumeroPeriodeNotation = LRefs.Creer(b->XiPeriodeNotation(), p);
+         TypeJeuCoefficient j;
+         j.NumeroPeriodeNotation = r.NumeroPeriodeNotation;
+         j.Libelle = AVariante ? u"B" : u"A";
+         r.NumeroJeuCoefficient = LRefs.Creer(b->XiJeuCoefficient(), j);
+       }},
       {u"TServiceRelationDevoirService",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
          // An assessment of its own each time: one row per assessment and service.
