@@ -4,14 +4,20 @@
 // and the edit of a pupil's items by removals then additions, which first
 // gives a pupil without a record a new one (empty doctor's name). Under
 // OOT_AnnulerSiErreur a failing item undoes the whole edit, the new record
-// included; under the other policies the failures are not reported.
+// included; under the other policies the failures are not reported to the
+// caller: each goes to the exception journal by the Idents of the pupil, the
+// record and the information, never with a medical text.
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
@@ -27,6 +33,11 @@
 namespace tessaron {
 
 namespace relation_dossier_info_medical {
+
+TS_RESOURCESTRING(RS_EchecInfoMedicaleNonRapporte,
+                  u"%s non effectué : élève %d, dossier %d, information %d");
+TS_RESOURCESTRING(RS_AjoutInfoMedicale, u"Ajout");
+TS_RESOURCESTRING(RS_RetraitInfoMedicale, u"Retrait");
 
 TXiClientServeur_* Relations(TBaseXiSco* b) {
   return b->XiRelationDossierInfoMedical();
@@ -66,8 +77,10 @@ class TMethodesRelationDossierInfoMedical
     return B->XiEleve()->Article(AEleve).NumeroDossierMedical;
   }
   uint32_t DonnerDossier(uint32_t AEleve);
-  void EnleverInfos(uint32_t ADossier, std::span<const uint32_t> AInfos,
-                    TypeOptionOperationTableau AOption);
+  IPtr<IResultat> EnleverInfos(uint32_t ADossier, std::span<const uint32_t> AInfos,
+                               TypeOptionOperationTableau AOption);
+  void JournaliserEchecs(const IPtr<IResultat>& AResultat, UStringView AOperation, uint32_t AEleve,
+                         uint32_t ADossier) const;
 
   TBaseXiSco* B;
 };
@@ -91,17 +104,36 @@ uint32_t TMethodesRelationDossierInfoMedical::DonnerDossier(uint32_t AEleve) {
 }
 
 // An information the record does not hold is passed over.
-void TMethodesRelationDossierInfoMedical::EnleverInfos(uint32_t ADossier,
-                                                       std::span<const uint32_t> AInfos,
-                                                       TypeOptionOperationTableau AOption) {
+IPtr<IResultat> TMethodesRelationDossierInfoMedical::EnleverInfos(
+    uint32_t ADossier, std::span<const uint32_t> AInfos, TypeOptionOperationTableau AOption) {
   TXiRelationDossierInfoMedical* t = B->XiRelationDossierInfoMedical();
-  ExecuterSurTableau(CreerResultatCreationTableauPartielle(0), B->XiInfoMedicale(), AInfos, AOption,
-                     [&](uint32_t i) {
-                       TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
-                       if (const uint32_t r = t->TrouverParDossierEtInfo(ADossier, i))
-                         Service(B)->Supprimer(r);
-                       LElement.Valider();
-                     });
+  return ExecuterSurTableau(CreerResultatCreationTableauPartielle(0), B->XiInfoMedicale(), AInfos,
+                            AOption, [&](uint32_t i) {
+                              TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
+                              if (const uint32_t r = t->TrouverParDossierEtInfo(ADossier, i))
+                                Service(B)->Supprimer(r);
+                              LElement.Valider();
+                            });
+}
+
+// The failed elements of a result the operation does not return.
+void TMethodesRelationDossierInfoMedical::JournaliserEchecs(const IPtr<IResultat>& AResultat,
+                                                            UStringView AOperation, uint32_t AEleve,
+                                                            uint32_t ADossier) const {
+  std::vector<uint32_t> LInfos;
+  NumerosEnErreurDeResultat(AResultat, LInfos);
+  if (LInfos.empty()) return;
+  const IPtr<IJournalException> j = GetExtensionTypee<IJournalException>();
+  if (!j) return;
+  const auto Ident = [](TXiClientServeur_* ATable, uint32_t n) -> int64_t {
+    return ATable->ArticleExiste(n) ? ATable->GetIdent(n) : 0;
+  };
+  for (uint32_t i : LInfos)
+    j->EcrireMessage(
+        u"IServiceRelationDossierInfoMedical.ModifierInfosMedicalesDeLEleve",
+        Format(RS_EchecInfoMedicaleNonRapporte,
+               {UString(AOperation), Ident(B->XiEleve(), AEleve),
+                Ident(B->XiDossierMedical(), ADossier), Ident(B->XiInfoMedicale(), i)}));
 }
 
 void TMethodesRelationDossierInfoMedical::ModifierInfosMedicalesDeLEleve(
@@ -109,9 +141,11 @@ void TMethodesRelationDossierInfoMedical::ModifierInfosMedicalesDeLEleve(
     const TypeOptionOperationTableau& AOption) {
   TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
   const uint32_t d = DonnerDossier(ANumeroEleve);
-  EnleverInfos(d, AEnlever, AOption);
-  Service(B)->CreerTableau(d, AAjouter, AOption);
+  const IPtr<IResultat> LRetraits = EnleverInfos(d, AEnlever, AOption);
+  const IPtr<IResultat> LAjouts = Service(B)->CreerTableau(d, AAjouter, AOption);
   LPortee.Valider();
+  JournaliserEchecs(LRetraits, Charger(RS_RetraitInfoMedicale), ANumeroEleve, d);
+  JournaliserEchecs(LAjouts, Charger(RS_AjoutInfoMedicale), ANumeroEleve, d);
 }
 
 }  // namespace relation_dossier_info_medical

@@ -30,13 +30,26 @@
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_Entreprise.h"
 #include "school/model/life/TableSco_InfoMedicale.h"
+#include "school/model/life/TableSco_MaitreDeStage.h"
 #include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TableSco_RelationBourseEleveGEP.h"
+#include "school/model/life/TableSco_RelationClasseSessionRencontre.h"
 #include "school/model/life/TableSco_RelationDossierInfoMedical.h"
 #include "school/model/life/TableSco_RelationEntrepriseMetier.h"
 #include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
 #include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
+#include "school/model/life/TableSco_RelationRencontreMatiere.h"
+#include "school/model/life/TableSco_RelationRencontreResponsable.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
+#include "school/model/life/TableSco_RelationSessionRencontreProfSalle.h"
+#include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
+#include "school/model/life/TableSco_RelationStagePeriodeNotation.h"
+#include "school/model/life/TableSco_RelationStageProfesseur.h"
+#include "school/model/life/TableSco_Rencontre.h"
+#include "school/model/life/TableSco_SessionDeStage.h"
+#include "school/model/life/TableSco_SessionRencontre.h"
+#include "school/model/life/TableSco_Stage.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoOrientation.h"
@@ -54,9 +67,13 @@
 #include "school/model/people/TableSco_RelationProfNiveau.h"
 #include "school/model/people/TableSco_RelationProfPoleDisciplinaire.h"
 #include "school/model/people/TableSco_RelationProfesseurEtablissementVS.h"
+#include "school/model/people/TableSco_RelationProfessionSituation.h"
 #include "school/model/people/TableSco_RelationProfsIncompatibles.h"
 #include "school/model/people/TableSco_RelationRemplacantMatiere.h"
 #include "school/model/people/TableSco_Responsable.h"
+#include "school/model/settings/TableSco_Famille.h"
+#include "school/model/settings/TableSco_RelationFamille.h"
+#include "school/model/settings/TableSco_SousFamille.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
@@ -95,6 +112,7 @@
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 #include "school/relations/tests/DoublesCompetencesEssai.h"
+#include "school/relations/tests/DoublesVieScolaireEssai.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
 #include "school/relations/tests/SocleEssai.h"
 
@@ -518,6 +536,182 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroInfoMedicale = LRefs.Creer(b->XiInfoMedicale(), i);
          r.DateRappel = AVariante ? 45100.0 : 45000.0;
          r.Confidentiel = AVariante != 0;
+       }},
+      {u"TServiceRelationFamille",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A class filed in a sub-family of a family of classes, all of their own.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeFamille f;
+         f.Nom = u"Famille " + LSuffixe;
+         f.GenresFamille.Inclure(FAM_Classe);
+         TypeSousFamille sf;
+         sf.Nom = u"Sous-famille " + LSuffixe;
+         sf.NumeroFamille = LRefs.Creer(b->XiFamille(), f);
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"FA" + LSuffixe;
+         auto& r = *static_cast<TypeRelationFamille*>(ARecord);
+         r.NumeroFamille = sf.NumeroFamille;
+         r.NumeroSousFamille = LRefs.Creer(b->XiSousFamille(), sf);
+         r.GenreFamilleElement = FAM_Classe;
+         r.NumeroElement = LRefs.Creer(b->XiClasse(), k);
+       }},
+      {u"TServiceRelationProfessionSituation",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeProfession p;
+         p.LibelleLong = u"Profession " + LSuffixe;
+         TypeSituation s;
+         s.LibelleLong = u"Situation " + LSuffixe;
+         auto& r = *static_cast<TypeRelationProfessionSituation*>(ARecord);
+         r.NumeroProfession = LRefs.Creer(b->XiProfession(), p);
+         r.NumeroSituation = LRefs.Creer(b->XiSituation(), s);
+       }},
+      {u"TServiceRelationSanctionSanctionsPrecedentes",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // Two sanctions of the pupil the references share.
+         essai_vie_scolaire::InscrireDoubles(b->ListeProxies(), b);
+         TypeSanction s;
+         b->XiSanction()->ValeursParDefaut(s);
+         auto& r = *static_cast<TypeRelationSanctionSanctionsPrecedentes*>(ARecord);
+         r.NumeroSanctionPrecedente = LRefs.Creer(b->XiSanction(), s);
+         r.NumeroSanction = LRefs.Creer(b->XiSanction(), s);
+       }},
+      {u"TServiceRelationStageMaitreDeStage",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         TypeStage st;
+         b->XiStage()->ValeursParDefaut(st);
+         TypeMaitreDeStage m;
+         b->XiMaitreDeStage()->ValeursParDefaut(m);
+         m.Nom = u"Maître " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationStageMaitreDeStage*>(ARecord);
+         r.NumeroStage = LRefs.Creer(b->XiStage(), st);
+         r.NumeroMaitreDeStage = LRefs.Creer(b->XiMaitreDeStage(), m);
+         r.Appreciation = AVariante ? u"B" : u"A";
+         r.OrdreHierarchique = AVariante + 1;
+       }},
+      {u"TServiceRelationStageProfesseur",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         TypeStage st;
+         b->XiStage()->ValeursParDefaut(st);
+         TypeProfesseur pr;
+         b->XiProfesseur()->ValeursParDefaut(pr);
+         pr.Nom = u"Référent " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationStageProfesseur*>(ARecord);
+         r.NumeroStage = LRefs.Creer(b->XiStage(), st);
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), pr);
+         r.Appreciation = AVariante ? u"B" : u"A";
+         r.OrdreHierarchique = AVariante + 1;
+       }},
+      {u"TServiceRelationSessionDeStageRessource",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A room of its own in a session without internships.
+         static int LRang = 0;
+         TypeSessionDeStage se;
+         b->XiSessionDeStage()->ValeursParDefaut(se);
+         se.Libelle = u"Session " + U(std::to_string(++LRang));
+         TypeSalle sa;
+         b->XiSalle()->ValeursParDefaut(sa);
+         sa.Nom = u"Salle de stage " + U(std::to_string(LRang));
+         auto& r = *static_cast<TypeRelationSessionDeStageRessource*>(ARecord);
+         r.NumeroSessionDeStage = LRefs.Creer(b->XiSessionDeStage(), se);
+         r.GenreRessource = TypeGenreRessource::Salle;
+         r.NumeroRessource = LRefs.Creer(b->XiSalle(), sa);
+       }},
+      {u"TServiceRelationStagePeriodeNotation",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // An internship of a pupil without class and a period of its own.
+         static int LRang = 0;
+         TypeStage st;
+         b->XiStage()->ValeursParDefaut(st);
+         TypePeriodeNotation p;
+         b->XiPeriodeNotation()->ValeursParDefaut(p);
+         p.Libelle = u"Période de stage " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationStagePeriodeNotation*>(ARecord);
+         r.NumeroStage = LRefs.Creer(b->XiStage(), st);
+         r.NumeroPeriodeNotation = LRefs.Creer(b->XiPeriodeNotation(), p);
+       }},
+      {u"TServiceRelationRencontreMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         TypeRencontre re;
+         b->XiRencontre()->ValeursParDefaut(re);
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = u"RMA" + U(std::to_string(++LRang));
+         m.Libelle = u"Matière de rencontre " + U(std::to_string(LRang));
+         auto& r = *static_cast<TypeRelationRencontreMatiere*>(ARecord);
+         r.NumeroRencontre = LRefs.Creer(b->XiRencontre(), re);
+         r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+         r.NumeroMatiereUtilisateur = AVariante ? r.NumeroMatiere : 0;
+       }},
+      {u"TServiceRelationRencontreResponsable",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         TypeRencontre re;
+         b->XiRencontre()->ValeursParDefaut(re);
+         TypeResponsable p;
+         b->XiResponsable()->ValeursParDefaut(p);
+         p.Nom = u"Invité " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationRencontreResponsable*>(ARecord);
+         r.NumeroRencontre = LRefs.Creer(b->XiRencontre(), re);
+         r.NumeroResponsable = LRefs.Creer(b->XiResponsable(), p);
+       }},
+      {u"TServiceRelationSessionRencontreProfSalle",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeSessionRencontre se;
+         b->XiSessionRencontre()->ValeursParDefaut(se);
+         se.Libelle = u"Session de rencontres " + LSuffixe;
+         TypeSalle sa;
+         b->XiSalle()->ValeursParDefaut(sa);
+         sa.Nom = u"Salle de rencontre " + LSuffixe;
+         TypeProfesseur pr;
+         b->XiProfesseur()->ValeursParDefaut(pr);
+         pr.Nom = u"Reçoit " + LSuffixe;
+         auto& r = *static_cast<TypeRelationSessionRencontreProfSalle*>(ARecord);
+         r.NumeroSessionRencontre = LRefs.Creer(b->XiSessionRencontre(), se);
+         r.NumeroSalle = LRefs.Creer(b->XiSalle(), sa);
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), pr);
+       }},
+      {u"TServiceRelationClasseSessionRencontre",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         essai_vie_scolaire::InscrireDoubles(b->ListeProxies(), b);
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeSessionRencontre se;
+         b->XiSessionRencontre()->ValeursParDefaut(se);
+         se.Libelle = u"Session des classes " + LSuffixe;
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"SR" + LSuffixe;
+         auto& r = *static_cast<TypeRelationClasseSessionRencontre*>(ARecord);
+         r.NumeroSession = LRefs.Creer(b->XiSessionRencontre(), se);
+         r.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+       }},
+      {u"TServiceRelationEleveJeuCoefficient",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A pupil and a period of their own; the variants two sets.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeEleve e;
+         b->XiEleve()->ValeursParDefaut(e);
+         e.Nom = u"Coefficients " + LSuffixe;
+         TypePeriodeNotation p;
+         b->XiPeriodeNotation()->ValeursParDefaut(p);
+         p.Libelle = u"Période des coefficients " + LSuffixe;
+         auto& r = *static_cast<TypeRelationEleveJeuCoefficient*>(ARecord);
+         r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
+         r.NumeroPeriodeNotation = LRefs.Creer(b->XiPeriodeNotation(), p);
+         TypeJeuCoefficient j;
+         j.NumeroPeriodeNotation = r.NumeroPeriodeNotation;
+         j.Libelle = AVariante ? u"B" : u"A";
+         r.NumeroJeuCoefficient = LRefs.Creer(b->XiJeuCoefficient(), j);
        }},
       {u"TServiceRelationDevoirService",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

@@ -67,8 +67,8 @@ class Bulletins : public ::testing::Test {
   Bulletins() {
     InscrireDouble<IServiceParametresConfiguration, TConfigurationEssai>(&E.Proxies, &*E.Base,
                                                                          &E.Journal);
-    InscrireDouble<IServiceRelationStagePeriodeNotation, TStagesPeriodesEssai>(&E.Proxies, &*E.Base,
-                                                                               &E.Journal);
+    SubstituerDouble<IServiceRelationStagePeriodeNotation, TStagesPeriodesEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
     S = E.Service<IServiceBulletin>();
     S->Creer(u"Standard", Standard);
     E.Base->XiBulletin()->ProtegerBulletin(Standard);
