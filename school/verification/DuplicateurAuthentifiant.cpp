@@ -209,7 +209,7 @@ void TDuplicateurAuthentifiant::DupliquerLAuthentifiant(uint32_t ANumeroAuthenti
   FABout.clear();
   TXiAuthentifiant* LLogins = ABaseXiSco->XiAuthentifiant();
   if (!LLogins->Lire(ANumeroAuthentifiant, FAuthentifiant)) return;
-  // 1. Every holder a fresh login of the kind it holds the shared one by.
+  // Every holder a fresh login of the kind it holds the shared one by.
   for (int i = TInspecteurs; i <= TEleves; ++i) {
     const TTitulaires& t = *KTitulaires[i];
     std::vector<uint32_t>& LListe = FDictionnaireReferencant[i];
@@ -225,12 +225,12 @@ void TDuplicateurAuthentifiant::DupliquerLAuthentifiant(uint32_t ANumeroAuthenti
       }
     }
   }
-  // 2. The shared record goes.
+  // The shared record goes.
   try {
     ServiceRequis<IServiceAuthentifiant>(ABaseXiSco)->Supprimer(ANumeroAuthentifiant);
   } catch (const Exception&) {
   }
-  // 3. The shared name and password copied back, table by table.
+  // The shared name and password copied back, table by table.
   for (int i : KOrdreCopie) {
     const TTitulaires& t = *KTitulaires[i];
     const auto LListe = FDictionnaireReferencant.find(i);

@@ -79,7 +79,7 @@ class TVerificationRREModele : public TBase {
   }
 };
 
-// 1. Only classes and class parts.
+// Only classes and class parts.
 class TVerificateurGenreRessourceDeRelationRessourceEleve
     : public TVerificationRREModele<TVerificationArticleScoCorrectionSuppression> {
  public:
@@ -96,7 +96,7 @@ class TVerificateurGenreRessourceDeRelationRessourceEleve
   }
 };
 
-// 2. The days in a part without being in its class: the pupil leaves the
+// The days in a part without being in its class: the pupil leaves the
 // part over them.
 class TVerificateurParenteRessourceDeRelationRessourceEleve
     : public TVerificationRelationRessourceEleve {
@@ -139,7 +139,7 @@ class TVerificateurParenteRessourceDeRelationRessourceEleve
   }
 };
 
-// 3. A GAEV part and its sister parts at once: reported only.
+// A GAEV part and its sister parts at once: reported only.
 class TVerificateurPresenceSimultanneeEleveDansPartiesGAEVSoeurs
     : public TVerificationRelationRessourceEleve {
  public:
@@ -171,7 +171,7 @@ class TVerificateurPresenceSimultanneeEleveDansPartiesGAEVSoeurs
   }
 };
 
-// 4. A start after the end: the membership is destroyed through its
+// A start after the end: the membership is destroyed through its
 // service.
 class TVerificateurCoherenceDateRelationRessource : public TVerificationRelationRessourceEleve {
  public:
@@ -222,7 +222,7 @@ uint8_t BornesHorsAnnee(TBaseXiSco* ABase, const TypeRelationRessourceEleve& r, 
   return f;
 }
 
-// 5. Each bound outside the year brought into it.
+// Each bound outside the year brought into it.
 class TVerificateurDatesDeRelationDansAnneesScolaire
     : public TVerificationRREModele<TVerificationArticleScoCorrectionModification> {
  public:
@@ -254,7 +254,7 @@ class TVerificateurDatesDeRelationDansAnneesScolaire
   uint8_t FErreurs = 0;
 };
 
-// 6. Each bound outside the pupil's presence in the establishment brought
+// Each bound outside the pupil's presence in the establishment brought
 // into it.
 class TVerificateurDatesDeRelationCoherencePresenceEtab
     : public TVerificationRREModele<TVerificationArticleScoCorrectionModification> {
@@ -299,7 +299,7 @@ class TVerificateurDatesDeRelationCoherencePresenceEtab
   TypeEleve FEleve;
 };
 
-// 7. A membership of a placeholder class, group or part.
+// A membership of a placeholder class, group or part.
 class TVerificateurAucuneRessourceBidon
     : public TVerificationRREModele<TVerificationArticleScoCorrectionSuppression> {
  public:
@@ -324,7 +324,7 @@ class TVerificateurAucuneRessourceBidon
   }
 };
 
-// 8. A membership sharing no day with the school year (single check only).
+// A membership sharing no day with the school year (single check only).
 class TVerificateurRelationDansAnneesScolaire
     : public TVerificationRREModele<TVerificationArticleScoCorrectionSuppression> {
  public:

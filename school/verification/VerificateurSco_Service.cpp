@@ -126,7 +126,7 @@ uint32_t MatiereMere(TBaseXiSco* B, uint32_t ASousMatiere) {
   return B->XiSousMatiere()->GetNumeroMatiereMere(ASousMatiere);
 }
 
-// 1. The teacher of a class's service: the first existing head teacher of
+// The teacher of a class's service: the first existing head teacher of
 // the class, else the predefined undesignated teacher.
 class TVerificateurProfesseurDeService : public TVerificationArticleScoCorrectionModification {
  public:
@@ -152,7 +152,7 @@ class TVerificateurProfesseurDeService : public TVerificationArticleScoCorrectio
   }
 };
 
-// 2. The father of a service: a part service's is its whole-group service,
+// The father of a service: a part service's is its whole-group service,
 // a sub-service's the subject service of its class or group, a subject
 // service of a whole class or group is its own.
 class TVerificateurServicePereDeService : public TVerificationArticleSco {
@@ -247,7 +247,7 @@ class TVerificateurServicePereDeService : public TVerificationArticleSco {
   bool FAutoriseCreation = false;
 };
 
-// 3. A part service's class is one of its group's classes.
+// A part service's class is one of its group's classes.
 class TVerificateurClasseDeServicePartie : public TVerificationArticleScoCorrectionSuppression {
  public:
   TS_CLASSE(TVerificateurClasseDeServicePartie, TVerificationArticleScoCorrectionSuppression)
@@ -262,7 +262,7 @@ class TVerificateurClasseDeServicePartie : public TVerificationArticleScoCorrect
   }
 };
 
-// 4. The subject group of a class's subject service is tied to the class's
+// The subject group of a class's subject service is tied to the class's
 // level.
 class TVerificateurExistenceRelationNiveauMetaMatiereDeService : public TVerificationArticleSco {
  public:
@@ -301,7 +301,7 @@ class TVerificateurExistenceRelationNiveauMetaMatiereDeService : public TVerific
   uint32_t FNiveau = 0;
 };
 
-// 5. A co-taught subject service: its teacher among those of its
+// A co-taught subject service: its teacher among those of its
 // sub-services, and more than one teacher.
 class TVerificateurCoEnseignementDeService : public TVerificationArticleSco {
  public:
@@ -361,7 +361,7 @@ class TVerificateurCoEnseignementDeService : public TVerificationArticleSco {
   bool FLeServiceResteEnCoEnseignement = true;
 };
 
-// 6. A whole-group service has a part service for each class of its group.
+// A whole-group service has a part service for each class of its group.
 class TVerificateurServicesPartiesDeServiceEnGroupe : public TVerificationArticleSco {
  public:
   TS_CLASSE(TVerificateurServicesPartiesDeServiceEnGroupe, TVerificationArticleSco)
@@ -403,7 +403,7 @@ class TVerificateurServicesPartiesDeServiceEnGroupe : public TVerificationArticl
   std::set<uint32_t> FListeClasses;
 };
 
-// 7. A sub-service's sub-subject belongs to its father's subject.
+// A sub-service's sub-subject belongs to its father's subject.
 class TVerificateurMatiereMereDeSousService : public TVerificationArticleSco {
  public:
   TS_CLASSE(TVerificateurMatiereMereDeSousService, TVerificationArticleSco)
@@ -448,7 +448,7 @@ class TVerificateurMatiereMereDeSousService : public TVerificationArticleSco {
   uint32_t FNumeroMatiereMere = 0;
 };
 
-// 8. A whole-group service's part services have its teacher.
+// A whole-group service's part services have its teacher.
 class TVerificateurProfesseurServicesPartiesDeServiceEnGroupe : public TVerificationArticleSco {
  public:
   TS_CLASSE(TVerificateurProfesseurServicesPartiesDeServiceEnGroupe, TVerificationArticleSco)
@@ -487,7 +487,7 @@ class TVerificateurProfesseurServicesPartiesDeServiceEnGroupe : public TVerifica
   }
 };
 
-// 9. A sub-service's grading periods are those of its subject service, and
+// A sub-service's grading periods are those of its subject service, and
 // active only where it is; a co-taught service's active periods are active
 // for its sub-services.
 class TVerificateurPeriodeNotationDeSousService : public TVerificationArticleSco {
@@ -573,7 +573,7 @@ class TVerificateurPeriodeNotationDeSousService : public TVerificationArticleSco
   std::vector<TypeRelationPeriodeNotationService> FListeRelationsACreer;
 };
 
-// 10. Only a part service is attached, and to a whole-class subject service.
+// Only a part service is attached, and to a whole-class subject service.
 class TVerificateurServiceDeRattachement : public TVerificationArticleScoCorrectionModification {
  public:
   TS_CLASSE(TVerificateurServiceDeRattachement, TVerificationArticleScoCorrectionModification)
@@ -602,7 +602,7 @@ class TVerificateurServiceDeRattachement : public TVerificationArticleScoCorrect
   }
 };
 
-// 11. The teacher of a service with marks is tied to its subject group in
+// The teacher of a service with marks is tied to its subject group in
 // each of its levels.
 class TVerificateurRelationProfMetaMatiereDeService : public TVerificationArticleSco {
  public:
@@ -650,7 +650,7 @@ class TVerificateurRelationProfMetaMatiereDeService : public TVerificationArticl
   std::set<uint32_t> FEnsembleNiveaux;
 };
 
-// 12. A service that is no part service has a relation for each grading
+// A service that is no part service has a relation for each grading
 // period, and a subject service one for the period 0. Class method only.
 class TVerificateurServicePeriodeNotationManquante : public TVerificationArticleSco {
  public:
@@ -711,7 +711,7 @@ class TVerificateurServicePeriodeNotationManquante : public TVerificationArticle
   std::set<uint32_t> FListePeriodesNotations;
 };
 
-// 13. A subject service without sub-services computes its own average.
+// A subject service without sub-services computes its own average.
 // Class method only.
 class TVerificateurCoherenceParametrageMoyenne
     : public TVerificationArticleScoCorrectionModification {
