@@ -10,6 +10,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 
 namespace tessaron {
 
@@ -25,6 +26,10 @@ uint32_t MatiereReservee(TBaseXiSco* ABase) {
 
 uint32_t EntetePrincipal(TBaseXiSco* ABase) {
   return ABase->XiEntete()->NumeroEnteteParDefaut();
+}
+
+uint32_t PonderationReservee(TBaseXiSco* ABase) {
+  return ABase->XiPonderation()->NumeroPonderationParDefaut();
 }
 
 TXiClientServeur_* TableDeclaree(TBaseXiSco* ABase, std::u16string_view ANomClasse) {
