@@ -29,6 +29,7 @@
 #include "school/model/forecast/TableSco_RelationStructureServiceClassePrev.h"
 #include "school/model/forecast/TableSco_ServicePrevisionnel.h"
 #include "school/model/forecast/TableSco_StructureClassePrev.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_RelationMatiereMEF.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/verification/DeclarationVerificateur.h"
@@ -286,8 +287,22 @@ class PrevisionVerifiee : public ::testing::Test {
     Casser(AP, [](TypeServicePrevisionnel& x) { ++x.NombreDeFils; });
     TypeCoursPrevisionnel c;
     c.NumeroAlignementPrev = m.NumeroAlignementPrev;
-    B()->XiCoursPrevisionnel()->CreerArticle(c);
+    c.NumeroNiveau = B()->XiClassePrev()->Article(Classe).NumeroNiveau;
+    c.ListeCompositions.Append(TypeCompositionCoursPrev{1, Place() * 2, false, false});
+    Cours = B()->XiCoursPrevisionnel()->CreerArticle(c);
     return f;
+  }
+
+  // The grid's place.
+  TypeDuree Place() {
+    return B()->ParametresGrille()->GetDureeSequence() /
+           double(B()->ParametresGrille()->GetPlacesParSequence());
+  }
+  TypeCoursPrevisionnel LC(uint32_t n) { return B()->XiCoursPrevisionnel()->Article(n); }
+  void CasserCours(uint32_t n, const std::function<void(TypeCoursPrevisionnel&)>& AChanger) {
+    TypeCoursPrevisionnel c = LC(n);
+    AChanger(c);
+    B()->XiCoursPrevisionnel()->DoModifier(n, &c);
   }
 
   // The checks of the declared verifier over its table; the pass's text.
@@ -306,7 +321,8 @@ class PrevisionVerifiee : public ::testing::Test {
   }
 
   essai_structure::TEcoleEssai E;
-  uint32_t Classe = 0, RelationMEF = 0, Matiere = 0, Pere = 0, Fils = 0;
+  // Cours: the last son's forecast course.
+  uint32_t Classe = 0, RelationMEF = 0, Matiere = 0, Pere = 0, Fils = 0, Cours = 0;
 };
 
 }  // namespace tessaron::essai_prevision_verifiee

@@ -10,7 +10,7 @@ namespace tessaron::essai_prevision_verifiee {
 
 namespace {
 
-constexpr const char16_t* KVerificateur = u"TVerificateurServicePrevisionnel";
+constexpr const char16_t* KVerificateurServices = u"TVerificateurServicePrevisionnel";
 
 bool MemeService(const TypeServicePrevisionnel& a, const TypeServicePrevisionnel& b) {
   return a.EstPere == b.EstPere && a.EstRegroupement == b.EstRegroupement &&
@@ -20,7 +20,7 @@ bool MemeService(const TypeServicePrevisionnel& a, const TypeServicePrevisionnel
 }
 
 TEST_F(PrevisionVerifiee, ArbreSainSansRapport) {
-  EXPECT_EQ(Passe(KVerificateur), u"");
+  EXPECT_EQ(Passe(KVerificateurServices), u"");
   EXPECT_TRUE(E.Journal.Appels.empty());
 }
 
@@ -158,11 +158,11 @@ TEST_F(PrevisionVerifiee, FautesDUnServiceCorrigees) {
     SCOPED_TRACE(c.Nom);
     PrevisionVerifiee t;
     c.Casser(t);
-    const UString r = t.Passe(KVerificateur);
+    const UString r = t.Passe(KVerificateurServices);
     for (const std::u16string& x : c.Textes) EXPECT_TRUE(Contient(r, UString(x))) << VersUtf8(r);
     c.Verifier(t);
     // Repaired: a second pass finds nothing more.
-    if (c.Repare) EXPECT_EQ(t.Passe(KVerificateur, 0), u"") << VersUtf8(r);
+    if (c.Repare) EXPECT_EQ(t.Passe(KVerificateurServices, 0), u"") << VersUtf8(r);
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(PrevisionVerifiee, PasseSansCorrectionNeChangeRien) {
     s.NumeroAlignementMatiere = 0;
   });
   const TypeServicePrevisionnel p = L(Pere), f = L(Fils);
-  const UString r = Passe(KVerificateur, 0);
+  const UString r = Passe(KVerificateurServices, 0);
   for (const char16_t* x : {u"NumeroServicePere incorrect", u"Nombre de fils incohérent",
                             u"Des durées sont négatives", u"pas d'alignement"})
     EXPECT_TRUE(Contient(r, x)) << VersUtf8(r);
@@ -195,7 +195,7 @@ TEST_F(PrevisionVerifiee, RegroupementAuxFilsNonPeresRefait) {
   Casser(g, [](TypeServicePrevisionnel& s) { s.EstRegroupement = true; });
   const uint32_t a = NouveauFils(g, H(1), {}, {});
   const uint32_t b = NouveauFils(g, H(2), {}, {});
-  const UString r = Passe(KVerificateur);
+  const UString r = Passe(KVerificateurServices);
   EXPECT_TRUE(Contient(r, u"Un descendant du regroupement n'est pas père numéro " + Nu(g)))
       << VersUtf8(r);
   EXPECT_TRUE(Contient(r, u"Correction descendants du regroupement numéro " + Nu(g)));
@@ -221,7 +221,7 @@ TEST_F(PrevisionVerifiee, RecreationRefuseeLaisseLeService) {
   const uint32_t a = NouveauFils(g, H(1), {}, {});
   const TypeServicePrevisionnel LAvant = L(a);
   E.Journal.Echecs.insert("Service.CreerSurModele");
-  const UString r = Passe(KVerificateur);
+  const UString r = Passe(KVerificateurServices);
   EXPECT_TRUE(Contient(r, u"EXCEPTION SUR CORRECTION")) << VersUtf8(r);
   EXPECT_TRUE(Contient(r, u"refusé par le double")) << VersUtf8(r);
   ASSERT_TRUE(Services()->ArticleExiste(a));
@@ -238,7 +238,7 @@ TEST_F(PrevisionVerifiee, ReparationIgnoreeSupprimeALaSecondeTentative) {
   const std::string s = "Service.Supprimer " + std::to_string(Fils);
   E.Journal.Echecs.insert(m + " sourd");
   E.Journal.Echecs.insert(s + " sourd");
-  const UString r = Passe(KVerificateur);
+  const UString r = Passe(KVerificateurServices);
   EXPECT_EQ(E.Journal.De("Service."), (std::vector<std::string>{m, s}));
   EXPECT_TRUE(Contient(r, u"Suppression du ServicePrevisionnel numéro " + Nu(Fils)));
   EXPECT_FALSE(Contient(r, u"NOMBRE MAXIMUM DE CORRECTIONS")) << VersUtf8(r);
@@ -258,7 +258,7 @@ TEST_F(PrevisionVerifiee, StructuresEnTropDUnGenre) {
     l.NumeroService = Pere;
     B()->XiRelationStructureServiceClassePrev()->CreerArticle(l);
   }
-  const UString r = Passe(KVerificateur);
+  const UString r = Passe(KVerificateurServices);
   EXPECT_TRUE(Contient(r, u"Trop de structures prev pour service previsionnel numéro " + Nu(Pere)))
       << VersUtf8(r);
   EXPECT_EQ(B()->XiRelationStructureServiceClassePrev()->ListerStructures(Pere),
@@ -268,7 +268,7 @@ TEST_F(PrevisionVerifiee, StructuresEnTropDUnGenre) {
 // The patchers' rule runs the negative-duration check alone, correcting.
 TEST_F(PrevisionVerifiee, DureeNegativeParLeRegistre) {
   const TypeExecutionRegleVerification LRegle = TRegistreReglesVerification::Trouver(
-      KVerificateur, u"CorrigerServicePrevisionnelDureeNegative");
+      KVerificateurServices, u"CorrigerServicePrevisionnelDureeNegative");
   ASSERT_TRUE(LRegle);
   IPtr<IErreur> LRapport;
   LRegle(B(), LRapport);
@@ -285,7 +285,7 @@ TEST_F(PrevisionVerifiee, DureeNegativeParLeRegistre) {
   EXPECT_EQ(L(Pere).NombreDeFils, 4u);
   for (const char16_t* m :
        {u"VerifierServicePrevisionnelDe15000A15011", u"CorrigerAlignementInexistantPourFils"})
-    EXPECT_TRUE(TRegistreReglesVerification::Trouver(KVerificateur, m)) << VersUtf8(m);
+    EXPECT_TRUE(TRegistreReglesVerification::Trouver(KVerificateurServices, m)) << VersUtf8(m);
 }
 
 }  // namespace
