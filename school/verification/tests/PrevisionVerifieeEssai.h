@@ -17,6 +17,7 @@
 #include "database/VerificateurTable.h"
 #include "school/interfaces/forecast/ServiceSco_AlignementPrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_CoursPrevisionnel.h"
+#include "school/interfaces/forecast/ServiceSco_ProfesseurPrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_RelationServicesPrevisionnels.h"
 #include "school/interfaces/forecast/ServiceSco_ServicePrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_StructureClassePrev.h"
@@ -24,6 +25,9 @@
 #include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
 #include "school/model/forecast/TableSco_ClassePrev.h"
 #include "school/model/forecast/TableSco_CoursPrevisionnel.h"
+#include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
+#include "school/model/forecast/TableSco_RelationClassePrevMEF.h"
+#include "school/model/forecast/TableSco_RelationProfesseurPrevisionnel.h"
 #include "school/model/forecast/TableSco_RelationServicePrevisionnelMatiereMEF.h"
 #include "school/model/forecast/TableSco_RelationServicesPrevisionnels.h"
 #include "school/model/forecast/TableSco_RelationStructureServiceClassePrev.h"
@@ -31,6 +35,7 @@
 #include "school/model/forecast/TableSco_StructureClassePrev.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_RelationMatiereMEF.h"
+#include "school/queries/forecast/RequetesPrevisionnels.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/verification/DeclarationVerificateur.h"
 
@@ -89,6 +94,20 @@ class TServicesPrevEssai : public TDouble, public TNonApplicable_IServiceService
     J->Noter("Service.DetacherDAlignement " + N(n));
     Ecrire(n, [&](TypeServicePrevisionnel& s) { s.NumeroAlignementMatiere = 0; });
   }
+  // A father of the class with its MEF link.
+  void CreerSelonRelationMatiereMEFPourClassePrev(uint32_t r, uint32_t k, bool,
+                                                  uint32_t& ANumeroCree) override {
+    J->Noter("Service.CreerSelonRelation " + N(r) + " " + N(k));
+    TypeServicePrevisionnel s;
+    T()->ValeursParDefaut(s);
+    s.NumeroClassePrev = k;
+    s.NumeroMatiere = B->XiRelationMatiereMEF()->Article(r).NumeroMatiere;
+    ANumeroCree = T()->CreerArticle(s);
+    TypeRelationServicePrevisionnelMatiereMEF m;
+    m.NumeroServicePrev = ANumeroCree;
+    m.NumeroRelationMatiereMEF = r;
+    B->XiRelationServicePrevisionnelMatiereMEF()->CreerArticle(m);
+  }
   void SupprimerAlignement(uint32_t n) override { J->Noter("Service.SupprimerAlignement " + N(n)); }
   void CreerFilsDePere(uint32_t n, bool) override { J->Noter("Service.CreerFilsDePere " + N(n)); }
   // With its links, courses, MEF links and class-structure links.
@@ -127,6 +146,32 @@ class TServicesPrevEssai : public TDouble, public TNonApplicable_IServiceService
     TypeServicePrevisionnel s = T()->Article(n);
     AChanger(s);
     T()->Modifier(n, s);
+  }
+};
+
+// Forecast teachers, and the forecast class structures' counts.
+class TProfsPrevEssai : public TDouble, public TNonApplicable_IServiceProfesseurPrevisionnel {
+ public:
+  TS_CLASSE(TProfsPrevEssai, TDouble)
+  TS_INTERFACES(IServiceProfesseurPrevisionnel)
+  using TDouble::TDouble;
+  void Creer(uint32_t l, uint32_t c, uint32_t p, uint32_t& ANumeroCree) override {
+    J->Noter("ProfPrev.Creer " + N(l) + " " + N(c) + " " + N(p));
+    TypeProfesseurPrevisionnel r;
+    r.NumeroAlignementMatiere = l;
+    r.NumeroProfSouhaite = p;
+    r.Duree = B->RequetesPrevisionnels()->GetDureeCoursPrevisionnel(c, false);
+    ANumeroCree = B->XiProfesseurPrevisionnel()->CreerArticle(r);
+  }
+  void InitialiserDuree(uint32_t n, const TypeDuree& d) override {
+    J->Noter("ProfPrev.InitialiserDuree " + N(n));
+    TypeProfesseurPrevisionnel r = B->XiProfesseurPrevisionnel()->Article(n);
+    r.Duree = d;
+    B->XiProfesseurPrevisionnel()->Modifier(n, r);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("ProfPrev.Supprimer " + N(n));
+    B->XiProfesseurPrevisionnel()->DoSupprimer(n);
   }
 };
 
@@ -199,6 +244,12 @@ class TStructuresClassePrevEssai : public TDouble,
   TS_CLASSE(TStructuresClassePrevEssai, TDouble)
   TS_INTERFACES(IServiceStructureClassePrev)
   using TDouble::TDouble;
+  void ModifierNombreStructures(uint32_t n, uint32_t v) override {
+    J->Noter("Structure.ModifierNombreStructures " + N(n) + " " + N(v));
+    TypeStructureClassePrev x = B->XiStructureClassePrev()->Article(n);
+    x.NombreStructures = v;
+    B->XiStructureClassePrev()->Modifier(n, x);
+  }
   void Supprimer(uint32_t n) override {
     J->Noter("Structure.Supprimer " + N(n));
     TXiRelationStructureServiceClassePrev* b = B->XiRelationStructureServiceClassePrev();
@@ -223,6 +274,7 @@ class PrevisionVerifiee : public ::testing::Test {
     Substituer<IServiceAlignementPrevisionnel, TAlignementsPrevEssai>();
     Substituer<IServiceRelationServicesPrevisionnels, TLiensPeresEssai>();
     Substituer<IServiceStructureClassePrev, TStructuresClassePrevEssai>();
+    Substituer<IServiceProfesseurPrevisionnel, TProfsPrevEssai>();
     TypeClassePrev k;
     b->XiClassePrev()->ValeursParDefaut(k);
     k.Nom = u"6A";
@@ -267,6 +319,8 @@ class PrevisionVerifiee : public ::testing::Test {
   uint32_t NouveauFils(uint32_t AP, TypeDuree AClasse, TypeDuree ADedoublee, TypeDuree AReduite) {
     TypeAlignementPrevisionnel a;
     a.NumeroMatiere = Matiere;
+    // An alignment of one service has no colour.
+    a.Couleur = TColor(0x1FFFFFFF);
     TypeAlignementMatierePrevisionnel m;
     m.NumeroMatiere = Matiere;
     m.NumeroAlignementPrev = B()->XiAlignementPrevisionnel()->CreerArticle(a);
@@ -290,6 +344,10 @@ class PrevisionVerifiee : public ::testing::Test {
     c.NumeroNiveau = B()->XiClassePrev()->Article(Classe).NumeroNiveau;
     c.ListeCompositions.Append(TypeCompositionCoursPrev{1, Place() * 2, false, false});
     Cours = B()->XiCoursPrevisionnel()->CreerArticle(c);
+    TypeProfesseurPrevisionnel p;
+    p.NumeroAlignementMatiere = s.NumeroAlignementMatiere;
+    p.Duree = B()->RequetesPrevisionnels()->GetDureeCoursPrevisionnel(Cours, false);
+    B()->XiProfesseurPrevisionnel()->CreerArticle(p);
     return f;
   }
 
