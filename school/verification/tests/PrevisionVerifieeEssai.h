@@ -284,7 +284,15 @@ class PrevisionVerifiee : public ::testing::Test {
     b->XiRelationMatiereMEF()->ValeursParDefaut(r);
     r.DureeClasseEtablissement = H(3);
     RelationMEF = E.Refs.Creer(b->XiRelationMatiereMEF(), r);
+    // A mother relation is its own mother.
+    r = b->XiRelationMatiereMEF()->Article(RelationMEF);
+    r.NumeroRelationMere = RelationMEF;
+    b->XiRelationMatiereMEF()->DoModifier(RelationMEF, &r);
     Matiere = b->XiRelationMatiereMEF()->Article(RelationMEF).NumeroMatiere;
+    TypeRelationClassePrevMEF c;
+    c.NumeroClassePrev = Classe;
+    c.NumeroMEF = r.NumeroMEF;
+    RelationClasse = b->XiRelationClassePrevMEF()->CreerArticle(c);
     Pere = NouveauPere(3);
     Fils = NouveauFils(Pere, H(3), {}, {});
   }
@@ -373,6 +381,16 @@ class PrevisionVerifiee : public ::testing::Test {
     return TexteCompletErreur(v->VerifierSpecifiques(CreerOptionsVerification(o), nullptr));
   }
 
+  // The reference pass of the declared verifier, correcting.
+  UString PasseReferences(const char16_t* AVerificateur) {
+    const TDeclarationVerificateur* d = VerificateurDeclare(AVerificateur);
+    EXPECT_NE(d, nullptr);
+    if (!d) return {};
+    auto v = Nouveau<TVerificateurTableSco>(B(), TableDeclaree(B(), d->Table), *d);
+    const uint8_t o = COptVerifCorriger | COptVerifExplicite | COptVerifManuelle;
+    return TexteCompletErreur(v->VerifierReferencements(CreerOptionsVerification(o), nullptr));
+  }
+
   template <class I, class S>
   void Substituer() {
     essai_structure::SubstituerDouble<I, S>(&E.Proxies, B(), &E.Journal);
@@ -380,7 +398,8 @@ class PrevisionVerifiee : public ::testing::Test {
 
   essai_structure::TEcoleEssai E;
   // Cours: the last son's forecast course.
-  uint32_t Classe = 0, RelationMEF = 0, Matiere = 0, Pere = 0, Fils = 0, Cours = 0;
+  uint32_t Classe = 0, RelationClasse = 0, RelationMEF = 0, Matiere = 0, Pere = 0, Fils = 0,
+           Cours = 0;
 };
 
 }  // namespace tessaron::essai_prevision_verifiee

@@ -13,10 +13,6 @@ namespace {
 constexpr TColor KSansCouleur = TColor(0x1FFFFFFF);
 
 TEST_F(PrevisionVerifiee, DetailsSainsSansRapport) {
-  TypeRelationClassePrevMEF r;
-  r.NumeroClassePrev = Classe;
-  r.NumeroMEF = B()->XiRelationMatiereMEF()->Article(RelationMEF).NumeroMEF;
-  B()->XiRelationClassePrevMEF()->CreerArticle(r);
   for (const char16_t* v :
        {u"TVerificateurProfesseurPrevisionnel", u"TVerificateurAlignementPrevisionnel",
         u"TVerificateurAlignementMatierePrevisionnel", u"TVerificateurClassePrev",
@@ -186,15 +182,13 @@ TEST_F(PrevisionVerifiee, StructureDedoubleeParLeRegistre) {
 // Each usable mother relation of the class's MEF without a service of the
 // class: one line each, one service made each.
 TEST_F(PrevisionVerifiee, RelationsDuMEFSansServiceDeLaClasse) {
-  const uint32_t LMEF = B()->XiRelationMatiereMEF()->Article(RelationMEF).NumeroMEF;
-  TypeRelationClassePrevMEF k;
-  k.NumeroClassePrev = Classe;
-  k.NumeroMEF = LMEF;
-  const uint32_t n = B()->XiRelationClassePrevMEF()->CreerArticle(k);
+  const uint32_t n = RelationClasse;
   std::vector<uint32_t> LNouvelles;
   for (int i = 0; i < 3; ++i) {
     TypeRelationMatiereMEF r = B()->XiRelationMatiereMEF()->Article(RelationMEF);
     r.Ident = 0;
+    // Mothers.
+    r.NumeroRelationMere = 0;
     r.Desactivee = i == 2;
     TypeMatiere m;
     B()->XiMatiere()->ValeursParDefaut(m);
