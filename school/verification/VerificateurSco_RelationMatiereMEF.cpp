@@ -21,6 +21,7 @@
 #include "school/model/structure/TableSco_RelationRelationsMatiereMEF.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/OutilsVerificateursEDT.h"
+#include "school/verification/RelationsMatiereMEFPrev.h"
 #include "school/verification/Ressources.h"
 #include "school/verification/VerificationArticleSco.h"
 
@@ -84,9 +85,9 @@ IPtr<IServiceRelationMatiereMEF> ServiceRelations(TBaseXi* ABase) {
   return ServiceRequis<IServiceRelationMatiereMEF>(ABase);
 }
 
-// Usable for the forecast: active, establishment durations above zero, a
-// MEF with a level, and not a daughter.
-bool EstUtilisable(TBaseXiSco* ABase, uint32_t ARelation) {
+}  // namespace verif_relations_mef
+
+bool EstRelationMatiereMEFUtilisable(TBaseXiSco* ABase, uint32_t ARelation) {
   TypeRelationMatiereMEF r;
   TypeMEF m;
   if (!ABase->XiRelationMatiereMEF()->Lire(ARelation, r) || r.Desactivee) return false;
@@ -96,6 +97,8 @@ bool EstUtilisable(TBaseXiSco* ABase, uint32_t ARelation) {
   if (!ABase->XiMEF()->Lire(r.NumeroMEF, m) || m.NumeroNiveau == 0) return false;
   return r.NumeroRelationMere == ARelation;
 }
+
+namespace verif_relations_mef {
 
 // The mother a relation that names none takes: its link's when both exist,
 // else itself.
@@ -226,7 +229,7 @@ class TVerificateurCoherenceRelationStructureMatiereMEF : public TVerificationRe
  protected:
   bool EstFaute(uint32_t n) override {
     FStructures = B()->XiRelationStructureMatiereMEF()->ListerStructures(n);
-    FUtilisable = EstUtilisable(B(), n);
+    FUtilisable = EstRelationMatiereMEFUtilisable(B(), n);
     return FUtilisable == FStructures.empty();
   }
   UString Texte(uint32_t n) override {
