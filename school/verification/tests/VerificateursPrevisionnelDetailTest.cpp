@@ -2,6 +2,9 @@
 // verifiers over the clean tree, broken on purpose.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/verification/tests/PrevisionVerifieeEssai.h"
@@ -206,6 +209,32 @@ TEST_F(PrevisionVerifiee, RelationsDuMEFSansServiceDeLaClasse) {
       Contient(r, u"Création service manquants pour la RelationClassePrevMef numéro " + Nu(n)));
   EXPECT_EQ(E.Journal.De("Service.CreerSelonRelation").size(), 2u);
   EXPECT_EQ(Passe(u"TVerificateurRelationClassePrevMEF", 0), u"");
+}
+
+}  // namespace
+
+}  // namespace tessaron::essai_prevision_verifiee
+
+namespace tessaron::essai_prevision_verifiee {
+
+namespace {
+
+// The patch list's rows of the forecast verifiers find their run, which
+// reports nothing on the clean tree.
+TEST_F(PrevisionVerifiee, LignesDesPatcheursTrouventLeurRegle) {
+  const std::set<std::u16string_view> LClasses{
+      u"TVerificateurServicePrevisionnel", u"TVerificateurRelationMatiereMEF",
+      u"TVerificateurStructureClassePrev", u"TVerificateurStructurePRV"};
+  int LLignes = 0;
+  for (const TypeReglesPatcheur& l : ReglesDesPatcheursNebrix()) {
+    if (!LClasses.contains(l.Classe1)) continue;
+    ++LLignes;
+    SCOPED_TRACE(VersUtf8(l.Regle1));
+    IPtr<IErreur> LRapport;
+    ExecuterRegleVerification(B(), l.Classe1, l.Regle1, LRapport);
+    EXPECT_EQ(TexteCompletErreur(LRapport), u"");
+  }
+  EXPECT_EQ(LLignes, 2);
 }
 
 }  // namespace
