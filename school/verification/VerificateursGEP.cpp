@@ -1,12 +1,22 @@
 // The verifiers of the national staging tables, reference fields only: a
 // broken reference is deleted, cleared, or pointed at the main
 // establishment, the reserved contract or the reserved exit regime.
+#include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/structure/TableSco_Contrat.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
 #include "school/verification/DeclarationVerificateur.h"
+#include "school/verification/OutilsVerificateursEDT.h"
+#include "school/verification/VerificationArticleSco.h"
 
 namespace tessaron {
+
+TS_RESOURCESTRING(RS_GEPPartieSansDivision, u"Partie de DivisionGEP sans divisionGEP numéro ");
+TS_RESOURCESTRING(RS_GEPGroupeIncorrect,
+                  u"GroupeGEP incorrect pour la RelationGroupeDivisionGEP numéro ");
 
 namespace verif_gep {
 
@@ -46,9 +56,54 @@ TS_VERIFICATEUR_GEP(ResponsableGEP, Modification(u"NumeroVille"), Modification(u
 TS_VERIFICATEUR_GEP(ProfesseurGEP,
                     Modification(u"NumeroEtablissementBase", &EtablissementPrincipal),
                     Modification(u"NumeroGrade"), Modification(u"NumeroFonctionProf"));
-TS_VERIFICATEUR_GEP(DivisionGEP, Modification(u"NumeroProfPrincipal"),
-                    Modification(u"NumeroEtablissementBase", &EtablissementPrincipal),
-                    Modification(u"NumeroContrat", &ContratReserve));
+// A class part is the part of some division.
+class TVerificateurDivisionGEPSiPartie : public TVerificationArticleScoCorrectionSuppression {
+ public:
+  TS_CLASSE(TVerificateurDivisionGEPSiPartie, TVerificationArticleScoCorrectionSuppression)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    TypeDivisionGEP d;
+    if (!FBaseSco->XiDivisionGEP()->Lire(ANumeroArticle, d) || !d.Partie ||
+        FBaseSco->XiRelationGroupeDivisionGEP()->GetGroupeClassePartie(ANumeroArticle) != 0)
+      return;
+    AErreur = GenerationErreurStandard(
+        Charger(RS_GEPPartieSansDivision) + NumeroTexte(ANumeroArticle), ANumeroArticle);
+  }
+};
+
+// The group of a component link is a staging group, of a class-part link a
+// staging division.
+class TVerificateurGroupeGEPDeRelationGroupeDivisionGEP
+    : public TVerificationArticleScoCorrectionSuppression {
+ public:
+  TS_CLASSE(TVerificateurGroupeGEPDeRelationGroupeDivisionGEP,
+            TVerificationArticleScoCorrectionSuppression)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    TypeRelationGroupeDivisionGEP r;
+    if (!FBaseSco->XiRelationGroupeDivisionGEP()->Lire(ANumeroArticle, r)) return;
+    const bool LExiste = r.GenreRelationRessourceGEP == tgr_GroupeComposante
+                             ? FBaseSco->XiGroupeGEP()->ArticleExiste(r.NumeroGroupe)
+                             : FBaseSco->XiDivisionGEP()->ArticleExiste(r.NumeroGroupe);
+    if (LExiste) return;
+    AErreur = GenerationErreurStandard(Charger(RS_GEPGroupeIncorrect) + NumeroTexte(ANumeroArticle),
+                                       ANumeroArticle);
+  }
+};
+
+const TDeclarationVerificateur& VerificateurDivisionGEP() {
+  static const TDeclarationVerificateur d{
+      u"TVerificateurDivisionGEP",
+      u"TXiDivisionGEP",
+      {Modification(u"NumeroProfPrincipal"),
+       Modification(u"NumeroEtablissementBase", &EtablissementPrincipal),
+       Modification(u"NumeroContrat", &ContratReserve)},
+      {&FabriquerVerification<TVerificateurDivisionGEPSiPartie>}};
+  return d;
+}
+TS_DECLARER_VERIFICATEUR(VerificateurDivisionGEP);
 TS_VERIFICATEUR_GEP(GroupeGEP, Modification(u"NumeroEtablissementBase", &EtablissementPrincipal),
                     Modification(u"NumeroContrat", &ContratReserve));
 TS_VERIFICATEUR_GEP(MatiereGEP, Modification(u"NumeroEtablissementBase", &EtablissementPrincipal));
@@ -57,7 +112,15 @@ TS_VERIFICATEUR_GEP(ServiceGEP, Suppression(u"NumeroModalite"), Suppression(u"Nu
                     Suppression(u"NumeroProfesseur"), Suppression(u"NumeroGroupe"),
                     Modification(u"NumeroDiscipline"),
                     Modification(u"NumeroEtablissement", &EtablissementPrincipal));
-TS_VERIFICATEUR_GEP(RelationGroupeDivisionGEP, Suppression(u"NumeroDivision"));
+const TDeclarationVerificateur& VerificateurRelationGroupeDivisionGEP() {
+  static const TDeclarationVerificateur d{
+      u"TVerificateurRelationGroupeDivisionGEP",
+      u"TXiRelationGroupeDivisionGEP",
+      {Suppression(u"NumeroDivision")},
+      {&FabriquerVerification<TVerificateurGroupeGEPDeRelationGroupeDivisionGEP>}};
+  return d;
+}
+TS_DECLARER_VERIFICATEUR(VerificateurRelationGroupeDivisionGEP);
 TS_VERIFICATEUR_GEP(RelationProfesseurProfesseurGEP, Suppression(u"NumeroProfesseur"),
                     Suppression(u"NumeroProfesseurGEP"));
 TS_VERIFICATEUR_GEP(RelationEleveGEPResponsableGEP, Modification(u"NumeroEleveGEP"),
