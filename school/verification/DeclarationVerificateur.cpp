@@ -9,7 +9,9 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/structure/TableSco_Entete.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 
 namespace tessaron {
 
@@ -25,6 +27,14 @@ uint32_t MatiereReservee(TBaseXiSco* ABase) {
 
 uint32_t EntetePrincipal(TBaseXiSco* ABase) {
   return ABase->XiEntete()->NumeroEnteteParDefaut();
+}
+
+uint32_t EtablissementPrincipal(TBaseXiSco* ABase) {
+  return ABase->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+}
+
+uint32_t PonderationReservee(TBaseXiSco* ABase) {
+  return ABase->XiPonderation()->NumeroPonderationParDefaut();
 }
 
 TXiClientServeur_* TableDeclaree(TBaseXiSco* ABase, std::u16string_view ANomClasse) {

@@ -70,6 +70,10 @@ struct TDeclarationVerificateur {
 // The values that several declarations give their modifications.
 uint32_t MatiereReservee(TBaseXiSco* ABase);
 uint32_t EntetePrincipal(TBaseXiSco* ABase);
+// The establishment of rank Et_Principal.
+uint32_t EtablissementPrincipal(TBaseXiSco* ABase);
+// The weighting table's reserved record.
+uint32_t PonderationReservee(TBaseXiSco* ABase);
 
 class TVerificateurTableSco : public TVerificateurTable {
  public:

@@ -633,9 +633,6 @@ IPtr<ICorrecteurArticle> CorrecteurContraintes(const UString& AChamp) {
 IPtr<ICorrecteurArticle> CorrecteurValeurGeneration(const UString& AChamp) {
   return Nouveau<TCorrecteurValeurGenerationDePartieDeClasse>(AChamp);
 }
-uint32_t EtablissementPrincipal(TBaseXiSco* ABase) {
-  return ABase->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
-}
 uint32_t MaquetteReservee(TBaseXiSco* ABase) {
   return ABase->XiMaquetteReleve()->NumeroReleveStandard();
 }

@@ -568,9 +568,6 @@ class TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource
 uint32_t SitePrincipal(TBaseXiSco* ABase) {
   return ABase->XiSite()->NumeroSitePrincipal();
 }
-uint32_t PonderationReservee(TBaseXiSco* ABase) {
-  return ABase->XiPonderation()->NumeroPonderationParDefaut();
-}
 uint32_t AlternanceReserveeRang1(TBaseXiSco* ABase) {
   return ABase->XiAlternance()->GetNumeroStd(OCA_Vide);
 }
