@@ -1,7 +1,7 @@
 // The sub-families of a family: created, renamed, deleted (the array form
 // counting no success), also through the family's own deletion; one that
-// places an element waits for the family relations' service and stays whole
-// without it.
+// places an element takes its filings with it through the family relations'
+// service.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -52,7 +52,7 @@ TEST_F(SousFamilles, CreeesRenommeesSupprimees) {
   }
 }
 
-TEST_F(SousFamilles, AvecUnElementElleAttendLeServiceDesRelations) {
+TEST_F(SousFamilles, AvecUnElementElleEmporteSesClassements) {
   const uint32_t a = Creer(u"Latin");
   TypeRelationFamille l;
   l.NumeroElement = Eleve;
@@ -60,9 +60,9 @@ TEST_F(SousFamilles, AvecUnElementElleAttendLeServiceDesRelations) {
   l.NumeroSousFamille = a;
   l.GenreFamilleElement = FAM_Eleve;
   E.Refs.Creer(B()->XiRelationFamille(), l);
-  EXPECT_ANY_THROW(S->Supprimer(a));
-  EXPECT_TRUE(B()->XiSousFamille()->ArticleExiste(a));
-  EXPECT_EQ(B()->XiRelationFamille()->NbArticles(), 1);
+  S->Supprimer(a);
+  EXPECT_FALSE(B()->XiSousFamille()->ArticleExiste(a));
+  EXPECT_EQ(B()->XiRelationFamille()->NbArticles(), 0);
 }
 
 TEST_F(SousFamilles, LaFamilleSupprimeeEmporteSesSousFamilles) {

@@ -73,9 +73,9 @@ class SessionsRencontre : public TEcoleRencontres {
   SessionsRencontre() : S(E.Service<IServiceSessionRencontre>()) {
     essai_structure::InscrireDouble<IServiceDisponibiliteRencontre, TDisposEssai>(&E.Proxies, B(),
                                                                                   &E.Journal);
-    essai_structure::InscrireDouble<IServiceRelationClasseSessionRencontre, TClassesEssai>(
+    essai_structure::SubstituerDouble<IServiceRelationClasseSessionRencontre, TClassesEssai>(
         &E.Proxies, B(), &E.Journal);
-    essai_structure::InscrireDouble<IServiceRelationSessionRencontreProfSalle, TSallesEssai>(
+    essai_structure::SubstituerDouble<IServiceRelationSessionRencontreProfSalle, TSallesEssai>(
         &E.Proxies, B(), &E.Journal);
     B()->ParametresAnnee()->SetPremiereDate(TDateTime(Date(9, 1, 2025)));
     B()->ParametresAnnee()->SetDerniereDate(TDateTime(Date(7, 3)));

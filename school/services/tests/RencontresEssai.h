@@ -110,10 +110,10 @@ class TRelationsResponsableEssai : public TDouble,
 class TEcoleRencontres : public ::testing::Test {
  protected:
   TEcoleRencontres() {
-    essai_structure::InscrireDouble<IServiceRelationRencontreMatiere, TRelationsMatiereEssai>(
+    essai_structure::SubstituerDouble<IServiceRelationRencontreMatiere, TRelationsMatiereEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
-    essai_structure::InscrireDouble<IServiceRelationRencontreResponsable,
-                                    TRelationsResponsableEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    essai_structure::SubstituerDouble<IServiceRelationRencontreResponsable,
+                                      TRelationsResponsableEssai>(&E.Proxies, &*E.Base, &E.Journal);
     R = E.Service<IServiceRencontreDirect>();
     Sess = Session(1020, 120, 15);
   }

@@ -18,6 +18,7 @@
 #include "school/interfaces/life/ServiceSco_DisponibiliteRencontre.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
+#include "school/interfaces/life/ServiceSco_RelationRencontreResponsable.h"
 #include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
 #include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
@@ -91,6 +92,22 @@ class TPublicationsEnEchec : public TDouble, public virtual IServicePublication 
                                        const TypeOptionOperationTableau&) override {
     Refuser();
   }
+  void Supprimer(uint32_t) override { Refuser(); }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    Refuser();
+  }
+};
+
+// The meetings' links, refused.
+class TLiensRencontreEnEchec : public TDouble, public virtual IServiceRelationRencontreResponsable {
+ public:
+  TS_CLASSE(TLiensRencontreEnEchec, TDouble)
+  TS_INTERFACES(IServiceRelationRencontreResponsable)
+  using TDouble::TDouble;
+  [[noreturn]] static void Refuser() { throw Exception(u"refusé par le double"); }
+  void Creer(uint32_t, uint32_t, uint32_t&) override { Refuser(); }
+  void ModifierResponsable(uint32_t, uint32_t) override { Refuser(); }
   void Supprimer(uint32_t) override { Refuser(); }
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
                                    const TypeOptionOperationTableau&) override {
@@ -561,13 +578,15 @@ TEST_F(ResponsablesRoles, UnRefusDefaitToutLaSuppression) {
     const char* Message;
   };
   const Cas LCas[] = {
-      // The meetings' service refuses a meeting that is no record.
-      {"rencontre inexistante",
+      // The responsible's meeting link refuses to go (the real service comes
+      // back after the case).
+      {"lien de rencontre refusé",
        [&](uint32_t r) {
          TypeRelationRencontreResponsable m;
          B()->XiRelationRencontreResponsable()->ValeursParDefaut(m);
          m.NumeroResponsable = r;
          E.Refs.Creer(B()->XiRelationRencontreResponsable(), m);
+         Remplacer<IServiceRelationRencontreResponsable, TLiensRencontreEnEchec>(E);
        },
        "Erreur(s) lors de la suppression d'un tableau d'articles"},
       // Last: the double stays.
@@ -580,6 +599,8 @@ TEST_F(ResponsablesRoles, UnRefusDefaitToutLaSuppression) {
     SCOPED_TRACE(c.Nom);
     const uint32_t r = Creer(u"Gardé" + std::u16string(U(std::to_string(k++))), u"3 rue", u"0601");
     Peupler(r);
+    const IPtr<IProxyServiceInvocable> LLiensReels =
+        E.Proxies.GetProxy(IServiceRelationRencontreResponsable::IID);
     c.Preparer(r);
     const TypeResponsable LRecord = B()->XiResponsable()->Article(r);
     const auto LAvant = CeQuiNomme(r);
@@ -591,26 +612,26 @@ TEST_F(ResponsablesRoles, UnRefusDefaitToutLaSuppression) {
     EXPECT_EQ(B()->XiAuthentifiant()->NbArticles(), LLogins);
     EXPECT_EQ(B()->XiLettreEnvoyee()->Article(Lettre).NumeroCible, r);
     EXPECT_EQ(B()->XiResponsable()->Article(r).NumeroCoordonnees, LRecord.NumeroCoordonnees);
+    E.Proxies.SetProxy(IServiceRelationRencontreResponsable::IID, LLiensReels);
   }
 }
 
 // The cancelling policy undoes the whole array for one failure; the
 // continuing one keeps the others' deletions.
 TEST_F(ResponsablesRoles, SupprimerTableauSelonLOption) {
+  // Only the second responsible has a publication, and publications refuse
+  // to go.
+  Remplacer<IServicePublication, TPublicationsEnEchec>(E);
   auto Scene = [&](int i) {
     const std::u16string p = u"T" + std::u16string(U(std::to_string(i)));
     std::vector<uint32_t> l = {Creer(p + u"a"), Creer(p + u"b"), Creer(p + u"c")};
-    Peupler(l[0]);
-    TypeRelationRencontreResponsable m;
-    B()->XiRelationRencontreResponsable()->ValeursParDefaut(m);
-    m.NumeroResponsable = l[1];
-    E.Refs.Creer(B()->XiRelationRencontreResponsable(), m);
+    Peupler(l[1]);
     return l;
   };
   const std::vector<uint32_t> a = Scene(0);
   EXPECT_NE(Refus([&] { S->SupprimerTableau(a, OOT_AnnulerSiErreur); }), "(rien)");
   for (uint32_t n : a) EXPECT_TRUE(B()->XiResponsable()->ArticleExiste(n));
-  EXPECT_EQ(CeQuiNomme(a[0])["relations"], 1u);
+  EXPECT_EQ(CeQuiNomme(a[1])["relations"], 1u);
 
   const std::vector<uint32_t> c = Scene(1);
   EXPECT_NE(S->SupprimerTableau(c, OOT_ContinuerSiErreur), nullptr);

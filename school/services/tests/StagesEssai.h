@@ -155,8 +155,8 @@ class TEcoleStages {
     auto* l = &E.Proxies;
     essai_structure::InscrireDouble<IServiceDocJointEleve, TDocumentsEssai>(l, b, &E.Journal);
     essai_structure::InscrireDouble<IServiceOffreDeStage, TOffresEssai>(l, b, &E.Journal);
-    essai_structure::InscrireDouble<IServiceRelationSessionDeStageRessource,
-                                    TRessourcesSessionEssai>(l, b, &E.Journal);
+    essai_structure::SubstituerDouble<IServiceRelationSessionDeStageRessource,
+                                      TRessourcesSessionEssai>(l, b, &E.Journal);
     IPtr<IProxyServiceInvocable> p =
         Nouveau<essai_structure::TProxyDouble>(IServiceAbsenceRepas::IID);
     p->SetService(IPtr<IInterface>(Nouveau<TAbsencesRepasEssai>(b, &E.Journal, &Prevus)));
