@@ -14,6 +14,7 @@
 
 #include "database/NetResultat.h"
 #include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"

@@ -5,6 +5,7 @@
 // of its own; the room's setter requires a room.
 #include <cstdint>
 
+#include "database/ServiceBaseXi.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"

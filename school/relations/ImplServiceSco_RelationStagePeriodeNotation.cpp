@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"

@@ -28,6 +28,7 @@
 #include "school/queries/life/RequetesVisuEleve.h"
 #include "school/queries/timetable/RequetesVisuRessource.h"
 #include "school/verification/DeclarationVerificateur.h"
+#include "school/verification/Ressources.h"
 #include "school/verification/VerificationArticleSco.h"
 
 namespace tessaron {

@@ -5,6 +5,7 @@
 // and class-MEF tables.
 #include <vector>
 
+#include "database/Ressources.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"

@@ -162,8 +162,12 @@ TEST_F(PaliersPiliers, EchangeDesOrdresSansJamaisPartagerUnRang) {
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(Refus([&] { S->EchangerOrdreDansPalier(c.A, c.B); }), c.Refus);
-    if (c.A != LAbsent) EXPECT_EQ(Ordre(c.A), c.OrdreA);
-    if (c.B != LAbsent) EXPECT_EQ(Ordre(c.B), c.OrdreB);
+    if (c.A != LAbsent) {
+      EXPECT_EQ(Ordre(c.A), c.OrdreA);
+    }
+    if (c.B != LAbsent) {
+      EXPECT_EQ(Ordre(c.B), c.OrdreB);
+    }
   }
   EXPECT_EQ(Ordre(LQX), 7);
 }

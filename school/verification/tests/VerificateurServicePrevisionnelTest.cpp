@@ -162,7 +162,9 @@ TEST_F(PrevisionVerifiee, FautesDUnServiceCorrigees) {
     for (const std::u16string& x : c.Textes) EXPECT_TRUE(Contient(r, UString(x))) << VersUtf8(r);
     c.Verifier(t);
     // Repaired: a second pass finds nothing more.
-    if (c.Repare) EXPECT_EQ(t.Passe(KVerificateurServices, 0), u"") << VersUtf8(r);
+    if (c.Repare) {
+      EXPECT_EQ(t.Passe(KVerificateurServices, 0), u"") << VersUtf8(r);
+    }
   }
 }
 

@@ -31,7 +31,9 @@ TEST_F(VerificateursDevoirsNotes, ServiceIncoherentDeplaceSeulementEnCorrection)
     EXPECT_TRUE(Contient(t, u"NumeroService incohérent")) << VersUtf8(t);
     EXPECT_EQ(B()->XiDevoir()->Article(d).NumeroService, LCorriger ? LNouveau : LAncien);
     EXPECT_TRUE(B()->XiRelationDevoirService()->ArticleExiste(r));
-    if (LCorriger) EXPECT_TRUE(Contient(t, u"Modification article effectuée")) << VersUtf8(t);
+    if (LCorriger) {
+      EXPECT_TRUE(Contient(t, u"Modification article effectuée")) << VersUtf8(t);
+    }
   }
 }
 
@@ -117,7 +119,9 @@ TEST_F(VerificateursDevoirsNotes, DevoirSansServiceDeplaceOuSupprime) {
     EXPECT_TRUE(Contient(t, u"Le service du devoir est inexistant.")) << VersUtf8(t);
     EXPECT_TRUE(Contient(t, c.Rapport)) << VersUtf8(t);
     EXPECT_EQ(B()->XiDevoir()->ArticleExiste(d), c.AvecNote);
-    if (c.AvecNote) EXPECT_EQ(B()->XiDevoir()->Article(d).NumeroService, w);
+    if (c.AvecNote) {
+      EXPECT_EQ(B()->XiDevoir()->Article(d).NumeroService, w);
+    }
   }
 }
 
