@@ -582,8 +582,13 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
   }
   if (!LAccepte) return false;
   TypeStatutServiceNT LDernier;
-  const uint32_t LEtat = LVoulu == 0 ? EtatDuServiceNT(AIdentService)
-                                     : AttendreFinEtatEnAttente(AIdentService, LVoulu, LDernier);
+  uint32_t LEtat = LVoulu == 0 ? EtatDuServiceNT(AIdentService)
+                               : AttendreFinEtatEnAttente(AIdentService, LVoulu, LDernier);
+  // A stop the supervisor took is under way while it lives, even when the
+  // server, still busy starting, has not said so yet.
+  if (LVoulu == SERVICE_STOPPED && LEtat == SERVICE_RUNNING &&
+      ProcessusInstanceVivant(LirePidInstance(LDossier + "/pid")))
+    LEtat = SERVICE_STOP_PENDING;
   ANouvelEtat = LEtat;
   if (LEtat == SERVICE_STOPPED && LVoulu == SERVICE_RUNNING) {
     AExitCodeSpecifique = LDernier.CodeSortieSpecifique;

@@ -21,9 +21,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,6 +118,43 @@ class TGuetteurXvfb {
   bool FFait = false;
 };
 
+// A message box no step answers would hold the test in its modal loop until
+// CTest's limit: after a minute on screen it fails the test, with the text
+// last shown, and is closed.
+class TGardeMessagesXvfb {
+ public:
+  explicit TGardeMessagesXvfb(const std::vector<UString>& AMessages) : FMessages(AMessages) {
+    FMinuterie.setInterval(500);
+    QObject::connect(&FMinuterie, &QTimer::timeout, [this] { Tick(); });
+    FMinuterie.start();
+  }
+
+ private:
+  void Tick() {
+    const auto LMaintenant = std::chrono::steady_clock::now();
+    std::map<QWidget*, std::chrono::steady_clock::time_point> LVues;
+    TCvCustomMessage* LOublie = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* m = dynamic_cast<TCvCustomMessage*>(w);
+      if (!m || !m->isVisible()) continue;
+      const auto e = FVues.find(m);
+      const auto LDepuis = e == FVues.end() ? LMaintenant : e->second;
+      if (LMaintenant - LDepuis >= std::chrono::seconds(60))
+        LOublie = m;
+      else
+        LVues.emplace(m, LDepuis);
+    }
+    FVues = std::move(LVues);
+    if (!LOublie) return;
+    ADD_FAILURE() << "a message left unanswered: "
+                  << (FMessages.empty() ? std::string() : VersUtf8(FMessages.back()));
+    LOublie->Bouton(CvBFermer)->DoClick();
+  }
+  const std::vector<UString>& FMessages;
+  std::map<QWidget*, std::chrono::steady_clock::time_point> FVues;
+  QTimer FMinuterie;
+};
+
 // The Caps Lock state forced on.
 class TVerrMajForceXvfb : public ILecteurVerrMaj {
  public:
@@ -183,14 +222,17 @@ class FenetreXvfb : public ::testing::Test {
     FMessages = Nouveau<TMessagesXvfb>();
     FInscriptions.Ajouter(IPileGestionMessageSimple::IID,
                           Nouveau<TPileGestionMessageSimple>(FMessages));
+    FGarde = std::make_unique<TGardeMessagesXvfb>(FMessages->Messages);
   }
   void TearDown() override {
+    FGarde.reset();
     TSingletonPileMessagesEnAttente::Finaliser();
     FInscriptions.Retirer();
   }
 
   TInscriptionExtensions FInscriptions;
   IPtr<TMessagesXvfb> FMessages;
+  std::unique_ptr<TGardeMessagesXvfb> FGarde;
 };
 
 class FenetreServeurXvfb : public FenetreXvfb {

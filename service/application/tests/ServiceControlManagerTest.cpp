@@ -393,13 +393,14 @@ TEST_F(GestionnaireServices, DesinstallerRapporteLEtatDeChaqueInstance) {
 // while stopping (files of its folder), and ends as $2 says: "propre" reports
 // stopped, "1002" reports stopped with that code and exits 1, "echoue" says
 // why on standard error and exits 3 before it reports anything, "sanscode"
-// reports a plain stop but exits 1, "muet" dies
-// of SIGTERM without reporting its end.
+// reports a plain stop but exits 1, "muet" dies of SIGTERM without reporting
+// its end, "tardif" waits for "go-rapporter" before it reports its stop.
 constexpr char KScriptServeur[] = R"(#!/bin/sh
 s="$TESSARON_STATUT_SERVICE"
 d="$1"
+m="$2"
 rapport() { printf '%s\n' "$1" > "$s.e" && mv "$s.e" "$s"; }
-arret() { rapport "48 3 1 0 0 1 3000"; while [ ! -e "$d/go-arreter" ]; do sleep 0.02; done; rapport "48 1 1 0 0 0 0"; exit 0; }
+arret() { [ "$m" = "tardif" ] && while [ ! -e "$d/go-rapporter" ]; do sleep 0.02; done; rapport "48 3 1 0 0 1 3000"; while [ ! -e "$d/go-arreter" ]; do sleep 0.02; done; rapport "48 1 1 0 0 0 0"; exit 0; }
 trap arret TERM
 if [ "$2" = "echoue" ]; then echo "  dossier /srv/d non inscriptible  " >&2; echo "tessaron: arrêt"; exit 3; fi
 if [ "$2" = "sanscode" ]; then echo "profils illisibles" >&2; rapport "48 1 1 0 0 0 0"; exit 1; fi
@@ -470,6 +471,23 @@ TEST_F(InstancesLancees, DemarrerArreterEtRedemarrerApresUnPlantage) {
   EXPECT_EQ(LEtat, SERVICE_STOPPED);
   EXPECT_FALSE(Existe("donnees/services/S1/pid"));
   EXPECT_TRUE(TServiceControlManager::DesinstallerServiceNT(u"S1"));
+}
+
+// A server that takes the stop signal late (still starting) has not reported
+// its stop when the wait for it ends: the stop is under way, not refused.
+TEST_F(InstancesLancees, UnArretPrisTardEstEnCoursPasRefuse) {
+  ASSERT_TRUE(InstallerScript(u"S5", u"tardif", {}));
+  Ecrire("go-demarrer", "");
+  uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
+  ASSERT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"S5", LEtat, LCode));
+  LEtat = SERVICE_STOPPED;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S5", LEtat, LCode));
+  EXPECT_EQ(LEtat, SERVICE_STOP_PENDING);
+  Ecrire("go-rapporter", "");
+  Ecrire("go-arreter", "");
+  EXPECT_TRUE(
+      Attendre([] { return TServiceControlManager::EtatDuServiceNT(u"S5") == SERVICE_STOPPED; }));
+  EXPECT_TRUE(TServiceControlManager::DesinstallerServiceNT(u"S5"));
 }
 
 TEST_F(InstancesLancees, UnPlantageSansActionDEchecLaisseLInstanceArretee) {
