@@ -32,6 +32,7 @@
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_RelationSanctionSanctionsPrecedentes.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
 #include "school/model/life/TableSco_ControleDemiPension.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -421,19 +422,23 @@ void ModifierObjetDossier(TAppelDeclare& a) {
 
 // --- Deletion.
 
+// The links where the sanction revokes earlier ones, then those where it is
+// the earlier one, through their service (which gives suspensions back).
+void SupprimerLiensSanctionsPrecedentes(TBaseXiSco* B, uint32_t ASanction) {
+  TXiRelationSanctionSanctionsPrecedentes* t = B->XiRelationSanctionSanctionsPrecedentes();
+  if (const std::vector<uint32_t> l = t->ListerParSanction(ASanction); !l.empty())
+    ServiceRequis<IServiceRelationSanctionSanctionsPrecedentes>(B)->SupprimerTableau(
+        l, OOT_AnnulerSiErreur);
+  if (const std::vector<uint32_t> l = t->ListerParSanctionPrecedente(ASanction); !l.empty())
+    ServiceRequis<IServiceRelationSanctionSanctionsPrecedentes>(B)->SupprimerTableau(
+        l, OOT_AnnulerSiErreur);
+}
+
 void AvantSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const uint32_t n = a.Numero;
   SupprimerElementsEtDossiersVidesDeLEvenement(B, GE_Sanction, n);
-  TXiRelationSanctionSanctionsPrecedentes* t = B->XiRelationSanctionSanctionsPrecedentes();
-  std::vector<uint32_t> L = t->ListerParSanction(n);
-  for (uint32_t x : t->ListerParSanctionPrecedente(n))
-    if (std::find(L.begin(), L.end(), x) == L.end()) L.push_back(x);
-  // The links' service is not served yet: a sanction linked to another
-  // cannot be deleted until it is.
-  if (!L.empty())
-    throw EOperationNonApplicable(Format(
-        Charger(RS_ServiceNonRecense), {UString(u"IServiceRelationSanctionSanctionsPrecedentes")}));
+  SupprimerLiensSanctionsPrecedentes(B, n);
   MettreAJourAbsencesRepas(B, n, tGEAR_Enleve);
   MettreAJourDocumentsDeLEvenement(B, GEVS_Sanction, n);
 }

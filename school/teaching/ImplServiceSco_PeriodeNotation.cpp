@@ -22,6 +22,7 @@
 #include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
+#include "school/interfaces/grading/ServiceSco_RelationEleveJeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauPeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
@@ -154,7 +155,8 @@ const std::vector<TEtapeSuppression>& EtapesSuppression() {
       {u"IServiceCoefficientGeneral", Dont(&B_::XiCoefficientGeneral, u"NumeroPeriodeNotation"),
        UnParUn<IServiceCoefficientGeneral>()},
       {u"IServiceRelationEleveJeuCoefficient",
-       Dont(&B_::XiRelationEleveJeuCoefficient, u"NumeroPeriodeNotation"), nullptr},
+       Dont(&B_::XiRelationEleveJeuCoefficient, u"NumeroPeriodeNotation"),
+       ParTableau<IServiceRelationEleveJeuCoefficient>()},
       {u"IServiceRelationPeriodeNotationEleve",
        Dont(&B_::XiRelationPeriodeNotationEleve, u"NumeroPeriodeNotation"),
        ParTableau<IServiceRelationPeriodeNotationEleve>()},

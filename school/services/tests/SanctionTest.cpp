@@ -2,8 +2,8 @@
 // the dates, a temporary exclusion's end from its start, days and
 // suspension (cut at the year's end), a total suspension clearing the
 // dates, the dossier made with it in the request's author's name, the
-// deletion with its lone dossier and its refusal while links to previous
-// sanctions cannot be deleted, and the interface as the clients see it.
+// deletion with its lone dossier and its links to earlier sanctions, and the
+// interface as the clients see it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,15 +145,41 @@ TEST_F(Sanctions, LeDossierAuNomDeLAuteurDeLaRequete) {
   }
 }
 
-TEST_F(Sanctions, LienVersUneSanctionPrecedenteSuppressionRefusee) {
-  const uint32_t a = Creer(Modele(Blame, TDateTime(0), TDateTime(0), 0));
-  const uint32_t b = Creer(Modele(Blame, TDateTime(0), TDateTime(0), 0));
-  TypeRelationSanctionSanctionsPrecedentes l;
-  B()->XiRelationSanctionSanctionsPrecedentes()->ValeursParDefaut(l);
-  l.NumeroSanction = b;
-  l.NumeroSanctionPrecedente = a;
-  D.E.Refs.Creer(B()->XiRelationSanctionSanctionsPrecedentes(), l);
-  EXPECT_NE(Refus([&] { S->Supprimer(a); }).find("Service non recensé"), std::string::npos);
+// Deleted, a sanction takes its links to earlier sanctions with it, through
+// their service: the earlier sanction gets its suspension back, and the
+// revoking one, whose earlier sanction goes, loses the suspended days.
+TEST_F(Sanctions, LaSuppressionEmporteLesLiensAuxSanctionsPrecedentes) {
+  TXiRelationSanctionSanctionsPrecedentes* L = B()->XiRelationSanctionSanctionsPrecedentes();
+  const auto Lier = [&](uint32_t ASanction, uint32_t APrecedente) {
+    TypeRelationSanctionSanctionsPrecedentes l;
+    L->ValeursParDefaut(l);
+    l.NumeroSanction = ASanction;
+    l.NumeroSanctionPrecedente = APrecedente;
+    D.E.Refs.Creer(L, l);
+  };
+  const auto Suspendue = [&](float ADuree) {
+    TypeSanction r = Modele(Blame, D_::Date(2027, 3, 1), D_::Date(2027, 3, 5), 5);
+    r.Sursis = GSU_SursisLeve;
+    r.DureeSursis = ADuree;
+    return Creer(r);
+  };
+  const uint32_t a = Suspendue(5);
+  TypeSanction LModeleB = Modele(Blame, D_::Date(2027, 3, 8), D_::Date(2027, 3, 19), 0);
+  LModeleB.Sursis = GSU_SursisPartiel;
+  LModeleB.DureeSursis = 2;
+  const uint32_t b = Creer(LModeleB);
+  const uint32_t c = Suspendue(1);
+  Lier(b, a);
+  Lier(c, b);
+
+  // b revokes a and is revoked by c: both links go, a's suspension is whole
+  // again, and c's end comes back by b's two suspended days.
+  const double LFinC = T()->Article(c).DateFin.Valeur;
+  S->Supprimer(b);
+  EXPECT_FALSE(T()->ArticleExiste(b));
+  EXPECT_TRUE(L->GetNumerosArticles().empty());
+  EXPECT_EQ(T()->Article(a).Sursis, GSU_SursisTotal);
+  EXPECT_EQ(T()->Article(c).DateFin.Valeur, LFinC - 2);
   EXPECT_TRUE(T()->ArticleExiste(a));
 }
 

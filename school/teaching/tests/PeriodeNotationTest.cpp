@@ -14,6 +14,7 @@
 #include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
+#include "school/interfaces/grading/ServiceSco_RelationEleveJeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveService.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauPeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
@@ -320,6 +321,7 @@ class TCascadeEssai : public TDouble,
                       public TNonApplicable_IServiceRelationPeriodeNotationClasse,
                       public TNonApplicable_IServiceJeuCoefficient,
                       public TNonApplicable_IServiceRelationNiveauPeriodeNotation,
+                      public TNonApplicable_IServiceRelationEleveJeuCoefficient,
                       public TNonApplicable_IServiceRelationPeriodeNotationEleve,
                       public TNonApplicable_IServiceRelationStagePeriodeNotation {
  public:
@@ -327,7 +329,8 @@ class TCascadeEssai : public TDouble,
   TS_INTERFACES(IServiceAppreciation, IServiceRelationDevoirService,
                 IServiceRelationPeriodeNotationService, IServiceRelationPeriodeNotationClasse,
                 IServiceJeuCoefficient, IServiceRelationNiveauPeriodeNotation,
-                IServiceRelationPeriodeNotationEleve, IServiceRelationStagePeriodeNotation)
+                IServiceRelationEleveJeuCoefficient, IServiceRelationPeriodeNotationEleve,
+                IServiceRelationStagePeriodeNotation)
   using TDouble::TDouble;
   // The frame's dispatch does not say which interface: the first table of
   // the deletion's order that still holds the row does, each kind having
@@ -336,8 +339,8 @@ class TCascadeEssai : public TDouble,
                                    const TypeOptionOperationTableau&) override {
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
              B->XiAppreciation(), B->XiRelationDevoirService(),
-             B->XiRelationPeriodeNotationService(), B->XiRelationPeriodeNotationEleve(),
-             B->XiRelationStagePeriodeNotation()})
+             B->XiRelationPeriodeNotationService(), B->XiRelationEleveJeuCoefficient(),
+             B->XiRelationPeriodeNotationEleve(), B->XiRelationStagePeriodeNotation()})
       if (!v.empty() && t->ArticleExiste(v[0]) && Noms.contains(t)) {
         J->Noter(Noms.at(t) + ".SupprimerTableau");
         for (uint32_t n : v) t->Supprimer(n);
@@ -395,13 +398,15 @@ TEST(SuppressionPeriodeOrdre, LesEtapesDansLOrdre) {
              {B->XiRelationPeriodeNotationClasse(), "RelationPeriodeNotationClasse"},
              {B->XiJeuCoefficient(), "JeuCoefficient"},
              {B->XiRelationNiveauPeriodeNotation(), "RelationNiveauPeriodeNotation"},
+             {B->XiRelationEleveJeuCoefficient(), "RelationEleveJeuCoefficient"},
              {B->XiRelationPeriodeNotationEleve(), "RelationPeriodeNotationEleve"},
              {B->XiRelationStagePeriodeNotation(), "RelationStagePeriodeNotation"}};
   for (const TGUID& g :
        {IServiceAppreciation::IID, IServiceRelationDevoirService::IID,
         IServiceRelationPeriodeNotationService::IID, IServiceRelationPeriodeNotationClasse::IID,
         IServiceJeuCoefficient::IID, IServiceRelationNiveauPeriodeNotation::IID,
-        IServiceRelationPeriodeNotationEleve::IID, IServiceRelationStagePeriodeNotation::IID}) {
+        IServiceRelationEleveJeuCoefficient::IID, IServiceRelationPeriodeNotationEleve::IID,
+        IServiceRelationStagePeriodeNotation::IID}) {
     IPtr<IProxyServiceInvocable> p = Nouveau<TProxyDouble>(g);
     p->SetService(IPtr<IInterface>(d));
     LProxies.AjouterProxy(p);
@@ -450,6 +455,12 @@ TEST(SuppressionPeriodeOrdre, LesEtapesDansLOrdre) {
   // another's (whose main one is Q).
   p.Libelle = u"Q";
   const uint32_t Q = LRefs.Creer(B->XiPeriodeNotation(), p);
+  // A pupil's own set for P, a set of Q's (P's sets go before the links).
+  jc.NumeroPeriodeNotation = Q;
+  TypeRelationEleveJeuCoefficient ej;
+  ej.NumeroJeuCoefficient = LRefs.Creer(B->XiJeuCoefficient(), jc);
+  ej.NumeroPeriodeNotation = P;
+  LRefs.Creer(B->XiRelationEleveJeuCoefficient(), ej);
   TypeRelationDevoirService ds;
   ds.NumeroDevoir = lignes_devoirs_essai::Devoir(B, LRefs);
   ds.NumeroPeriodeNotationPrincipale = P;
@@ -471,6 +482,7 @@ TEST(SuppressionPeriodeOrdre, LesEtapesDansLOrdre) {
                 "RelationPeriodeNotationService.SupprimerTableau",
                 "RelationPeriodeNotationClasse.Supprimer", "JeuCoefficient.Supprimer",
                 "RelationNiveauPeriodeNotation.Supprimer", "CoefficientGeneral.Supprimer",
+                "RelationEleveJeuCoefficient.SupprimerTableau",
                 "RelationPeriodeNotationEleve.SupprimerTableau",
                 "RelationStagePeriodeNotation.SupprimerTableau"}));
   EXPECT_TRUE(B->XiRelationDevoirService()->ArticleExiste(LSecondaire));
