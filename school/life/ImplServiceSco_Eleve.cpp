@@ -37,6 +37,7 @@
 #include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
+#include "school/interfaces/grading/ServiceSco_RelationEleveJeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
@@ -1345,6 +1346,15 @@ void PasserChoixDeMatieres(TBaseXiSco* B, uint32_t AEleve, bool AReinitialiser) 
   }
 }
 
+// The pupil's own coefficient sets go, a refused one left in place.
+void RetirerJeuxDeCoefficients(TBaseXiSco* B, uint32_t AEleve) {
+  const std::vector<uint32_t> l =
+      ArticlesDontChampVaut(B->XiRelationEleveJeuCoefficient(), u"NumeroEleve", AEleve);
+  if (!l.empty())
+    ServiceRequis<IServiceRelationEleveJeuCoefficient>(B)->SupprimerTableau(l,
+                                                                            OOT_ContinuerSiErreur);
+}
+
 // The schooling moves on: no class, no delegate status, no coefficient set.
 void TransfererScolarite(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
@@ -1354,7 +1364,7 @@ void TransfererScolarite(TAppelDeclare& a) {
   ServiceRequis<IServiceGestionRessourcesDeleve>(B)->EnleverLEleveDeSesClassesEntreLesDates(
       a.Numero, 0, CDateSansFin, false, true);
   ServiceRequis<IServiceEleve>(B)->ChangerStatutDelegue(a.Numero, false, false, 1.0);
-  ExecuterEtapeSuppressionEleve(B, a.Numero, u"IServiceRelationEleveJeuCoefficient");
+  RetirerJeuxDeCoefficients(B, a.Numero);
 }
 
 // Every GAEV part of the base is emptied of its pupils (parts already empty

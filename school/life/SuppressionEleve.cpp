@@ -17,8 +17,11 @@
 #include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_InfosLivretScolaireEleve.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
+#include "school/interfaces/grading/ServiceSco_RelationEleveJeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveService.h"
+#include "school/interfaces/grading/ServiceSco_RelationEleveSousItem.h"
+#include "school/interfaces/grading/ServiceSco_RelationEvaluationEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationExecutionQCMRepondant.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
@@ -44,12 +47,20 @@
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/life/ServiceSco_RelationRencontreResponsable.h"
+#include "school/interfaces/life/ServiceSco_RencontreDirect.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/life/ServiceSco_SMSEnvoye.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
 #include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
+#include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
+#include "school/interfaces/people/ServiceSco_Responsable.h"
+#include "school/interfaces/people/ServiceSco_StatsUtilisateurInternet.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Publication.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
@@ -74,6 +85,7 @@
 #include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TableSco_Punition.h"
 #include "school/model/life/TableSco_RelationBourseEleve.h"
+#include "school/model/life/TableSco_RelationRencontreResponsable.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TableSco_Rencontre.h"
 #include "school/model/life/TableSco_Retard.h"
@@ -84,6 +96,7 @@
 #include "school/model/life/TablesScoInternet.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "school/model/people/TableSco_StatsUtilisateurInternet.h"
 #include "school/model/settings/TableSco_RelationFamille.h"
 #include "school/model/timetable/TableSco_ModificationRessource.h"
@@ -174,6 +187,28 @@ void OterDesLettres(TBaseXiSco* B, uint32_t AEleve, const TArticles&) {
       ->GererSuppressionCibleOuDestinataire(GI_Eleve, AEleve);
 }
 
+// The deletion's choice for the persons it leaves without a pupil, read by
+// the responsibles' step (the walk's steps take no option).
+bool GSupprimerResponsablesIsoles = false;
+
+class TChoixResponsablesIsoles {
+ public:
+  explicit TChoixResponsablesIsoles(bool AChoix) : FAncien(GSupprimerResponsablesIsoles) {
+    GSupprimerResponsablesIsoles = AChoix;
+  }
+  ~TChoixResponsablesIsoles() { GSupprimerResponsablesIsoles = FAncien; }
+  TChoixResponsablesIsoles(const TChoixResponsablesIsoles&) = delete;
+  TChoixResponsablesIsoles& operator=(const TChoixResponsablesIsoles&) = delete;
+
+ private:
+  bool FAncien;
+};
+
+void OterDesSMS(TBaseXiSco* B, uint32_t AEleve, const TArticles&) {
+  Proprietaire<IServiceSMSEnvoye>(B, u"IServiceSMSEnvoye")
+      ->GererSuppressionCibleOuDestinataire(GI_Eleve, AEleve);
+}
+
 // The report book.
 const std::vector<TEtapeSuppressionEleve>& EtapesLivret() {
   using B_ = TBaseXiSco;
@@ -225,13 +260,20 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
     };
   };
   static const std::vector<TEtapeSuppressionEleve> r = {
-      {u"IServiceRencontreDirect", ParEleve(&B_::XiRencontre), nullptr},
-      {u"IServiceRelationEleveResponsable", ParEleve(&B_::XiRelationEleveResponsable), nullptr},
+      {u"IServiceRencontreDirect", ParEleve(&B_::XiRencontre),
+       ParTableau<IServiceRencontreDirect>(u"IServiceRencontreDirect")},
+      {u"IServiceRelationEleveResponsable", ParEleve(&B_::XiRelationEleveResponsable),
+       [](B_* B, uint32_t e, const TArticles&) {
+         DetacherDeSesResponsables(B, e, GSupprimerResponsablesIsoles);
+       }},
       {u"IServiceModificationRessource", RessourceEx(&B_::XiModificationRessource),
        ParTableau<IServiceModificationRessource>(u"IServiceModificationRessource")},
-      {u"IServicePublication", RessourceEx(&B_::XiPublication), nullptr},
-      {u"IServiceStatsUtilisateurInternet", Espace(Espace_Eleve), nullptr},
-      {u"IServiceStatsUtilisateurInternet", Espace(Mobile_Eleve), nullptr},
+      {u"IServicePublication", RessourceEx(&B_::XiPublication),
+       ParTableau<IServicePublication>(u"IServicePublication")},
+      {u"IServiceStatsUtilisateurInternet", Espace(Espace_Eleve),
+       UnParUn<IServiceStatsUtilisateurInternet>(u"IServiceStatsUtilisateurInternet")},
+      {u"IServiceStatsUtilisateurInternet", Espace(Mobile_Eleve),
+       UnParUn<IServiceStatsUtilisateurInternet>(u"IServiceStatsUtilisateurInternet")},
       {u"IServiceInternetReponseQuest", ParEleve(&B_::XiInternetReponseQuest),
        ParTableau<IServiceInternetReponseQuest>(u"IServiceInternetReponseQuest")},
       {u"IServiceRelationEleveService", ParEleve(&B_::XiRelationEleveService),
@@ -243,7 +285,7 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
       {u"IServiceRelationPeriodeNotationEleve", ParEleve(&B_::XiRelationPeriodeNotationEleve),
        ParTableau<IServiceRelationPeriodeNotationEleve>(u"IServiceRelationPeriodeNotationEleve")},
       {u"IServiceRelationEleveJeuCoefficient", ParEleve(&B_::XiRelationEleveJeuCoefficient),
-       nullptr},
+       UnParUn<IServiceRelationEleveJeuCoefficient>(u"IServiceRelationEleveJeuCoefficient")},
       // The exam record's service deletes nothing of its own: at table level.
       {u"IServiceInfosBrevetEleve", ParEleve(&B_::XiInfosBrevetEleve),
        [](B_* B, uint32_t, const TArticles& v) {
@@ -287,7 +329,7 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
        &RetirerAccompagnateur},
       {u"IServicePunition", ParEleve(&B_::XiPunition),
        ParTableau<IServicePunition>(u"IServicePunition")},
-      {u"IServiceRetard", ParEleve(&B_::XiRetard), nullptr},
+      {u"IServiceRetard", ParEleve(&B_::XiRetard), ParTableau<IServiceRetard>(u"IServiceRetard")},
       {u"IServiceSanction", ParEleve(&B_::XiSanction),
        ParTableau<IServiceSanction>(u"IServiceSanction")},
       {u"IServiceStage", ParEleve(&B_::XiStage), ParTableau<IServiceStage>(u"IServiceStage")},
@@ -300,14 +342,19 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
        },
        ParTableau<IServiceInternetRelationActualitePublic>(
            u"IServiceInternetRelationActualitePublic")},
-      {u"IServiceRelationEvaluationEleve", ParEleve(&B_::XiRelationEvaluationEleve), nullptr},
+      {u"IServiceRelationEvaluationEleve", ParEleve(&B_::XiRelationEvaluationEleve),
+       ParTableau<IServiceRelationEvaluationEleve>(u"IServiceRelationEvaluationEleve")},
       {u"IServiceRelationElevePilierDeCompetence", ParEleve(&B_::XiRelationElevePilierDeCompetence),
        [](B_* B, uint32_t, const TArticles& v) {
          Proprietaire<IServiceRelationElevePilierDeCompetence>(
              B, u"IServiceRelationElevePilierDeCompetence")
              ->SupprimerTableau(v, true, OOT_AnnulerSiErreur);
        }},
-      {u"IServiceRelationEleveSousItem", ParEleve(&B_::XiRelationEleveSousItem), nullptr},
+      {u"IServiceRelationEleveSousItem", ParEleve(&B_::XiRelationEleveSousItem),
+       [](B_* B, uint32_t, const TArticles& v) {
+         Proprietaire<IServiceRelationEleveSousItem>(B, u"IServiceRelationEleveSousItem")
+             ->SupprimerTableau(v, true, OOT_AnnulerSiErreur);
+       }},
       {u"IServiceRelationMetaMatiereEleve", ParEleve(&B_::XiRelationMetaMatiereEleve),
        ParTableau<IServiceRelationMetaMatiereEleve>(u"IServiceRelationMetaMatiereEleve")},
       {u"IServiceRelationTravailAFaireEleve", ParEleve(&B_::XiRelationTravailAFaireEleve),
@@ -338,7 +385,7 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresHistorique() {
                   (x._GenreDestinataire == int32_t(GI_Eleve) && x.NumeroDestinataire == e);
          });
        },
-       nullptr},
+       &OterDesSMS},
       {u"IServiceConvocationVieScolaire", ParEleve(&B_::XiConvocationVieScolaire),
        EnUnAppel<IServiceConvocationVieScolaire,
                  &IServiceConvocationVieScolaire::SupprimerTableauVS>(
@@ -469,9 +516,68 @@ void SupprimerAuthentifiants(TBaseXiSco* B, const TypeEleve& e) {
 
 }  // namespace suppression_eleve
 
+namespace {
+
+// The person whose only pupil this is goes whole (its own cascade takes the
+// link) when asked.
+bool SupprimerSiSeulEleve(TBaseXiSco* B, uint32_t AResponsable, bool ASupprimerSiSansEleve) {
+  if (!ASupprimerSiSansEleve ||
+      B->XiRelationEleveResponsable()->ListerParResponsable(AResponsable).size() != 1)
+    return false;
+  ServiceRequis<IServiceResponsable>(B)->Supprimer(AResponsable);
+  return true;
+}
+
+// The person's meetings with the pupil: a meeting it alone attends goes,
+// otherwise only its link to it.
+void DetacherDesRencontresDeLEleve(TBaseXiSco* B, uint32_t AEleve, uint32_t AResponsable) {
+  TXiRelationRencontreResponsable* t = B->XiRelationRencontreResponsable();
+  for (uint32_t l : t->ListerParResponsable(AResponsable)) {
+    const uint32_t LRencontre = t->Article(l).NumeroRencontre;
+    if (!B->XiRencontre()->ArticleExiste(LRencontre) ||
+        B->XiRencontre()->Article(LRencontre).NumeroEleve != AEleve)
+      continue;
+    if (t->ListerParRencontre(LRencontre).size() == 1)
+      ServiceRequis<IServiceRencontreDirect>(B)->Supprimer(LRencontre);
+    else
+      ServiceRequis<IServiceRelationRencontreResponsable>(B)->Supprimer(l);
+  }
+}
+
+}  // namespace
+
+void DetacherDeSonResponsableLegal(TBaseXiSco* ABase, uint32_t AEleve, uint32_t ARang,
+                                   bool ASupprimerSiSansEleve) {
+  if (ARang != 1 && ARang != 2) return;
+  TXiRelationEleveResponsable* t = ABase->XiRelationEleveResponsable();
+  const uint32_t LRelation = t->TrouverParRangLegal(AEleve, ARang);
+  if (LRelation == 0) return;
+  const uint32_t LResponsable = t->Article(LRelation).NumeroResponsable;
+  TCustomXi::VerifierArticleExiste(ABase->XiResponsable(), LResponsable, false);
+  if (SupprimerSiSeulEleve(ABase, LResponsable, ASupprimerSiSansEleve)) return;
+  TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
+  DetacherDesRencontresDeLEleve(ABase, AEleve, LResponsable);
+  ServiceRequis<IServiceRelationEleveResponsable>(ABase)->Supprimer(LRelation);
+  LPortee.Valider();
+}
+
+void DetacherDeSesResponsables(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerSiSansEleve) {
+  TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
+  DetacherDeSonResponsableLegal(ABase, AEleve, 1, ASupprimerSiSansEleve);
+  DetacherDeSonResponsableLegal(ABase, AEleve, 2, ASupprimerSiSansEleve);
+  TXiRelationEleveResponsable* t = ABase->XiRelationEleveResponsable();
+  for (uint32_t LRelation : t->ListerParEleve(AEleve)) {
+    if (!t->ArticleExiste(LRelation) || t->Article(LRelation).ResponsableLegal != 0) continue;
+    if (!SupprimerSiSeulEleve(ABase, t->Article(LRelation).NumeroResponsable,
+                              ASupprimerSiSansEleve))
+      ServiceRequis<IServiceRelationEleveResponsable>(ABase)->Supprimer(LRelation);
+  }
+  LPortee.Valider();
+}
+
 void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsablesIsoles) {
   using namespace suppression_eleve;
-  (void)ASupprimerResponsablesIsoles;
+  const TChoixResponsablesIsoles LChoix(ASupprimerResponsablesIsoles);
   TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
   TCustomXi::VerifierArticleExiste(ABase->XiEleve(), AEleve, false);
   const TypeEleve e = ABase->XiEleve()->Article(AEleve);
@@ -517,7 +623,7 @@ void ExecuterEtapeSuppressionEleve(TBaseXiSco* ABase, uint32_t AEleve, UStringVi
 
 void NettoyerDelegue(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsablesIsoles) {
   using namespace suppression_eleve;
-  (void)ASupprimerResponsablesIsoles;
+  const TChoixResponsablesIsoles LChoix(ASupprimerResponsablesIsoles);
   TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
   TCustomXi::VerifierArticleExiste(ABase->XiEleve(), AEleve, false);
   ExecuterEtapes(ABase, AEleve, EtapesChoixEtFamilles());

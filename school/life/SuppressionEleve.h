@@ -43,6 +43,17 @@ void ExecuterEtapeSuppressionEleve(TBaseXiSco* ABase, uint32_t AEleve, UStringVi
 // pupil raises EExceptionArticleInexistant; any refusal undoes all.
 void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsablesIsoles);
 
+// The pupil's link to its legal responsible of that rank (1 or 2; another
+// rank does nothing) goes, with its meetings of the pupil (a meeting it alone
+// attends deleted, otherwise its link to it); a person whose only pupil this
+// is goes whole instead when ASupprimerSiSansEleve.
+void DetacherDeSonResponsableLegal(TBaseXiSco* ABase, uint32_t AEleve, uint32_t ARang,
+                                   bool ASupprimerSiSansEleve);
+// In a transaction: the legal responsibles of rank 1 and 2 as above, then
+// the other persons' links (their meetings untouched), a person left without
+// a pupil deleted when ASupprimerSiSansEleve.
+void DetacherDeSesResponsables(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerSiSansEleve);
+
 // A delegate kept, in a transaction: his subject choices, families, class
 // parts and the school year's records go; his record, logins, contact
 // details, report book, history, letters, documents, quiz answers,

@@ -154,6 +154,11 @@ TEST_F(EleveChangementAnnee, LaScolaritePasseALAnneeSuivante) {
   c.NumeroMatiere = A.E.Refs.Creer(A.B->XiMatiere(), x);
   c.Ordre = 1;
   A.E.Refs.Creer(A.B->XiRelationMatiereEleve(), c);
+  // His own coefficient set for a period of the year.
+  TypeRelationEleveJeuCoefficient j;
+  A.B->XiRelationEleveJeuCoefficient()->ValeursParDefaut(j);
+  j.NumeroEleve = LAvecChoix;
+  const uint32_t LJeu = A.E.Refs.Creer(A.B->XiRelationEleveJeuCoefficient(), j);
   NouvelleAnnee();
 
   EXPECT_TRUE(Changer(n, {}).empty());
@@ -171,13 +176,14 @@ TEST_F(EleveChangementAnnee, LaScolaritePasseALAnneeSuivante) {
   EXPECT_TRUE(A.Lignes(n).empty());
   EXPECT_TRUE(A.Lignes(n, TypeGenreRessource::PartieDivision).empty());
 
-  // A pupil with subject choices moves on too, his choice now the
-  // previous year's.
+  // A pupil with subject choices and a coefficient set moves on too, his
+  // choice now the previous year's, his set gone.
   EXPECT_TRUE(Changer(LAvecChoix, {}).empty());
   EXPECT_EQ(Lu(LAvecChoix).ScolariteActive.NumeroMEF, 0u);
   EXPECT_TRUE(A.Lignes(LAvecChoix).empty());
   TXiRelationMatiereEleve* LChoix = A.B->XiRelationMatiereEleve();
   EXPECT_NE(LChoix->ChercherRelation(IA_Precedente, LAvecChoix, c.NumeroMatiere), 0u);
+  EXPECT_FALSE(A.B->XiRelationEleveJeuCoefficient()->ArticleExiste(LJeu));
 }
 
 // Kept without moving its schooling on: its class and parts of the old

@@ -1,7 +1,7 @@
 // A pupil's deletion: the referring tables walked in order through their
 // owners (recording doubles), the flags they get, the history kept under a
 // historic pupil, the logins and contact details gone but the import
-// login, and an owner the base does not serve refusing the whole deletion.
+// login, the responsibles detached, and an owner refusing the whole deletion.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,8 @@
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_Communication.h"
 #include "school/interfaces/life/ServiceSco_Dispense.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/life/SuppressionEleve.h"
@@ -26,6 +28,8 @@
 #include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/life/TableSco_Retard.h"
 #include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/people/TableSco_RelationEleveResponsable.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/TableSco_RelationFamille.h"
 
@@ -56,12 +60,30 @@ class TProprietaireEssai : public TObjetInterfacable, public N {
   std::vector<std::string>* Journal;
 };
 
+// The lateness records' owner refusing every deletion.
+class TRetardsRefusesEssai : public TObjetInterfacable, public TNonApplicable_IServiceRetard {
+ public:
+  TS_CLASSE(TRetardsRefusesEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceRetard)
+  TRetardsRefusesEssai() : TObjetInterfacable(true) {}
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    throw EOperationNonApplicable(u"IServiceRetard : suppression refusée");
+  }
+};
+
 class EleveSuppression : public ::testing::Test {
  protected:
   TXiEleve* Eleves() { return E.Base->XiEleve(); }
   template <class I, class N>
   void Remplacer(TXiClientServeur_* ATable, const char* ANom) {
-    IPtr<IInterface> s(Nouveau<TProprietaireEssai<I, N>>(ATable, ANom, &Journal));
+    Substituer<I>(IPtr<IInterface>(Nouveau<TProprietaireEssai<I, N>>(ATable, ANom, &Journal)));
+  }
+  void RefuserRetards() {
+    Substituer<IServiceRetard>(IPtr<IInterface>(Nouveau<TRetardsRefusesEssai>()));
+  }
+  template <class I>
+  void Substituer(IPtr<IInterface> s) {
     if (E.Proxies.ProxyRecense(I::IID)) {
       E.Proxies.GetProxy(I::IID)->SetService(s);
       return;
@@ -196,8 +218,10 @@ TEST_F(EleveSuppression, LesProprietairesServisPrennentLeursLignes) {
   l.NomCible = u"Servi";
   const uint32_t LLettre = E.Refs.Creer(E.Base->XiLettreEnvoyee(), l);
   const uint32_t LStage = DeLEleve(E.Base->XiStage(), n);
+  const uint32_t LJeu = DeLEleve(E.Base->XiRelationEleveJeuCoefficient(), n);
 
   E.Eleves()->Supprimer(n, false);
+  EXPECT_FALSE(E.Base->XiRelationEleveJeuCoefficient()->ArticleExiste(LJeu));
   EXPECT_FALSE(Eleves()->ArticleExiste(n));
   EXPECT_FALSE(E.Base->XiNoteDEleve()->ArticleExiste(LNote));
   EXPECT_FALSE(E.Base->XiMemoEleve()->ArticleExiste(LMemo));
@@ -214,9 +238,48 @@ TEST_F(EleveSuppression, LesProprietairesServisPrennentLeursLignes) {
   EXPECT_TRUE(Restes(n).empty());
 }
 
-// A lateness record, whose owner the base does not serve, refuses the
-// deletion: the pupil, its absence and grade, logins and exam record stay.
-TEST_F(EleveSuppression, UnProprietaireAbsentRefuseTout) {
+// The pupil's responsibles: the legal one whose only pupil it was goes
+// whole when asked, and is kept otherwise; a person another pupil shares
+// keeps that pupil's link in both cases.
+TEST_F(EleveSuppression, SesResponsablesDetaches) {
+  TXiRelationEleveResponsable* L = E.Base->XiRelationEleveResponsable();
+  // Made by their service: each with logins and contact details of its own.
+  const auto Responsable = [&](const char16_t* ANom) {
+    uint32_t r = 0;
+    E.Service<IServiceResponsable>()->Creer(ANom, u"Jean", u"", 0, r);
+    return r;
+  };
+  const auto Lier = [&](uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
+    TypeRelationEleveResponsable l;
+    L->ValeursParDefaut(l);
+    l.NumeroEleve = AEleve;
+    l.NumeroResponsable = AResponsable;
+    l.ResponsableLegal = ARang;
+    return E.Refs.Creer(L, l);
+  };
+  for (const bool LIsoles : {false, true}) {
+    SCOPED_TRACE(LIsoles ? "isolated persons deleted" : "isolated persons kept");
+    const uint32_t n = E.Creer(LIsoles ? u"DetacheA" : u"DetacheB");
+    const uint32_t LFrere = E.Creer(LIsoles ? u"FrereA" : u"FrereB");
+    const uint32_t LLegal = Responsable(LIsoles ? u"LegalA" : u"LegalB");
+    const uint32_t LOncle = Responsable(LIsoles ? u"OncleA" : u"OncleB");
+    Lier(n, LLegal, 1);
+    Lier(n, LOncle, 0);
+    const uint32_t LGarde = Lier(LFrere, LOncle, 1);
+
+    E.Eleves()->Supprimer(n, LIsoles);
+    EXPECT_FALSE(Eleves()->ArticleExiste(n));
+    EXPECT_TRUE(L->ListerParEleve(n).empty());
+    EXPECT_EQ(E.Base->XiResponsable()->ArticleExiste(LLegal), !LIsoles);
+    EXPECT_TRUE(E.Base->XiResponsable()->ArticleExiste(LOncle));
+    EXPECT_TRUE(L->ArticleExiste(LGarde));
+  }
+}
+
+// A lateness record, whose owner refuses, refuses the deletion: the pupil,
+// its absence and grade, logins and exam record stay.
+TEST_F(EleveSuppression, UnProprietaireQuiRefuseRefuseTout) {
+  RefuserRetards();
   const uint32_t n = E.Creer(u"Retard");
   const uint32_t LAbsence = DeLEleve(E.Base->XiAbsenceEleve(), n);
   const uint32_t LNote = DeLEleve(E.Base->XiNoteDEleve(), n);
@@ -288,6 +351,7 @@ TEST_F(EleveSupprimerTous, LesDeleguesGardes) {
 // Under the cancelling policy a pupil that cannot go undoes the others;
 // the lock is released all the same.
 TEST_F(EleveSupprimerTous, UnRefusAnnuleTout) {
+  RefuserRetards();
   const uint32_t a = E.Creer(u"Un"), b = E.Creer(u"Deux");
   DeLEleve(E.Base->XiRetard(), b);
   EXPECT_ANY_THROW(E.Eleves()->SupprimerTous(false, false, OOT_AnnulerSiErreur));
