@@ -7,7 +7,17 @@
 // included; under the other policies the failures are not reported to the
 // caller: each goes to the exception journal by the Idents of the pupil, the
 // record and the information, never with a medical text.
+//
+// The items are health data: every operation first asks the request's rights
+// object (IDroitDeKIV) whether its user may handle them, and refuses
+// ("Droits insuffisants") before anything is written otherwise. The rights
+// table has no kind of its own for health: the school nurse and the
+// administrators are users-base users of a modifying profile, so the right
+// is held by the supervisor and by a logged user who is no teacher, outside
+// consultation. Without a rights object (in process, outside a server)
+// nothing is refused.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -28,6 +38,7 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_InfoMedicale.h"
 #include "school/model/life/TableSco_RelationDossierInfoMedical.h"
+#include "school/model/people/I_DroitDeKIV.h"
 #include "service/base/ResultatBase.h"
 
 namespace tessaron {
@@ -54,6 +65,26 @@ TXiClientServeur_* Eleves(TBaseXiSco* b) {
 
 IPtr<IServiceRelationDossierInfoMedical> Service(TBaseXiSco* B) {
   return ServiceRequis<IServiceRelationDossierInfoMedical>(B);
+}
+
+bool ADroitSante(IDroitDeKIV& ADroits) {
+  if (ADroits.EstSuperviseur()) return true;
+  return !ADroits.EstProfesseur() && !ADroits.EstEnConsultation();
+}
+
+void ControlerDroitSante() {
+  const IPtr<IDroitDeKIV> d = GetDroitDeKIV();
+  if (d && !ADroitSante(*d)) throw EResultat(Nouveau<TResultatBaseDroitsInsuffisants>());
+}
+
+// The hooks that put the check before a declared operation: Avant on one
+// article, GardeTableau before an array's first element.
+void ControlerAvant(TAppelDeclare&) {
+  ControlerDroitSante();
+}
+std::shared_ptr<void> ControlerTableau(TBaseXiSco*) {
+  ControlerDroitSante();
+  return nullptr;
 }
 
 class TMethodesRelationDossierInfoMedical
@@ -87,6 +118,7 @@ class TMethodesRelationDossierInfoMedical
 
 void TMethodesRelationDossierInfoMedical::ModifierConfidentialiteDesInfosMedicalesDeLEleve(
     uint32_t ANumeroEleve, bool AConfidentiel) {
+  ControlerDroitSante();
   TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
   const uint32_t d = DossierDeLEleve(ANumeroEleve);
   if (d != 0)
@@ -139,6 +171,7 @@ void TMethodesRelationDossierInfoMedical::JournaliserEchecs(const IPtr<IResultat
 void TMethodesRelationDossierInfoMedical::ModifierInfosMedicalesDeLEleve(
     uint32_t ANumeroEleve, std::span<const uint32_t> AAjouter, std::span<const uint32_t> AEnlever,
     const TypeOptionOperationTableau& AOption) {
+  ControlerDroitSante();
   TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
   const uint32_t d = DonnerDossier(ANumeroEleve);
   const IPtr<IResultat> LRetraits = EnleverInfos(d, AEnlever, AOption);
@@ -158,26 +191,35 @@ const TDeclarationService& DeclarationServiceRelationDossierInfoMedical() {
       .Nom = u"TServiceRelationDossierInfoMedical",
       .Interface = IServiceRelationDossierInfoMedical::IID,
       .Table = &Relations,
-      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
-                     {.Methode = u"Creer", .Genre = Creation},
+      .Operations = {{.Methode = u"CreerSurModele",
+                      .Genre = CreationSurModele,
+                      .Avant = &ControlerAvant},
+                     {.Methode = u"Creer", .Genre = Creation, .Avant = &ControlerAvant},
                      // The record checked first: a missing one ends the call
                      // before any row; the result lists the informations.
                      {.Methode = u"CreerTableau",
                       .Genre = Creation,
                       .ChampsDesParametres = {{u"ATableauInfoMedicale", u"NumeroInfoMedicale"}},
                       .Tableau = true,
-                      .TableResultat = &Infos},
+                      .TableResultat = &Infos,
+                      .GardeTableau = &ControlerTableau},
                      {.Methode = u"ModifierDateRappel",
                       .Genre = Modification,
-                      .ControlerParDefaut = false},
+                      .ControlerParDefaut = false,
+                      .Avant = &ControlerAvant},
                      {.Methode = u"ModifierConfidentialite",
                       .Genre = Modification,
                       .Champ = u"Confidentiel",
-                      .ControlerParDefaut = false},
-                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false},
+                      .ControlerParDefaut = false,
+                      .Avant = &ControlerAvant},
+                     {.Methode = u"Supprimer",
+                      .Genre = Suppression,
+                      .ControlerParDefaut = false,
+                      .Avant = &ControlerAvant},
                      {.Methode = u"SupprimerTableau",
                       .Genre = Suppression,
                       .Tableau = true,
+                      .GardeTableau = &ControlerTableau,
                       .ControlerParDefaut = false}},
       .Liens = {{.Methode = u"CreerSurModele",
                  .Parametre = u"ARelationDossierInfoMedical",

@@ -145,8 +145,9 @@ class TServiceClasseEssai : public TServiceEssai, public TNonApplicable_IService
   void Creer(const UString&, bool, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
   void InitialiserNiveau(uint32_t, bool) override {}
 };
-class TServiceRelationExamenEssai : public TServiceEssai,
-                                    public virtual IServiceRelationExamenScolaireMetaMatiere {
+class TServiceRelationExamenEssai
+    : public TServiceEssai,
+      public TNonApplicable_IServiceRelationExamenScolaireMetaMatiere {
  public:
   TS_CLASSE(TServiceRelationExamenEssai, TServiceEssai)
   TS_INTERFACES(IServiceRelationExamenScolaireMetaMatiere)

@@ -4,13 +4,14 @@
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/grading/FormesScoQCMServices.h"
-#include "school/interfaces/grading/ServiceSco_CreationRelationExamenScolaireMetaMatiere.h"
 #include "school/interfaces/grading/ServiceSco_RelationClassePilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_RelationExamenScolaireMetaMatiere.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauPeriodeNotation.h"
 #include "school/model/settings/ParametresGrille.h"
 
@@ -191,8 +192,8 @@ void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::CreerArticl
   if (ARechercheSeule) return;
   TXiExamenScolaire* LExamens = FBaseXiSco->XiExamenScolaire();
   TXiMetaMatiere* LMetaMatieres = FBaseXiSco->XiMetaMatiere();
-  IPtr<IServiceCreationRelationExamenScolaireMetaMatiere> s =
-      ServiceRecense<IServiceCreationRelationExamenScolaireMetaMatiere>(FBaseXiSco);
+  IPtr<IServiceRelationExamenScolaireMetaMatiere> s =
+      ServiceRecense<IServiceRelationExamenScolaireMetaMatiere>(FBaseXiSco);
   if (!LExamens || !LMetaMatieres || !s) return;
   TypeTableauEpreuveBrevet t;
   TUtilitaireDefinitionBrevet::InitialiserEpreuvesBrevets(t);
@@ -206,9 +207,10 @@ void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::CreerArticl
           LExamens->GetNumeroStd(static_cast<TypeOrigineCreationExamenScolaire>(LSerie));
       if (LMeta == 0 || LExamen == 0 || p.Code.empty()) continue;
       try {
+        uint32_t LCree = 0;
         s->AjouterMetaMatiereALExamenScolaire(LMeta, LExamen, p.Ordre, p.Code, p.Coefficient,
-                                              p.Facultatif || p.DansSocle, p.NonCalculee);
-      } catch (...) {
+                                              p.NonCalculee, p.Facultatif || p.DansSocle, LCree);
+      } catch (const Exception&) {
         // A refused paper is skipped; the next one is tried.
       }
     }

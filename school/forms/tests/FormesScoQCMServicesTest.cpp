@@ -27,10 +27,10 @@
 #include "school/forms/grading/FormesScoQCMServices.h"
 #include "school/forms/tests/ArticlesRequisEssai.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/interfaces/grading/ServiceSco_CreationRelationExamenScolaireMetaMatiere.h"
 #include "school/interfaces/grading/ServiceSco_QCM.h"
 #include "school/interfaces/grading/ServiceSco_QCMEditeur.h"
 #include "school/interfaces/grading/ServiceSco_RelationClassePilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_RelationExamenScolaireMetaMatiere.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauPeriodeNotation.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -51,12 +51,11 @@ class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceQCMEditeur,
                        public virtual IServiceRelationClassePilierDeCompetence,
                        public TNonApplicable_IServiceRelationNiveauPeriodeNotation,
-                       public virtual IServiceCreationRelationExamenScolaireMetaMatiere {
+                       public TNonApplicable_IServiceRelationExamenScolaireMetaMatiere {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceQCM, IServiceQCMEditeur, IServiceRelationClassePilierDeCompetence,
-                IServiceRelationNiveauPeriodeNotation,
-                IServiceCreationRelationExamenScolaireMetaMatiere)
+                IServiceRelationNiveauPeriodeNotation, IServiceRelationExamenScolaireMetaMatiere)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
   using TNonApplicable_IServiceQCM::Creer;
   void Supprimer(uint32_t n) override {
@@ -95,7 +94,9 @@ class TServicesEssai : public TObjetInterfacable,
     n = B->XiRelationNiveauPeriodeNotation()->CreerArticle(r);
   }
   void AjouterMetaMatiereALExamenScolaire(uint32_t m, uint32_t e, uint32_t o, const UString& c,
-                                          uint16_t k, bool f, bool nc) override {
+                                          uint16_t k, bool nc, bool f,
+                                          uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
     Appels.push_back("Epreuve " + std::to_string(m) + " " + std::to_string(e) + " " +
                      std::to_string(o) + " " + VersUtf8(c) + " " + std::to_string(k) +
                      (f ? " F" : "") + (nc ? " NC" : ""));
@@ -122,7 +123,7 @@ class FormesQCM : public DossierEssai {
     for (const TGUID& g :
          {IServiceQCM::IID, IServiceQCMEditeur::IID, IServiceRelationClassePilierDeCompetence::IID,
           IServiceRelationNiveauPeriodeNotation::IID,
-          IServiceCreationRelationExamenScolaireMetaMatiere::IID}) {
+          IServiceRelationExamenScolaireMetaMatiere::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
       p->SetService(IPtr<IInterface>(static_cast<IServiceQCM*>(Services.get())));
       Proxies.AjouterProxy(p);

@@ -70,7 +70,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public TNonApplicable_IServicePeriodeNotation,
                                public TNonApplicable_IServiceRelationClasseMatiere,
                                public TNonApplicable_IServiceRelationElevePilierDeCompetence,
-                               public virtual IServiceRelationExamenScolaireMetaMatiere,
+                               public TNonApplicable_IServiceRelationExamenScolaireMetaMatiere,
                                public TNonApplicable_IServiceRelationPalierPilierDeCompetence,
                                public TNonApplicable_IServiceRelationPeriodeNotationService,
                                public TNonApplicable_IServiceService,
@@ -101,6 +101,8 @@ class TServicesNotationEssai : public TObjetInterfacable,
   using TNonApplicable_IServicePeriodeNotation::Creer;
   using TNonApplicable_IServiceRelationClasseMatiere::Creer;
   using TNonApplicable_IServiceRelationClasseMatiere::CreerSurModele;
+  using TNonApplicable_IServiceRelationExamenScolaireMetaMatiere::CreerSurModele;
+  using TNonApplicable_IServiceRelationExamenScolaireMetaMatiere::Modifier;
   using TNonApplicable_IServiceRelationPeriodeNotationService::CreerSurModele;
   using TNonApplicable_IServiceRelationPeriodeNotationService::Modifier;
   using TNonApplicable_IServiceService::Creer;

@@ -1,13 +1,21 @@
 // The edit of a pupil's medical items beyond the frame: a pupil without a
 // record gets one first; a failing item undoes the whole edit under the
 // cancelling policy and, under the others, is not reported to the caller but
-// written to the exception journal by Idents, never with a medical text.
+// written to the exception journal by Idents, never with a medical text; a
+// remote caller without the health right is refused every operation.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "database/tests/BaseTransEssai.h"
+#include "essais/RefusEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/ServiceDeclare.h"
@@ -15,10 +23,14 @@
 #include "school/interfaces/life/ServiceSco_RelationDossierInfoMedical.h"
 #include "school/model/life/TableSco_InfoMedicale.h"
 #include "school/model/life/TableSco_RelationDossierInfoMedical.h"
+#include "school/model/people/ImplDroitDeKIV.h"
+#include "school/relations/tests/ClientDistantEssai.h"
 #include "school/relations/tests/DoublesVieScolaireEssai.h"
 
 namespace tessaron {
 namespace essai_relation_dossier_info_medical {
+
+using essai::Refus;
 
 class RelationDossierInfoMedical : public ::testing::Test {
  public:
@@ -94,6 +106,97 @@ TEST_F(RelationDossierInfoMedical, UnElementQuiEchoueSelonLaPolitique) {
     // The canary: no medical text reaches the journal.
     EXPECT_EQ(j.Message.find("Canari"), std::string::npos);
   }
+}
+
+// Over the dispatch, the rights object answering for the connection's user
+// as the server's does: a teacher and a consultation are refused each kind
+// of operation before any change, the refusal and the network trace at its
+// highest level holding no medical text; a staff user and the supervisor
+// are served.
+TEST_F(RelationDossierInfoMedical, DistantSelonLeDroitSante) {
+  TypeDossierMedical f;
+  Base->XiDossierMedical()->ValeursParDefaut(f);
+  const uint32_t d = Refs.Creer(Base->XiDossierMedical(), f);
+  TypeEleve e = Base->XiEleve()->Article(E);
+  e.NumeroDossierMedical = d;
+  Base->XiEleve()->Modifier(E, e);
+  const std::filesystem::path LDossier =
+      std::filesystem::temp_directory_path() / ("dossier-medical-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(LDossier);
+  const std::filesystem::path LFichier = LDossier / "trace.txt";
+
+  struct Cas {
+    const char* Nom;
+    TypeIdentiteDroits Identite;
+    bool Accorde;
+  };
+  const Cas LCas[] = {
+      {"un professeur", {.Statut = CStatutDroitAutoriseModif, .NumeroProfesseur = 7}, false},
+      {"une consultation", {.Statut = CStatutDroitAutoriseConsult, .NumeroUtilisateur = 3}, false},
+      {"un personnel qui modifie",
+       {.Statut = CStatutDroitAutoriseModif, .NumeroUtilisateur = 3},
+       true},
+      {"le superviseur", {.Statut = CStatutDroitAutoriseModif, .EstSuperviseur = true}, true},
+  };
+  std::vector<std::string> LMessages;
+  {
+    TTraceSimple t(KTraceReseau, U(LFichier.string()), false, 10, false);
+    t.Activer(10);
+    for (const Cas& c : LCas) {
+      SCOPED_TRACE(c.Nom);
+      IPtr<TDroitDeKIV> LDroits = Nouveau<TDroitDeKIV>();
+      LDroits->Initialiser(c.Identite, TypeDroitsKIV(), nullptr);
+      TInscriptionExtensions LInscription(IDroitDeKIV::IID,
+                                          IPtr<IInterface>(static_cast<IDroitDeKIV*>(&*LDroits)));
+      for (uint32_t n : Base->XiRelationDossierInfoMedical()->ListerParDossier(d))
+        Base->XiRelationDossierInfoMedical()->Supprimer(n);
+      TypeRelationDossierInfoMedical r;
+      Base->XiRelationDossierInfoMedical()->ValeursParDefaut(r);
+      r.NumeroDossierMedical = d;
+      r.NumeroInfoMedicale = X;
+      const uint32_t R = Refs.Creer(Base->XiRelationDossierInfoMedical(), r);
+      const uint32_t LIdentR = Base->XiRelationDossierInfoMedical()->GetIdent(R);
+
+      essai_client_distant::TClientEssai LClient(&*Base, false);
+      IPtr<IServiceRelationDossierInfoMedical> s =
+          LClient.Service<IServiceRelationDossierInfoMedical>();
+      const std::vector<uint32_t> LAjout{Base->XiInfoMedicale()->GetIdent(Y)};
+      const std::vector<uint32_t> LRetrait{LIdentR};
+      const std::vector<std::string> LRefus = {
+          Refus([&] {
+            s->CreerTableau(Base->XiDossierMedical()->GetIdent(d), LAjout, OOT_ContinuerSiErreur);
+          }),
+          Refus([&] { s->ModifierConfidentialite(LIdentR, true); }),
+          Refus([&] {
+            s->ModifierConfidentialiteDesInfosMedicalesDeLEleve(Base->XiEleve()->GetIdent(E), true);
+          }),
+          Refus([&] { s->SupprimerTableau(LRetrait, OOT_ContinuerSiErreur); }),
+      };
+      LMessages.insert(LMessages.end(), LRefus.begin(), LRefus.end());
+      for (const std::string& m : LRefus)
+        EXPECT_EQ(m, c.Accorde ? "(rien)" : "Droits insuffisants");
+      if (c.Accorde) {
+        EXPECT_EQ(Infos(), std::vector<uint32_t>{Y});
+        const uint32_t n = Base->XiRelationDossierInfoMedical()->TrouverParDossierEtInfo(d, Y);
+        ASSERT_NE(n, 0u);
+        EXPECT_TRUE(Base->XiRelationDossierInfoMedical()->Article(n).Confidentiel);
+      } else {
+        EXPECT_EQ(Infos(), std::vector<uint32_t>{X});
+        EXPECT_FALSE(Base->XiRelationDossierInfoMedical()->Article(R).Confidentiel);
+      }
+    }
+  }
+  std::ifstream LLecture(LFichier);
+  std::stringstream LTexte;
+  LTexte << LLecture.rdbuf();
+  for (const char* LSecret : {"Canari", "allergie"}) {
+    SCOPED_TRACE(LSecret);
+    EXPECT_EQ(LTexte.str().find(LSecret), std::string::npos);
+    for (const std::string& m : LMessages) EXPECT_EQ(m.find(LSecret), std::string::npos);
+    for (const auto& j : Journal.Entrees())
+      EXPECT_EQ((j.Contexte + j.Classe + j.Message).find(LSecret), std::string::npos);
+  }
+  std::filesystem::remove_all(LDossier);
 }
 
 }  // namespace essai_relation_dossier_info_medical

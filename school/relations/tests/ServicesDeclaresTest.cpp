@@ -713,6 +713,23 @@ const std::map<UString, TRemplir>& Cas() {
          j.Libelle = AVariante ? u"B" : u"A";
          r.NumeroJeuCoefficient = LRefs.Creer(b->XiJeuCoefficient(), j);
        }},
+      {u"TServiceRelationExamenScolaireMetaMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // An exam and a subject group of their own each time.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeExamenScolaire x;
+         b->XiExamenScolaire()->ValeursParDefaut(x);
+         x.Abreviation = u"EX" + LSuffixe;
+         x.LibelleLong = u"Examen " + LSuffixe;
+         TypeMetaMatiere m;
+         b->XiMetaMatiere()->ValeursParDefaut(m);
+         m.Libelle = u"Épreuve " + LSuffixe;
+         auto& r = *static_cast<TypeRelationExamenScolaireMetaMatiere*>(ARecord);
+         r.NumeroExamenScolaire = LRefs.Creer(b->XiExamenScolaire(), x);
+         r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
+         r.CodeEpreuve = u"E" + LSuffixe;
+       }},
       {u"TServiceRelationDevoirService",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
          // An assessment of its own each time: one row per assessment and service.

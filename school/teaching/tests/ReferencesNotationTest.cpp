@@ -33,7 +33,8 @@ namespace essai_references_notation {
 using namespace essai_structure;
 
 // The exams' tests, deleted in the table as the service will.
-class TEpreuvesEssai : public TDouble, public virtual IServiceRelationExamenScolaireMetaMatiere {
+class TEpreuvesEssai : public TDouble,
+                       public TNonApplicable_IServiceRelationExamenScolaireMetaMatiere {
  public:
   TS_CLASSE(TEpreuvesEssai, TDouble)
   TS_INTERFACES(IServiceRelationExamenScolaireMetaMatiere)
@@ -88,8 +89,8 @@ class ReferencesNotation : public ::testing::Test {
 };
 
 TEST_F(ReferencesNotation, SuppressionDUnExamen) {
-  InscrireDouble<IServiceRelationExamenScolaireMetaMatiere, TEpreuvesEssai>(&E.Proxies, &*E.Base,
-                                                                            &E.Journal);
+  SubstituerDouble<IServiceRelationExamenScolaireMetaMatiere, TEpreuvesEssai>(&E.Proxies, &*E.Base,
+                                                                              &E.Journal);
   IPtr<IServiceExamenScolaire> s = E.Service<IServiceExamenScolaire>();
   uint32_t x = 0, y = 0;
   s->Creer(OCES_Utilisateur, u"X", u"Ex", u"Examen X", u"", x);
