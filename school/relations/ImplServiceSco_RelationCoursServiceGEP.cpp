@@ -140,8 +140,7 @@ class TPropresRelationCoursServiceGEP : public TObjetInterfacable,
     FBase->RequetesRessource()->RessourcesLiees(TypeDateEffet::MakeAnnuel(), AGenre, ARessource,
                                                 AGenre == TGenre::Groupe || AAussiLesPartiesLiees,
                                                 false, false, false, LLiees);
-    std::vector<TypeGenreRessourceEtNumero> LRessources(LLiees.Items().begin(),
-                                                        LLiees.Items().end());
+    const std::vector<TypeGenreRessourceEtNumero> LRessources = LLiees.Items();
     IPtr<IServiceRelationCoursServiceGEP> s = Service();
     for (const TypeGenreRessourceEtNumero& r : LRessources) {
       if (AGenre == TGenre::Groupe && !ATraiterClassesDeGroupe && r.Genre == TGenre::Classe)
