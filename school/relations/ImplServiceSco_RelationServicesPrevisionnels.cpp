@@ -56,6 +56,7 @@ void LibererFils(TAppelDeclare& a) {
 
 const TDeclarationService& DeclarationServiceRelationServicesPrevisionnels() {
   using enum TypeOperationDeclaree;
+  using enum TypeControleLien;
   using namespace relation_services_previsionnels;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationServicesPrevisionnels",
@@ -79,8 +80,8 @@ const TDeclarationService& DeclarationServiceRelationServicesPrevisionnels() {
                       .SansSucces = true,
                       .ControlerParDefaut = false,
                       .Avant = &LibererFils}},
-      .Liens = {{u"Creer", u"ANumeroServicePere", &Services},
-                {u"Creer", u"ANumeroServiceFils", &Services}},
+      .Liens = {{u"Creer", u"ANumeroServicePere", &Services, Existant},
+                {u"Creer", u"ANumeroServiceFils", &Services, Existant}},
   };
   return d;
 }

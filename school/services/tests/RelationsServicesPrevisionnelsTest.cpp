@@ -104,7 +104,8 @@ TEST_F(LiensPeres, LiensRefusesSansRienEcrire) {
   };
   for (const TCas& c :
        {TCas{"son propre fils", P, P, "Un service prévisionnel ne peut pas être son propre fils"},
-        TCas{"père inconnu", P + 100, F, ""}, TCas{"fils qui a déjà un père", P, F, ""}}) {
+        TCas{"père inconnu", P + 100, F, "Article inexistant"},
+        TCas{"fils 0", P, 0, "Article inexistant"}, TCas{"fils qui a déjà un père", P, F, ""}}) {
     SCOPED_TRACE(c.Nom);
     uint32_t n = 7;
     const std::string m = Refus([&] { SL()->Creer(c.Pere, c.Fils, n); });
