@@ -14,7 +14,10 @@
 #include "school/model/forecast/TableSco_RelationProfAHE.h"
 #include "school/model/forecast/TableSco_RelationProfesseurPrevisionnel.h"
 #include "school/model/forecast/TableSco_RelationServicePrevisionnelMatiereMEF.h"
+#include "school/model/forecast/TableSco_RelationServicesPrevisionnels.h"
 #include "school/model/forecast/TableSco_RelationStructureMatiereMEF.h"
+#include "school/model/forecast/TableSco_RelationStructureServiceClassePrev.h"
+#include "school/model/forecast/TableSco_ServicePrevisionnel.h"
 #include "school/model/forecast/TableSco_StructurePRV.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
@@ -94,6 +97,7 @@
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/structure/TableSco_RelationClasseMEF.h"
 #include "school/model/structure/TableSco_RelationClasseMatiere.h"
+#include "school/model/structure/TableSco_RelationCoursServiceGEP.h"
 #include "school/model/structure/TableSco_RelationDivisionMEFGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
@@ -118,14 +122,25 @@
 
 namespace tessaron {
 
-// The forecast services of a forecast class's new MEF: nothing to plan.
+// The forecast services of a forecast class's new MEF: nothing to plan; a
+// service's father written in its row.
 class TServicesPrevisionnelsEssai : public TObjetInterfacable,
                                     public TNonApplicable_IServiceServicePrevisionnel {
  public:
   TS_CLASSE(TServicesPrevisionnelsEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceServicePrevisionnel)
-  explicit TServicesPrevisionnelsEssai(TBaseXiSco*) : TObjetInterfacable(true) {}
+  explicit TServicesPrevisionnelsEssai(TBaseXiSco* ABase)
+      : TObjetInterfacable(true), FBase(ABase) {}
   void CreerDeMEFPourClassePrev(uint32_t, uint32_t) override {}
+  void ModifierPere(uint32_t AService, bool AEstPere, uint32_t APere) override {
+    TypeServicePrevisionnel s = FBase->XiServicePrevisionnel()->Article(AService);
+    s.EstPere = AEstPere;
+    s.NumeroServicePere = APere;
+    FBase->XiServicePrevisionnel()->Modifier(AService, s);
+  }
+
+ private:
+  TBaseXiSco* FBase;
 };
 namespace services_declares_test {
 namespace {
@@ -159,6 +174,15 @@ uint32_t RelationMatiereMEFPropre(TBaseXiSco* b, TReferencesRequisesEssai& ARefs
   b->XiRelationMatiereMEF()->ValeursParDefaut(r);
   r.NumeroMatiere = ARefs.Creer(b->XiMatiere(), m);
   return ARefs.Creer(b->XiRelationMatiereMEF(), r);
+}
+
+// A forecast service of its own, its references shared.
+uint32_t ServicePrevisionnelPropre(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  essai_competences::InscrireDouble<IServiceServicePrevisionnel, TServicesPrevisionnelsEssai>(
+      b->ListeProxies(), b);
+  TypeServicePrevisionnel s;
+  b->XiServicePrevisionnel()->ValeursParDefaut(s);
+  return ARefs.Creer(b->XiServicePrevisionnel(), s);
 }
 
 // A class of its own, for the rows of those who follow a level's items;
@@ -880,6 +904,19 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroRelationMatiereMEF = RelationMatiereMEFPropre(b, LRefs);
          LRefs.Completer(b->XiRelationServicePrevisionnelMatiereMEF(), ARecord);
        }},
+      {u"TServiceRelationServicesPrevisionnels",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A father and a son of their own: a son has one father.
+         auto& r = *static_cast<TypeRelationServicesPrevisionnels*>(ARecord);
+         r.NumeroServicePere = ServicePrevisionnelPropre(b, LRefs);
+         r.NumeroServiceFils = ServicePrevisionnelPropre(b, LRefs);
+       }},
+      {u"TServiceRelationStructureServiceClassePrev",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeRelationStructureServiceClassePrev*>(ARecord);
+         r.NumeroService = ServicePrevisionnelPropre(b, LRefs);
+         LRefs.Completer(b->XiRelationStructureServiceClassePrev(), ARecord);
+       }},
       {u"TServiceRelationProfsIncompatibles",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
          // Two teachers of their own each time.
@@ -1285,6 +1322,15 @@ const std::map<UString, TRemplir>& Cas() {
            r.GenreIndividu = GIA_Personnel;
            r.NumeroIndividu = LRefs.Creer(b->XiPersonnel(), p);
          }
+       }},
+      {u"TServiceRelationCoursServiceGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A course of its own, the division service shared: nothing to clear.
+         auto& r = *static_cast<TypeRelationCoursServiceGEP*>(ARecord);
+         TypeCours k;
+         b->XiCours()->ValeursParDefaut(k);
+         r.NumeroCoursKiv = LRefs.Creer(b->XiCours(), k);
+         LRefs.Completer(b->XiRelationCoursServiceGEP(), ARecord);
        }},
       {u"TServiceRelationCahierDeTexteElement",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {

@@ -1,8 +1,7 @@
 // The test kit of the forecast services: a small school of one level, one
-// MEF of 25 pupils and a forecast class holding it, subjects, and doubles
-// of the association-table services that write their tables (the
-// father-child links set both services' father, as the real service will)
-// and note each call.
+// MEF of 25 pupils and a forecast class holding it, subjects, the real
+// father-son and class-structure link services, and doubles of the others
+// that write their tables and note each call.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -43,61 +42,6 @@ using essai_structure::TDouble;
 inline TypeDuree H(double AHeures) {
   return TypeDuree::DepuisUnites(24, AHeures);
 }
-
-class TLiensPeresEssai : public TDouble,
-                         public TNonApplicable_IServiceRelationServicesPrevisionnels {
- public:
-  TS_CLASSE(TLiensPeresEssai, TDouble)
-  TS_INTERFACES(IServiceRelationServicesPrevisionnels)
-  using TDouble::TDouble;
-  void Creer(uint32_t p, uint32_t f, uint32_t& ANumeroCree) override {
-    J->Noter("LienPere.Creer " + N(p) + " " + N(f));
-    TypeRelationServicesPrevisionnels r;
-    r.NumeroServicePere = p;
-    r.NumeroServiceFils = f;
-    ANumeroCree = B->XiRelationServicesPrevisionnels()->CreerArticle(r);
-    IPtr<IServiceServicePrevisionnel> s =
-        B->ListeProxies()->GetService<IServiceServicePrevisionnel>();
-    const uint32_t LPereDuPere = B->XiServicePrevisionnel()->Article(p).NumeroServicePere;
-    s->ModifierPere(p, true, LPereDuPere != 0 ? LPereDuPere : p);
-    s->ModifierPere(f, B->XiServicePrevisionnel()->Article(f).EstPere, p);
-  }
-  void Supprimer(uint32_t n) override {
-    J->Noter("LienPere.Supprimer " + N(n));
-    const uint32_t f = B->XiRelationServicesPrevisionnels()->Article(n).NumeroServiceFils;
-    B->ListeProxies()->GetService<IServiceServicePrevisionnel>()->ModifierPere(f, true, f);
-    B->XiRelationServicesPrevisionnels()->Supprimer(n);
-  }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
-                                   const TypeOptionOperationTableau&) override {
-    for (uint32_t n : t) Supprimer(n);
-    return nullptr;
-  }
-};
-
-class TLiensBesoinsEssai : public TDouble,
-                           public TNonApplicable_IServiceRelationStructureServiceClassePrev {
- public:
-  TS_CLASSE(TLiensBesoinsEssai, TDouble)
-  TS_INTERFACES(IServiceRelationStructureServiceClassePrev)
-  using TDouble::TDouble;
-  void Creer(uint32_t b, uint32_t s, uint32_t& ANumeroCree) override {
-    J->Noter("LienBesoin.Creer " + N(b) + " " + N(s));
-    TypeRelationStructureServiceClassePrev r;
-    r.NumeroStructure = b;
-    r.NumeroService = s;
-    ANumeroCree = B->XiRelationStructureServiceClassePrev()->CreerArticle(r);
-  }
-  void Supprimer(uint32_t n) override {
-    J->Noter("LienBesoin.Supprimer " + N(n));
-    B->XiRelationStructureServiceClassePrev()->Supprimer(n);
-  }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
-                                   const TypeOptionOperationTableau&) override {
-    for (uint32_t n : t) Supprimer(n);
-    return nullptr;
-  }
-};
 
 class TLiensMEFEssai : public TDouble,
                        public TNonApplicable_IServiceRelationServicePrevisionnelMatiereMEF {
@@ -163,10 +107,6 @@ class TPrevisions : public ::testing::Test {
  public:
   TPrevisions() {
     TBaseXiSco* b = B();
-    essai_structure::InscrireDouble<IServiceRelationServicesPrevisionnels, TLiensPeresEssai>(
-        &E.Proxies, b, &E.Journal);
-    essai_structure::InscrireDouble<IServiceRelationStructureServiceClassePrev, TLiensBesoinsEssai>(
-        &E.Proxies, b, &E.Journal);
     essai_structure::InscrireDouble<IServiceRelationServicePrevisionnelMatiereMEF, TLiensMEFEssai>(
         &E.Proxies, b, &E.Journal);
     essai_structure::InscrireDouble<IServiceProfesseurPrevisionnel, TProfsPrevEssai>(&E.Proxies, b,
