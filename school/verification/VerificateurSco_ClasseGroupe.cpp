@@ -14,9 +14,11 @@
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoHistoriques.h"
@@ -54,6 +56,17 @@ TS_RESOURCESTRING(RS_PartiePartition,
                   u"NumeroPartition incorrect pour la PartieDeClasse numéro %d");
 TS_RESOURCESTRING(RS_PartieGeneration,
                   u"GenerationAutomatique incorrect pour la PartieDeClasse numéro %d");
+TS_RESOURCESTRING(RS_PartieGaevLienEnTrop,
+                  u"Les parties %s et %s sont liées alors qu'elles appartiennent à la même "
+                  u"partition GAEV.");
+TS_RESOURCESTRING(RS_PartieGaevLienManquant,
+                  u"La partie GAEV %s n'est pas liée à la partie %s qui n'apartient pas à la même "
+                  u"partition.");
+TS_RESOURCESTRING(RS_PartieGaevLienFacultatif,
+                  u"La partie GAEV %s est liée à la partie %s qui n'apartient pas à la même "
+                  u"partition, mais ce lien n'est pas obligatoire.");
+TS_RESOURCESTRING(RS_PartieGaevCorrectionLiens,
+                  u"Correction des liens de parties pour la partie GAEV");
 TS_RESOURCESTRING(RS_PartieMvSansEleve, u"Partie générée pour Mv sans élève : ");
 TS_RESOURCESTRING(RS_PartieSuppression, u"Suppression de la PartieDeClasse numéro %d");
 TS_RESOURCESTRING(RS_PartitionsMalvero,
@@ -350,6 +363,78 @@ class TVerificateurGenerationAutomatiqueDePartieDeClasse
     }
     return false;
   }
+};
+
+// A part of a GAEV partition is linked, as mandatory, to every other part
+// of its class outside its partition, and to none of its sisters. The
+// repair relinks and unlinks with the cancellations' update locked (put
+// back on every exit); a part still wrong at the next attempt is deleted.
+class TVerificateurLiensPartiesDeClasseGAEV : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurLiensPartiesDeClasseGAEV, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    FPartiesManqueLien.clear();
+    FPartiesLienPasObliogatoire.clear();
+    FPartiesAvecLiensEnTrop.clear();
+    TypePartieDeClasse p;
+    TypePartition q;
+    if (!FBaseSco->XiPartieDeClasse()->Lire(ANumeroArticle, p) ||
+        !FBaseSco->XiPartition()->Lire(p.NumeroPartition, q) || !q.Gaev)
+      return;
+    TXiRelationPartiesDeClasse* t = FBaseSco->XiRelationPartiesDeClasse();
+    const std::vector<uint32_t> LParties =
+        FBaseSco->XiPartieDeClasse()->ListerPartiesDeClasse(p.NumeroClasse);
+    for (uint32_t o : std::set<uint32_t>(LParties.begin(), LParties.end())) {
+      TypePartieDeClasse x;
+      if (o == ANumeroArticle || !FBaseSco->XiPartieDeClasse()->Lire(o, x)) continue;
+      const uint32_t l = t->ChercherRelationParties(ANumeroArticle, o);
+      if (x.NumeroPartition == p.NumeroPartition) {
+        if (l != 0) FPartiesAvecLiensEnTrop.insert(o);
+      } else if (l == 0) {
+        FPartiesManqueLien.insert(o);
+      } else if (!t->Article(l).Obligatoire) {
+        FPartiesLienPasObliogatoire.insert(o);
+      }
+    }
+    std::vector<UString> LLignes;
+    const auto Lignes = [&](const std::set<uint32_t>& AParties, const TChaineRessource& ATexte) {
+      for (uint32_t o : AParties)
+        LLignes.push_back(Format(ATexte, {p.Nom, FBaseSco->XiPartieDeClasse()->Article(o).Nom}));
+    };
+    Lignes(FPartiesAvecLiensEnTrop, RS_PartieGaevLienEnTrop);
+    Lignes(FPartiesManqueLien, RS_PartieGaevLienManquant);
+    Lignes(FPartiesLienPasObliogatoire, RS_PartieGaevLienFacultatif);
+    if (LLignes.empty()) return;
+    AErreur = GenerationErreurStandard(Joindre(u"\r\n", LLignes), ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    IPtr<IServiceSubstitut> LSubstituts = ServiceRequis<IServiceSubstitut>(FBaseXi);
+    LSubstituts->VerrouillerMajAnnulationsPourFairePlace();
+    TGardeRestauration LVerrou([&] { LSubstituts->DeverrouillerMajAnnulationsPourFairePlace(); });
+    if (AOptions.NbCorrections == 1) {
+      IPtr<IServiceGestionParties> LParties = ServiceRequis<IServiceGestionParties>(FBaseXi);
+      for (const std::set<uint32_t>* e : {&FPartiesManqueLien, &FPartiesLienPasObliogatoire})
+        for (uint32_t o : *e) LParties->LierLesParties(ANumeroArticle, o, true, true);
+      for (uint32_t o : FPartiesAvecLiensEnTrop) LParties->DelierLesParties(ANumeroArticle, o);
+      AErreur = Nouveau<TErreur>(Charger(RS_PartieGaevCorrectionLiens) +
+                                 FBaseSco->XiPartieDeClasse()->Article(ANumeroArticle).Nom);
+      AOptions.Continuer = true;
+      return;
+    }
+    AOptions.SetInterrompu(true);
+    ServiceRequis<IServicePartieDeClasse>(FBaseXi)->Supprimer(ANumeroArticle, TousForcagesSR(),
+                                                              TypeEnsembleStatut());
+    AErreur = Nouveau<TErreur>(TexteNumeroStructure(RS_PartieSuppression, ANumeroArticle));
+  }
+
+ private:
+  std::set<uint32_t> FPartiesManqueLien;
+  std::set<uint32_t> FPartiesLienPasObliogatoire;
+  std::set<uint32_t> FPartiesAvecLiensEnTrop;
 };
 
 // A part generated for the school-life product without any pupil, at any
@@ -667,7 +752,8 @@ const TDeclarationVerificateur& VerificateurPartieDeClasse() {
        CorrecteurPropre(u"ValeurGeneration", &CorrecteurValeurGeneration)},
       {FS<TVerificateurClasseParDefautDePartieDeClasse>,
        FS<TVerificateurClasseDePartitionDePartieDeClasse>,
-       FS<TVerificateurGenerationAutomatiqueDePartieDeClasse>, FS<TVerificateurPartiesMv>}};
+       FS<TVerificateurGenerationAutomatiqueDePartieDeClasse>,
+       FS<TVerificateurLiensPartiesDeClasseGAEV>, FS<TVerificateurPartiesMv>}};
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurPartieDeClasse);
