@@ -11,6 +11,8 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
@@ -24,6 +26,7 @@
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
@@ -32,6 +35,7 @@
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesDivers.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/OutilsVerificateursEDT.h"
 #include "school/verification/Ressources.h"
@@ -92,6 +96,11 @@ TS_RESOURCESTRING(RS_GroupeSuppression, u"Suppression du groupe numéro %d");
 TS_RESOURCESTRING(RS_GroupeGenreNotation, u"GenreNotationCalculee incorrect du groupe numéro %d");
 TS_RESOURCESTRING(RS_GroupeGenreNotationAffecte,
                   u"GenreNotationCalculee affectée au groupe numéro %d");
+TS_RESOURCESTRING(RS_GroupeContrat,
+                  u"NumeroContrat incorrect vis à vis des composants du groupe numéro %d");
+TS_RESOURCESTRING(RS_GroupeNonGereParMalvero, u"Le nom du groupe n'est pas géré par Malvero");
+TS_RESOURCESTRING(RS_GroupeGaevComposanteNonGaev,
+                  u"Groupe GAEV : %s, avec une composante non GAEV :%s");
 TS_RESOURCESTRING(RS_ComposanteGenre,
                   u"GenreComposante incorrecte pour le RelationGroupeComposante numéro %d");
 
@@ -617,6 +626,64 @@ class TVerificateurClesUniquesNomMALVEROSansTrimDeGroupe : public TVerificationN
   TS_CLASSE(TVerificateurClesUniquesNomMALVEROSansTrimDeGroupe, TVerificationCleSansTrim)
 };
 
+// The group bears the contract its classes' divisions share, unless it
+// bears another real one while theirs is the derogatory contract; nothing
+// is asked of a group whose classes share none.
+class TVerificateurValiditeContratDeGroupe : public TVerificationArticleScoCorrectionModification {
+ public:
+  TS_CLASSE(TVerificateurValiditeContratDeGroupe, TVerificationArticleScoCorrectionModification)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    TypeGroupe g;
+    if (!FBaseSco->XiGroupe()->Lire(ANumeroArticle, g)) return;
+    const uint32_t D = FBaseSco->XiContrat()->NumeroContratParDefaut();
+    FNumeroContrat = D;
+    FBaseSco->RequetesContrat()->ContratDeGroupeValide(ANumeroArticle, FNumeroContrat);
+    const uint32_t E = FNumeroContrat;
+    if (E == D || g.NumeroContrat == E) return;
+    if (g.NumeroContrat != D &&
+        E == FBaseSco->XiContrat()->GetNumeroParCode(KCodeContratDerogatoire))
+      return;
+    AErreur = GenerationErreurStandard(TexteNumeroStructure(RS_GroupeContrat, ANumeroArticle),
+                                       ANumeroArticle);
+  }
+  void CorrigerArticle(void* AArticle) override {
+    static_cast<TypeGroupe*>(AArticle)->NumeroContrat = FNumeroContrat;
+  }
+
+ private:
+  uint32_t FNumeroContrat = 0;
+};
+
+// A group the user made keeps no timetable-made flag in the school-life
+// product, where its name is managed. Class method only.
+class TVerificateurGroupeCreeDansKIV : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurGroupeCreeDansKIV, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const IPtr<IInformationApplication> LApplication = GetInformationApplication();
+    TypeGroupe g;
+    if (!LApplication || LApplication->GetProduit() != PCV_MALVERO ||
+        !FBaseSco->XiGroupe()->Lire(ANumeroArticle, g) || g.OrigineCreation != OCGr_Utilisateur ||
+        !g.CreeDansKIV)
+      return;
+    AErreur = GenerationErreurStandard(Charger(RS_GroupeNonGereParMalvero), ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+                IPtr<IErreur>& AErreur) override {
+    // Tested again: a refusal every time ends at the framework's cap.
+    try {
+      ServiceRequis<IServiceGroupe>(FBaseXi)->ModifierCreeDansKIV(ANumeroArticle, false);
+      AErreur = Nouveau<TErreur>(Charger(RS_VerifModificationEffectuee));
+    } catch (const Exception&) {
+      AErreur = Nouveau<TErreur>(Charger(RS_VerifModificationArticleImpossible));
+    }
+  }
+};
+
 class TVerificateurGenreNotationCalculeeDeGroupe : public TVerificationArticleSco {
  public:
   TS_CLASSE(TVerificateurGenreNotationCalculeeDeGroupe, TVerificationArticleSco)
@@ -669,6 +736,42 @@ class TVerificateurGenreComposanteDeRelationGroupeComposante
       return;
     AErreur = GenerationErreurStandard(TexteNumeroStructure(RS_ComposanteGenre, ANumeroArticle),
                                        ANumeroArticle);
+  }
+};
+
+// A GAEV group is made of GAEV parts only (a class never is one); the
+// mix is reported and left.
+class TVerificateurNonMixitudeGAEVGroupe : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurNonMixitudeGAEVGroupe, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    TypeRelationGroupeComposante r;
+    TypeGroupe g;
+    if (!FBaseSco->XiRelationGroupeComposante()->Lire(ANumeroArticle, r) ||
+        !FBaseSco->XiGroupe()->Lire(r.NumeroGroupe, g))
+      return;
+    UString LNom;
+    bool LComposanteGaev = false;
+    if (r.GenreComposante == TypeGenreRessource::Classe) {
+      TypeClasse c;
+      if (FBaseSco->XiClasse()->Lire(r.NumeroComposante, c)) LNom = c.Nom;
+    } else if (r.GenreComposante == TypeGenreRessource::PartieDivision) {
+      TypePartieDeClasse p;
+      TypePartition q;
+      if (FBaseSco->XiPartieDeClasse()->Lire(r.NumeroComposante, p)) {
+        LNom = p.Nom;
+        LComposanteGaev = FBaseSco->XiPartition()->Lire(p.NumeroPartition, q) && q.Gaev;
+      }
+    }
+    if (FBaseSco->RequetesEleve()->EstGroupeGAEV(r.NumeroGroupe) == LComposanteGaev) return;
+    AErreur = GenerationErreurStandard(Format(RS_GroupeGaevComposanteNonGaev, {g.NomKIV, LNom}),
+                                       ANumeroArticle);
+  }
+  void Corriger(uint32_t, TOptionsVerificationArticle& AOptions, IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    AOptions.SetInterrompu(true);
   }
 };
 
@@ -785,7 +888,7 @@ const TDeclarationVerificateur& VerificateurGroupe() {
       u"TXiGroupe",
       {Modification(u"NumeroNiveau"), Modification(u"NumeroContrat"),
        Modification(u"NumeroGroupeGEP")},
-      {FS<TVerificateurClesUniquesNomKIVSansTrimDeGroupe>,
+      {FS<TVerificateurValiditeContratDeGroupe>, FS<TVerificateurClesUniquesNomKIVSansTrimDeGroupe>,
        FS<TVerificateurClesUniquesNomMALVEROSansTrimDeGroupe>,
        FS<TVerificateurGenreNotationCalculeeDeGroupe>}};
   return d;
@@ -797,7 +900,8 @@ const TDeclarationVerificateur& VerificateurRelationGroupeComposante() {
       u"TVerificateurRelationGroupeComposante",
       u"TXiRelationGroupeComposante",
       {Suppression(u"NumeroGroupe"), Suppression(u"NumeroComposante")},
-      {FS<TVerificateurGenreComposanteDeRelationGroupeComposante>}};
+      {FS<TVerificateurGenreComposanteDeRelationGroupeComposante>,
+       FS<TVerificateurNonMixitudeGAEVGroupe>}};
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurRelationGroupeComposante);
@@ -808,6 +912,8 @@ TS_DECLARER_VERIFICATION_SEULE(TVerificateurPartieDeClasse, VerifierPartiesGener
                                TVerificateurPartiesMv);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurGroupe, VerifierGenreNotationCalculee,
                                TVerificateurGenreNotationCalculeeDeGroupe);
+TS_DECLARER_VERIFICATION_SEULE(TVerificateurGroupe, VerifierGroupeCreeDansKIV,
+                               TVerificateurGroupeCreeDansKIV);
 
 }  // namespace
 

@@ -1,23 +1,34 @@
 // The class-part and group verifiers whose repairs go through several
 // structure services: the links of a GAEV part, over a class with a GAEV
-// partition and another one, the services recording doubles that write
-// the tables as the real ones would. A call named in the journal's
-// failures raises; "<name>.Sourd" makes a call change nothing.
+// partition and another one; the groups' contract against their classes'
+// divisions, the timetable-made flag in the school-life product, GAEV
+// groups mixing kinds. The services are recording doubles that write the
+// tables as the real ones would. A call named in the journal's failures
+// raises; "<name>.Sourd" makes a call change nothing.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/interfaces/structure/ServiceSco_GestionParties.h"
+#include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Contrat.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
+#include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/verification/DeclarationVerificateur.h"
 
@@ -85,6 +96,41 @@ class TPartiesEssai : public TDouble, public TNonApplicable_IServicePartieDeClas
   }
 };
 
+class TGroupesEssai : public TDouble, public TNonApplicable_IServiceGroupe {
+ public:
+  TS_CLASSE(TGroupesEssai, TDouble)
+  TS_INTERFACES(IServiceGroupe)
+  using TDouble::TDouble;
+  void ModifierCreeDansKIV(uint32_t n, bool k) override {
+    J->Noter("Groupe.ModifierCreeDansKIV " + N(n) + (k ? " oui" : " non"));
+    if (J->Echecs.contains("Groupe.Sourd")) return;
+    TypeGroupe g = B->XiGroupe()->Article(n);
+    g.CreeDansKIV = k;
+    B->XiGroupe()->Modifier(n, g);
+  }
+  void ModifierGenreNotation(uint32_t n, const TypeGenreNotation& a) override {
+    J->Noter("Groupe.ModifierGenreNotation " + N(n));
+    TypeGroupe g = B->XiGroupe()->Article(n);
+    g.GenreNotation = a;
+    B->XiGroupe()->Modifier(n, g);
+  }
+};
+
+// The running application as the service locator tells it.
+class TApplicationEssai : public TObjetInterfacable, public virtual IInformationApplication {
+ public:
+  TS_CLASSE(TApplicationEssai, TObjetInterfacable)
+  TS_INTERFACES(IInformationApplication)
+  explicit TApplicationEssai(TypeProduitCorvalis AProduit)
+      : TObjetInterfacable(true), FProduit(AProduit) {}
+  UString GetNomProduit() override { return NomDuProduit(FProduit); }
+  UString VersionEnTexte(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
+  uint8_t GetProduit() override { return FProduit; }
+
+ private:
+  TypeProduitCorvalis FProduit;
+};
+
 // A class 6A with a GAEV partition (parts A1, A2) and another partition
 // (parts B1, B2).
 class VerificateursPartiesGroupes : public ::testing::Test {
@@ -94,6 +140,8 @@ class VerificateursPartiesGroupes : public ::testing::Test {
     Inscrire<IServiceSubstitut, TSubstitutsEssai>();
     Inscrire<IServiceGestionParties, TGestionPartiesEssai>();
     Inscrire<IServicePartieDeClasse, TPartiesEssai>();
+    Inscrire<IServiceGroupe, TGroupesEssai>();
+    essai_structure::PreparerContratParDefaut(&*Base, Refs);
     TypeClasse k;
     B()->XiClasse()->ValeursParDefaut(k);
     k.Nom = u"6A";
@@ -146,6 +194,28 @@ class VerificateursPartiesGroupes : public ::testing::Test {
         Lien(a, b, true);
         Lien(b, a, true);
       }
+  }
+  uint32_t Groupe(const UString& ANom,
+                  std::initializer_list<TypeGenreRessourceEtNumero> AComposantes,
+                  uint32_t AContrat = 0) {
+    TypeGroupe g;
+    B()->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = g.NomMALVERO = ANom;
+    g.NumeroContrat = AContrat;
+    const uint32_t n = Refs.Creer(B()->XiGroupe(), g);
+    for (const TypeGenreRessourceEtNumero& c : AComposantes) {
+      TypeRelationGroupeComposante r;
+      B()->XiRelationGroupeComposante()->ValeursParDefaut(r);
+      r.NumeroGroupe = n;
+      r.GenreComposante = c.Genre;
+      r.NumeroComposante = c.Numero;
+      Refs.Creer(B()->XiRelationGroupeComposante(), r);
+    }
+    return n;
+  }
+  static TypeGenreRessourceEtNumero Cl(uint32_t n) { return {TypeGenreRessource::Classe, n}; }
+  static TypeGenreRessourceEtNumero Pa(uint32_t n) {
+    return {TypeGenreRessource::PartieDivision, n};
   }
   bool Lie(uint32_t a, uint32_t b, bool AObligatoire) {
     const uint32_t n = B()->XiRelationPartiesDeClasse()->ChercherRelationParties(a, b);
@@ -255,6 +325,122 @@ TEST_F(VerificateursPartiesGroupes, LiensGaevToujoursFauxSupprimeOuRefusSignale)
       EXPECT_FALSE(B()->XiPartieDeClasse()->ArticleExiste(LPartie));
     }
   }
+}
+
+// --- Groups.
+
+// The contract a group must bear, from its classes' national divisions:
+// theirs when they share one; nothing asked when they do not, when a class
+// has no division or the group no class; another real contract allowed
+// against the derogatory one ("3").
+TEST_F(VerificateursPartiesGroupes, ContratDuGroupeSelonLesDivisionsDeSesClasses) {
+  const uint32_t D = B()->XiContrat()->NumeroContratParDefaut();
+  auto Contrat = [&](const char16_t* ACode) {
+    TypeContrat c;
+    B()->XiContrat()->ValeursParDefaut(c);
+    c.Code = ACode;
+    return Refs.Creer(B()->XiContrat(), c);
+  };
+  const uint32_t K1 = Contrat(u"1"), K3 = Contrat(u"3");
+  int LNoms = 0;
+  auto Classe = [&](uint32_t AContratDivision) {
+    TypeClasse k;
+    B()->XiClasse()->ValeursParDefaut(k);
+    k.Nom = U("C" + std::to_string(++LNoms));
+    if (AContratDivision != 0) {
+      TypeDivisionGEP d;
+      B()->XiDivisionGEP()->ValeursParDefaut(d);
+      d.Nom = k.Nom;
+      d.NumeroContrat = AContratDivision;
+      k.NumeroDivisionGEP = Refs.Creer(B()->XiDivisionGEP(), d);
+    }
+    return Refs.Creer(B()->XiClasse(), k);
+  };
+  const uint32_t c1 = Classe(K1), c2 = Classe(K1), c3 = Classe(K3), c4 = Classe(0);
+  struct TCas {
+    const char* Nom;
+    std::initializer_list<TypeGenreRessourceEtNumero> Classes;
+    uint32_t Contrat;
+    uint32_t Attendu;
+  };
+  const TCas LCas[] = {
+      {"shared contract, group on the default", {Cl(c1), Cl(c2)}, D, K1},
+      {"shared contract borne", {Cl(c1), Cl(c2)}, K1, K1},
+      {"divisions differ", {Cl(c1), Cl(c3)}, D, D},
+      {"class without division", {Cl(c1), Cl(c4)}, D, D},
+      {"derogatory contract, group on another real one", {Cl(c3)}, K1, K1},
+      {"derogatory contract, group on the default", {Cl(c3)}, D, K3},
+      {"no class", {}, K1, K1},
+  };
+  std::vector<uint32_t> g;
+  for (const TCas& c : LCas) g.push_back(Groupe(U(c.Nom), c.Classes, c.Contrat));
+  const UString t = Passe(u"TVerificateurGroupe");
+  for (size_t i = 0; i < g.size(); ++i) {
+    SCOPED_TRACE(LCas[i].Nom);
+    EXPECT_EQ(B()->XiGroupe()->Article(g[i]).NumeroContrat, LCas[i].Attendu) << VersUtf8(t);
+    EXPECT_EQ(Contient(t, u"NumeroContrat incorrect vis à vis des composants du groupe numéro " +
+                              U(Nu(g[i]))),
+              LCas[i].Attendu != LCas[i].Contrat)
+        << VersUtf8(t);
+  }
+}
+
+// In the school-life product only, a group the user made loses its
+// timetable-made flag; a refusal every time ends at the cap.
+TEST_F(VerificateursPartiesGroupes, GroupeCreeDansKIVSelonLeProduit) {
+  struct TCas {
+    const char* Nom;
+    TypeProduitCorvalis Produit;
+    TypeOrigineCreationGroupe Origine;
+    bool Refus;
+    bool Faute;
+  };
+  const TCas LCas[] = {
+      {"school-life product", PCV_MALVERO, OCGr_Utilisateur, false, true},
+      {"timetable product", PCV_KIV, OCGr_Utilisateur, false, false},
+      {"group not the user's", PCV_MALVERO, OCGr_Vide, false, false},
+      {"flag refused every time", PCV_MALVERO, OCGr_Utilisateur, true, true},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Journal = {};
+    if (c.Refus) Journal.Echecs.insert("Groupe.Sourd");
+    IPtr<TApplicationEssai> LApplication = Nouveau<TApplicationEssai>(c.Produit);
+    TInscriptionExtensions LInscription{IInformationApplication::IID,
+                                        IPtr<IInterface>(LApplication)};
+    TypeGroupe x;
+    B()->XiGroupe()->ValeursParDefaut(x);
+    x.NomKIV = x.NomMALVERO = U(c.Nom);
+    x.OrigineCreation = c.Origine;
+    x.CreeDansKIV = true;
+    const uint32_t g = Refs.Creer(B()->XiGroupe(), x);
+    IPtr<IErreur> LRapport;
+    ExecuterRegleVerification(B(), u"TVerificateurGroupe", u"VerifierGroupeCreeDansKIV", LRapport);
+    const UString t = LRapport ? TexteCompletErreur(LRapport) : UString();
+    EXPECT_EQ(Contient(t, u"Le nom du groupe n'est pas géré par Malvero"), c.Faute) << VersUtf8(t);
+    EXPECT_EQ(B()->XiGroupe()->Article(g).CreeDansKIV, !c.Faute || c.Refus);
+    if (c.Faute && !c.Refus) {
+      EXPECT_EQ(Journal.Appels,
+                std::vector<std::string>{"Groupe.ModifierCreeDansKIV " + Nu(g) + " non"});
+      EXPECT_TRUE(Contient(t, u"Modification article effectuée")) << VersUtf8(t);
+    }
+    EXPECT_EQ(Contient(t, u"NOMBRE MAXIMUM DE CORRECTIONS ATTEINT"), c.Refus) << VersUtf8(t);
+    B()->XiGroupe()->DoSupprimer(g);
+  }
+}
+
+// A GAEV group holding a class is reported on that component; a group of
+// GAEV parts, or of classes and plain parts, is not. Nothing is changed.
+TEST_F(VerificateursPartiesGroupes, GroupeGaevMelangeSignaleSeulement) {
+  Groupe(u"MIXTE", {Pa(A1), Cl(C)});
+  Groupe(u"GAEV", {Pa(A1), Pa(A2)});
+  Groupe(u"SIMPLE", {Cl(C), Pa(B1)});
+  const std::vector<uint32_t> LAvant = B()->XiRelationGroupeComposante()->GetNumerosArticles();
+  const UString t = Passe(u"TVerificateurRelationGroupeComposante");
+  EXPECT_EQ(t.find(u"Groupe GAEV : "), t.rfind(u"Groupe GAEV : ")) << VersUtf8(t);
+  EXPECT_TRUE(Contient(t, u"Groupe GAEV : MIXTE, avec une composante non GAEV :6A")) << VersUtf8(t);
+  EXPECT_EQ(B()->XiRelationGroupeComposante()->GetNumerosArticles(), LAvant);
+  EXPECT_EQ(Journal.Appels, std::vector<std::string>{});
 }
 
 }  // namespace essai_parties_groupes_verifies
