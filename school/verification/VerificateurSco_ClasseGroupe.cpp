@@ -16,14 +16,19 @@
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
+#include "school/interfaces/timetable/ExceptionsSubstitut.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/settings/OptionsNebrix.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Contrat.h"
@@ -34,8 +39,11 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/timetable/RequetesDivers.h"
+#include "school/queries/timetable/RequetesRessource.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/OutilsVerificateursEDT.h"
 #include "school/verification/Ressources.h"
@@ -98,6 +106,11 @@ TS_RESOURCESTRING(RS_GroupeGenreNotationAffecte,
                   u"GenreNotationCalculee affectée au groupe numéro %d");
 TS_RESOURCESTRING(RS_GroupeContrat,
                   u"NumeroContrat incorrect vis à vis des composants du groupe numéro %d");
+TS_RESOURCESTRING(RS_GroupePartiesLiees, u"Présence de partie liées pour le groupe %d (nom=%s)");
+TS_RESOURCESTRING(RS_GroupeCorrectionPartiesLiees,
+                  u"Correction parties liées pour le groupe %d (nom=%s)");
+TS_RESOURCESTRING(RS_GroupeCoursHistorique,
+                  u"TODO: service permettant corrections cours historiques");
 TS_RESOURCESTRING(RS_GroupeNonGereParMalvero, u"Le nom du groupe n'est pas géré par Malvero");
 TS_RESOURCESTRING(RS_GroupeGaevComposanteNonGaev,
                   u"Groupe GAEV : %s, avec une composante non GAEV :%s");
@@ -656,6 +669,107 @@ class TVerificateurValiditeContratDeGroupe : public TVerificationArticleScoCorre
   uint32_t FNumeroContrat = 0;
 };
 
+// Two linked class parts (an explicit link or shared pupils) may not share
+// a group unless the product line allows it: of each linked pair the first
+// part leaves the group's courses and the group, once; a group still at
+// fault afterwards is left as it is.
+class TVerificateurLiensPartiesDeGroupe : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurLiensPartiesDeGroupe, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    FPartiesAVirer.clear();
+    TypeGroupe g;
+    if (OptionsNebrix().LiensPossiblesDansCoursEtGroupe ||
+        !FBaseSco->XiGroupe()->Lire(ANumeroArticle, g))
+      return;
+    std::set<uint32_t> LParties;
+    for (const TypeGenreRessourceEtNumero& c :
+         FBaseSco->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ANumeroArticle))
+      if (c.Genre == TypeGenreRessource::PartieDivision) LParties.insert(c.Numero);
+    TRequetesRessource* q = FBaseSco->RequetesRessource();
+    while (!LParties.empty()) {
+      const uint32_t p = *LParties.begin();
+      LParties.erase(LParties.begin());
+      for (uint32_t r : LParties)
+        if (q->EstRessourceLieeDirectement(TypeDateEffet(), TypeGenreRessource::PartieDivision, p,
+                                           r)) {
+          FPartiesAVirer.insert(p);
+          break;
+        }
+    }
+    if (FPartiesAVirer.empty()) return;
+    AErreur = GenerationErreurStandard(Format(RS_GroupePartiesLiees, {ANumeroArticle, g.NomKIV}),
+                                       ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    if (AOptions.NbCorrections != 1) {
+      AOptions.SetInterrompu(true);
+      return;
+    }
+    const TypeDomaine LSemaines = FBaseSco->ParametresAnnee()->GetDomaineAnneeScolaire();
+    for (uint32_t p : FPartiesAVirer) {
+      if (!FBaseSco->XiRelationGroupeComposante()->EstComposanteDuGroupe(
+              ANumeroArticle, TypeGenreRessource::PartieDivision, p))
+        continue;
+      for (uint32_t c : CoursDuGroupe(ANumeroArticle)) SortirDuCours(c, p, LSemaines);
+      ServiceRequis<IServiceGestionGroupe>(FBaseXi)->SupprimerUneComposanteDuGroupe(
+          TypeDateEffet(), ANumeroArticle, p, TypeGenreRessource::PartieDivision, false, true, true,
+          true, true);
+    }
+    AErreur = Nouveau<TErreur>(
+        Format(RS_GroupeCorrectionPartiesLiees,
+               {ANumeroArticle, FBaseSco->XiGroupe()->Article(ANumeroArticle).NomKIV}));
+    AOptions.Continuer = true;
+  }
+
+ private:
+  std::set<uint32_t> CoursDuGroupe(uint32_t AGroupe) {
+    std::set<uint32_t> r;
+    TXiRelationCoursRessource* t = FBaseSco->XiRelationCoursRessource();
+    for (uint32_t n : t->ListerRelationsParRessource(AGroupe, TypeGenreRessource::Groupe))
+      r.insert(t->Article(n).NumeroCours);
+    return r;
+  }
+  // The part taken out of the course over the year's weeks, by the
+  // course's status.
+  void SortirDuCours(uint32_t ACours, uint32_t APartie, const TypeDomaine& ASemaines) {
+    const TypeCours* c = FBaseSco->XiCours()->TrouverArticle(ACours);
+    if (!c) return;
+    switch (c->StatutCours) {
+      case TypeStatutCours::EnseignementNormal:
+        try {
+          const uint32_t LCours[] = {ACours};
+          ServiceRequis<IServiceCours>(FBaseXi)->ModifierRessources(
+              TypeDateEffet(), LCours, TypeGenreRessource::PartieDivision, {APartie}, {}, ASemaines,
+              TypeOptionsModifRessource());
+        } catch (const Exception&) {
+          // Its failure is ignored: the part still leaves the group.
+        }
+        break;
+      case TypeStatutCours::EnseignementRemplacement:
+      case TypeStatutCours::EnseignementAnnule:
+      case TypeStatutCours::EnseignementPermanence:
+        try {
+          ServiceRequis<IServiceSubstitut>(FBaseXi)->ModifierRessourceSubstitut(
+              ACours, TypeGenreRessource::PartieDivision, APartie, 0, 0, ASemaines, ASemaines,
+              c->Place, c->Duree, cForcerNon, TypeOptionsModifRessourceSubstitut());
+        } catch (const EErreurPoseSubstitutFairePlace&) {
+          // No room among the substitutes: the course keeps the part.
+        }
+        break;
+      case TypeStatutCours::EnseignementHistorique:
+        throw Exception(Charger(RS_GroupeCoursHistorique));
+      default:
+        break;
+    }
+  }
+  std::set<uint32_t> FPartiesAVirer;
+};
+
 // A group the user made keeps no timetable-made flag in the school-life
 // product, where its name is managed. Class method only.
 class TVerificateurGroupeCreeDansKIV : public TVerificationArticleSco {
@@ -890,7 +1004,7 @@ const TDeclarationVerificateur& VerificateurGroupe() {
        Modification(u"NumeroGroupeGEP")},
       {FS<TVerificateurValiditeContratDeGroupe>, FS<TVerificateurClesUniquesNomKIVSansTrimDeGroupe>,
        FS<TVerificateurClesUniquesNomMALVEROSansTrimDeGroupe>,
-       FS<TVerificateurGenreNotationCalculeeDeGroupe>}};
+       FS<TVerificateurLiensPartiesDeGroupe>, FS<TVerificateurGenreNotationCalculeeDeGroupe>}};
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurGroupe);

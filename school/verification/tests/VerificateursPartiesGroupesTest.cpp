@@ -16,10 +16,13 @@
 #include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
@@ -28,6 +31,8 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/verification/DeclarationVerificateur.h"
@@ -49,6 +54,58 @@ class TSubstitutsEssai : public TDouble, public TNonApplicable_IServiceSubstitut
   using TDouble::TDouble;
   void VerrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Deverrouiller"); }
+  uint32_t ModifierRessourceSubstitut(uint32_t c, const TypeGenreRessource&, uint32_t r, uint32_t,
+                                      uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t,
+                                      uint32_t, const TypeForcageSubstitut&,
+                                      const TypeOptionsModifRessourceSubstitut&) override {
+    J->Noter("Substitut.ModifierRessource " + N(c) + " " + N(r));
+    return 0;
+  }
+};
+
+class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
+ public:
+  TS_CLASSE(TCoursEssai, TDouble)
+  TS_INTERFACES(IServiceCours)
+  using TDouble::TDouble;
+  TypeRefusMultiple ModifierRessources(const TypeDateEffet&, std::span<const uint32_t> c,
+                                       const TypeGenreRessource&, const std::vector<uint32_t>& r,
+                                       const std::vector<uint32_t>& a,
+                                       const TypeDomaineHebdomadaire&,
+                                       const TypeOptionsModifRessource&) override {
+    J->Noter("Cours.ModifierRessources " + N(c[0]) + " " + N(r[0]) + " par " +
+             N(uint32_t(a.size())));
+    return {};
+  }
+};
+
+// The component's row deleted, unless "GestionGroupe.Sourd".
+class TGestionGroupeEssai : public TDouble, public virtual IServiceGestionGroupe {
+ public:
+  TS_CLASSE(TGestionGroupeEssai, TDouble)
+  TS_INTERFACES(IServiceGestionGroupe)
+  using TDouble::TDouble;
+  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&, uint32_t,
+                                        uint32_t, const TypeGenreRessource&, bool, bool) override {
+    return 0;
+  }
+  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&,
+                                                           uint32_t) override {
+    return 0;
+  }
+  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t g, uint32_t c,
+                                          const TypeGenreRessource& k, bool v, bool n, bool e,
+                                          bool s, bool m) override {
+    J->Noter("GestionGroupe.Supprimer " + N(g) + " " + N(c) + (v ? " vide" : "") +
+             (n && e && s && m ? " forcé" : ""));
+    if (J->Echecs.contains("GestionGroupe.Sourd")) return 0;
+    TXiRelationGroupeComposante* t = B->XiRelationGroupeComposante();
+    for (uint32_t x : t->GetNumerosArticles())
+      if (t->Article(x).NumeroGroupe == g && t->Article(x).NumeroComposante == c &&
+          t->Article(x).GenreComposante == k)
+        t->DoSupprimer(x);
+    return 0;
+  }
 };
 
 // Links written in both directions, as the service keeps them.
@@ -141,6 +198,8 @@ class VerificateursPartiesGroupes : public ::testing::Test {
     Inscrire<IServiceGestionParties, TGestionPartiesEssai>();
     Inscrire<IServicePartieDeClasse, TPartiesEssai>();
     Inscrire<IServiceGroupe, TGroupesEssai>();
+    Inscrire<IServiceCours, TCoursEssai>();
+    Inscrire<IServiceGestionGroupe, TGestionGroupeEssai>();
     essai_structure::PreparerContratParDefaut(&*Base, Refs);
     TypeClasse k;
     B()->XiClasse()->ValeursParDefaut(k);
@@ -441,6 +500,79 @@ TEST_F(VerificateursPartiesGroupes, GroupeGaevMelangeSignaleSeulement) {
   EXPECT_TRUE(Contient(t, u"Groupe GAEV : MIXTE, avec une composante non GAEV :6A")) << VersUtf8(t);
   EXPECT_EQ(B()->XiRelationGroupeComposante()->GetNumerosArticles(), LAvant);
   EXPECT_EQ(Journal.Appels, std::vector<std::string>{});
+}
+
+// Two linked parts in one group: the first leaves the group's courses (a
+// normal course through the course service, a substitute through the
+// substitutes' service, a council course left alone) and the group; a
+// group still at fault is left at the next attempt. Allowed by the
+// product line, nothing is asked.
+TEST_F(VerificateursPartiesGroupes, PartiesLieesSortiesDuGroupe) {
+  LiensCorrects();
+  struct TCas {
+    const char* Nom;
+    bool LiensPermis;
+    bool Sourd;
+  };
+  const TCas LCas[] = {{"repaired", false, false},
+                       {"left at the next attempt", false, true},
+                       {"allowed by the product line", true, false}};
+  int i = 0;
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Journal = {};
+    if (c.Sourd) Journal.Echecs.insert("GestionGroupe.Sourd");
+    TypeOptionsNebrix o = OptionsNebrix();
+    o.LiensPossiblesDansCoursEtGroupe = c.LiensPermis;
+    TOptionsNebrixTemporaires LOptions(o);
+    const UString LNom = U("G" + std::to_string(++i));
+    const uint32_t g = Groupe(LNom, {Pa(A1), Pa(B1), Pa(A2)});
+    const uint32_t LSoeurs = Groupe(LNom + u"S", {Pa(A1), Pa(A2)});
+    std::vector<uint32_t> LCours;
+    for (TypeStatutCours s :
+         {TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
+          TypeStatutCours::ConseilDeClasse}) {
+      TypeCours k;
+      B()->XiCours()->ValeursParDefaut(k);
+      k.StatutCours = s;
+      LCours.push_back(Refs.Creer(B()->XiCours(), k));
+      TypeRelationCoursRessource r;
+      B()->XiRelationCoursRessource()->ValeursParDefaut(r);
+      r.NumeroCours = LCours.back();
+      r.GenreRessource = TypeGenreRessource::Groupe;
+      r.NumeroRessource = g;
+      Refs.Creer(B()->XiRelationCoursRessource(), r);
+    }
+    const UString t = Passe(u"TVerificateurGroupe");
+    const UString LFaute =
+        Format(u"Présence de partie liées pour le groupe %d (nom=%s)", {g, LNom});
+    EXPECT_FALSE(Contient(t, Format(u"pour le groupe %d", {LSoeurs}))) << VersUtf8(t);
+    if (c.LiensPermis) {
+      EXPECT_FALSE(Contient(t, LFaute)) << VersUtf8(t);
+      EXPECT_EQ(Journal.Appels, std::vector<std::string>{});
+      continue;
+    }
+    EXPECT_TRUE(Contient(t, LFaute)) << VersUtf8(t);
+    EXPECT_TRUE(
+        Contient(t, Format(u"Correction parties liées pour le groupe %d (nom=%s)", {g, LNom})))
+        << VersUtf8(t);
+    // A1 and A2 are linked to B1, which has nothing after it in the group:
+    // the two GAEV parts leave, B1 stays.
+    std::vector<std::string> LAttendus;
+    for (uint32_t p : {A1, A2}) {
+      LAttendus.push_back("Cours.ModifierRessources " + Nu(LCours[0]) + " " + Nu(p) + " par 0");
+      LAttendus.push_back("Substitut.ModifierRessource " + Nu(LCours[1]) + " " + Nu(p));
+      LAttendus.push_back("GestionGroupe.Supprimer " + Nu(g) + " " + Nu(p) + " forcé");
+    }
+    EXPECT_EQ(Journal.Appels, LAttendus);
+    for (uint32_t p : {A1, A2})
+      EXPECT_EQ(B()->XiRelationGroupeComposante()->EstComposanteDuGroupe(
+                    g, TypeGenreRessource::PartieDivision, p),
+                c.Sourd);
+    EXPECT_TRUE(B()->XiRelationGroupeComposante()->EstComposanteDuGroupe(
+        g, TypeGenreRessource::PartieDivision, B1));
+    EXPECT_TRUE(B()->XiGroupe()->ArticleExiste(g));
+  }
 }
 
 }  // namespace essai_parties_groupes_verifies
