@@ -575,5 +575,48 @@ TEST_F(VerificateursPartiesGroupes, PartiesLieesSortiesDuGroupe) {
   }
 }
 
+// A pass that only checks, over a fault for each of these rules, reports
+// them and changes no record: no service called, every group's contract
+// and every component as they were.
+TEST_F(VerificateursPartiesGroupes, PasseSansCorrectionNeChangeRien) {
+  TypeOptionsNebrix o = OptionsNebrix();
+  o.LiensPossiblesDansCoursEtGroupe = false;
+  TOptionsNebrixTemporaires LOptions(o);
+  Lien(A1, A2, true);
+  TypeContrat k;
+  B()->XiContrat()->ValeursParDefaut(k);
+  k.Code = u"1";
+  const uint32_t K1 = Refs.Creer(B()->XiContrat(), k);
+  TypeDivisionGEP d;
+  B()->XiDivisionGEP()->ValeursParDefaut(d);
+  d.Nom = u"6A";
+  d.NumeroContrat = K1;
+  TypeClasse c = B()->XiClasse()->Article(C);
+  c.NumeroDivisionGEP = Refs.Creer(B()->XiDivisionGEP(), d);
+  B()->XiClasse()->Modifier(C, c);
+  const uint32_t g = Groupe(u"MIXTE", {Pa(A1), Cl(C)});
+  const uint32_t h = Groupe(u"LIEES", {Pa(A1), Pa(B1)});
+  Lien(A1, B1, true);
+  const std::vector<uint32_t> LComposantes =
+      B()->XiRelationGroupeComposante()->GetNumerosArticles();
+  const std::vector<uint32_t> LLiens = B()->XiRelationPartiesDeClasse()->GetNumerosArticles();
+  const uint32_t LContrats[] = {B()->XiGroupe()->Article(g).NumeroContrat,
+                                B()->XiGroupe()->Article(h).NumeroContrat};
+  UString t;
+  for (const char16_t* v : {u"TVerificateurPartieDeClasse", u"TVerificateurGroupe",
+                            u"TVerificateurRelationGroupeComposante"})
+    t += Passe(v, false);
+  for (const char16_t* LFaute :
+       {u"sont liées alors qu'elles appartiennent à la même partition GAEV",
+        u"NumeroContrat incorrect vis à vis des composants du groupe", u"Présence de partie liées",
+        u"avec une composante non GAEV"})
+    EXPECT_TRUE(Contient(t, LFaute)) << VersUtf8(LFaute) << "\n" << VersUtf8(t);
+  EXPECT_EQ(Journal.Appels, std::vector<std::string>{});
+  EXPECT_EQ(B()->XiRelationGroupeComposante()->GetNumerosArticles(), LComposantes);
+  EXPECT_EQ(B()->XiRelationPartiesDeClasse()->GetNumerosArticles(), LLiens);
+  EXPECT_EQ(B()->XiGroupe()->Article(g).NumeroContrat, LContrats[0]);
+  EXPECT_EQ(B()->XiGroupe()->Article(h).NumeroContrat, LContrats[1]);
+}
+
 }  // namespace essai_parties_groupes_verifies
 }  // namespace tessaron
