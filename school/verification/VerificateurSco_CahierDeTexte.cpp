@@ -1,24 +1,36 @@
-// The verifiers of homework and progressions: homework outside the school
-// year deleted with its files through the homework service, progressions
-// seen by a teacher and owned, root folders ordered. Repairs go through
-// the services of the base.
+// The verifiers of the class workbook, homework and progressions: an
+// entry both on a course and detached attached back or left detached, an
+// entry on a placed course outside its weeks detached, homework outside
+// the school year deleted with its files through the homework service,
+// progressions seen by a teacher and owned, root folders ordered. Repairs
+// go through the services of the base.
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_DossierProgression.h"
 #include "school/interfaces/grading/ServiceSco_RelationProgressionProfesseur.h"
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/grading/RequetesVisuCahierDeTexte.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/VerificationArticleSco.h"
 
 namespace tessaron {
 
+TS_RESOURCESTRING(
+    RS_CahierCoursEtDetachement,
+    u"Le cahier de texte (%d) est invalide. Il ne peut pas y avoir un numero de cours "
+    u"(%d) & un numero de détachement (%d).");
+TS_RESOURCESTRING(
+    RS_CahierSurCoursInvisible,
+    u"Le cahier de texte (%d) est \"posé\" sur un cours invisible (N° %d - Semaine %d)");
 TS_RESOURCESTRING(RS_TravailHorsAnnee, u"Le Travail à faire est hors année scolaire");
 TS_RESOURCESTRING(RS_TravailNonSupprime, u"Travail à faire non supprimé");
 TS_RESOURCESTRING(RS_ProgressionSansProfesseur,
@@ -31,6 +43,74 @@ TS_RESOURCESTRING(RS_DossierOrdreNonModifie, u"Ordre du dossier de la progressio
 
 namespace verification_cahier {
 namespace {
+
+// The entry's first week is within the course's effective weeks.
+bool EstSurSonCours(TBaseXiSco* B, const TypeCahierDeTexte& ACahier) {
+  const uint32_t LSemaine = ACahier.Domaine.PremiereSemaine();
+  if (LSemaine > 55) return false;
+  TypeDomaine LEffectif;
+  B->RequetesSubstituts()->DomaineEffectifCours(ACahier.NumeroCours, LEffectif);
+  return LEffectif.Contient(int32_t(LSemaine));
+}
+
+// --- Workbook entries. Both rules test the entry again after their
+// correction: a service that leaves the fault ends at the framework's cap.
+
+// An entry with both a course and a detachment: attached back to the
+// course when on it, else its course cleared (it stays detached).
+class TVerificateurDetachementCahierDeTexte : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurDetachementCahierDeTexte, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const TypeCahierDeTexte* c = FBaseSco->XiCahierDeTexte()->TrouverArticle(ANumeroArticle);
+    if (!c || c->NumeroCours == 0 || c->NumeroDetachementCDT == 0) return;
+    AErreur =
+        GenerationErreurStandard(Format(RS_CahierCoursEtDetachement,
+                                        {ANumeroArticle, c->NumeroCours, c->NumeroDetachementCDT}),
+                                 ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    TypeCahierDeTexte c = FBaseSco->XiCahierDeTexte()->Article(ANumeroArticle);
+    IPtr<IServiceCahierDeTexte> LService = ServiceRequis<IServiceCahierDeTexte>(FBaseXi);
+    if (EstSurSonCours(FBaseSco, c)) {
+      LService->RattacherAuCours(ANumeroArticle, c.NumeroCours, false);
+    } else {
+      c.NumeroCours = 0;
+      LService->Modifier(ANumeroArticle, c);
+    }
+  }
+};
+
+// An entry on a placed or imposed course for a week the course no longer
+// has is detached from it.
+class TVerificateurCahierDeTexteSurCoursInvisible : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurCahierDeTexteSurCoursInvisible, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const TypeCahierDeTexte* c = FBaseSco->XiCahierDeTexte()->TrouverArticle(ANumeroArticle);
+    if (!c || c->NumeroCours == 0 || EstSurSonCours(FBaseSco, *c)) return;
+    const TypeEtatCours e = FBaseSco->XiCours()->GetEtat(c->NumeroCours);
+    if (e != TypeEtatCours::Impose && e != TypeEtatCours::Pose) return;
+    AErreur = GenerationErreurStandard(
+        Format(RS_CahierSurCoursInvisible,
+               {ANumeroArticle, c->NumeroCours, c->Domaine.PremiereSemaine()}),
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const TypeCahierDeTexte c = FBaseSco->XiCahierDeTexte()->Article(ANumeroArticle);
+    std::vector<uint32_t> LDetaches;
+    ServiceRequis<IServiceCahierDeTexte>(FBaseXi)->DetacherCDTsDuCours(c.NumeroCours, c.Domaine,
+                                                                       LDetaches);
+  }
+};
 
 // Homework outside the school year goes, with its files (the homework
 // service joins each stored name under the files root: a name that fails
@@ -145,6 +225,16 @@ namespace {
 
 using namespace verification_cahier;
 
+const TDeclarationVerificateur& VerificateurCahierDeTexte() {
+  static const TDeclarationVerificateur d{
+      u"TVerificateurCahierDeTexte",
+      u"TXiCahierDeTexte",
+      {Suppression(u"NumeroCours"), Suppression(u"NumeroDetachementCDT")},
+      {VT<TVerificateurDetachementCahierDeTexte>, VT<TVerificateurCahierDeTexteSurCoursInvisible>}};
+  return d;
+}
+TS_DECLARER_VERIFICATEUR(VerificateurCahierDeTexte);
+
 const TDeclarationVerificateur& VerificateurTravailAFaire() {
   static const TDeclarationVerificateur d{u"TVerificateurTravailAFaire",
                                           u"TXiTravailAFaire",
@@ -199,6 +289,7 @@ TS_VERIFICATEUR_REFERENCES_CAHIER(RelationProgressionProfesseur, Suppression(u"N
                                   Suppression(u"NumeroProfesseur"));
 TS_VERIFICATEUR_REFERENCES_CAHIER(VisaCahierDeTexte, Suppression(u"NumeroCahierDeTexte"),
                                   Suppression(u"NumeroIndividu"));
+TS_VERIFICATEUR_REFERENCES_CAHIER(ContenuDeCours, Modification(u"NumeroCategorie"));
 
 #undef TS_VERIFICATEUR_REFERENCES_CAHIER
 

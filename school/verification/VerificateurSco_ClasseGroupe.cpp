@@ -11,17 +11,27 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
+#include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
+#include "school/interfaces/timetable/ExceptionsSubstitut.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/settings/OptionsNebrix.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
@@ -29,7 +39,11 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesDivers.h"
+#include "school/queries/timetable/RequetesRessource.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/OutilsVerificateursEDT.h"
 #include "school/verification/Ressources.h"
@@ -54,6 +68,17 @@ TS_RESOURCESTRING(RS_PartiePartition,
                   u"NumeroPartition incorrect pour la PartieDeClasse numéro %d");
 TS_RESOURCESTRING(RS_PartieGeneration,
                   u"GenerationAutomatique incorrect pour la PartieDeClasse numéro %d");
+TS_RESOURCESTRING(RS_PartieGaevLienEnTrop,
+                  u"Les parties %s et %s sont liées alors qu'elles appartiennent à la même "
+                  u"partition GAEV.");
+TS_RESOURCESTRING(RS_PartieGaevLienManquant,
+                  u"La partie GAEV %s n'est pas liée à la partie %s qui n'apartient pas à la même "
+                  u"partition.");
+TS_RESOURCESTRING(RS_PartieGaevLienFacultatif,
+                  u"La partie GAEV %s est liée à la partie %s qui n'apartient pas à la même "
+                  u"partition, mais ce lien n'est pas obligatoire.");
+TS_RESOURCESTRING(RS_PartieGaevCorrectionLiens,
+                  u"Correction des liens de parties pour la partie GAEV");
 TS_RESOURCESTRING(RS_PartieMvSansEleve, u"Partie générée pour Mv sans élève : ");
 TS_RESOURCESTRING(RS_PartieSuppression, u"Suppression de la PartieDeClasse numéro %d");
 TS_RESOURCESTRING(RS_PartitionsMalvero,
@@ -79,6 +104,16 @@ TS_RESOURCESTRING(RS_GroupeSuppression, u"Suppression du groupe numéro %d");
 TS_RESOURCESTRING(RS_GroupeGenreNotation, u"GenreNotationCalculee incorrect du groupe numéro %d");
 TS_RESOURCESTRING(RS_GroupeGenreNotationAffecte,
                   u"GenreNotationCalculee affectée au groupe numéro %d");
+TS_RESOURCESTRING(RS_GroupeContrat,
+                  u"NumeroContrat incorrect vis à vis des composants du groupe numéro %d");
+TS_RESOURCESTRING(RS_GroupePartiesLiees, u"Présence de partie liées pour le groupe %d (nom=%s)");
+TS_RESOURCESTRING(RS_GroupeCorrectionPartiesLiees,
+                  u"Correction parties liées pour le groupe %d (nom=%s)");
+TS_RESOURCESTRING(RS_GroupeCoursHistorique,
+                  u"TODO: service permettant corrections cours historiques");
+TS_RESOURCESTRING(RS_GroupeNonGereParMalvero, u"Le nom du groupe n'est pas géré par Malvero");
+TS_RESOURCESTRING(RS_GroupeGaevComposanteNonGaev,
+                  u"Groupe GAEV : %s, avec une composante non GAEV :%s");
 TS_RESOURCESTRING(RS_ComposanteGenre,
                   u"GenreComposante incorrecte pour le RelationGroupeComposante numéro %d");
 
@@ -352,6 +387,78 @@ class TVerificateurGenerationAutomatiqueDePartieDeClasse
   }
 };
 
+// A part of a GAEV partition is linked, as mandatory, to every other part
+// of its class outside its partition, and to none of its sisters. The
+// repair relinks and unlinks with the cancellations' update locked (put
+// back on every exit); a part still wrong at the next attempt is deleted.
+class TVerificateurLiensPartiesDeClasseGAEV : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurLiensPartiesDeClasseGAEV, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    FPartiesManqueLien.clear();
+    FPartiesLienPasObliogatoire.clear();
+    FPartiesAvecLiensEnTrop.clear();
+    TypePartieDeClasse p;
+    TypePartition q;
+    if (!FBaseSco->XiPartieDeClasse()->Lire(ANumeroArticle, p) ||
+        !FBaseSco->XiPartition()->Lire(p.NumeroPartition, q) || !q.Gaev)
+      return;
+    TXiRelationPartiesDeClasse* t = FBaseSco->XiRelationPartiesDeClasse();
+    const std::vector<uint32_t> LParties =
+        FBaseSco->XiPartieDeClasse()->ListerPartiesDeClasse(p.NumeroClasse);
+    for (uint32_t o : std::set<uint32_t>(LParties.begin(), LParties.end())) {
+      TypePartieDeClasse x;
+      if (o == ANumeroArticle || !FBaseSco->XiPartieDeClasse()->Lire(o, x)) continue;
+      const uint32_t l = t->ChercherRelationParties(ANumeroArticle, o);
+      if (x.NumeroPartition == p.NumeroPartition) {
+        if (l != 0) FPartiesAvecLiensEnTrop.insert(o);
+      } else if (l == 0) {
+        FPartiesManqueLien.insert(o);
+      } else if (!t->Article(l).Obligatoire) {
+        FPartiesLienPasObliogatoire.insert(o);
+      }
+    }
+    std::vector<UString> LLignes;
+    const auto Lignes = [&](const std::set<uint32_t>& AParties, const TChaineRessource& ATexte) {
+      for (uint32_t o : AParties)
+        LLignes.push_back(Format(ATexte, {p.Nom, FBaseSco->XiPartieDeClasse()->Article(o).Nom}));
+    };
+    Lignes(FPartiesAvecLiensEnTrop, RS_PartieGaevLienEnTrop);
+    Lignes(FPartiesManqueLien, RS_PartieGaevLienManquant);
+    Lignes(FPartiesLienPasObliogatoire, RS_PartieGaevLienFacultatif);
+    if (LLignes.empty()) return;
+    AErreur = GenerationErreurStandard(Joindre(u"\r\n", LLignes), ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    IPtr<IServiceSubstitut> LSubstituts = ServiceRequis<IServiceSubstitut>(FBaseXi);
+    LSubstituts->VerrouillerMajAnnulationsPourFairePlace();
+    TGardeRestauration LVerrou([&] { LSubstituts->DeverrouillerMajAnnulationsPourFairePlace(); });
+    if (AOptions.NbCorrections == 1) {
+      IPtr<IServiceGestionParties> LParties = ServiceRequis<IServiceGestionParties>(FBaseXi);
+      for (const std::set<uint32_t>* e : {&FPartiesManqueLien, &FPartiesLienPasObliogatoire})
+        for (uint32_t o : *e) LParties->LierLesParties(ANumeroArticle, o, true, true);
+      for (uint32_t o : FPartiesAvecLiensEnTrop) LParties->DelierLesParties(ANumeroArticle, o);
+      AErreur = Nouveau<TErreur>(Charger(RS_PartieGaevCorrectionLiens) +
+                                 FBaseSco->XiPartieDeClasse()->Article(ANumeroArticle).Nom);
+      AOptions.Continuer = true;
+      return;
+    }
+    AOptions.SetInterrompu(true);
+    ServiceRequis<IServicePartieDeClasse>(FBaseXi)->Supprimer(ANumeroArticle, TousForcagesSR(),
+                                                              TypeEnsembleStatut());
+    AErreur = Nouveau<TErreur>(TexteNumeroStructure(RS_PartieSuppression, ANumeroArticle));
+  }
+
+ private:
+  std::set<uint32_t> FPartiesManqueLien;
+  std::set<uint32_t> FPartiesLienPasObliogatoire;
+  std::set<uint32_t> FPartiesAvecLiensEnTrop;
+};
+
 // A part generated for the school-life product without any pupil, at any
 // date: deleted through the parts service.
 class TVerificateurPartiesMv : public TVerificationArticleSco {
@@ -532,6 +639,165 @@ class TVerificateurClesUniquesNomMALVEROSansTrimDeGroupe : public TVerificationN
   TS_CLASSE(TVerificateurClesUniquesNomMALVEROSansTrimDeGroupe, TVerificationCleSansTrim)
 };
 
+// The group bears the contract its classes' divisions share, unless it
+// bears another real one while theirs is the derogatory contract; nothing
+// is asked of a group whose classes share none.
+class TVerificateurValiditeContratDeGroupe : public TVerificationArticleScoCorrectionModification {
+ public:
+  TS_CLASSE(TVerificateurValiditeContratDeGroupe, TVerificationArticleScoCorrectionModification)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    TypeGroupe g;
+    if (!FBaseSco->XiGroupe()->Lire(ANumeroArticle, g)) return;
+    const uint32_t D = FBaseSco->XiContrat()->NumeroContratParDefaut();
+    FNumeroContrat = D;
+    FBaseSco->RequetesContrat()->ContratDeGroupeValide(ANumeroArticle, FNumeroContrat);
+    const uint32_t E = FNumeroContrat;
+    if (E == D || g.NumeroContrat == E) return;
+    if (g.NumeroContrat != D &&
+        E == FBaseSco->XiContrat()->GetNumeroParCode(KCodeContratDerogatoire))
+      return;
+    AErreur = GenerationErreurStandard(TexteNumeroStructure(RS_GroupeContrat, ANumeroArticle),
+                                       ANumeroArticle);
+  }
+  void CorrigerArticle(void* AArticle) override {
+    static_cast<TypeGroupe*>(AArticle)->NumeroContrat = FNumeroContrat;
+  }
+
+ private:
+  uint32_t FNumeroContrat = 0;
+};
+
+// Two linked class parts (an explicit link or shared pupils) may not share
+// a group unless the product line allows it: of each linked pair the first
+// part leaves the group's courses and the group, once; a group still at
+// fault afterwards is left as it is.
+class TVerificateurLiensPartiesDeGroupe : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurLiensPartiesDeGroupe, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    FPartiesAVirer.clear();
+    TypeGroupe g;
+    if (OptionsNebrix().LiensPossiblesDansCoursEtGroupe ||
+        !FBaseSco->XiGroupe()->Lire(ANumeroArticle, g))
+      return;
+    std::set<uint32_t> LParties;
+    for (const TypeGenreRessourceEtNumero& c :
+         FBaseSco->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ANumeroArticle))
+      if (c.Genre == TypeGenreRessource::PartieDivision) LParties.insert(c.Numero);
+    TRequetesRessource* q = FBaseSco->RequetesRessource();
+    while (!LParties.empty()) {
+      const uint32_t p = *LParties.begin();
+      LParties.erase(LParties.begin());
+      for (uint32_t r : LParties)
+        if (q->EstRessourceLieeDirectement(TypeDateEffet(), TypeGenreRessource::PartieDivision, p,
+                                           r)) {
+          FPartiesAVirer.insert(p);
+          break;
+        }
+    }
+    if (FPartiesAVirer.empty()) return;
+    AErreur = GenerationErreurStandard(Format(RS_GroupePartiesLiees, {ANumeroArticle, g.NomKIV}),
+                                       ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    if (AOptions.NbCorrections != 1) {
+      AOptions.SetInterrompu(true);
+      return;
+    }
+    const TypeDomaine LSemaines = FBaseSco->ParametresAnnee()->GetDomaineAnneeScolaire();
+    for (uint32_t p : FPartiesAVirer) {
+      if (!FBaseSco->XiRelationGroupeComposante()->EstComposanteDuGroupe(
+              ANumeroArticle, TypeGenreRessource::PartieDivision, p))
+        continue;
+      for (uint32_t c : CoursDuGroupe(ANumeroArticle)) SortirDuCours(c, p, LSemaines);
+      ServiceRequis<IServiceGestionGroupe>(FBaseXi)->SupprimerUneComposanteDuGroupe(
+          TypeDateEffet(), ANumeroArticle, p, TypeGenreRessource::PartieDivision, false, true, true,
+          true, true);
+    }
+    AErreur = Nouveau<TErreur>(
+        Format(RS_GroupeCorrectionPartiesLiees,
+               {ANumeroArticle, FBaseSco->XiGroupe()->Article(ANumeroArticle).NomKIV}));
+    AOptions.Continuer = true;
+  }
+
+ private:
+  std::set<uint32_t> CoursDuGroupe(uint32_t AGroupe) {
+    std::set<uint32_t> r;
+    TXiRelationCoursRessource* t = FBaseSco->XiRelationCoursRessource();
+    for (uint32_t n : t->ListerRelationsParRessource(AGroupe, TypeGenreRessource::Groupe))
+      r.insert(t->Article(n).NumeroCours);
+    return r;
+  }
+  // The part taken out of the course over the year's weeks, by the
+  // course's status.
+  void SortirDuCours(uint32_t ACours, uint32_t APartie, const TypeDomaine& ASemaines) {
+    const TypeCours* c = FBaseSco->XiCours()->TrouverArticle(ACours);
+    if (!c) return;
+    switch (c->StatutCours) {
+      case TypeStatutCours::EnseignementNormal:
+        try {
+          const uint32_t LCours[] = {ACours};
+          ServiceRequis<IServiceCours>(FBaseXi)->ModifierRessources(
+              TypeDateEffet(), LCours, TypeGenreRessource::PartieDivision, {APartie}, {}, ASemaines,
+              TypeOptionsModifRessource());
+        } catch (const Exception&) {
+          // Its failure is ignored: the part still leaves the group.
+        }
+        break;
+      case TypeStatutCours::EnseignementRemplacement:
+      case TypeStatutCours::EnseignementAnnule:
+      case TypeStatutCours::EnseignementPermanence:
+        try {
+          ServiceRequis<IServiceSubstitut>(FBaseXi)->ModifierRessourceSubstitut(
+              ACours, TypeGenreRessource::PartieDivision, APartie, 0, 0, ASemaines, ASemaines,
+              c->Place, c->Duree, cForcerNon, TypeOptionsModifRessourceSubstitut());
+        } catch (const EErreurPoseSubstitutFairePlace&) {
+          // No room among the substitutes: the course keeps the part.
+        }
+        break;
+      case TypeStatutCours::EnseignementHistorique:
+        throw Exception(Charger(RS_GroupeCoursHistorique));
+      default:
+        break;
+    }
+  }
+  std::set<uint32_t> FPartiesAVirer;
+};
+
+// A group the user made keeps no timetable-made flag in the school-life
+// product, where its name is managed. Class method only.
+class TVerificateurGroupeCreeDansKIV : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurGroupeCreeDansKIV, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const IPtr<IInformationApplication> LApplication = GetInformationApplication();
+    TypeGroupe g;
+    if (!LApplication || LApplication->GetProduit() != PCV_MALVERO ||
+        !FBaseSco->XiGroupe()->Lire(ANumeroArticle, g) || g.OrigineCreation != OCGr_Utilisateur ||
+        !g.CreeDansKIV)
+      return;
+    AErreur = GenerationErreurStandard(Charger(RS_GroupeNonGereParMalvero), ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+                IPtr<IErreur>& AErreur) override {
+    // Tested again: a refusal every time ends at the framework's cap.
+    try {
+      ServiceRequis<IServiceGroupe>(FBaseXi)->ModifierCreeDansKIV(ANumeroArticle, false);
+      AErreur = Nouveau<TErreur>(Charger(RS_VerifModificationEffectuee));
+    } catch (const Exception&) {
+      AErreur = Nouveau<TErreur>(Charger(RS_VerifModificationArticleImpossible));
+    }
+  }
+};
+
 class TVerificateurGenreNotationCalculeeDeGroupe : public TVerificationArticleSco {
  public:
   TS_CLASSE(TVerificateurGenreNotationCalculeeDeGroupe, TVerificationArticleSco)
@@ -584,6 +850,42 @@ class TVerificateurGenreComposanteDeRelationGroupeComposante
       return;
     AErreur = GenerationErreurStandard(TexteNumeroStructure(RS_ComposanteGenre, ANumeroArticle),
                                        ANumeroArticle);
+  }
+};
+
+// A GAEV group is made of GAEV parts only (a class never is one); the
+// mix is reported and left.
+class TVerificateurNonMixitudeGAEVGroupe : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurNonMixitudeGAEVGroupe, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    TypeRelationGroupeComposante r;
+    TypeGroupe g;
+    if (!FBaseSco->XiRelationGroupeComposante()->Lire(ANumeroArticle, r) ||
+        !FBaseSco->XiGroupe()->Lire(r.NumeroGroupe, g))
+      return;
+    UString LNom;
+    bool LComposanteGaev = false;
+    if (r.GenreComposante == TypeGenreRessource::Classe) {
+      TypeClasse c;
+      if (FBaseSco->XiClasse()->Lire(r.NumeroComposante, c)) LNom = c.Nom;
+    } else if (r.GenreComposante == TypeGenreRessource::PartieDivision) {
+      TypePartieDeClasse p;
+      TypePartition q;
+      if (FBaseSco->XiPartieDeClasse()->Lire(r.NumeroComposante, p)) {
+        LNom = p.Nom;
+        LComposanteGaev = FBaseSco->XiPartition()->Lire(p.NumeroPartition, q) && q.Gaev;
+      }
+    }
+    if (FBaseSco->RequetesEleve()->EstGroupeGAEV(r.NumeroGroupe) == LComposanteGaev) return;
+    AErreur = GenerationErreurStandard(Format(RS_GroupeGaevComposanteNonGaev, {g.NomKIV, LNom}),
+                                       ANumeroArticle);
+  }
+  void Corriger(uint32_t, TOptionsVerificationArticle& AOptions, IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    AOptions.SetInterrompu(true);
   }
 };
 
@@ -667,7 +969,8 @@ const TDeclarationVerificateur& VerificateurPartieDeClasse() {
        CorrecteurPropre(u"ValeurGeneration", &CorrecteurValeurGeneration)},
       {FS<TVerificateurClasseParDefautDePartieDeClasse>,
        FS<TVerificateurClasseDePartitionDePartieDeClasse>,
-       FS<TVerificateurGenerationAutomatiqueDePartieDeClasse>, FS<TVerificateurPartiesMv>}};
+       FS<TVerificateurGenerationAutomatiqueDePartieDeClasse>,
+       FS<TVerificateurLiensPartiesDeClasseGAEV>, FS<TVerificateurPartiesMv>}};
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurPartieDeClasse);
@@ -699,9 +1002,9 @@ const TDeclarationVerificateur& VerificateurGroupe() {
       u"TXiGroupe",
       {Modification(u"NumeroNiveau"), Modification(u"NumeroContrat"),
        Modification(u"NumeroGroupeGEP")},
-      {FS<TVerificateurClesUniquesNomKIVSansTrimDeGroupe>,
+      {FS<TVerificateurValiditeContratDeGroupe>, FS<TVerificateurClesUniquesNomKIVSansTrimDeGroupe>,
        FS<TVerificateurClesUniquesNomMALVEROSansTrimDeGroupe>,
-       FS<TVerificateurGenreNotationCalculeeDeGroupe>}};
+       FS<TVerificateurLiensPartiesDeGroupe>, FS<TVerificateurGenreNotationCalculeeDeGroupe>}};
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurGroupe);
@@ -711,7 +1014,8 @@ const TDeclarationVerificateur& VerificateurRelationGroupeComposante() {
       u"TVerificateurRelationGroupeComposante",
       u"TXiRelationGroupeComposante",
       {Suppression(u"NumeroGroupe"), Suppression(u"NumeroComposante")},
-      {FS<TVerificateurGenreComposanteDeRelationGroupeComposante>}};
+      {FS<TVerificateurGenreComposanteDeRelationGroupeComposante>,
+       FS<TVerificateurNonMixitudeGAEVGroupe>}};
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurRelationGroupeComposante);
@@ -722,6 +1026,8 @@ TS_DECLARER_VERIFICATION_SEULE(TVerificateurPartieDeClasse, VerifierPartiesGener
                                TVerificateurPartiesMv);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurGroupe, VerifierGenreNotationCalculee,
                                TVerificateurGenreNotationCalculeeDeGroupe);
+TS_DECLARER_VERIFICATION_SEULE(TVerificateurGroupe, VerifierGroupeCreeDansKIV,
+                               TVerificateurGroupeCreeDansKIV);
 
 }  // namespace
 

@@ -17,7 +17,10 @@
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationService.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
+#include "school/interfaces/structure/ServiceSco_SousMatiere.h"
 #include "school/model/grading/ArithmetiqueNotes.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoExamens.h"
@@ -50,6 +53,14 @@ TS_RESOURCESTRING(RS_PeriodeSecondaireInactive, u"La période notation secondair
 TS_RESOURCESTRING(RS_PeriodeSecondaireSansRelation,
                   u"Il n'y a pas de RelationPeriodeNotationService pour la période secondaire (%d) "
                   u"et le service (%d)");
+TS_RESOURCESTRING(RS_RelationSurServiceAvecSousServices,
+                  u"La relation porte sur un service avec des sous-services.");
+TS_RESOURCESTRING(RS_DevoirDeplaceVersSousService,
+                  u"Déplacement du devoir vers un sous-service et suppression de la relation "
+                  u"effectué");
+TS_RESOURCESTRING(RS_DevoirDeplaceRelationRestante,
+                  u"Déplacement réussi mais destruction de la relation impossible");
+TS_RESOURCESTRING(RS_DevoirNonDeplace, u"Impossible de déplacer le devoir vers un sous-service.");
 TS_RESOURCESTRING(RS_NoteSansClasse,
                   u"Vérification > L'élève %s a une note (%s) mais pas de classe à la date du "
                   u"devoir %s ");
@@ -292,6 +303,77 @@ class TVerificateurPeriodeNotationDeRelation : public TVerificationArticleSco {
   }
 };
 
+// A test attached to a subject service whose sub-services are active in
+// the attachment's period goes to a sub-service (one already holding it,
+// else a new one of a new sub-subject), and the attachment goes.
+class TVerificateurServicePossedantSousServices : public TVerificationArticleSco {
+ public:
+  TS_CLASSE(TVerificateurServicePossedantSousServices, TVerificationArticleSco)
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const TypeRelationDevoirService* r =
+        FBaseSco->XiRelationDevoirService()->TrouverArticle(ANumeroArticle);
+    if (!r || !FBaseSco->XiService()->EstServiceMatiere(r->NumeroService)) return;
+    const TParametresAnnee* a = FBaseSco->ParametresAnnee();
+    const TypeBornesPeriode LBornes = FBaseSco->XiPeriodeNotation()->GetBornesPeriode(
+        2, r->NumeroPeriodeNotationPrincipale, a->GetPremiereDate(), a->GetDerniereDate());
+    if (FBaseSco->RequetesServiceNotation()->NombreSousServicesActifs(r->NumeroService, LBornes) ==
+        0)
+      return;
+    AErreur =
+        GenerationErreurStandard(Charger(RS_RelationSurServiceAvecSousServices), ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    AOptions.SetInterrompu(true);
+    const TypeRelationDevoirService r =
+        FBaseSco->XiRelationDevoirService()->Article(ANumeroArticle);
+    IPtr<IServiceRelationDevoirService> LRelations =
+        ServiceRequis<IServiceRelationDevoirService>(FBaseXi);
+    try {
+      if (!DejaSurUnSousService(r)) {
+        const TypeService* s = FBaseSco->XiService()->TrouverArticle(r.NumeroService);
+        if (!s) throw Exception(Charger(RS_DevoirNonDeplace));
+        uint32_t LSousMatiere = 0, LSousService = 0, LCree = 0;
+        ServiceRequis<IServiceSousMatiere>(FBaseXi)->CreerDeMatiere(s->NumeroMatiere, LSousMatiere);
+        // 256: a coefficient of 1 in the grading tables' fixed point.
+        ServiceRequis<IServiceService>(FBaseXi)->CreerSousService(
+            r.NumeroService, LSousMatiere, 256, true, true, s->NumeroProfesseur, LSousService);
+        LRelations->AffecterDevoirAuService(r.NumeroDevoir, LSousService,
+                                            r.NumeroPeriodeNotationPrincipale,
+                                            r.NumeroPeriodeNotationSecondaire, LCree);
+      }
+    } catch (const Exception&) {
+      AErreur = Nouveau<TErreur>(Charger(RS_DevoirNonDeplace));
+      return;
+    }
+    try {
+      LRelations->Detruire(ANumeroArticle);
+      AErreur = Nouveau<TErreur>(Charger(RS_DevoirDeplaceVersSousService));
+    } catch (const Exception&) {
+      AErreur = Nouveau<TErreur>(Charger(RS_DevoirDeplaceRelationRestante));
+    }
+  }
+
+ private:
+  // A sub-service among the related services and sons of the relation's
+  // service already holds the test.
+  bool DejaSurUnSousService(const TypeRelationDevoirService& ARelation) {
+    TXiService* t = FBaseSco->XiService();
+    TypeEnsembleCardinal LApparentes;
+    t->EnsembleServicesApparentes(ARelation.NumeroService, LApparentes);
+    std::vector<uint32_t> LCandidats = LApparentes.GetItems();
+    for (uint32_t f : t->ListerServicesFils(ARelation.NumeroService)) LCandidats.push_back(f);
+    return std::ranges::any_of(LCandidats, [&](uint32_t s) {
+      const TypeService* x = t->TrouverArticle(s);
+      return x && x->GenreService == GS_SousMatiere &&
+             FBaseSco->XiRelationDevoirService()->ChercherRelation(ARelation.NumeroDevoir, s) != 0;
+    });
+  }
+};
+
 // The principal period: the secondary one, else the service's first period
 // whose marks are not closed.
 class TCorrecteurPeriodePrimaireDeRelationDevoirService : public TCorrecteurArticle {
@@ -496,7 +578,8 @@ const TDeclarationVerificateur& VerificateurRelationDevoirService() {
       {Suppression(u"NumeroDevoir"), Suppression(u"NumeroService"),
        CorrecteurPropre(u"NumeroPeriodeNotationPrincipale", &CorrecteurPeriodePrimaire),
        Modification(u"NumeroPeriodeNotationSecondaire")},
-      {VD<TVerificateurServiceRelationDevoirService>, VD<TVerificateurPeriodeNotationDeRelation>}};
+      {VD<TVerificateurServiceRelationDevoirService>, VD<TVerificateurPeriodeNotationDeRelation>,
+       VD<TVerificateurServicePossedantSousServices>}};
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurRelationDevoirService);
@@ -546,6 +629,9 @@ TS_DECLARER_VERIFICATION_SEULE(TVerificateurDevoir, VerifierRelationDevoirServic
                                verification_devoir::TVerificateurRelationsDevoirServiceDeDevoir);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurDevoir, VerifierServiceDeDevoir,
                                verification_devoir::TVerificateurServiceDeDevoir);
+TS_DECLARER_VERIFICATION_SEULE(TVerificateurRelationDevoirService,
+                               VerifierCoeherenceServiceDeRelation,
+                               verification_devoir::TVerificateurServicePossedantSousServices);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurCoefficientGeneral, VerifierValeurDeCoefficientGeneral,
                                verification_devoir::TVerificateurValeurDeCoefficientGeneral);
 

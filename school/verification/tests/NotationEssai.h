@@ -83,6 +83,18 @@ class TServicesEssai : public TDouble, public TNonApplicable_IServiceService {
     J->Noter("Service.Supprimer " + N(n) + (g ? " groupe" : ""));
     B->XiService()->DoSupprimer(n);
   }
+  // A sub-service of the same class and group; tests are not moved.
+  void CreerSousService(uint32_t n, uint32_t sm, uint16_t k, bool d, bool, uint32_t p,
+                        uint32_t& ACree) override {
+    J->Noter("Service.CreerSousService " + N(n) + " " + N(k) + (d ? " devoirs " : " ") + N(p));
+    TypeService s = B->XiService()->Article(n);
+    s.Ident = 0;
+    s.GenreService = GS_SousMatiere;
+    s.NumeroMatiere = sm;
+    s.NumeroProfesseur = p;
+    s.IdentServicePere = B->XiService()->GetIdent(n);
+    ACree = B->XiService()->CreerArticle(s);
+  }
 };
 
 class TPeriodesServiceEssai : public TDouble,
@@ -128,6 +140,13 @@ class TSousMatieresEssai : public TDouble, public TNonApplicable_IServiceSousMat
     TypeSousMatiere s;
     s.NumeroMatiereMere = m;
     s.Libelle = l;
+    ACree = B->XiSousMatiere()->CreerArticle(s);
+  }
+  void CreerDeMatiere(uint32_t m, uint32_t& ACree) override {
+    J->Noter("SousMatiere.CreerDeMatiere " + N(m));
+    TypeSousMatiere s;
+    s.NumeroMatiereMere = m;
+    s.Libelle = B->XiMatiere()->Article(m).Libelle;
     ACree = B->XiSousMatiere()->CreerArticle(s);
   }
 };
@@ -179,6 +198,10 @@ class TRelationsDevoirEssai : public TDouble, public TNonApplicable_IServiceRela
     r.NumeroPeriodeNotationPrincipale = p;
     r.NumeroPeriodeNotationSecondaire = q;
     ACree = B->XiRelationDevoirService()->CreerArticle(r);
+  }
+  void Detruire(uint32_t n) override {
+    J->Noter("RelationDevoir.Detruire " + N(n));
+    B->XiRelationDevoirService()->DoSupprimer(n);
   }
 };
 

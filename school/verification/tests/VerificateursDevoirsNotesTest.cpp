@@ -125,6 +125,90 @@ TEST_F(VerificateursDevoirsNotes, DevoirSansServiceDeplaceOuSupprime) {
   }
 }
 
+// A test attached to a subject service whose sub-service is active in the
+// attachment's period goes to a sub-service: one already holding it, else
+// a new one (a new sub-subject, coefficient 256, its tests moved); the
+// attachment goes. An inactive sub-service leaves it; a refusal keeps it.
+TEST_F(VerificateursDevoirsNotes, DevoirDUnServiceAvecSousServicesVersUnSousService) {
+  struct TCas {
+    const char* Nom;
+    bool SousServiceActif;
+    bool DejaSurSousService;
+    const char* Refus;
+    const char16_t* Rapport;
+    bool RelationGardee;
+  };
+  const char16_t* KDeplace =
+      u"Déplacement du devoir vers un sous-service et suppression de la relation effectué";
+  const TCas LCas[] = {
+      {"new sub-service", true, false, nullptr, KDeplace, false},
+      {"sub-service already holding it", true, true, nullptr, KDeplace, false},
+      {"inactive sub-service", false, false, nullptr, nullptr, true},
+      {"creation refused", true, false, "Service.CreerSousService",
+       u"Impossible de déplacer le devoir vers un sous-service.", true},
+      {"destruction refused", true, false, "RelationDevoir.Detruire",
+       u"Déplacement réussi mais destruction de la relation impossible", true},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Journal = {};
+    const UString LLibelle = U(c.Nom);
+    const uint32_t LMatiere = Matiere(LLibelle.c_str());
+    const uint32_t s = Service(GS_Matiere, LMatiere, C1, 0, P1);
+    const uint32_t ss = Service(GS_SousMatiere, SousMatiere(LMatiere, u"Oral"), C1, 0, P2, s);
+    if (!c.SousServiceActif) {
+      TypeRelationPeriodeNotationService p;
+      p.NumeroPeriodeNotation = Periodes[0];
+      p.NumeroService = ss;
+      p.PeriodeActive = false;
+      B()->XiRelationPeriodeNotationService()->CreerArticle(p);
+    }
+    const uint32_t d = Devoir(s);
+    const uint32_t r = RelationDevoir(d, s, Periodes[0]);
+    if (c.DejaSurSousService) RelationDevoir(d, ss, Periodes[0]);
+    const std::string LRefus = c.Refus ? std::string(c.Refus) : std::string();
+    if (LRefus == "Service.CreerSousService")
+      Journal.Echecs.insert(LRefus + " " + std::to_string(s) + " 256 devoirs " +
+                            std::to_string(P1));
+    if (LRefus == "RelationDevoir.Detruire")
+      Journal.Echecs.insert(LRefus + " " + std::to_string(r));
+    const UString t =
+        Regle(u"TVerificateurRelationDevoirService", u"VerifierCoeherenceServiceDeRelation");
+    EXPECT_EQ(B()->XiRelationDevoirService()->ArticleExiste(r), c.RelationGardee) << VersUtf8(t);
+    if (!c.Rapport) {
+      EXPECT_EQ(t, u"");
+      continue;
+    }
+    EXPECT_TRUE(Contient(t, u"La relation porte sur un service avec des sous-services."))
+        << VersUtf8(t);
+    EXPECT_TRUE(Contient(t, c.Rapport)) << VersUtf8(t);
+    EXPECT_EQ(Journal.De("Service.CreerSousService").size(), c.DejaSurSousService ? 0u : 1u)
+        << "created with coefficient 256, its tests moved, for the service's teacher";
+    if (!c.DejaSurSousService && !c.Refus) {
+      // The test is on a new sub-service of a new sub-subject of the subject.
+      const uint32_t n = B()->XiRelationDevoirService()->RelationsDuDevoir(d).back();
+      const TypeService& x = T()->Article(B()->XiRelationDevoirService()->Article(n).NumeroService);
+      EXPECT_EQ(x.GenreService, GS_SousMatiere);
+      EXPECT_EQ(x.NumeroProfesseur, P1);
+      EXPECT_EQ(B()->XiSousMatiere()->Article(x.NumeroMatiere).NumeroMatiereMere, LMatiere);
+      EXPECT_NE(n, r);
+    }
+  }
+}
+
+// A check-only pass reports the attachment and moves nothing.
+TEST_F(VerificateursDevoirsNotes, DevoirSurServiceAvecSousServicesSeulementSignale) {
+  const uint32_t s = Service(GS_Matiere, Maths, C1, 0, P1);
+  Service(GS_SousMatiere, SousMatiere(Maths, u"Oral"), C1, 0, P1, s);
+  const uint32_t d = Devoir(s);
+  const uint32_t r = RelationDevoir(d, s, Periodes[0]);
+  const UString t = Passe(u"TVerificateurRelationDevoirService", false);
+  EXPECT_TRUE(Contient(t, u"La relation porte sur un service avec des sous-services."))
+      << VersUtf8(t);
+  EXPECT_TRUE(B()->XiRelationDevoirService()->ArticleExiste(r));
+  EXPECT_EQ(Journal.Appels, std::vector<std::string>{});
+}
+
 TEST_F(VerificateursDevoirsNotes, MasquesEtCoefficientsInvalidesSupprimes) {
   const uint32_t s = Service(GS_Matiere, Maths, C1, 0, P1);
   const uint32_t d = Devoir(s);

@@ -1096,7 +1096,7 @@ TEST_F(VerificateursEDT, PasseSansCorrectionNeChangeRien) {
 }
 
 // The patch list's rows of these verifiers find their run, and it runs on a
-// clean base without a report; the one not built yet is named.
+// clean base without a report.
 TEST_F(VerificateursEDT, LignesDesPatcheursTrouventLeurRegle) {
   const std::set<std::u16string_view> LClasses{u"TVerificateurAbsenceRessource",
                                                u"TVerificateurMatiere",
@@ -1105,7 +1105,7 @@ TEST_F(VerificateursEDT, LignesDesPatcheursTrouventLeurRegle) {
                                                u"TVerificateurClasse",
                                                u"TVerificateurPartieDeClasse",
                                                u"TVerificateurGroupe"};
-  const std::set<std::u16string_view> LNonConstruites{u"VerifierGroupeCreeDansKIV"};
+  const std::set<std::u16string_view> LNonConstruites;
   int LLignes = 0;
   for (const TypeReglesPatcheur& l : ReglesDesPatcheursNebrix()) {
     if (!LClasses.contains(l.Classe1)) continue;
