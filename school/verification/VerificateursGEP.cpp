@@ -3,7 +3,6 @@
 // contract or the reserved exit regime; the names of a unique key are kept
 // trimmed (suffixed "_<i>" when the trimmed key is taken) through the tables'
 // services; divisions' parts, group-division links and teacher links checked.
-#include <functional>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
