@@ -326,6 +326,39 @@ TEST_F(PrevisionCassee, InvariantApresCorrection) {
     EXPECT_EQ(VersUtf8(Passe(v, 0)), "") << VersUtf8(v);
 }
 
+// A daughter's structure left without its link gets the daughter back (the
+// relation of its key: the mother's subject, the daughter's as
+// sub-subject), not a relation of the mother's subject in another MEF of
+// the level, which the sub-subject rule would detach at once.
+TEST_F(PrevisionCassee, StructureDUneFilleRendueALaFille) {
+  TypeMEF m = B()->XiMEF()->Article(R(RelationMEF).NumeroMEF);
+  m.Ident = 0;
+  m.Code = m.Code2 = m.Matricule = m.Libelle = u"MEF2";
+  const uint32_t LMEF2 = E.Refs.Creer(B()->XiMEF(), m);
+  TypeRelationMatiereMEF x = R(Mere);
+  x.Ident = 0;
+  x.NumeroMEF = LMEF2;
+  const uint32_t LAutre = B()->XiRelationMatiereMEF()->CreerArticle(x);
+  x = R(LAutre);
+  x.NumeroRelationMere = LAutre;
+  B()->XiRelationMatiereMEF()->DoModifier(LAutre, &x);
+  Faire(LAutre);
+  TXiRelationStructureMatiereMEF* l = B()->XiRelationStructureMatiereMEF();
+  ASSERT_EQ(l->ListerStructures(Fille).size(), 1u);
+  const uint32_t LLien = l->ListerStructures(Fille).front();
+  const uint32_t s = l->Article(LLien).NumeroStructure;
+  l->DoSupprimer(LLien);
+  const UString r = Passe(u"TVerificateurStructurePRV");
+  EXPECT_TRUE(Contient(r, u"Création relation pour la StructurePRV numéro " + Nu(s)))
+      << VersUtf8(r);
+  ASSERT_TRUE(B()->XiStructurePRV()->ArticleExiste(s)) << VersUtf8(r);
+  std::vector<uint32_t> LRelations;
+  for (uint32_t k : l->ListerParStructure(s))
+    LRelations.push_back(l->Article(k).NumeroRelationMatiereMEF);
+  EXPECT_EQ(LRelations, std::vector<uint32_t>{Fille}) << VersUtf8(r);
+  EXPECT_EQ(l->ListerStructures(LAutre).size(), 1u);
+}
+
 // Every record of every table, as the texts of its fields.
 using TInstantane = std::vector<std::vector<std::pair<uint32_t, std::vector<UString>>>>;
 TInstantane Instantane(TBaseXiSco* B) {
