@@ -8,8 +8,10 @@
 
 #include <iterator>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "database/OptionsVerification.h"
