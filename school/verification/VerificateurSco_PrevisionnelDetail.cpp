@@ -27,6 +27,7 @@
 #include "school/model/forecast/TableSco_ServicePrevisionnel.h"
 #include "school/model/forecast/TableSco_StructureClassePrev.h"
 #include "school/model/structure/TableSco_RelationMatiereMEF.h"
+#include "school/model/structure/TableSco_RelationRelationsMatiereMEF.h"
 #include "school/queries/forecast/RequetesPrevisionnels.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/OutilsVerificateursEDT.h"
@@ -446,8 +447,8 @@ class TVerificateurRegroupementStructureClassePrev : public TVerificationStructu
 
 // --- Relations.
 
-// Every usable mother relation of the MEF has a service of the forecast
-// class.
+// Every active relation of the MEF without daughters (a daughter or a
+// relation never divided) has a service of the forecast class.
 class TVerificateurServicesPrevSelonMef : public TVerificationArticleSco {
  public:
   TS_CLASSE(TVerificateurServicesPrevSelonMef, TVerificationArticleSco)
@@ -460,7 +461,8 @@ class TVerificateurServicesPrevSelonMef : public TVerificationArticleSco {
     TXiRelationMatiereMEF* m = FBaseSco->XiRelationMatiereMEF();
     for (uint32_t x : m->ListerParMEF(r.NumeroMEF)) {
       const TypeRelationMatiereMEF& y = m->Article(x);
-      if (y.Desactivee || (y.NumeroRelationMere != 0 && y.NumeroRelationMere != x)) continue;
+      // A mother with daughters leaves its services to them.
+      if (y.Desactivee || FBaseSco->XiRelationRelationsMatiereMEF()->NombreFilles(x) != 0) continue;
       bool LRattachee = false;
       for (uint32_t s : FBaseSco->XiRelationServicePrevisionnelMatiereMEF()->ListerServices(x)) {
         TypeServicePrevisionnel z;

@@ -96,7 +96,8 @@ bool EstRelationMatiereMEFUtilisable(TBaseXiSco* ABase, uint32_t ARelation) {
       r.DureeClasseEtablissement + r.DureeDedoubleeEtablissement + r.DureeReduiteEtablissement;
   if (!(TypeDuree() < d)) return false;
   if (!ABase->XiMEF()->Lire(r.NumeroMEF, m) || m.NumeroNiveau == 0) return false;
-  return r.NumeroRelationMere == ARelation;
+  // A mother with daughters leaves the forecast to them.
+  return ABase->XiRelationRelationsMatiereMEF()->NombreFilles(ARelation) == 0;
 }
 
 namespace verif_relations_mef {

@@ -49,6 +49,13 @@ UString AvecNumero(const TChaineRessource& ATexte, uint32_t ANumero) {
   return Charger(ATexte) + NumeroTexte(ANumero);
 }
 
+// The relation's establishment duration of that kind.
+TypeDuree DureeDuGenre(const TypeRelationMatiereMEF& r, TypeGenreDureePrev g) {
+  return g == gdpClasse      ? r.DureeClasseEtablissement
+         : g == gdpDedoublee ? r.DureeDedoubleeEtablissement
+                             : r.DureeReduiteEtablissement;
+}
+
 // The marker is no subject: the table's checked modification refuses it
 // as a broken reference, so it is written as it stands.
 class TCorrecteurSousMatiereDeStructurePRV : public TCorrecteurArticle {
@@ -207,7 +214,12 @@ class TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle
     for (uint32_t m : FBaseSco->XiMEF()->ListerParNiveau(s.NumeroNiveau))
       for (uint32_t x : r->ListerParMEF(m)) {
         const TypeRelationMatiereMEF& y = r->Article(x);
-        if (y.NumeroMatiere != s.NumeroMatiere || y.ModaliteDElection != s.Modalite ||
+        // Only a relation of the structure's key: the subject of its
+        // mother, its own as sub-subject, the duration of the kind (the
+        // next rules would detach another at once).
+        const auto [LMatiere, LSousMatiere] = r->GetMatiereEtMatiereMere(x);
+        if (LMatiere != s.NumeroMatiere || LSousMatiere != s.NumeroSousMatiere ||
+            y.ModaliteDElection != s.Modalite || !(DureeDuGenre(y, s.GenreDuree) == s.DureeMEF) ||
             !EstRelationMatiereMEFUtilisable(FBaseSco, x))
           continue;
         uint32_t LCree = 0;
@@ -261,10 +273,7 @@ class TVerificateurCoherenceDureeDeStructurePRV : public TVerificationRelationsD
 
  protected:
   bool EstFaute(const TypeStructurePRV& s, const TypeRelationMatiereMEF& r) override {
-    const TypeDuree d = s.GenreDuree == gdpClasse      ? r.DureeClasseEtablissement
-                        : s.GenreDuree == gdpDedoublee ? r.DureeDedoubleeEtablissement
-                                                       : r.DureeReduiteEtablissement;
-    return !(d == s.DureeMEF);
+    return !(DureeDuGenre(r, s.GenreDuree) == s.DureeMEF);
   }
   const TChaineRessource& Texte() override { return RS_SPRVDuree; }
 };

@@ -94,7 +94,7 @@ class TServicesPrevEssai : public TDouble, public TNonApplicable_IServiceService
     J->Noter("Service.DetacherDAlignement " + N(n));
     Ecrire(n, [&](TypeServicePrevisionnel& s) { s.NumeroAlignementMatiere = 0; });
   }
-  // A father of the class with its MEF link.
+  // A father of the class, the root of its own tree, with its MEF link.
   void CreerSelonRelationMatiereMEFPourClassePrev(uint32_t r, uint32_t k, bool,
                                                   uint32_t& ANumeroCree) override {
     J->Noter("Service.CreerSelonRelation " + N(r) + " " + N(k));
@@ -103,6 +103,7 @@ class TServicesPrevEssai : public TDouble, public TNonApplicable_IServiceService
     s.NumeroClassePrev = k;
     s.NumeroMatiere = B->XiRelationMatiereMEF()->Article(r).NumeroMatiere;
     ANumeroCree = T()->CreerArticle(s);
+    Ecrire(ANumeroCree, [&](TypeServicePrevisionnel& x) { x.NumeroServicePere = ANumeroCree; });
     TypeRelationServicePrevisionnelMatiereMEF m;
     m.NumeroServicePrev = ANumeroCree;
     m.NumeroRelationMatiereMEF = r;
