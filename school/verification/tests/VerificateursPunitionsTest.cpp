@@ -192,6 +192,26 @@ TEST_F(VerificateursPunitions, SuppressionRefuseeFinitAuPlafond) {
   EXPECT_EQ(Programmations(n).size(), 2u);
 }
 
+// A check-only pass over every kind of fault reports them and changes
+// nothing.
+TEST_F(VerificateursPunitions, SansCorrectionRienNeChange) {
+  Punition(Modele(true), 0);
+  Punition(Modele(true), 3);
+  TypePunition m = Modele(false);
+  m.DateDemande = Premiere + 0.5;
+  m.PlaceDemandee = 0;
+  const uint32_t n = Punition(m, 0);
+  const size_t LProgrammations = B()->XiProgrammationPunition()->NbArticles();
+  const UString r = Verifier();
+  EXPECT_NE(r.find(u"programmationPunition manquante"), UString::npos) << VersUtf8(r);
+  EXPECT_NE(r.find(u"plusieurs programmations"), UString::npos);
+  EXPECT_NE(r.find(u"partie fractionnaire"), UString::npos);
+  EXPECT_EQ(B()->XiProgrammationPunition()->NbArticles(), LProgrammations);
+  EXPECT_EQ(P()->Article(n).DateDemande.Valeur, Premiere + 0.5);
+  EXPECT_TRUE(E.Journal.De("Programmation.").empty());
+  EXPECT_TRUE(E.Journal.De("Punition.").empty());
+}
+
 TEST_F(VerificateursPunitions, DateEtPlaceDemandees) {
   TRequetesPlaces* q = B()->RequetesPlaces();
   const uint32_t LPlaceDuJour = uint32_t(q->PremierePlaceAbsolueDeDate(Premiere));
