@@ -5,10 +5,12 @@
 // refuse.
 #include <gtest/gtest.h>
 
+#include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
 #include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/model/life/TableSco_DatesStage.h"
 #include "school/model/life/TableSco_LettreType.h"
+#include "school/model/life/TableSco_MaitreDeStage.h"
 #include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
 #include "school/model/life/TableSco_SessionDeStage.h"
 #include "school/model/life/TableSco_SessionDeStageHistorique.h"
@@ -61,11 +63,27 @@ class TRessourcesSessionEssai : public TDouble,
   }
 };
 
+// A fresh login of the kind asked for, in the master's field of that kind.
+class TMaitresEssai : public TDouble, public TNonApplicable_IServiceMaitreDeStage {
+ public:
+  TS_CLASSE(TMaitresEssai, TDouble)
+  TS_INTERFACES(IServiceMaitreDeStage)
+  using TDouble::TDouble;
+  void AffecterAuthentifiantInitialDeGenre(uint32_t n, const TypeGenreAuthentifiant& g) override {
+    J->Noter("Maitre.Authentifiant " + N(n) + " " + std::to_string(int(g)));
+    TypeMaitreDeStage m = B->XiMaitreDeStage()->Article(n);
+    (g == GAut_ENT ? m.NumeroAuthentifiantENT : m.NumeroAuthentifiant) =
+        LoginFrais(B, g, GConnex_MaitresStages);
+    B->XiMaitreDeStage()->Modifier(n, m);
+  }
+};
+
 class VerificateursStages : public TPersonnesEssai {
  protected:
   VerificateursStages() {
     Inscrire<IServiceStage, TStagesEssai>();
     Inscrire<IServiceRelationSessionDeStageRessource, TRessourcesSessionEssai>();
+    Inscrire<IServiceMaitreDeStage, TMaitresEssai>();
   }
   // A campaign holding the classes given.
   uint32_t Session(const UString& ALibelle, std::initializer_list<uint32_t> AClasses) {
@@ -195,6 +213,39 @@ TEST_F(VerificateursStages, SansCorrectionRienNeChange) {
   EXPECT_EQ(Etat(), LAvant);
   EXPECT_EQ(Periodes(s).size(), 1u);
   EXPECT_TRUE(Journal.Appels.empty());
+}
+
+// A master's lost logins get fresh ones of their kind through the
+// masters' service; a refusal is reported and leaves the field.
+TEST_F(VerificateursStages, AuthentifiantsPerdusDuMaitre) {
+  auto Maitre = [&](const char16_t* ANom) {
+    TypeMaitreDeStage m;
+    B()->XiMaitreDeStage()->ValeursParDefaut(m);
+    m.Nom = ANom;
+    m.NumeroAuthentifiant = LoginFrais(B(), GAut_Nebrix, GConnex_MaitresStages);
+    m.NumeroAuthentifiantENT = LoginFrais(B(), GAut_ENT, GConnex_MaitresStages);
+    return Refs.Creer(B()->XiMaitreDeStage(), m);
+  };
+  const uint32_t LRepare = Maitre(u"DURAND");
+  const uint32_t LRefuse = Maitre(u"PETIT");
+  // Both created first: a number freed is given again.
+  for (uint32_t n : {LRepare, LRefuse}) {
+    B()->XiAuthentifiant()->DoSupprimer(B()->XiMaitreDeStage()->Article(n).NumeroAuthentifiant);
+    B()->XiAuthentifiant()->DoSupprimer(B()->XiMaitreDeStage()->Article(n).NumeroAuthentifiantENT);
+  }
+  const uint32_t LPerdu = B()->XiMaitreDeStage()->Article(LRefuse).NumeroAuthentifiantENT;
+  Journal.Echecs = {"Maitre.Authentifiant " + std::to_string(LRefuse) + " " +
+                    std::to_string(int(GAut_ENT))};
+  const UString r = PasseReferences(u"TVerificateurMaitreDeStage");
+  EXPECT_EQ(Occurrences(r, u"Modification article effectuée"), 3u) << VersUtf8(r);
+  EXPECT_EQ(Occurrences(r, u"Modification article impossible"), 1u);
+  const TypeMaitreDeStage& m = B()->XiMaitreDeStage()->Article(LRepare);
+  for (const auto& [LLogin, LGenre] : {std::pair{m.NumeroAuthentifiant, GAut_Nebrix},
+                                       std::pair{m.NumeroAuthentifiantENT, GAut_ENT}}) {
+    ASSERT_TRUE(B()->XiAuthentifiant()->ArticleExiste(LLogin));
+    EXPECT_EQ(B()->XiAuthentifiant()->Article(LLogin).GenreAuthentifiant, LGenre);
+  }
+  EXPECT_EQ(B()->XiMaitreDeStage()->Article(LRefuse).NumeroAuthentifiantENT, LPerdu);
 }
 
 TEST_F(VerificateursStages, ModeleDeLettreDuSuivi) {
