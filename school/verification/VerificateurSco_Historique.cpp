@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "database/Ressources.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"

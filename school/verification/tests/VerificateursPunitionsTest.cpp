@@ -165,13 +165,16 @@ TEST_F(VerificateursPunitions, Programmations) {
     const uint32_t n = Punition(m, c.Programmations);
     const std::vector<uint32_t> LAvant = Programmations(n);
     const UString r = Corriger();
-    if (c.Faute)
+    if (c.Faute) {
       EXPECT_NE(r.find(c.Faute), UString::npos) << VersUtf8(r);
-    else
+    } else {
       EXPECT_EQ(r, u"");
+    }
     const std::vector<uint32_t> LApres = Programmations(n);
     EXPECT_EQ(LApres.size(), c.Restantes);
-    if (!LAvant.empty() && !LApres.empty()) EXPECT_EQ(LApres.front(), LAvant.front());
+    if (!LAvant.empty() && !LApres.empty()) {
+      EXPECT_EQ(LApres.front(), LAvant.front());
+    }
     EXPECT_EQ(Verifier(), u"");
     P()->DoSupprimer(n);
     for (uint32_t s : LApres) B()->XiProgrammationPunition()->DoSupprimer(s);
@@ -247,11 +250,14 @@ TEST_F(VerificateursPunitions, DateEtPlaceDemandees) {
     m.PlaceDemandee = c.Place;
     const uint32_t n = Punition(m, 0);
     const UString r = Corriger();
-    if (c.Faute)
+    if (c.Faute) {
       EXPECT_NE(r.find(c.Faute), UString::npos) << VersUtf8(r);
-    else
+    } else {
       EXPECT_EQ(r, u"");
-    if (c.Reponse) EXPECT_NE(r.find(c.Reponse), UString::npos) << VersUtf8(r);
+    }
+    if (c.Reponse) {
+      EXPECT_NE(r.find(c.Reponse), UString::npos) << VersUtf8(r);
+    }
     EXPECT_EQ(P()->Article(n).DateDemande.Valeur, c.DateFinale);
     EXPECT_EQ(P()->Article(n).PlaceDemandee, c.PlaceFinale);
     P()->DoSupprimer(n);

@@ -74,10 +74,11 @@ TEST(ListeComplete, ChaqueMembreDesPatcheursTrouveSesRegles) {
       if (!c) continue;
       ++LRegles;
       const bool LTrouvee = bool(TRegistreReglesVerification::Trouver(c, r));
-      if (UString(r) == u"VerifierNombreMaxEtablissementBase")
+      if (UString(r) == u"VerifierNombreMaxEtablissementBase") {
         EXPECT_FALSE(LTrouvee);
-      else if (!LTrouvee)
+      } else if (!LTrouvee) {
         EXPECT_TRUE(KReglesNonConstruites.contains(r)) << VersUtf8(c) << "." << VersUtf8(r);
+      }
     }
   }
   EXPECT_EQ(LRegles, 48u);
