@@ -11,6 +11,7 @@
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/model/structure/TableSco_TrajetSite.h"
+#include "school/verification/CorrecteurValeurIndividu.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/VerificationArticleSco.h"
 
@@ -22,6 +23,16 @@ TS_RESOURCESTRING(RS_SuppressionDocumentJoint, u"Suppression du DocumentJoint de
 TS_RESOURCESTRING(RS_SuppressionDocumentJointImpossible,
                   u"Suppression du document joint impossible");
 TS_RESOURCESTRING(RS_SitesIdentiques, u"NumeroSiteA et NumeroSiteB identiques");
+TS_RESOURCESTRING(RS_ModificationMemoEleveEffectuee, u"Modification MemoEleve effectuée");
+TS_RESOURCESTRING(RS_ModificationMemoEleveImpossible, u"Modification MemoEleve impossible");
+TS_RESOURCESTRING(RS_ModificationObservationIndividuEleveEffectuee,
+                  u"Modification article ObservationIndividuEleve effectuée");
+TS_RESOURCESTRING(RS_ModificationObservationIndividuEleveImpossible,
+                  u"Modification article ObservationIndividuEleve impossible");
+TS_RESOURCESTRING(RS_ModificationRelationObservationIndividuEffectuee,
+                  u"Modification article RelationObservationIndividu effectuée");
+TS_RESOURCESTRING(RS_ModificationRelationObservationIndividuImpossible,
+                  u"Modification article RelationObservationIndividu impossible");
 
 namespace verification_documents {
 
@@ -90,6 +101,15 @@ using namespace verification_documents;
 
 using TCorrecteurs = std::vector<TCorrecteurDeclare>;
 
+const TTextesCorrecteurValeurIndividu KTextesMemoEleve{&RS_ModificationMemoEleveEffectuee,
+                                                       &RS_ModificationMemoEleveImpossible};
+const TTextesCorrecteurValeurIndividu KTextesObservationIndividuEleve{
+    &RS_ModificationObservationIndividuEleveEffectuee,
+    &RS_ModificationObservationIndividuEleveImpossible};
+const TTextesCorrecteurValeurIndividu KTextesRelationObservationIndividu{
+    &RS_ModificationRelationObservationIndividuEffectuee,
+    &RS_ModificationRelationObservationIndividuImpossible};
+
 TS_VERIFICATEUR_VIE_SCOLAIRE(
     DocumentJoint,
     (TCorrecteurs{Suppression(u"LienExterne.NumeroFichierExterne"),
@@ -112,6 +132,23 @@ TS_VERIFICATEUR_VIE_SCOLAIRE(ElementDossier, (TCorrecteurs{Suppression(u"NumeroD
 TS_VERIFICATEUR_VIE_SCOLAIRE(RelationDossierInfoMedical,
                              (TCorrecteurs{Suppression(u"NumeroDossierMedical"),
                                            Suppression(u"NumeroInfoMedicale")}));
+TS_VERIFICATEUR_VIE_SCOLAIRE(MemoEleve,
+                             (TCorrecteurs{
+                                 Suppression(u"NumeroEleve"),
+                                 CorrecteurPropre(u"NumeroIndividu",
+                                                  &CorrecteurValeurIndividu<KTextesMemoEleve>)}));
+TS_VERIFICATEUR_VIE_SCOLAIRE(
+    ObservationIndividuEleve,
+    (TCorrecteurs{Suppression(u"NumeroObservation"),
+                  CorrecteurPropre(u"NumeroIndividu",
+                                   &CorrecteurValeurIndividu<KTextesObservationIndividuEleve>),
+                  Suppression(u"NumeroEleve"), Modification(u"NumeroPunition")}));
+TS_VERIFICATEUR_VIE_SCOLAIRE(
+    RelationObservationIndividu,
+    (TCorrecteurs{
+        Suppression(u"NumeroObservation"),
+        CorrecteurPropre(u"NumeroIndividu",
+                         &CorrecteurValeurIndividu<KTextesRelationObservationIndividu>)}));
 TS_VERIFICATEUR_VIE_SCOLAIRE(
     OrientationEleve,
     (TCorrecteurs{Suppression(u"NumeroEleve"), Suppression(u"NumeroOrientation"),

@@ -8,6 +8,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/TablesDesGenres.h"
 #include "school/model/life/TablesScoInternet.h"
+#include "school/verification/CorrecteurValeurIndividu.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/VerificationArticleSco.h"
 
@@ -144,9 +145,12 @@ TS_VERIFICATEUR_INTERNET(InternetRelationActualitePublic, Suppression(u"NumeroIn
                          Suppression(u"NumeroPublic"));
 TS_VERIFICATEUR_INTERNET(InternetRelationEvenementPublic, Suppression(u"NumeroInternetEvenement"),
                          Suppression(u"NumeroPublic"));
-TS_VERIFICATEUR_INTERNET(InternetEvenement, Suppression(u"NumeroRessourceAgenda"));
+constexpr auto KAuteur = &CorrecteurValeurIndividu<KTextesValeurIndividuArticle>;
+TS_VERIFICATEUR_INTERNET(InternetEvenement, CorrecteurPropre(u"NumeroIndividu", KAuteur),
+                         Suppression(u"NumeroRessourceAgenda"));
 TS_VERIFICATEUR_INTERNET(InternetInfosDiverses, Suppression(u"NumeroCategorie"),
-                         Modification(u"NumeroEnumere"));
+                         Modification(u"NumeroEnumere"),
+                         CorrecteurPropre(u"NumeroIndividu", KAuteur));
 TS_VERIFICATEUR_INTERNET(InternetListeReponse, Suppression(u"NumeroEnumere"));
 TS_VERIFICATEUR_INTERNET(InternetRelationRepasAliment, Suppression(u"NumeroInternetRepas"),
                          Suppression(u"NumeroInternetAliment"));

@@ -1,11 +1,15 @@
-// The verifiers of the history: a history pupil without date of birth
-// joined to its one present namesake, through a pupils' service that
-// restores (or not) the history pupil.
+// The verifiers of the history: results whose father flag disagrees with
+// their tree joined to the father of their key, a history pupil without
+// date of birth joined to its one present namesake, through a pupils'
+// service that restores (or not) the history pupil.
 #include <gtest/gtest.h>
 
+#include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/model/grading/ArithmetiqueNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/verification/DeclarationVerificateur.h"
@@ -39,12 +43,64 @@ class TElevesRestaurationEssai : public essai_structure::TDouble,
   }
 };
 
+// The history service writes the table; a call named in the journal's
+// failures raises.
+class THistoriquesEssai : public essai_structure::TDouble,
+                          public TNonApplicable_IServiceHistorique {
+ public:
+  TS_CLASSE(THistoriquesEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceHistorique)
+  using TDouble::TDouble;
+  void Modifier(uint32_t n, TypeHistorique& h) override {
+    J->Noter("Historique.Modifier " + N(n));
+    B->XiHistorique()->Modifier(n, h);
+  }
+  void ModifierIdentPere(uint32_t n, uint32_t AIdentPere) override {
+    J->Noter("Historique.ModifierIdentPere " + N(n) + " " + N(AIdentPere));
+    TypeHistorique h = B->XiHistorique()->Article(n);
+    h.IdentHistoriquePere = AIdentPere;
+    h.EstPere = AIdentPere == h.Ident;
+    B->XiHistorique()->Modifier(n, h);
+  }
+};
+
 class VerificateursHistoriques : public ::testing::Test {
  protected:
   VerificateursHistoriques() {
     essai_structure::SubstituerDouble<IServiceEleve, TElevesRestaurationEssai>(&E.Proxies, B(),
                                                                                &E.Journal);
+    essai_structure::SubstituerDouble<IServiceHistorique, THistoriquesEssai>(&E.Proxies, B(),
+                                                                             &E.Journal);
   }
+  TXiHistorique* H() { return B()->XiHistorique(); }
+  // A result of the pupil in 2020 for a subject of its own, averages
+  // AMoyenne (pupil) and AMoyenne + 1 (class); its father AIdentPere (0:
+  // itself).
+  uint32_t Resultat(uint32_t AEleve, bool AEstPere, uint32_t AIdentPere, uint32_t AMoyenne,
+                    uint32_t AOccurrence = 1) {
+    TypeMatiere m;
+    B()->XiMatiere()->ValeursParDefaut(m);
+    m.Code = U(std::to_string(++FMatieres));
+    m.Libelle = u"M" + m.Code;
+    TypeHistorique h;
+    h.Annee = 2020;
+    h.NumeroEleve = AEleve;
+    h.NumeroMatiere = B()->XiMatiere()->CreerArticle(m);
+    h.Occurrence = AOccurrence;
+    h.MoyenneEleve = note::ComposerNote(AMoyenne, 0);
+    h.MoyenneClasse = note::ComposerNote(AMoyenne + 1, 0);
+    const uint32_t n = H()->CreerArticle(h);
+    h = H()->Article(n);
+    h.EstPere = AEstPere;
+    h.IdentHistoriquePere = AIdentPere ? AIdentPere : h.Ident;
+    H()->Modifier(n, h);
+    return n;
+  }
+  uint32_t Ident(uint32_t n) { return H()->Article(n).Ident; }
+  uint32_t PereDe(uint32_t n) {
+    return H()->GetNumeroParIdent(H()->Article(n).IdentHistoriquePere);
+  }
+  int FMatieres = 0;
   TBaseXiSco* B() { return &*E.Base; }
   UString Corriger(const char16_t* AVerificateur) {
     const TDeclarationVerificateur* d = VerificateurDeclare(AVerificateur);
@@ -121,6 +177,84 @@ TEST_F(VerificateursHistoriques, RestaurationSansEffetFinitAuPlafond) {
   EXPECT_EQ(Occurrences(r, u"LEROY Jean Correction effectuée"), CNbMaxCorrectionsVerification);
   EXPECT_NE(r.find(U(std::to_string(CNbMaxCorrectionsVerification))), UString::npos);
   EXPECT_EQ(B()->XiEleve()->Article(e).InfoNaissance.Date.Valeur, 38000);
+}
+
+// A child that others name as their father: it and they join the father
+// of their key, whose averages absorb theirs (weight 1 for the father, the
+// occurrences for each child, in ascending number) and whose subject,
+// differing, is cleared.
+TEST_F(VerificateursHistoriques, FilsNommeCommePereRattacheAvecSesFils) {
+  const uint32_t e = Eleve(u"MARTIN", 38000);
+  const uint32_t p = Resultat(e, true, 0, 10);
+  const uint32_t x = Resultat(e, false, Ident(p), 14);
+  const uint32_t a = Resultat(e, false, Ident(x), 16);
+  const uint32_t b = Resultat(e, false, Ident(x), 8, 2);
+  const UString r = Corriger(u"TVerificateurHistorique");
+  EXPECT_NE(r.find(u"Valeur EstPere Incohérente dans l'Historique année 2020 matiere 2 /M2 "
+                   u"élève MARTIN Jean "),
+            UString::npos)
+      << VersUtf8(r);
+  EXPECT_NE(r.find(u"Article historique " + U(std::to_string(x)) + u" corrigé année 2020 "),
+            UString::npos)
+      << VersUtf8(r);
+  EXPECT_NE(r.find(u" ajout de l'historique " + U(std::to_string(b)) + u" à l'historique parent " +
+                   U(std::to_string(p)) + u" année 2020"),
+            UString::npos);
+  for (uint32_t n : {x, a, b}) {
+    EXPECT_EQ(PereDe(n), p) << n;
+    EXPECT_FALSE(H()->Article(n).EstPere) << n;
+  }
+  // (10 + 14) / 2 = 12, (12 + 16) / 2 = 14, (14 + 2 * 8) / 3 = 10.
+  EXPECT_EQ(H()->Article(p).MoyenneEleve, note::ComposerNote(10, 0));
+  EXPECT_EQ(H()->Article(p).MoyenneClasse, note::ComposerNote(11, 0));
+  EXPECT_EQ(H()->Article(p).NumeroMatiere, 0u);
+  EXPECT_TRUE(H()->Article(p).EstPere);
+  // Nothing left for a second pass.
+  EXPECT_EQ(Corriger(u"TVerificateurHistorique"), u"");
+}
+
+// A father that names another record: the first father of its key, by
+// number, becomes its father, which may be itself.
+TEST_F(VerificateursHistoriques, PereQuiNommeUnAutre) {
+  const uint32_t e = Eleve(u"MARTIN", 38000);
+  struct TCas {
+    const char* Nom;
+    bool FauxPereDAbord;
+  };
+  for (const TCas c : {TCas{"après le vrai père", false}, TCas{"avant le vrai père", true}}) {
+    SCOPED_TRACE(c.Nom);
+    for (uint32_t n : H()->GetNumerosArticles()) H()->DoSupprimer(n);
+    uint32_t q = 0, f = 0;
+    if (c.FauxPereDAbord) {
+      q = Resultat(e, true, 0, 10);
+      f = Resultat(e, true, 0, 12);
+      TypeHistorique h = H()->Article(q);
+      h.IdentHistoriquePere = Ident(f);
+      H()->Modifier(q, h);
+    } else {
+      f = Resultat(e, true, 0, 12);
+      q = Resultat(e, true, Ident(f), 10);
+    }
+    const UString r = Corriger(u"TVerificateurHistorique");
+    EXPECT_NE(r.find(u"Valeur EstPere Incohérente"), UString::npos) << VersUtf8(r);
+    EXPECT_EQ(PereDe(q), c.FauxPereDAbord ? q : f);
+    EXPECT_EQ(H()->Article(q).EstPere, c.FauxPereDAbord);
+    EXPECT_TRUE(H()->Article(f).EstPere);
+  }
+}
+
+// A refused write is reported, the record left as it was, and the
+// correction not tried again.
+TEST_F(VerificateursHistoriques, ModificationRefuseeLaisseLHistorique) {
+  const uint32_t e = Eleve(u"MARTIN", 38000);
+  const uint32_t p = Resultat(e, true, 0, 10);
+  const uint32_t x = Resultat(e, false, Ident(p), 14);
+  const uint32_t a = Resultat(e, false, Ident(x), 16);
+  E.Journal.Echecs = {"Historique.Modifier " + std::to_string(x)};
+  const UString r = Corriger(u"TVerificateurHistorique");
+  EXPECT_EQ(Occurrences(r, u"EXCEPTION SUR CORRECTION"), 1u) << VersUtf8(r);
+  EXPECT_EQ(PereDe(a), x);
+  EXPECT_EQ(H()->Article(p).MoyenneEleve, note::ComposerNote(10, 0));
 }
 
 TEST_F(VerificateursHistoriques, ClasseHistoriqueSansNiveau) {
