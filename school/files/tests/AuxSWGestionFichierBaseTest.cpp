@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "database/tests/ProcessusDetenteur.h"
 #include "essais/DossierEssai.h"
 #include "essais/Textes.h"
 #include "foundation/noyau/Flux.h"
@@ -832,6 +833,17 @@ TEST_F(AuxSWGestionFichierBase, RenommerRefuseOuEchoue) {
   EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
   EXPECT_EQ(Aux->Ouvertures.size(), LOuvertures) << "neither closed nor reloaded";
   EXPECT_EQ(Lire("courante/Base.sco"), "ancienne");
+  // A base another process holds: said in words, reloaded under its name.
+  {
+    essai::TDetenteur LDetenteur(CheminU("courante/Base.sco"), GOF_LectureSeule);
+    ASSERT_TRUE(LDetenteur.Ouvert());
+    EXPECT_EQ(Message([&] { Aux->Renommer(u"|BASECOURANTE|\\Base.sco", u"N.sco"); }),
+              "La base Base.sco est ouverte par un autre programme : fermez-la dans ce "
+              "programme, puis renommez-la ; rien n'a été modifié");
+  }
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+  EXPECT_EQ(Lire("courante/Base.sco"), "ancienne");
+  EXPECT_FALSE(Existe("courante/N.sco"));
   // The server's own ".kiv" base renames as a base, keeping its extension
   // when the new name has none; elsewhere a ".kiv" is of no kind.
   Ecrire("courante/Base.kiv", "kiv");
