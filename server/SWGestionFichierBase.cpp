@@ -19,6 +19,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ParametrageCreationBase.h"
 #include "school/files/AuxSWGestionFichierBase.h"
+#include "school/files/AuxSWGestionFichierBaseChemins.h"
 #include "school/files/CatalogueFichiersBase.h"
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/ListeNetBases.h"
@@ -295,6 +296,7 @@ void TSWGestionFichierBaseNebrix::NouvelleBaseSco(
   if (LRepertoire.empty()) throw Exception(Charger(RS_SWGFBRepertoireAbsent));
   UString LFichier = TPath::Make(LRepertoire, ANomNouvelleBase);
   if (TPath::ExtractFileExt(LFichier).empty()) LFichier += u".kiv";
+  TCheminsFichiersBase::VerifierLongueurNom(TPath::ExtractFileName(LFichier));
   IPtr<IAuxSWGestionFichierBase> LAux = AuxRequisSWGFB();
 
   // The undo actions are never undone; once the base is created, what the

@@ -161,6 +161,17 @@ TEST_F(DossiersDonnees, LaBaseCreeeParLeServeurSAdministre) {
            "<AContexte xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><ForcerArret "
            "xsi:type=\"xsd:boolean\">true</ForcerArret></AContexte>");
   ASSERT_EQ(LArret.find("faultstring"), std::string::npos) << LArret;
+  // A name no folder can hold: told so, one journal line, the base left as it was.
+  const size_t LEchecs = Compter(TServeurLanceEssai::JournalAdmin(Serveur.Instance), "\t2\t");
+  const std::string LTropLong =
+      Soap("GestionFichierBase", "Renommer",
+           "<AInfos><AncienNom>|BASECOURANTE|\\Tessaron.kiv</AncienNom><NouveauNom>" +
+               std::string(300, 'n') + "</NouveauNom></AInfos>");
+  EXPECT_NE(LTropLong.find("<faultstring>Nom de fichier trop long (304 octets, 200 au plus"),
+            std::string::npos)
+      << LTropLong;
+  EXPECT_EQ(Compter(TServeurLanceEssai::JournalAdmin(Serveur.Instance), "\t2\t"), LEchecs + 1);
+  EXPECT_TRUE(fs::exists(Serveur.Instance / "Bases" / "Tessaron.kiv"));
   const std::string LRenommage =
       Soap("GestionFichierBase", "Renommer",
            "<AInfos><AncienNom>|BASECOURANTE|\\Tessaron.kiv</AncienNom><NouveauNom>Lycee</"

@@ -508,7 +508,9 @@ class PremiersPas(Marche):
     def etape_2_mot_de_passe(self):
         reponse = self.demander("MOTDEPASSE " + self.mot_de_passe)
         verifier(reponse == "FAIT", "the password set with TessaronConsole: " + reponse)
-        verifier(self.statut("index.html") == 401, "index.html without credentials after the password")
+        # Every page asks for it now, the log page included.
+        for chemin in ("index.html", "log.html", "log.html?n=Console_Evenements"):
+            verifier(self.statut(chemin) == 401, chemin + " without credentials after the password")
 
     def etape_3_connexion(self):
         """A wrong password is asked again (401 with the challenge, not a 403 the browser would keep), with a

@@ -15,6 +15,15 @@ TS_RESOURCESTRING(RS_CHBCheminSansCode,
                   u"Chemin refusé (%s) : il ne désigne aucun répertoire déclaré");
 TS_RESOURCESTRING(RS_CHBCodeInconnu, u"Répertoire inconnu (%s)");
 TS_RESOURCESTRING(RS_CHBNomRefuse, u"Nom de fichier refusé (%s)");
+TS_RESOURCESTRING(RS_CHBNomTropLong,
+                  u"Nom de fichier trop long (%0:d octets, %1:d au plus : les sauvegardes, "
+                  u"archives et fichiers temporaires en dérivent le leur) : choisissez un nom "
+                  u"plus court ; rien n'a été modifié");
+
+// What a name the console gives may take, in UTF-8 bytes: a file name holds
+// 255 (NAME_MAX), and the server derives longer ones from it (backups,
+// archives, temporary files).
+constexpr size_t KOctetsNomMax = 200;
 
 bool EstSeparateurCHB(char16_t c) {
   return c == u'\\' || c == u'/';
@@ -55,11 +64,19 @@ UString TCheminsFichiersBase::Absolu(const UString& ACheminRelatif) const {
   return TPath::CheminVerifie(LRepertoire, AvecObliques(LReste));
 }
 
+void TCheminsFichiersBase::VerifierLongueurNom(const UString& ANom) {
+  const size_t LOctets = VersUtf8(ANom).size();
+  if (LOctets > KOctetsNomMax)
+    throw ECheminRefuse(Format(
+        RS_CHBNomTropLong, {static_cast<int32_t>(LOctets), static_cast<int32_t>(KOctetsNomMax)}));
+}
+
 UString TCheminsFichiersBase::JoindreNom(const UString& ARepertoire, const UString& ANom) {
   bool LRefuse = ANom.empty() || ANom == u"." || ANom == u"..";
   for (char16_t c : ANom)
     if (EstSeparateurCHB(c) || c == u':' || c == 0) LRefuse = true;
   if (LRefuse) throw ECheminRefuse(Format(RS_CHBNomRefuse, {ANom}));
+  VerifierLongueurNom(ANom);
   return TPath::CheminVerifie(SansSeparateurFinalCHB(AvecObliques(ARepertoire)), ANom);
 }
 

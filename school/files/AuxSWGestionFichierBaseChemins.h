@@ -35,8 +35,13 @@ class TCheminsFichiersBase {
 
   // ANom joined to ARepertoire. Raises ECheminRefuse unless ANom is a bare
   // file name: not empty, no "\" or "/", no drive, not "." or "..", no link
-  // leaving the folder.
+  // leaving the folder, and short enough for a folder to hold it
+  // (VerifierLongueurNom).
   static UString JoindreNom(const UString& ARepertoire, const UString& ANom);
+  // Raises ECheminRefuse, naming both lengths, when ANom takes more than 200
+  // bytes of UTF-8: a file name holds 255, and the names the server derives
+  // from it (backups, archives, temporary files) are longer.
+  static void VerifierLongueurNom(const UString& ANom);
 
   // The relative form of an absolute path ("|CODE|\rest", "\" separators)
   // when it lies below a declared folder; the path unchanged otherwise.

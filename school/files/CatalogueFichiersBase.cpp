@@ -38,6 +38,9 @@ TS_RESOURCESTRING(RS_CFBModificationNom, u"Modification du nom de la base %0:s e
 TS_RESOURCESTRING(RS_CFBBaseInexistante, u"La base n'existe pas");
 TS_RESOURCESTRING(RS_CFBNomExistant, u"Le fichier %s existe déjà");
 TS_RESOURCESTRING(RS_CFBBaseUtilisee, u"La base %s est la base chargée");
+TS_RESOURCESTRING(RS_CFBBaseOuverteAilleurs,
+                  u"La base %s est ouverte par un autre programme : fermez-la dans ce "
+                  u"programme, puis renommez-la ; rien n'a été modifié");
 TS_RESOURCESTRING(RS_CFBBaseNonChargee, u"Base non chargée");
 TS_RESOURCESTRING(RS_CFBRepertoireInexistant, u"Répertoire inexistant");
 TS_RESOURCESTRING(RS_CFBRepertoireHorsRacine, u"Répertoire hors de la racine des données : %s");
@@ -127,7 +130,8 @@ void TAuxSWGestionFichierBase::RenommerFichiersBase(const UString& AAncien, cons
                                                     bool ABaseServeur) {
   if (!TFile::Exists(AAncien)) throw Exception(Charger(RS_CFBBaseInexistante));
   if (!ABaseServeur && GenreFichier(TPath::ExtractFileExt(AAncien)) != KGenreBase) return;
-  if (TFichierReseau::EstOuvertAilleurs(AAncien)) throw EOSError(TexteErreurSysteme(EBUSY));
+  if (TFichierReseau::EstOuvertAilleurs(AAncien))
+    throw Exception(Format(RS_CFBBaseOuverteAilleurs, {TPath::ExtractFileName(AAncien)}));
   RenommerBaseEtDossierAnnexe(AAncien, ANouveau);
 }
 

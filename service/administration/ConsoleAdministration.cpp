@@ -12,6 +12,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
 #include "service/administration/ImplGestionAdministrationADistance.h"
+#include "service/application/Administrateurs.h"
 #include "service/application/InformationApplicationTessaron.h"
 #include "service/application/RessourcesApplications.h"
 #include "service/application/ServiceCorva.h"
@@ -125,25 +126,40 @@ bool ServeurEcouteSurTube(const UString& ANomTube) {
   // The end point the login opens, with its check of who listens.
   IPtr<TPointDAttacheClientTubeNomme> LPoint =
       Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u);
-  const bool LEcoute = LPoint->Ouvrir() == 0;
+  const bool LEcoute = LPoint->Ouvrir() == 0 || LPoint->ServeurRefuse() >= 0;
   LPoint->Fermer();
   return LEcoute;
 }
+
+namespace {
+
+// Why no channel opened on ANomTube: a server this console does not admit,
+// named by its account, or none at all.
+UString CauseSansServeur(const UString& ANomTube, const TPointDAttacheClientTubeNomme& APoint) {
+  const int64_t LCompte = APoint.ServeurRefuse();
+  if (LCompte < 0) return Format(RS_AucunServeurSurLeTube, {ANomTube});
+  return Format(RS_ServeurRefuseSurTube,
+                {ANomTube, DepuisUtf8(NomCompte(static_cast<uid_t>(LCompte))),
+                 DepuisUtf8(NomGroupeAdministrateurs())});
+}
+
+}  // namespace
 
 TConnexionConsoleAdministration::TConnexionConsoleAdministration(const UString& ANomTube,
                                                                  const UString& AMotDePasse,
                                                                  std::chrono::milliseconds ADelai) {
   // Announced as a console that also takes the server's notifications.
+  IPtr<TPointDAttacheClientTubeNomme> LPoint =
+      Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u);
   CreerInterlocuteurLocalServiceCommunication(
-      0, Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u),
-      KTypeDeClientAdministration | KTypeDeClientNotification, FLocal);
+      0, LPoint, KTypeDeClientAdministration | KTypeDeClientNotification, FLocal);
   FAbonne = Nouveau<TAbonne>();
   FLocal->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(FAbonne));
   try {
     FLocal->Demarrer();
     if (!PomperBoucleJusqua([this] { return FAbonne->Distant || FAbonne->Ferme; }, ADelai) ||
         !FAbonne->Distant)
-      throw Exception(Format(RS_AucunServeurSurLeTube, {ANomTube}));
+      throw Exception(CauseSansServeur(ANomTube, *LPoint));
     ConnecterSuperviseur(Authentification().get(), AMotDePasse, FLocal.get());
   } catch (...) {
     // A refused login leaves no channel open.

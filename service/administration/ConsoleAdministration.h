@@ -32,16 +32,18 @@ TPersistanceInfosServeursAdministres ListeServeursAdministres(
 // The announcement pipe of the console of AInformation's version.
 UString TubeAnnoncesConsole(IInformationApplication* AInformation);
 
-// Whether a server this console may log in to listens on the pipe ANomTube
-// (a connection opened and closed at once, nothing sent): how a server that
-// runs outside the service manager is known to run.
+// Whether a server listens on the pipe ANomTube (a connection opened and
+// closed at once, nothing sent): how a server that runs outside the service
+// manager is known to run. A server this console does not admit listens too:
+// its login says why it is refused.
 bool ServeurEcouteSurTube(const UString& ANomTube);
 
 class TConnexionConsoleAdministration {
  public:
   // Connects to the pipe ANomTube (its server must be root, this user, an
   // administrator or the owner of the pipes' folder) and logs in with the supervisor's password.
-  // Raises Exception when no server answers within ADelai, and what the login raises.
+  // Raises Exception when no server answers within ADelai, or when the one
+  // that listens is refused (naming its account), and what the login raises.
   TConnexionConsoleAdministration(const UString& ANomTube, const UString& AMotDePasse,
                                   std::chrono::milliseconds ADelai);
   ~TConnexionConsoleAdministration();

@@ -60,6 +60,13 @@ bool LireGroupeAdministrateurs(const char* ANom, gid_t AGid, F&& AVoir) {
 
 }  // namespace
 
+std::string NomCompte(uid_t AUtilisateur) {
+  std::string LNom;
+  gid_t LGroupe = 0;
+  if (LireCompteAdministrateur(AUtilisateur, LNom, LGroupe) && !LNom.empty()) return LNom;
+  return std::to_string(AUtilisateur);
+}
+
 std::string NomGroupeAdministrateurs() {
   try {
     TValeurRegistre LValeur;

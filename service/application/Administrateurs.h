@@ -31,6 +31,9 @@ bool EstMembreAdministrateurs();
 // password database gives) or as a supplementary group in the group database.
 bool EstMembreGroupe(uid_t AUtilisateur, gid_t AGroupe, gid_t AGroupeCherche);
 
+// The account's name in the password database, else its number.
+std::string NomCompte(uid_t AUtilisateur);
+
 // The credentials of the process at the other end of a connected Unix-domain
 // socket, as the kernel recorded them at connect (or listen) time.
 struct TypeIdentitePair {

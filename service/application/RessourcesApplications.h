@@ -42,5 +42,9 @@ TS_RESOURCESTRING(RS_EchecConnexionSuperviseur,
 
 // ConsoleAdministration
 TS_RESOURCESTRING(RS_AucunServeurSurLeTube, u"Aucun serveur ne répond sur le tube %s");
+TS_RESOURCESTRING(RS_ServeurRefuseSurTube,
+                  u"Le serveur du tube %0:s tourne sous le compte « %1:s », que cette console "
+                  u"n'admet pas : lancez la console en tant que root, que %1:s ou qu'un membre du "
+                  u"groupe %2:s");
 
 }  // namespace tessaron

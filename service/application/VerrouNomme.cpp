@@ -47,15 +47,25 @@ void PreparerRepertoireVerrous(const UString& ARepertoire) {
   struct stat s;
   if (!d.Valide() || LSysteme.EtatOuvert(d.Get(), &s) != 0)
     ErreurVerrouNomme(ARepertoire, errno, u"lecture");
-  if ((s.st_mode & 07777) == 0770) return;
-  if (s.st_uid != ::geteuid()) {
-    if (s.st_mode & S_IWOTH)
-      throw EVerrouNomme(u"Verrou " + ARepertoire +
-                         u" : dossier d'un autre utilisateur modifiable par tous (il doit "
-                         u"appartenir à l'utilisateur du serveur, droits 0770)");
-    return;
+  if ((s.st_mode & 07777) != 0770) {
+    if (s.st_uid != ::geteuid()) {
+      if (s.st_mode & S_IWOTH)
+        throw EVerrouNomme(u"Verrou " + ARepertoire +
+                           u" : dossier d'un autre utilisateur modifiable par tous (il doit "
+                           u"appartenir à l'utilisateur du serveur, droits 0770)");
+      return;
+    }
+    if (LSysteme.ChangerModeOuvert(d.Get(), 0770) != 0) ErreurVerrouNomme(ARepertoire, errno);
   }
-  if (LSysteme.ChangerModeOuvert(d.Get(), 0770) != 0) ErreurVerrouNomme(ARepertoire, errno);
+  // Root's folder in a data root of another owner goes to that owner: a
+  // server run as him (a console of root may come first) makes his locks in
+  // it. He may replace the folder already, as the owner of its parent.
+  if (s.st_uid == 0 && ::geteuid() == 0) {
+    struct stat p;
+    if (LSysteme.EtatLien(TPath::VersNatif(RepertoireRacineDonnees()), &p) == 0 &&
+        S_ISDIR(p.st_mode) && p.st_uid != 0)
+      LSysteme.ChangerProprietaireOuvert(d.Get(), p.st_uid, p.st_gid);
+  }
 }
 
 }  // namespace
@@ -105,6 +115,13 @@ bool TVerrouNomme::Obtenir(bool AAttendre) {
   if (s.st_uid == ::geteuid() && (s.st_mode & 07777) != 0660 &&
       LSysteme.ChangerModeOuvert(d.Get(), 0660) != 0)
     ErreurVerrouNomme(LChemin, errno);
+  // Root's file in a folder of another owner goes to that owner, as the
+  // folder did: his server opens it for writing.
+  if (s.st_uid == 0 && ::geteuid() == 0) {
+    struct stat r;
+    if (LSysteme.EtatLien(TPath::VersNatif(LRepertoire), &r) == 0 && r.st_uid != 0)
+      LSysteme.ChangerProprietaireOuvert(d.Get(), r.st_uid, r.st_gid);
+  }
   for (;;) {
     if (LSysteme.VerrouFichier(d.Get(), AAttendre ? LOCK_EX : LOCK_EX | LOCK_NB) == 0) break;
     if (!AAttendre && errno == EWOULDBLOCK) return false;

@@ -5,6 +5,8 @@
 // administrators group); a folder of ours that others can write is brought
 // back to 0770, and one of another owner that others can write is refused,
 // so that nobody outside the group can put a file in the way of a lock.
+// Made by root in a data root of another owner, the folder and its lock files
+// go to that owner, whose server must write them.
 // A lock is held by its open file: two TVerrouNomme of one name exclude each
 // other even within one process. Files are reached through the file-system
 // seam.

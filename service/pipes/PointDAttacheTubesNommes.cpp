@@ -276,7 +276,11 @@ uint32_t TPointDAttacheClientTubeNomme::Ouvrir() {
                           : LServeur.Utilisateur == 0 || LServeur.Utilisateur == ::geteuid() ||
                                 EstMembreAdministrateurs(LServeur.Utilisateur, LServeur.Groupe) ||
                                 EstProprietaireDossierTubes(LServeur.Utilisateur);
-  if (!LAdmis) return LEchec(EACCES);
+  if (!LAdmis) {
+    FServeurRefuse = static_cast<int64_t>(LServeur.Utilisateur);
+    return LEchec(EACCES);
+  }
+  FServeurRefuse = -1;
   const int LDrapeaux = ::fcntl(s, F_GETFL);
   if (LDrapeaux < 0 || ::fcntl(s, F_SETFL, LDrapeaux | O_NONBLOCK) != 0)
     return LEchec(ErreurCouranteTube());

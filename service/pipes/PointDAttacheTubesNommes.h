@@ -13,6 +13,7 @@
 // server left is removed and bound again.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -93,6 +94,9 @@ class TPointDAttacheClientTubeNomme : public TObjetInterfacable,
   // ENOENT when no server listens on the name, ECONNREFUSED when its server
   // died, EACCES when the listening process is not admitted.
   uint32_t Ouvrir() override;
+  // The account the listening process ran as when the last Ouvrir refused it
+  // (EACCES); -1 when none was refused. Readable from any thread.
+  int64_t ServeurRefuse() const { return FServeurRefuse.load(); }
   uint32_t Fermer() override;
   int GetEvenementConnexion() override { return FEvenement; }
   uint32_t ArreterEcoute() override { return Fermer(); }
@@ -110,6 +114,7 @@ class TPointDAttacheClientTubeNomme : public TObjetInterfacable,
   IPtr<IDroitsWindows> FServeursAdmis;
   int FEvenement = -1;
   int FTube = -1;
+  std::atomic<int64_t> FServeurRefuse{-1};
 };
 
 }  // namespace tessaron

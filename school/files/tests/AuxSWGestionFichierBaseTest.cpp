@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "database/tests/ProcessusDetenteur.h"
 #include "essais/DossierEssai.h"
 #include "essais/Textes.h"
 #include "foundation/noyau/Flux.h"
@@ -306,6 +307,16 @@ TEST_F(AuxSWGestionFichierBase, CheminsRelatifsEtNoms) {
   for (const char16_t* n :
        {u"", u".", u"..", u"a/b.sco", u"a\\b.sco", u"C:b.sco", u"/etc/b.sco", u"lien"})
     EXPECT_THROW(TCheminsFichiersBase::JoindreNom(CheminU("sauvegarde"), n), ECheminRefuse) << S(n);
+  // A name holds 200 bytes of UTF-8, whatever the number of characters.
+  const UString LPlein = UString(196, u'a') + u".sco";
+  EXPECT_EQ(S(TCheminsFichiersBase::JoindreNom(CheminU("courante"), LPlein)),
+            Chemin("courante/" + S(LPlein)));
+  for (const UString& n : {UString(197, u'a') + u".sco", UString(101, u'é')})
+    EXPECT_EQ(Message([&] { TCheminsFichiersBase::JoindreNom(CheminU("courante"), n); }),
+              "Nom de fichier trop long (" + std::to_string(VersUtf8(n).size()) +
+                  " octets, 200 au plus : les sauvegardes, archives et fichiers temporaires en "
+                  "dérivent le leur) : choisissez un nom plus court ; rien n'a été modifié")
+        << S(n);
 }
 
 // --- Replacing the current base.
@@ -813,6 +824,26 @@ TEST_F(AuxSWGestionFichierBase, RenommerRefuseOuEchoue) {
   for (const char16_t* n : {u"../N.sco", u"/tmp/N.sco", u"a/N.sco", u"Prise.sco"})
     EXPECT_ANY_THROW(Aux->Renommer(u"|BASECOURANTE|\\Base.sco", n)) << S(n);
   EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+  // A name no folder can hold is refused before the base is closed.
+  const size_t LOuvertures = Aux->Ouvertures.size();
+  EXPECT_EQ(Message([&] { Aux->Renommer(u"|BASECOURANTE|\\Base.sco", UString(300, u'n')); }),
+            "Nom de fichier trop long (300 octets, 200 au plus : les sauvegardes, archives et "
+            "fichiers temporaires en dérivent le leur) : choisissez un nom plus court ; rien "
+            "n'a été modifié");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+  EXPECT_EQ(Aux->Ouvertures.size(), LOuvertures) << "neither closed nor reloaded";
+  EXPECT_EQ(Lire("courante/Base.sco"), "ancienne");
+  // A base another process holds: said in words, reloaded under its name.
+  {
+    essai::TDetenteur LDetenteur(CheminU("courante/Base.sco"), GOF_LectureSeule);
+    ASSERT_TRUE(LDetenteur.Ouvert());
+    EXPECT_EQ(Message([&] { Aux->Renommer(u"|BASECOURANTE|\\Base.sco", u"N.sco"); }),
+              "La base Base.sco est ouverte par un autre programme : fermez-la dans ce "
+              "programme, puis renommez-la ; rien n'a été modifié");
+  }
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+  EXPECT_EQ(Lire("courante/Base.sco"), "ancienne");
+  EXPECT_FALSE(Existe("courante/N.sco"));
   // The server's own ".kiv" base renames as a base, keeping its extension
   // when the new name has none; elsewhere a ".kiv" is of no kind.
   Ecrire("courante/Base.kiv", "kiv");

@@ -400,9 +400,11 @@ class SWNouvelleBaseSco : public essai::DossierEssai {
 
 TEST_F(SWNouvelleBaseSco, CreeDansLeRepertoireDeLaBaseCourante) {
   const struct {
-    const char* Nom;
-    const char* Fichier;
-  } cas[] = {{"ecole", "courante/ecole.kiv"}, {"ecole.old", "courante/ecole.old"}};
+    std::string Nom;
+    std::string Fichier;
+  } cas[] = {{"ecole", "courante/ecole.kiv"},
+             {"ecole.old", "courante/ecole.old"},
+             {std::string(196, 'e'), "courante/" + std::string(196, 'e') + ".kiv"}};
   for (const auto& c : cas) {
     FJournal->Evenements.clear();
     FAux->Appels.clear();
@@ -441,6 +443,10 @@ TEST_F(SWNouvelleBaseSco, RefusSansRienCreer) {
       {"lecteur", "C:x", "", "8", true, "Nom de base refusé"},
       {"point point", "..", "", "8", true, "Nom de base refusé"},
       {"vide", "", "", "8", true, "Nom de base refusé"},
+      {"trop long, extension comprise", std::string(197, 'n'), "", "8", true,
+       "Nom de fichier trop long (201 octets, 200 au plus : les sauvegardes, archives et "
+       "fichiers temporaires en dérivent le leur) : choisissez un nom plus court ; rien n'a "
+       "été modifié"},
       {"six jours", "x", Booleen("item", true), "8", true,
        "grille de la nouvelle base sont invalides"},
       {"plus d'un jour", "x", "", "27", true, "grille de la nouvelle base sont invalides"},

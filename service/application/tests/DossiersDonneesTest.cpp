@@ -280,5 +280,51 @@ TEST_F(VerrouNommeAcces, UnDossierDeVerrousQuOnNePeutCreerDitPourquoi) {
   }
 }
 
+// A console run as root may take a lock before the server of the data root's
+// owner ever ran: the folder and the file it makes, or found from such a run,
+// go to that owner, so that his server can lock them too.
+TEST_F(VerrouNommeAcces, LesVerrousQueRootFaitDansLaRacineDAutruiLuiReviennent) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making files for another owner needs root";
+  constexpr uid_t KPersonne = 65534;
+  constexpr gid_t KGroupe = 65534;
+  const struct {
+    const char* Nom;
+    bool Laisses;  // folder and file left root's by an earlier run
+  } KCas[] = {{"fresh data root", false}, {"root's folder and file left over", true}};
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Nom);
+    std::filesystem::remove_all(Chemin("donnees"));
+    std::filesystem::create_directories(Chemin("donnees"));
+    ASSERT_EQ(::chown(Chemin("donnees").c_str(), KPersonne, KGroupe), 0);
+    const std::string LFichier = Chemin("donnees/verrous/Essai");
+    if (c.Laisses) {
+      ASSERT_EQ(::mkdir(Chemin("donnees/verrous").c_str(), 0770), 0);
+      Ecrire("donnees/verrous/Essai", "");
+      ::chmod(LFichier.c_str(), 0660);
+    }
+    {
+      TVerrouNomme LVerrou(u"Global\\Essai");
+      ASSERT_TRUE(LVerrou.TenterPrendre());
+    }
+    for (const std::string& f : {Chemin("donnees/verrous"), LFichier}) {
+      struct stat e {};
+      ASSERT_EQ(::stat(f.c_str(), &e), 0) << f;
+      EXPECT_EQ(e.st_uid, KPersonne) << f;
+      EXPECT_EQ(e.st_gid, KGroupe) << f;
+      EXPECT_EQ(e.st_mode & 07777, S_ISDIR(e.st_mode) ? 0770u : 0660u) << f;
+    }
+  }
+  // Root's own data root keeps root's locks.
+  std::filesystem::remove_all(Chemin("donnees"));
+  std::filesystem::create_directories(Chemin("donnees"));
+  {
+    TVerrouNomme LVerrou(u"Global\\Essai");
+    ASSERT_TRUE(LVerrou.TenterPrendre());
+  }
+  struct stat e {};
+  ASSERT_EQ(::stat(Chemin("donnees/verrous/Essai").c_str(), &e), 0);
+  EXPECT_EQ(e.st_uid, 0u);
+}
+
 }  // namespace dossiers_donnees_test
 }  // namespace tessaron
