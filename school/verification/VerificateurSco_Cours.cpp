@@ -17,6 +17,7 @@
 #include "school/engine/VerificateurCoursPere.h"
 #include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
@@ -670,6 +671,83 @@ class TVerificateurCoenseignementDeCours : public TRegleModification {
   }
 };
 
+// Placed courses start in the grid, unplaced ones off it; a son sits inside
+// its placed father in its father's state. A son its father's unplacing
+// left off the grid is no fault: only a placed father's son must have a
+// place.
+class TVerificateurCoursPlaceDansGrille : public TRegleCours<TVerificationArticleSco> {
+ public:
+  TS_CLASSE(TVerificateurCoursPlaceDansGrille, TVerificationArticleSco)
+  void Tester(uint32_t n, TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    FFaute = Faute(Cours(n));
+    if (FFaute) Signaler(AErreur, Charger(*FFaute), n);
+  }
+  void Corriger(uint32_t n, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    if (AOptions.NbCorrections > 1) {
+      AErreur = Nouveau<TErreur>(Charger(RS_CoursEchecCorrection));
+      AOptions.Continuer = false;
+      return;
+    }
+    const TypeCours c = Cours(n);
+    try {
+      if (c.StatutCours == TypeStatutCours::EnseignementHistorique)
+        throw Exception(Charger(RS_CoursHistoriqueSansService));
+      if (EstSubstitut(c)) {
+        ServiceRequis<IServiceSubstitut>(FBaseSco)->EnleverDomaineSubstitutMemeVerrouille(
+            n, c.DomaineCours, 0);
+      } else if (c.Parente == TypeParenteCours::CoursFils) {
+        Reparer(c.NumeroCoursPere, FFaute == &RS_CoursFilsEtatDifferent ? n : 0);
+      } else {
+        Reparer(n, 0);
+      }
+      AErreur = Nouveau<TErreur>(Charger(RS_VerifModificationEffectuee));
+      AOptions.Continuer = true;
+    } catch (const Exception&) {
+      AErreur = Nouveau<TErreur>(Charger(RS_CoursReparationHorsGrille));
+      AOptions.Continuer = false;
+    }
+  }
+
+ private:
+  const TChaineRessource* Faute(const TypeCours& c) const {
+    if (c.StatutCours == TypeStatutCours::ConseilDeClasse) return nullptr;
+    const bool LDansGrille = c.Place < NonPlace();
+    if (c.Parente != TypeParenteCours::CoursFils) {
+      if (EstPlace(c) && !LDansGrille) return &RS_CoursDebutHorsGrille;
+      if (!EstPlace(c) && LDansGrille) return &RS_CoursNonPlaceDansGrille;
+      return nullptr;
+    }
+    const TypeCours* p = Table()->TrouverArticle(c.NumeroCoursPere);
+    if (!p) return nullptr;
+    if (LDansGrille && c.Etat != p->Etat) return &RS_CoursFilsEtatDifferent;
+    if (!LDansGrille && EstPlace(*p)) return &RS_CoursFilsNonPlace;
+    return nullptr;
+  }
+  // A son in its father's state (ASeulFils), or the course unplaced with
+  // its sons, through the course service.
+  void Reparer(uint32_t ACours, uint32_t ASeulFils) {
+    IPtr<IServiceCorrectionCoursDirect> s = ServiceRequis<IServiceCorrectionCoursDirect>(FBaseSco);
+    if (ASeulFils != 0) {
+      TypeCours f = Cours(ASeulFils);
+      f.Etat = Cours(ACours).Etat;
+      s->DoModifierCours_Corr(ASeulFils, f);
+      return;
+    }
+    for (uint32_t f : Table()->ListerCoursFils(ACours)) {
+      TypeCours LFils = Cours(f);
+      Deplacer(LFils);
+      s->DoModifierCours_Corr(f, LFils);
+    }
+    TypeCours c = Cours(ACours);
+    Deplacer(c);
+    s->DoModifierCours_Corr(ACours, c);
+  }
+
+  const TChaineRessource* FFaute = nullptr;
+};
+
 // Each normal course a substitute stands for can be cancelled over the
 // substituted weeks.
 class TVerificateurCoursNormalDeCoursSubstitut : public TRegleSuppression {
@@ -920,6 +998,7 @@ const TDeclarationVerificateur& VerificateurCours() {
        &FabriquerVerification<verification_cours::TVerificateurChampsDeCoursFilsOuSimple>,
        &FabriquerVerification<verification_cours::TVerificateurCoenseignementDeCours>,
        &FabriquerVerification<verification_cours::TVerificateurModeRepartitionReelDeCours>,
+       &FabriquerVerification<verification_cours::TVerificateurCoursPlaceDansGrille>,
        &FabriquerVerification<verification_cours::TVerificateurCoursNormalDeCoursSubstitut>,
        &FabriquerVerification<verification_cours::TVerificateurEtatDeCoursSubstitut>,
        &FabriquerVerification<verification_cours::TVerificateurIdentifiantCoursFils>,

@@ -327,14 +327,37 @@ const TCasCours KCasCours[] = {
      nullptr},
     {"SubstitutNonPlaceSupprime",
      [](VerificateurCours& t, uint32_t n) {
-       t.Modifier(n, [](TypeCours& c) {
+       t.Modifier(n, [&](TypeCours& c) {
          c.StatutCours = TypeStatutCours::EnseignementAnnule;
          c.Etat = TypeEtatCours::APoser;
+         c.Place = t.NonPlace();
        });
        return n;
      },
      {u"Cours substitut non placé", u"Suppression article effectuée"},
      nullptr},
+    // Placed but off the grid: unplaced through the course service.
+    {"CoursPlaceHorsGrilleDeplace",
+     [](VerificateurCours& t, uint32_t n) {
+       t.Modifier(n, [&](TypeCours& c) { c.Place = t.NonPlace() + 3; });
+       return n;
+     },
+     {u"Début cours placé hors grille"},
+     [](VerificateurCours& t, const TypeCours& c) {
+       EXPECT_EQ(c.Etat, TypeEtatCours::APoser);
+       EXPECT_EQ(c.Place, t.NonPlace());
+     }},
+    {"SonDUnPerePlaceHorsGrilleDeplaceLaFamille",
+     [](VerificateurCours& t, uint32_t) {
+       const uint32_t f = t.Famille({{TypeGenrePeriode::SemaineAB, {}}}).at(0);
+       t.Modifier(f, [&](TypeCours& c) { c.Place = t.NonPlace(); });
+       return t.Lire(f)->NumeroCoursPere;
+     },
+     {u"Cours fils en place NONPLACE"},
+     [](VerificateurCours& t, const TypeCours& c) {
+       EXPECT_EQ(c.Etat, TypeEtatCours::APoser);
+       EXPECT_EQ(c.Place, t.NonPlace());
+     }},
     {"CoursSansRessourceSupprime",
      [](VerificateurCours& t, uint32_t) {
        TypeCours c = t.E.Modele;
@@ -349,6 +372,21 @@ const TCasCours KCasCours[] = {
 
 INSTANTIATE_TEST_SUITE_P(Regles, CasCours, ::testing::ValuesIn(KCasCours),
                          [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+// A historic course off the grid has no service to repair it: reported,
+// left as it is, and the second attempt ends the loop.
+TEST_F(VerificateurCours, HistoriqueHorsGrilleIrreparable) {
+  const uint32_t n = Cours();
+  Modifier(n, [&](TypeCours& c) {
+    c.StatutCours = TypeStatutCours::EnseignementHistorique;
+    c.Place = NonPlace() + 1;
+  });
+  const UString r = Passe();
+  EXPECT_TRUE(TexteContient(r, u"Début cours placé hors grille")) << VersUtf8(r);
+  EXPECT_TRUE(TexteContient(r, u"Réparation cours hors grille impossible")) << VersUtf8(r);
+  ASSERT_NE(Lire(n), nullptr);
+  EXPECT_EQ(Lire(n)->Place, NonPlace() + 1);
+}
 
 // Son of one course and father of another: the relations cannot make it
 // sound; the second attempt goes to the deletion, and the loop ends there.
