@@ -62,6 +62,9 @@ TS_RESOURCESTRING(RS_CoursFinHorsGrille, u"Fin du cours %d hors grille");
 TS_RESOURCESTRING(RS_CoursVerrouJauneNonPlace, u"Verrou jaune sur cours non placé");
 TS_RESOURCESTRING(RS_CoursChoixSemaineVide, u"Choix semaine vide");
 TS_RESOURCESTRING(RS_CoursNumeroCalendrier, u"NumeroCalendrier");
+TS_RESOURCESTRING(RS_CoursFilsRessourcesHorsPere, u"Cours fils avec ressources pas dans le père");
+TS_RESOURCESTRING(RS_CoursErreurCorrectionRessourcesFils,
+                  u"Erreur à la correction TVerificateurRessourcesDeCoursFils");
 TS_RESOURCESTRING(RS_CoursPotentielNormal,
                   u"DomainePotentiel non conforme pour le cours normal numéro ");
 TS_RESOURCESTRING(RS_CoursPotentielSubstitut,
@@ -527,6 +530,104 @@ class TVerificateurNumeroCalendrierDeCours : public TRegleModificationAvecNumero
   }
 };
 
+// A normal son's resources are its father's (a class part counts when its
+// father holds the class). The first correction takes each missing one
+// into the father, or replaces it by the father's class or part of it;
+// the son, placed, is first unplaced.
+class TVerificateurRessourcesDeCoursFils : public TRegleCours<TVerificationArticleSco> {
+ public:
+  TS_CLASSE(TVerificateurRessourcesDeCoursFils, TVerificationArticleSco)
+  using TGenreNumero = std::pair<TypeGenreRessource, uint32_t>;
+
+  void Tester(uint32_t n, TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    FGenreNumeroErreurs.clear();
+    const TypeCours& c = Cours(n);
+    if (c.Parente != TypeParenteCours::CoursFils ||
+        c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        !Table()->ArticleExiste(c.NumeroCoursPere))
+      return;
+    const std::set<TGenreNumero> LPere = Ressources(c.NumeroCoursPere);
+    for (const TGenreNumero& r : Ressources(n)) {
+      if (LPere.contains(r)) continue;
+      if (r.first == TypeGenreRessource::PartieDivision &&
+          LPere.contains({TypeGenreRessource::Classe, ClasseDePartie(r.second)}))
+        continue;
+      FGenreNumeroErreurs.insert(r);
+    }
+    if (!FGenreNumeroErreurs.empty()) Signaler(AErreur, Charger(RS_CoursFilsRessourcesHorsPere), n);
+  }
+  void Corriger(uint32_t n, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    if (AOptions.NbCorrections > 1) {
+      AErreur = Nouveau<TErreur>(SupprimerArticle(n));
+      AOptions.SetInterrompu(true);
+      return;
+    }
+    AOptions.Continuer = true;
+    try {
+      IPtr<IServiceCorrectionCoursDirect> s =
+          ServiceRequis<IServiceCorrectionCoursDirect>(FBaseSco);
+      TypeCours c = Cours(n);
+      const uint32_t LPere = c.NumeroCoursPere;
+      if (EstPlace(c)) {
+        Deplacer(c);
+        ModificationArticle(n, &c);
+      }
+      TXiRelationCoursRessource* t = FBaseSco->XiRelationCoursRessource();
+      for (const TGenreNumero& r : FGenreNumeroErreurs) {
+        const std::optional<TGenreNumero> LLie = LieDansPere(LPere, r);
+        for (uint32_t x : t->ListerRelationsDuCours(n)) {
+          TypeRelationCoursRessource y = t->Article(x);
+          if (y.GenreRessource != r.first || y.NumeroRessource != r.second) continue;
+          if (LLie) {
+            y.GenreRessource = LLie->first;
+            y.NumeroRessource = LLie->second;
+            s->DoModifierRelationCoursRessource_Corr(x, y);
+          } else {
+            y.Ident = 0;
+            y.NumeroCours = LPere;
+            ServiceRequis<IServiceCoursBasNiveau>(FBaseSco)->DoCreerRelationCoursRessource(y);
+          }
+          break;
+        }
+      }
+    } catch (const Exception& e) {
+      AErreur =
+          Nouveau<TErreur>(Charger(RS_CoursErreurCorrectionRessourcesFils) + u" : " + e.Message());
+    }
+  }
+
+  std::set<TGenreNumero> FGenreNumeroErreurs;
+
+ private:
+  std::set<TGenreNumero> Ressources(uint32_t ACours) const {
+    TXiRelationCoursRessource* r = FBaseSco->XiRelationCoursRessource();
+    std::set<TGenreNumero> s;
+    for (uint32_t x : r->ListerRelationsDuCours(ACours))
+      s.emplace(r->Article(x).GenreRessource, r->Article(x).NumeroRessource);
+    return s;
+  }
+  uint32_t ClasseDePartie(uint32_t APartie) const {
+    const TypePartieDeClasse* p = FBaseSco->XiPartieDeClasse()->TrouverArticle(APartie);
+    return p ? p->NumeroClasse : 0;
+  }
+  // The father's class of a part, or the father's first part of a class.
+  std::optional<TGenreNumero> LieDansPere(uint32_t APere, const TGenreNumero& r) const {
+    const std::set<TGenreNumero> LPere = Ressources(APere);
+    if (r.first == TypeGenreRessource::PartieDivision) {
+      const TGenreNumero k{TypeGenreRessource::Classe, ClasseDePartie(r.second)};
+      if (LPere.contains(k)) return k;
+    } else if (r.first == TypeGenreRessource::Classe) {
+      for (const TGenreNumero& x : LPere)
+        if (x.first == TypeGenreRessource::PartieDivision && ClasseDePartie(x.second) == r.second)
+          return x;
+    }
+    return std::nullopt;
+  }
+};
+
 // A normal course's potential weeks within its calendar; a substitute's or
 // historic course's within the year.
 class TVerificateurDomainePotentielDeCours : public TRegleModification {
@@ -988,6 +1089,7 @@ const TDeclarationVerificateur& VerificateurCours() {
        &FabriquerVerification<verification_cours::TVerificateurNumeroCalendrierDeCours>,
        &FabriquerVerification<verification_cours::TVerificateurEtatDeCoursFils>,
        &FabriquerVerification<verification_cours::TVerificateurCoursPereSansFils>,
+       &FabriquerVerification<verification_cours::TVerificateurRessourcesDeCoursFils>,
        &FabriquerVerification<verification_cours::TVerificateurDomainePotentielDeCours>,
        &FabriquerVerification<verification_cours::TVerificateurDomaineCoursDeCours>,
        &FabriquerVerification<verification_cours::TVerificateurNonPlaceDeCours>,
@@ -1019,6 +1121,8 @@ TS_DECLARER_VERIFICATION_SEULE(TVerificateurCours, VerifierChoixSemaineNonVide,
                                verification_cours::TVerificateurChoixSemaineNonVideDeCours);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurCours, VerifierDomainesCoursHorsPotentiel,
                                verification_cours::TVerificateurDomaineCoursDeCours);
+TS_DECLARER_VERIFICATION_SEULE(TVerificateurCours, VerifierRessourcesDeCoursFils,
+                               verification_cours::TVerificateurRessourcesDeCoursFils);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurCours, VerifierIdentifiantCoursFils,
                                verification_cours::TVerificateurIdentifiantCoursFils);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurCours, VerifierPrecisionDeGroupeSiUnSeulProfesseur,

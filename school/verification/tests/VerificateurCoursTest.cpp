@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Calendrier.h"
@@ -57,7 +58,7 @@ class VerificateurCours : public ::testing::Test {
     r.Domaine = ASemaines;
     return E.B()->XiRelationCoursSubstitut()->CreerArticle(r);
   }
-  // A father of length 2 without resources of its own; its sons at its
+  // A father of length 2 holding its sons' teachers; its sons at its
   // start, of those periods, each with the teachers given (a fresh one when
   // none), all under one identifier.
   struct TFils {
@@ -71,11 +72,16 @@ class VerificateurCours : public ::testing::Test {
       c.ModeRepartitionReel = TypeModeRepartition::Personnalise;
     });
     std::vector<uint32_t> LFils;
+    std::set<uint32_t> LPere;
     for (const TFils& k : AFils) {
       std::vector<uint32_t> LProfs = k.Professeurs;
       if (LProfs.empty()) LProfs.push_back(E.Professeur());
       const uint32_t f = E.Cours(0, 1, SemainesDe(1, 10), {});
-      for (uint32_t x : LProfs) E.Relier(f, {TypeGenreRessource::Professeur, x}, SemainesDe(1, 10));
+      for (uint32_t x : LProfs) {
+        E.Relier(f, {TypeGenreRessource::Professeur, x}, SemainesDe(1, 10));
+        if (!LPere.contains(x)) E.Relier(p, {TypeGenreRessource::Professeur, x}, SemainesDe(1, 10));
+        LPere.insert(x);
+      }
       Modifier(f, [&](TypeCours& c) {
         c.Parente = TypeParenteCours::CoursFils;
         c.NumeroCoursPere = p;
@@ -528,6 +534,30 @@ TEST_F(VerificateurCours, MethodesDeClasseDisponibles) {
     const UString r = LMere ? TexteCompletErreur(LMere) : UString();
     EXPECT_FALSE(TexteContient(r, u"non disponible")) << VersUtf8(m) << VersUtf8(r);
   }
+}
+
+// A son's class its father lacks goes into the father; the son, placed,
+// is first unplaced. Run alone for the patchers.
+TEST_F(VerificateurCours, RessourceDeFilsAjouteeAuPere) {
+  const uint32_t f = Famille({{TypeGenrePeriode::SemaineAB, {}}}).at(0);
+  const uint32_t p = Lire(f)->NumeroCoursPere, k = E.Classe();
+  E.Relier(f, {TypeGenreRessource::Classe, k}, SemainesDe(1, 10));
+  IPtr<IErreur> LMere;
+  ExecuterRegleVerification(E.B(), u"TVerificateurCours", u"VerifierRessourcesDeCoursFils", LMere);
+  ASSERT_TRUE(LMere);
+  const UString r = TexteCompletErreur(LMere);
+  EXPECT_TRUE(TexteContient(r, u"TVerificateurRessourcesDeCoursFils>TXiCours>" +
+                                   U(std::to_string(f)) +
+                                   u"> Cours fils avec ressources pas dans le père"))
+      << VersUtf8(r);
+  ASSERT_NE(Lire(f), nullptr) << VersUtf8(r);
+  EXPECT_EQ(Lire(f)->Etat, TypeEtatCours::APoser);
+  bool LDansPere = false;
+  TXiRelationCoursRessource* t = E.B()->XiRelationCoursRessource();
+  for (uint32_t x : t->ListerRelationsDuCours(p))
+    LDansPere |= t->Article(x).GenreRessource == TypeGenreRessource::Classe &&
+                 t->Article(x).NumeroRessource == k;
+  EXPECT_TRUE(LDansPere) << VersUtf8(r);
 }
 
 // Run alone: a precise group name on the one teacher of a course, that the
