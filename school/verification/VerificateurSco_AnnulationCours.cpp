@@ -1,9 +1,14 @@
 // The verifier of the cancellations of courses: no temporary cancellation
-// left, the course cancellable over the weeks, weeks given.
+// left, the course cancellable over the weeks, weeks given, an absence's
+// cancellation still caused by it.
+#include <string>
+
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
 #include "school/queries/timetable/RequetesEmploiDuTemps.h"
 #include "school/queries/timetable/RequetesSubstituts.h"
 #include "school/verification/CoursAnnulable.h"
@@ -15,6 +20,7 @@ namespace tessaron {
 TS_RESOURCESTRING(RS_AnnulationTemporaire, u"Annulation temporaire restée dans la base");
 TS_RESOURCESTRING(RS_AnnulationCoursNonAnnulable, u"Cours non annulable :");
 TS_RESOURCESTRING(RS_AnnulationDomaine, u"DomaineAnnulation");
+TS_RESOURCESTRING(RS_AnnulationCauseInvalide, u"NumeroAnnulation a probleme de validite numéro ");
 
 UString RaisonsCoursNonAnnulable(TBaseXiSco* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
                                  uint32_t AAnnulationJugee) {
@@ -86,6 +92,26 @@ class TVerificateurDomaineDAnnulation : public TRegleAnnulation {
   }
 };
 
+// A cancellation an absence caused stands while the absent resource (a
+// class through one of its parts, a part through its class) is in the
+// course over the cancelled weeks.
+class TVerificateurCauseAnnulationTjsValable : public TRegleAnnulation {
+ public:
+  TS_CLASSE(TVerificateurCauseAnnulationTjsValable, TVerificationArticleScoCorrectionSuppression)
+  void Tester(uint32_t n, TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const TypeAnnulationCours& a = Annulation(n);
+    if (a.GenreCauseAnnulation != cacAbsence) return;
+    const TypeAbsenceRessource* x =
+        FBaseSco->XiAbsenceRessource()->TrouverArticle(a.NumeroCauseAnnulation);
+    if (!x) return;
+    if (!FBaseSco->RequetesCoursDeRessource()->ChercherCoursDeRessource(
+            x->GenreRessource, x->NumeroRessource, a.NumeroCours, a.DomaineAnnulation, false, {}))
+      AErreur =
+          GenerationErreurStandard(Charger(RS_AnnulationCauseInvalide) + U(std::to_string(n)), n);
+  }
+};
+
 }  // namespace verification_annulations
 
 namespace {
@@ -98,11 +124,15 @@ const TDeclarationVerificateur& VerificateurAnnulationCours() {
       {Suppression(u"NumeroCours"), Suppression(u"NumeroCauseAnnulation")},
       {&FabriquerVerification<TVerificateurGenreTemporaireDAnnulation>,
        &FabriquerVerification<TVerificateurCoursAnnulableDAnnulation>,
-       &FabriquerVerification<TVerificateurDomaineDAnnulation>}};
+       &FabriquerVerification<TVerificateurDomaineDAnnulation>,
+       &FabriquerVerification<TVerificateurCauseAnnulationTjsValable>}};
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurAnnulationCours);
 
 }  // namespace
+
+TS_DECLARER_VERIFICATION_SEULE(TVerificateurAnnulationCours, VerifierSiAnnulationsInvalides,
+                               verification_annulations::TVerificateurCauseAnnulationTjsValable);
 
 }  // namespace tessaron

@@ -1,7 +1,8 @@
 // The verifier of the course-resource relations: a course's groups with all
 // their components, no class part beside its class, sons' relations
-// without alternation or weighting, weeks within the course's potential
-// ones, no duplicate of a resource in a course.
+// without alternation or weighting, whole periods of the course's calendar,
+// weeks within the course's potential ones, fortnight sons' split
+// relations, no duplicate of a resource in a course.
 #include <iterator>
 #include <map>
 #include <set>
@@ -18,10 +19,12 @@
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/queries/core/RequetesDomaines.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/VerificationArticleSco.h"
 
@@ -36,6 +39,11 @@ TS_RESOURCESTRING(RS_RelationCoursFils,
                   u"d'alternance et de pondérations");
 TS_RESOURCESTRING(RS_RelationDebordementDomaine, u"DomaineRelation dépasse le domaine potentiel");
 TS_RESOURCESTRING(RS_RelationDoublons, u"Doublons");
+TS_RESOURCESTRING(RS_RelationPeriodeIncomplete, u"DomaineRelation pas sur une période complète");
+TS_RESOURCESTRING(RS_RelationAucunePeriodeComplete, u"aucune période complète");
+TS_RESOURCESTRING(RS_RelationBug11241,
+                  u"Cours fils %u (père %u) avec ressource partielle (%s pour cours %s) dûe à bug "
+                  u"11241");
 
 namespace verification_relations {
 
@@ -135,6 +143,58 @@ class TVerificateurCoursFilsDeRelation
   }
 };
 
+// A normal course's relation covers whole periods of the course's
+// calendar: the weeks of a period it holds only in part are taken off. A
+// course without calendar, or a base without periods, has no period to
+// judge by. A relation that would keep no week is reported and left: the
+// course would lose the resource.
+class TVerificateurPeriodeDomaineDeRelation : public TRegleRelation<TVerificationArticleSco> {
+ public:
+  TS_CLASSE(TVerificateurPeriodeDomaineDeRelation, TVerificationArticleSco)
+  void Tester(uint32_t n, TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const TypeCours* c = Cours(n);
+    if (!c || c->StatutCours != TypeStatutCours::EnseignementNormal) return;
+    if (Restreint(n) != Relation(n).DomaineRelation)
+      AErreur = GenerationErreurStandard(Charger(RS_RelationPeriodeIncomplete), n);
+  }
+  void Corriger(uint32_t n, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    if (AOptions.NbCorrections > 1) {
+      AErreur = Nouveau<TErreur>(SupprimerArticle(n));
+      AOptions.SetInterrompu(true);
+      return;
+    }
+    TypeRelationCoursRessource r = Relation(n);
+    r.DomaineRelation = Restreint(n);
+    if (r.DomaineRelation.EstVide()) {
+      AErreur = Nouveau<TErreur>(
+          Format(RS_VerifModificationImpossible, {Charger(RS_RelationAucunePeriodeComplete)}));
+      AOptions.Continuer = false;
+      return;
+    }
+    AErreur = Nouveau<TErreur>(ModificationArticle(n, &r));
+    AOptions.Continuer = true;
+  }
+
+ private:
+  TypeDomaine Restreint(uint32_t n) const {
+    const TypeRelationCoursRessource& r = Relation(n);
+    const TypeCours* c = Cours(n);
+    if (!c || c->NumeroCalendrier == 0 || FBaseSco->XiPeriodeCalendrier()->NbArticles() == 0 ||
+        r.DomaineRelation.EstVide())
+      return r.DomaineRelation;
+    TRequetesDomaines* q = FBaseSco->RequetesDomaines();
+    TypeDomaine LPeriodes, LIncompletes;
+    q->DomainePeriodesRecouvrantes(r.DomaineRelation, c->NumeroCalendrier, LPeriodes);
+    if (LPeriodes == r.DomaineRelation) return r.DomaineRelation;
+    // The periods holding weeks the relation lacks.
+    q->DomainePeriodesRecouvrantes(LPeriodes - r.DomaineRelation, c->NumeroCalendrier,
+                                   LIncompletes);
+    return r.DomaineRelation - LIncompletes;
+  }
+};
+
 class TVerificateurDebordementDomaineDeRelation
     : public TRegleRelation<TVerificationArticleScoCorrectionModification> {
  public:
@@ -150,6 +210,41 @@ class TVerificateurDebordementDomaineDeRelation
     auto& r = *static_cast<TypeRelationCoursRessource*>(AArticle);
     if (const TypeCours* c = FBaseSco->XiCours()->TrouverArticle(r.NumeroCours))
       r.DomaineRelation.Intersecter(c->DomainePotentiel);
+  }
+};
+
+// A fortnight son holding a resource over part of its weeks, when its
+// father has two fortnight sons of one identifier and calendar: the
+// relation an old fault split.
+class TVerificateurCoursFilsPartielCause11241
+    : public TRegleRelation<TVerificationArticleScoCorrectionSuppression> {
+ public:
+  TS_CLASSE(TVerificateurCoursFilsPartielCause11241, TVerificationArticleScoCorrectionSuppression)
+  void Tester(uint32_t n, TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const TypeCours* c = Cours(n);
+    const TypeRelationCoursRessource& r = Relation(n);
+    if (!c || c->Parente != TypeParenteCours::CoursFils || !Quinzaine(*c) ||
+        c->DomainePotentiel == r.DomaineRelation)
+      return;
+    TXiCours* t = FBaseSco->XiCours();
+    int LQuinzaines = 0;
+    for (uint32_t f : t->ListerCoursFils(c->NumeroCoursPere)) {
+      const TypeCours* x = t->TrouverArticle(f);
+      if (x && x->IdentifiantCours == c->IdentifiantCours &&
+          x->NumeroCalendrier == c->NumeroCalendrier && Quinzaine(*x))
+        ++LQuinzaines;
+    }
+    if (LQuinzaines < 2) return;
+    AErreur = GenerationErreurStandard(
+        Format(RS_RelationBug11241, {int64_t(r.NumeroCours), int64_t(c->NumeroCoursPere),
+                                     r.DomaineRelation.ToString(), c->DomainePotentiel.ToString()}),
+        n);
+  }
+
+ private:
+  static bool Quinzaine(const TypeCours& c) {
+    return c.Periode == TypeGenrePeriode::SemaineA || c.Periode == TypeGenrePeriode::SemaineB;
   }
 };
 
@@ -250,7 +345,9 @@ const TDeclarationVerificateur& VerificateurRelationCoursRessource() {
       {&FabriquerVerification<TVerificateurComposantesGroupeDeRelation>,
        &FabriquerVerification<TVerificateurClasseDePartieDeRelation>,
        &FabriquerVerification<TVerificateurCoursFilsDeRelation>,
+       &FabriquerVerification<TVerificateurPeriodeDomaineDeRelation>,
        &FabriquerVerification<TVerificateurDebordementDomaineDeRelation>,
+       &FabriquerVerification<TVerificateurCoursFilsPartielCause11241>,
        &FabriquerVerification<TVerificateurDoublonDeRelation>}};
   return d;
 }
@@ -261,6 +358,9 @@ TS_DECLARER_VERIFICATEUR(VerificateurRelationCoursRessource);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurRelationCoursRessource,
                                VerifierComposantesGroupeDeRelation,
                                verification_relations::TVerificateurComposantesGroupeDeRelation);
+TS_DECLARER_VERIFICATION_SEULE(TVerificateurRelationCoursRessource,
+                               VerifierPeriodeDomaineDeRelationCoursRessource,
+                               verification_relations::TVerificateurPeriodeDomaineDeRelation);
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurRelationCoursRessource,
                                VerifierDomaineRelationHorsPotentiel,
                                verification_relations::TVerificateurDebordementDomaineDeRelation);

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_RelationClasseMatiere.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/tests/EmploiDuTempsVerifieEssai.h"
@@ -47,8 +51,52 @@ class VerificateurCours : public ::testing::Test {
   uint32_t PPJ() { return E.B()->ParametresGrille()->GetPlacesParJour(); }
   uint32_t NonPlace() { return E.B()->ParametresGrille()->GetPlacesParSemaine(); }
 
+  uint32_t Substituer(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ASemaines) {
+    TypeRelationCoursSubstitut r;
+    r.NumeroCoursNormal = ANormal;
+    r.NumeroCoursSubstitut = ASubstitut;
+    r.Domaine = ASemaines;
+    return E.B()->XiRelationCoursSubstitut()->CreerArticle(r);
+  }
+  // A father of length 2 holding its sons' teachers; its sons at its
+  // start, of those periods, each with the teachers given (a fresh one when
+  // none), all under one identifier.
+  struct TFils {
+    TypeGenrePeriode Periode;
+    std::vector<uint32_t> Professeurs;
+  };
+  std::vector<uint32_t> Famille(const std::vector<TFils>& AFils) {
+    const uint32_t p = E.Cours(1, 2, SemainesDe(1, 10), {});
+    Modifier(p, [](TypeCours& c) {
+      c.Parente = TypeParenteCours::CoursPere;
+      c.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+    });
+    std::vector<uint32_t> LFils;
+    std::set<uint32_t> LPere;
+    for (const TFils& k : AFils) {
+      std::vector<uint32_t> LProfs = k.Professeurs;
+      if (LProfs.empty()) LProfs.push_back(E.Professeur());
+      const uint32_t f = E.Cours(0, 1, SemainesDe(1, 10), {});
+      for (uint32_t x : LProfs) {
+        E.Relier(f, {TypeGenreRessource::Professeur, x}, SemainesDe(1, 10));
+        if (!LPere.contains(x)) E.Relier(p, {TypeGenreRessource::Professeur, x}, SemainesDe(1, 10));
+        LPere.insert(x);
+      }
+      Modifier(f, [&](TypeCours& c) {
+        c.Parente = TypeParenteCours::CoursFils;
+        c.NumeroCoursPere = p;
+        c.Periode = k.Periode;
+        c.IdentifiantCours = 77;
+      });
+      Relier(p, f);
+      LFils.push_back(f);
+    }
+    return LFils;
+  }
+
   essai::TEmploiDuTempsVerifieEssai E;
   uint32_t Prof = 0;
+  uint32_t Calendrier = 0;
 };
 
 TEST_F(VerificateurCours, UnCoursSainNEstPasSignale) {
@@ -195,6 +243,127 @@ const TCasCours KCasCours[] = {
      },
      {u"InfosCours (pour cours fils ou simple)"},
      [](VerificateurCours&, const TypeCours& c) { EXPECT_FALSE(c.InfosCours.Contient(0)); }},
+    {"CalendrierInexistantDevientLePremierCompatible",
+     [](VerificateurCours& t, uint32_t n) {
+       TypeCalendrier k{0, u"K", {}, 1};
+       t.Calendrier = t.E.B()->XiCalendrier()->CreerArticle(k);
+       t.Modifier(n, [](TypeCours& c) { c.NumeroCalendrier = 9999; });
+       return n;
+     },
+     {u"TVerificateurNumeroCalendrierDeCours>TXiCours>", u"NumeroCalendrier"},
+     [](VerificateurCours& t, const TypeCours& c) { EXPECT_EQ(c.NumeroCalendrier, t.Calendrier); }},
+    // Week 45 lies past the year's 40 weeks.
+    {"SubstitutHorsAnneeRameneALAnnee",
+     [](VerificateurCours& t, uint32_t n) {
+       t.Modifier(n, [](TypeCours& c) {
+         c.StatutCours = TypeStatutCours::EnseignementRemplacement;
+         c.DomainePotentiel.AjouterSemaine(45);
+         c.DomaineCours.AjouterSemaine(45);
+       });
+       return n;
+     },
+     {u"DomainePotentiel non conforme pour le cours à la semaine numéro ",
+      u"DomaineCours [1..10,45] non conforme au domaine potentiel [1..10] pour le cours à la "
+      u"semaine "},
+     [](VerificateurCours&, const TypeCours& c) {
+       EXPECT_EQ(c.DomainePotentiel, SemainesDe(1, 10));
+       EXPECT_EQ(c.DomaineCours, SemainesDe(1, 10));
+     }},
+    {"DomaineCoursPlaceHorsPotentielRecalcule",
+     [](VerificateurCours& t, uint32_t n) {
+       t.Modifier(n, [](TypeCours& c) { c.DomaineCours = SemainesDe(1, 5); });
+       return n;
+     },
+     {u"TVerificateurDomaineCoursDeCours>TXiCours>",
+      u"DomaineCours [1..5] non conforme aux périodes (cours "},
+     [](VerificateurCours&, const TypeCours& c) { EXPECT_EQ(c.DomaineCours, SemainesDe(1, 10)); }},
+    {"DomaineCoursDeCoursNonPlaceVide",
+     [](VerificateurCours& t, uint32_t n) {
+       t.Modifier(n, [&](TypeCours& c) {
+         c.Etat = TypeEtatCours::APoser;
+         c.Place = t.NonPlace();
+       });
+       return n;
+     },
+     {u"DomaineCours non vide"},
+     [](VerificateurCours&, const TypeCours& c) { EXPECT_TRUE(c.DomaineCours.EstVide()); }},
+    {"CoursPeriodeQPlaceHorsAnneeDeplace",
+     [](VerificateurCours& t, uint32_t n) {
+       t.Modifier(n, [](TypeCours& c) {
+         c.Periode = TypeGenrePeriode::SemaineQ;
+         c.DomainePotentiel.AjouterSemaine(45);
+       });
+       return n;
+     },
+     {u"Cours PeriodeQ et placé "},
+     [](VerificateurCours& t, const TypeCours& c) {
+       EXPECT_EQ(c.Etat, TypeEtatCours::APoser);
+       EXPECT_EQ(c.Place, t.NonPlace());
+       EXPECT_TRUE(c.DomaineCours.EstVide());
+     }},
+    {"ConseilSansConseilDeClasseSupprime",
+     [](VerificateurCours& t, uint32_t n) {
+       t.Modifier(n, [](TypeCours& c) { c.StatutCours = TypeStatutCours::ConseilDeClasse; });
+       return n;
+     },
+     {u"ConseilDeClasse inexistant", u"Suppression du cours "},
+     nullptr},
+    {"CoEnseignementAUnSeulProfesseurRetire",
+     [](VerificateurCours& t, uint32_t n) {
+       t.Modifier(n, [](TypeCours& c) { c.CoEnseignement = true; });
+       return n;
+     },
+     {u"TVerificateurCoenseignementDeCours>TXiCours>", u"CoEnseignement"},
+     [](VerificateurCours&, const TypeCours& c) { EXPECT_FALSE(c.CoEnseignement); }},
+    // An unplaced normal course has no lesson a substitute could stand for.
+    {"SubstitutDUnCoursNonAnnulableSupprime",
+     [](VerificateurCours& t, uint32_t n) {
+       t.Modifier(n, [&](TypeCours& c) {
+         c.Etat = TypeEtatCours::APoser;
+         c.Place = t.NonPlace();
+         c.DomaineCours.Vider();
+       });
+       const uint32_t s =
+           t.E.Cours(5, 1, SemainesDe(3, 3), {{TypeGenreRessource::Professeur, t.Prof}},
+                     TypeStatutCours::EnseignementRemplacement);
+       EXPECT_NE(t.Substituer(n, s, SemainesDe(3, 3)), 0u);
+       return s;
+     },
+     {u"Cours normal ", u" pas annulable sur le domaine substitué"},
+     nullptr},
+    {"SubstitutNonPlaceSupprime",
+     [](VerificateurCours& t, uint32_t n) {
+       t.Modifier(n, [&](TypeCours& c) {
+         c.StatutCours = TypeStatutCours::EnseignementAnnule;
+         c.Etat = TypeEtatCours::APoser;
+         c.Place = t.NonPlace();
+       });
+       return n;
+     },
+     {u"Cours substitut non placé", u"Suppression article effectuée"},
+     nullptr},
+    // Placed but off the grid: unplaced through the course service.
+    {"CoursPlaceHorsGrilleDeplace",
+     [](VerificateurCours& t, uint32_t n) {
+       t.Modifier(n, [&](TypeCours& c) { c.Place = t.NonPlace() + 3; });
+       return n;
+     },
+     {u"Début cours placé hors grille"},
+     [](VerificateurCours& t, const TypeCours& c) {
+       EXPECT_EQ(c.Etat, TypeEtatCours::APoser);
+       EXPECT_EQ(c.Place, t.NonPlace());
+     }},
+    {"SonDUnPerePlaceHorsGrilleDeplaceLaFamille",
+     [](VerificateurCours& t, uint32_t) {
+       const uint32_t f = t.Famille({{TypeGenrePeriode::SemaineAB, {}}}).at(0);
+       t.Modifier(f, [&](TypeCours& c) { c.Place = t.NonPlace(); });
+       return t.Lire(f)->NumeroCoursPere;
+     },
+     {u"Cours fils en place NONPLACE"},
+     [](VerificateurCours& t, const TypeCours& c) {
+       EXPECT_EQ(c.Etat, TypeEtatCours::APoser);
+       EXPECT_EQ(c.Place, t.NonPlace());
+     }},
     {"CoursSansRessourceSupprime",
      [](VerificateurCours& t, uint32_t) {
        TypeCours c = t.E.Modele;
@@ -209,6 +378,21 @@ const TCasCours KCasCours[] = {
 
 INSTANTIATE_TEST_SUITE_P(Regles, CasCours, ::testing::ValuesIn(KCasCours),
                          [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+// A historic course off the grid has no service to repair it: reported,
+// left as it is, and the second attempt ends the loop.
+TEST_F(VerificateurCours, HistoriqueHorsGrilleIrreparable) {
+  const uint32_t n = Cours();
+  Modifier(n, [&](TypeCours& c) {
+    c.StatutCours = TypeStatutCours::EnseignementHistorique;
+    c.Place = NonPlace() + 1;
+  });
+  const UString r = Passe();
+  EXPECT_TRUE(TexteContient(r, u"Début cours placé hors grille")) << VersUtf8(r);
+  EXPECT_TRUE(TexteContient(r, u"Réparation cours hors grille impossible")) << VersUtf8(r);
+  ASSERT_NE(Lire(n), nullptr);
+  EXPECT_EQ(Lire(n)->Place, NonPlace() + 1);
+}
 
 // Son of one course and father of another: the relations cannot make it
 // sound; the second attempt goes to the deletion, and the loop ends there.
@@ -261,6 +445,145 @@ TEST_F(VerificateurCours, VerifierChoixSemaineNonVideSeul) {
   EXPECT_TRUE(TexteContient(r, u"RÉSUMÉ CORRECTIONS")) << VersUtf8(r);
   EXPECT_FALSE(TexteContient(r, u"non disponible")) << VersUtf8(r);
   EXPECT_FALSE(Lire(n)->ChoixSemaine.EstVide());
+}
+
+// Two sons of one father under one identifier: only the two weeks of a
+// fortnight with the same resources may share it.
+struct TCasIdentifiant {
+  const char* Nom;
+  TypeGenrePeriode Premier, Second;
+  bool MemesRessources;
+  bool Faute;
+};
+
+class CasIdentifiantFils : public VerificateurCours,
+                           public ::testing::WithParamInterface<TCasIdentifiant> {};
+
+TEST_P(CasIdentifiantFils, FrereDeMemeIdentifiant) {
+  const TCasIdentifiant& k = GetParam();
+  const uint32_t LCommun = E.Professeur();
+  const std::vector<uint32_t> LSecond{k.MemesRessources ? LCommun : E.Professeur()};
+  const std::vector<uint32_t> f = Famille({{k.Premier, {LCommun}}, {k.Second, LSecond}});
+  const UString r = Passe();
+  const UString LFaute =
+      u"TVerificateurIdentifiantCoursFils>TXiCours>" + U(std::to_string(f[0])) + u">";
+  EXPECT_EQ(TexteContient(r, LFaute), k.Faute) << VersUtf8(r);
+  ASSERT_NE(Lire(f[0]), nullptr) << VersUtf8(r);
+  ASSERT_NE(Lire(f[1]), nullptr) << VersUtf8(r);
+  if (!k.Faute) {
+    EXPECT_EQ(Lire(f[0])->IdentifiantCours, 77u);
+    return;
+  }
+  EXPECT_TRUE(TexteContient(r, u"Frère de même identifiant (" + U(std::to_string(f[1])) + u")"))
+      << VersUtf8(r);
+  // The first son tested gives the identifier up (the service may give it
+  // a fresh one); its brother keeps it.
+  EXPECT_NE(Lire(f[0])->IdentifiantCours, 77u);
+  EXPECT_EQ(Lire(f[1])->IdentifiantCours, 77u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regles, CasIdentifiantFils,
+    ::testing::Values(TCasIdentifiant{"QuinzaineMemesRessources", TypeGenrePeriode::SemaineA,
+                                      TypeGenrePeriode::SemaineB, true, false},
+                      TCasIdentifiant{"QuinzaineRessourcesDifferentes", TypeGenrePeriode::SemaineA,
+                                      TypeGenrePeriode::SemaineB, false, true},
+                      TCasIdentifiant{"ToutesSemaines", TypeGenrePeriode::SemaineAB,
+                                      TypeGenrePeriode::SemaineAB, false, true}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+// The subjects a class gets from a course need their class-subject
+// relation; the report names each missing pair and changes nothing.
+TEST_F(VerificateurCours, RelationClasseMatiereManquanteSignaleeSeulement) {
+  TypeMatiere m;
+  E.B()->XiMatiere()->ValeursParDefaut(m);
+  m.Code = u"MA";
+  m.Libelle = u"Maths";
+  const uint32_t LMatiere = E.B()->XiMatiere()->CreerArticle(m);
+  const uint32_t k1 = E.Classe(), k2 = E.Classe();
+  TypeRelationClasseMatiere x;
+  E.B()->XiRelationClasseMatiere()->ValeursParDefaut(x);
+  x.NumeroClasse = k2;
+  x.NumeroMatiere = LMatiere;
+  E.B()->XiRelationClasseMatiere()->CreerArticle(x);
+  const uint32_t n = E.Cours(1, 1, SemainesDe(1, 10),
+                             {{TypeGenreRessource::Professeur, Prof},
+                              {TypeGenreRessource::Classe, k1},
+                              {TypeGenreRessource::Classe, k2}});
+  Modifier(n, [&](TypeCours& c) { c.NumeroMatiere = LMatiere; });
+  const UString r = Passe();
+  const auto Ligne = [&](uint32_t k) {
+    return u" Classe " + U(std::to_string(k)) + u" Matiere " + U(std::to_string(LMatiere)) + u" !!";
+  };
+  EXPECT_TRUE(TexteContient(r, u"** Manque Relation Classe Matiere Cours " + U(std::to_string(n)) +
+                                   u" **. Manque appel à"))
+      << VersUtf8(r);
+  EXPECT_TRUE(TexteContient(r, Ligne(k1))) << VersUtf8(r);
+  EXPECT_FALSE(TexteContient(r, Ligne(k2))) << VersUtf8(r);
+  ASSERT_NE(Lire(n), nullptr);
+  EXPECT_EQ(E.B()->XiRelationClasseMatiere()->ChercherRelation(k1, LMatiere), 0u);
+}
+
+// The single-rule class methods run through the patchers' registry.
+TEST_F(VerificateurCours, MethodesDeClasseDisponibles) {
+  for (const char16_t* m :
+       {u"VerifierDomainesCoursHorsPotentiel", u"VerifierIdentifiantCoursFils",
+        u"VerifierPrecisionDeGroupeSiUnSeulProfesseur", u"VerifierChoixSemaineNonVide"}) {
+    IPtr<IErreur> LMere;
+    ExecuterRegleVerification(E.B(), u"TVerificateurCours", m, LMere);
+    const UString r = LMere ? TexteCompletErreur(LMere) : UString();
+    EXPECT_FALSE(TexteContient(r, u"non disponible")) << VersUtf8(m) << VersUtf8(r);
+  }
+}
+
+// A son's class its father lacks goes into the father; the son, placed,
+// is first unplaced. Run alone for the patchers.
+TEST_F(VerificateurCours, RessourceDeFilsAjouteeAuPere) {
+  const uint32_t f = Famille({{TypeGenrePeriode::SemaineAB, {}}}).at(0);
+  const uint32_t p = Lire(f)->NumeroCoursPere, k = E.Classe();
+  E.Relier(f, {TypeGenreRessource::Classe, k}, SemainesDe(1, 10));
+  IPtr<IErreur> LMere;
+  ExecuterRegleVerification(E.B(), u"TVerificateurCours", u"VerifierRessourcesDeCoursFils", LMere);
+  ASSERT_TRUE(LMere);
+  const UString r = TexteCompletErreur(LMere);
+  EXPECT_TRUE(TexteContient(r, u"TVerificateurRessourcesDeCoursFils>TXiCours>" +
+                                   U(std::to_string(f)) +
+                                   u"> Cours fils avec ressources pas dans le père"))
+      << VersUtf8(r);
+  ASSERT_NE(Lire(f), nullptr) << VersUtf8(r);
+  EXPECT_EQ(Lire(f)->Etat, TypeEtatCours::APoser);
+  bool LDansPere = false;
+  TXiRelationCoursRessource* t = E.B()->XiRelationCoursRessource();
+  for (uint32_t x : t->ListerRelationsDuCours(p))
+    LDansPere |= t->Article(x).GenreRessource == TypeGenreRessource::Classe &&
+                 t->Article(x).NumeroRessource == k;
+  EXPECT_TRUE(LDansPere) << VersUtf8(r);
+}
+
+// Run alone: a precise group name on the one teacher of a course, that the
+// national services did not give, is cleared; a course without any keeps
+// itself (the check used to find an empty name equal to the national
+// services' empty one and delete the course at the second attempt).
+TEST_F(VerificateurCours, PrecisionDeGroupeDUnSeulProfesseurVidee) {
+  const uint32_t n = Cours(), LSansNom = Cours(3);
+  const uint32_t x = E.B()->XiRelationCoursRessource()->ListerRelationsDuCours(n).at(0);
+  TypeRelationCoursRessource y = E.B()->XiRelationCoursRessource()->Article(x);
+  y.NomGroupe = u"G1";
+  ASSERT_TRUE(E.B()->XiRelationCoursRessource()->DoModifier(x, &y));
+  IPtr<IErreur> LMere;
+  ExecuterRegleVerification(E.B(), u"TVerificateurCours",
+                            u"VerifierPrecisionDeGroupeSiUnSeulProfesseur", LMere);
+  ASSERT_TRUE(LMere);
+  const UString r = TexteCompletErreur(LMere);
+  EXPECT_TRUE(TexteContient(r, u"RÉSUMÉ CORRECTIONS")) << VersUtf8(r);
+  EXPECT_TRUE(TexteContient(r,
+                            u"Cours à un seul prof non fils avec une précision de Groupe non "
+                            u"issue des services GEP"))
+      << VersUtf8(r);
+  EXPECT_TRUE(E.B()->XiRelationCoursRessource()->Article(x).NomGroupe.empty());
+  ASSERT_NE(Lire(n), nullptr);
+  EXPECT_NE(Lire(LSansNom), nullptr);
+  EXPECT_FALSE(TexteContient(r, u">TXiCours>" + U(std::to_string(LSansNom)) + u">")) << VersUtf8(r);
 }
 
 }  // namespace

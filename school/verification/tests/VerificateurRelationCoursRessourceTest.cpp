@@ -5,6 +5,10 @@
 #include <functional>
 
 #include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/tests/EmploiDuTempsVerifieEssai.h"
@@ -98,7 +102,8 @@ TEST_F(RelationsCours, RelationDUnFilsSansAlternanceNiPonderation) {
 TEST_F(RelationsCours, ReglesSeulesParLeRegistre) {
   for (const char16_t* m :
        {u"VerifierComposantesGroupeDeRelation", u"VerifierDomaineRelationHorsPotentiel",
-        u"VerifierDoublonsRelationsCoursRessource"}) {
+        u"VerifierDoublonsRelationsCoursRessource",
+        u"VerifierPeriodeDomaineDeRelationCoursRessource"}) {
     SCOPED_TRACE(VersUtf8(m));
     EXPECT_TRUE(TRegistreReglesVerification::Trouver(u"TVerificateurRelationCoursRessource", m));
   }
@@ -110,6 +115,79 @@ TEST_F(RelationsCours, ReglesSeulesParLeRegistre) {
   ASSERT_TRUE(LMere);
   EXPECT_TRUE(DansTexte(TexteCompletErreur(LMere), u"RÉSUMÉ CORRECTIONS"));
   EXPECT_EQ(Relations(c).size(), 1u);
+}
+
+// A calendar of two periods, weeks 1 to 5 and 6 to 10: a relation keeps
+// the periods it holds whole; one holding none whole is reported and kept
+// (the course would lose the resource). Run alone for the patchers.
+TEST_F(RelationsCours, RelationSurPeriodesCompletes) {
+  TypeCalendrier k{0, u"K", {}, 1};
+  const uint32_t LCalendrier = E.B()->XiCalendrier()->CreerArticle(k);
+  for (const TypeDomaine& d : {SemainesDe(1, 5), SemainesDe(6, 10)}) {
+    TypePeriodeCalendrier p;
+    p.Libelle = u"P" + d.ToString();
+    p.DomainePeriode = d;
+    TypeRelationAlternancePeriodeCalendrierCalendrier x;
+    x.NumeroAlternance = E.Modele.NumeroAlternance;
+    x.NumeroPeriodeCalendrier = E.B()->XiPeriodeCalendrier()->CreerArticle(p);
+    x.NumeroCalendrier = LCalendrier;
+    E.B()->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(x);
+  }
+  const uint32_t LProf = E.Professeur();
+  const uint32_t c = E.Cours(1, 1, SemainesDe(1, 10), {{TypeGenreRessource::Professeur, LProf}});
+  TypeCours x = E.B()->XiCours()->Article(c);
+  x.NumeroCalendrier = LCalendrier;
+  ASSERT_TRUE(E.B()->XiCours()->DoModifier(c, &x));
+  E.Relier(c, {TypeGenreRessource::Classe, C1}, SemainesDe(1, 7));
+  E.Relier(c, {TypeGenreRessource::Classe, C2}, SemainesDe(3, 4));
+  IPtr<IErreur> LMere;
+  ExecuterRegleVerification(E.B(), u"TVerificateurRelationCoursRessource",
+                            u"VerifierPeriodeDomaineDeRelationCoursRessource", LMere);
+  ASSERT_TRUE(LMere);
+  const UString r = TexteCompletErreur(LMere);
+  EXPECT_TRUE(DansTexte(r, u"DomaineRelation pas sur une période complète")) << VersUtf8(r);
+  EXPECT_TRUE(DansTexte(r, u"Modification article impossible (aucune période complète)"))
+      << VersUtf8(r);
+  const auto Domaine = [&](TypeGenreRessource g, uint32_t n) {
+    return T()->Article(RelationDe(c, g, n)).DomaineRelation;
+  };
+  EXPECT_EQ(Domaine(TypeGenreRessource::Professeur, LProf), SemainesDe(1, 10));
+  EXPECT_EQ(Domaine(TypeGenreRessource::Classe, C1), SemainesDe(1, 5));
+  ASSERT_NE(RelationDe(c, TypeGenreRessource::Classe, C2), 0u);
+  EXPECT_EQ(Domaine(TypeGenreRessource::Classe, C2), SemainesDe(3, 4));
+}
+
+// A fortnight son holding a resource over part of its weeks while its
+// father has two fortnight sons of one identifier: the relation goes; the
+// same without a fortnight brother stands.
+TEST_F(RelationsCours, RessourcePartielleDeFilsDeQuinzaine) {
+  for (bool LFrere : {true, false}) {
+    SCOPED_TRACE(LFrere);
+    const uint32_t p = E.Cours(1, 2, SemainesDe(1, 10), {});
+    std::vector<uint32_t> LFils;
+    for (TypeGenrePeriode k : {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB}) {
+      const uint32_t f = E.Cours(0, 1, SemainesDe(1, 10), {});
+      TypeCours c = E.B()->XiCours()->Article(f);
+      c.Parente = TypeParenteCours::CoursFils;
+      c.NumeroCoursPere = p;
+      c.Periode = k;
+      c.IdentifiantCours = LFrere ? 5 : (k == TypeGenrePeriode::SemaineA ? 6 : 7);
+      ASSERT_TRUE(E.B()->XiCours()->DoModifier(f, &c));
+      TypeRelationCours x;
+      x.NumeroCoursPere = p;
+      x.NumeroCoursFils = f;
+      E.B()->XiRelationCours()->CreerArticle(x);
+      LFils.push_back(f);
+    }
+    E.Relier(LFils[0], {TypeGenreRessource::Classe, C1}, SemainesDe(1, 5));
+    const uint32_t n = RelationDe(LFils[0], TypeGenreRessource::Classe, C1);
+    const UString r = Passe();
+    const UString LTexte =
+        u"Cours fils " + U(std::to_string(LFils[0])) + u" (père " + U(std::to_string(p)) +
+        u") avec ressource partielle ([1..5] pour cours [1..10]) dûe à bug 11241";
+    EXPECT_EQ(DansTexte(r, LTexte), LFrere) << VersUtf8(r);
+    EXPECT_EQ(T()->ArticleExiste(n), !LFrere) << VersUtf8(r);
+  }
 }
 
 }  // namespace
