@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/timetable/TableSco_Cours.h"

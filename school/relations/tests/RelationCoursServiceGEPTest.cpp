@@ -351,11 +351,16 @@ TEST_F(RelationCoursServiceGEP, SupprimerCorrespondancesRessource) {
                                            : c.Reference == 2 ? H
                                                               : 0);
     EXPECT_EQ(Existe(L), !c.Dereference);
-    if (c.Genre == Classe)
+    if (c.Genre == Classe) {
       EXPECT_EQ(Base->XiClasse()->Article(K).NumeroDivisionGEP, c.Dereference ? 0u : Division);
-    if (c.Genre == Groupe) EXPECT_EQ(GAppels.front(), "GroupeGEP.ModifierTraite " + N(GroupeGEP));
-    if (c.Genre == Groupe) EXPECT_EQ(Base->XiGroupe()->Article(G).NumeroGroupeGEP, 0u);
-    if (!c.Dereference) EXPECT_TRUE(GAppels.empty());
+    }
+    if (c.Genre == Groupe) {
+      EXPECT_EQ(GAppels.front(), "GroupeGEP.ModifierTraite " + N(GroupeGEP));
+      EXPECT_EQ(Base->XiGroupe()->Article(G).NumeroGroupeGEP, 0u);
+    }
+    if (!c.Dereference) {
+      EXPECT_TRUE(GAppels.empty());
+    }
   }
   // A group without national group changes nothing, not even its courses.
   const uint32_t G = this->Groupe(u"SANS", 0, {});

@@ -16,19 +16,12 @@
 namespace tessaron {
 namespace {
 
-// The verifiers not built yet (workbook and homework attachments).
+// The verifiers not built yet (homework attachments).
 const std::set<std::u16string_view> KVerificateursNonConstruits{
-    u"TVerificateurMemoCours", u"TVerificateurCahierDeTexte", u"TVerificateurContenuDeCours",
     u"TVerificateurRelationDocumentJointTAF"};
 
-// The rules the patch list names whose check is not built yet.
-const std::set<std::u16string_view> KReglesNonConstruites{
-    u"VerifierPrecisionDeGroupeSiUnSeulProfesseur",
-    u"VerifierPeriodeDomaineDeRelationCoursRessource",
-    u"VerifierSiAnnulationsInvalides",
-    u"VerifierGroupeCreeDansKIV",
-    u"VerifierCoeherenceServiceDeRelation",
-    u"VerifierDomainesCoursHorsPotentiel"};
+// The rules the patch list names whose check is not built yet: none.
+const std::set<std::u16string_view> KReglesNonConstruites{};
 
 TEST(ListeComplete, ChaqueLigneDeclareeSaufLesNonConstruites) {
   size_t LDeclarees = 0;
