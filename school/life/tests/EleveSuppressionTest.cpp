@@ -26,6 +26,8 @@
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_LettreEnvoyee.h"
 #include "school/model/life/TableSco_MemoEleve.h"
+#include "school/model/life/TableSco_RelationRencontreResponsable.h"
+#include "school/model/life/TableSco_Rencontre.h"
 #include "school/model/life/TableSco_Retard.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
@@ -274,6 +276,53 @@ TEST_F(EleveSuppression, SesResponsablesDetaches) {
     EXPECT_TRUE(E.Base->XiResponsable()->ArticleExiste(LOncle));
     EXPECT_TRUE(L->ArticleExiste(LGarde));
   }
+}
+
+// A legal responsible detached from the pupil: the pupil's meeting it alone
+// attends goes, it leaves the one it shares, another pupil's stays; the
+// person stays when not asked to go.
+TEST_F(EleveSuppression, LeResponsableLegalDetacheQuitteSesRencontresDeLEleve) {
+  TXiRelationRencontreResponsable* LR = E.Base->XiRelationRencontreResponsable();
+  const auto Responsable = [&](const char16_t* ANom) {
+    uint32_t r = 0;
+    E.Service<IServiceResponsable>()->Creer(ANom, u"Jean", u"", 0, r);
+    return r;
+  };
+  const auto Rencontre = [&](uint32_t AEleve, std::initializer_list<uint32_t> AResponsables) {
+    TypeRencontre r;
+    E.Base->XiRencontre()->ValeursParDefaut(r);
+    r.NumeroEleve = AEleve;
+    const uint32_t m = E.Refs.Creer(E.Base->XiRencontre(), r);
+    for (uint32_t x : AResponsables) {
+      TypeRelationRencontreResponsable l;
+      l.NumeroRencontre = m;
+      l.NumeroResponsable = x;
+      E.Refs.Creer(LR, l);
+    }
+    return m;
+  };
+  const uint32_t n = E.Creer(u"Rencontre"), LAutre = E.Creer(u"Voisin");
+  const uint32_t LLegal = Responsable(u"Legal"), LTiers = Responsable(u"Tiers");
+  TypeRelationEleveResponsable l;
+  E.Base->XiRelationEleveResponsable()->ValeursParDefaut(l);
+  l.NumeroEleve = n;
+  l.NumeroResponsable = LLegal;
+  l.ResponsableLegal = 1;
+  E.Refs.Creer(E.Base->XiRelationEleveResponsable(), l);
+  const uint32_t LSeul = Rencontre(n, {LLegal});
+  const uint32_t LPartagee = Rencontre(n, {LLegal, LTiers});
+  const uint32_t LAilleurs = Rencontre(LAutre, {LLegal});
+
+  DetacherDeSonResponsableLegal(&*E.Base, n, 1, false);
+  EXPECT_EQ(E.Base->XiRelationEleveResponsable()->TrouverRelation(n, LLegal), 0u);
+  EXPECT_TRUE(E.Base->XiResponsable()->ArticleExiste(LLegal));
+  EXPECT_FALSE(E.Base->XiRencontre()->ArticleExiste(LSeul));
+  ASSERT_TRUE(E.Base->XiRencontre()->ArticleExiste(LPartagee));
+  EXPECT_EQ(LR->ListerResponsablesDeRencontre(LPartagee), std::vector<uint32_t>{LTiers});
+  EXPECT_EQ(LR->ListerResponsablesDeRencontre(LAilleurs), std::vector<uint32_t>{LLegal});
+  // Another rank, or a rank with no one, does nothing.
+  for (const uint32_t LRang : {1u, 3u}) DetacherDeSonResponsableLegal(&*E.Base, n, LRang, true);
+  EXPECT_TRUE(E.Base->XiResponsable()->ArticleExiste(LLegal));
 }
 
 // A lateness record, whose owner refuses, refuses the deletion: the pupil,
