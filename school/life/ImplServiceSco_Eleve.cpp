@@ -77,6 +77,7 @@
 #include "school/model/life/TableSco_Retard.h"
 #include "school/model/life/TableSco_StatutEleve.h"
 #include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresAbsenceEleve.h"
@@ -1421,6 +1422,24 @@ void SupprimerEleveDeclare(TAppelDeclare& a) {
   SupprimerEleve(a.Base, a.Numero, ParametreEleve<bool>(a, u"ASupprimerResponsablesIsoles"));
 }
 
+// --- Responsible persons.
+
+void DetacherDeSesResponsablesDeclare(TAppelDeclare& a) {
+  DetacherDeSesResponsables(a.Base, a.Numero,
+                            ParametreEleve<bool>(a, u"ASupprimerResponsableSiSansEleve"));
+}
+
+void DetacherDuResponsableDeclare(TAppelDeclare& a) {
+  DetacherDuResponsable(a.Base, a.Numero, ParametreEleve<uint32_t>(a, u"ANumeroResponsable"),
+                        ParametreEleve<bool>(a, u"ASupprimerResponsableSiSansEleve"));
+}
+
+void DetacherDeSonResponsableLegalDeclare(TAppelDeclare& a) {
+  DetacherDeSonResponsableLegal(a.Base, a.Numero,
+                                ParametreEleve<uint32_t>(a, u"AIndiceResponsable"),
+                                ParametreEleve<bool>(a, u"ASupprimerResponsableSiSansEleve"));
+}
+
 // --- Delegates.
 
 void ChangerStatutDelegueEleve(TAppelDeclare& a) {
@@ -1765,6 +1784,21 @@ const TDeclarationService& DeclarationServiceEleve() {
               .Genre = Modification,
               .ControlerParDefaut = false,
               .Remplacer = &SupprimerEleveDeclare},
+             {.Methode = u"DetacherDeSesResponsables",
+              .Genre = Modification,
+              .Remplacer = &DetacherDeSesResponsablesDeclare},
+             {.Methode = u"DetacherDuResponsable",
+              .Genre = Modification,
+              .ControlerParDefaut = false,
+              .Remplacer = &DetacherDuResponsableDeclare},
+             {.Methode = u"DetacherDeSonResponsableLegal",
+              .Genre = Modification,
+              .Remplacer = &DetacherDeSonResponsableLegalDeclare},
+             {.Methode = u"DetacherDeSonResponsableLegalTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .SansSucces = true,
+              .Remplacer = &DetacherDeSonResponsableLegalDeclare},
              {.Methode = u"ChangerStatutDelegue",
               .Genre = Modification,
               .Remplacer = &ChangerStatutDelegueEleve},
@@ -1970,6 +2004,12 @@ const TDeclarationService& DeclarationServiceEleve() {
                          .Parametre = l.Parametre,
                          .Table = l.Table,
                          .Controle = TypeControleLien::ZeroOuExistant});
+    // A remote caller names the person by its Ident; no check, since a person
+    // not linked to the pupil does nothing.
+    r.Liens.push_back(
+        {.Methode = u"DetacherDuResponsable",
+         .Parametre = u"ANumeroResponsable",
+         .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiResponsable(); }});
     r.Liens.push_back({.Methode = u"ModifierVilleNaissanceTableau",
                        .Parametre = u"ANumeroVille",
                        .Table = &VillesEleve,

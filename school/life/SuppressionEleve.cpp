@@ -143,68 +143,54 @@ IPtr<I> Proprietaire(TBaseXiSco* B, const char16_t* ANom) {
 }
 
 // What a step does with the pupil's articles.
-using TSuppression = std::function<void(TBaseXiSco*, uint32_t, const TArticles&)>;
+using TSuppression =
+    std::function<void(TBaseXiSco*, uint32_t, const TArticles&, const TChoixSuppressionEleve&)>;
 
 // The whole list in one call, the first refusal ending it.
 template <class I, auto AMethode>
 TSuppression EnUnAppel(const char16_t* ANom) {
-  return [ANom](TBaseXiSco* B, uint32_t, const TArticles& v) {
+  return [ANom](TBaseXiSco* B, uint32_t, const TArticles& v, const TChoixSuppressionEleve&) {
     (Proprietaire<I>(B, ANom).get()->*AMethode)(v, OOT_AnnulerSiErreur);
   };
 }
 
 template <class I>
 TSuppression ParTableau(const char16_t* ANom) {
-  return [ANom](TBaseXiSco* B, uint32_t, const TArticles& v) {
+  return [ANom](TBaseXiSco* B, uint32_t, const TArticles& v, const TChoixSuppressionEleve&) {
     Proprietaire<I>(B, ANom)->SupprimerTableau(v, OOT_AnnulerSiErreur);
   };
 }
 
 template <class I>
 TSuppression UnParUn(const char16_t* ANom) {
-  return [ANom](TBaseXiSco* B, uint32_t, const TArticles& v) {
+  return [ANom](TBaseXiSco* B, uint32_t, const TArticles& v, const TChoixSuppressionEleve&) {
     IPtr<I> s = Proprietaire<I>(B, ANom);
     for (uint32_t n : v) s->Supprimer(n);
   };
 }
 
 // A grade deleted with its assessment's aggregates brought up to date.
-void SupprimerNotes(TBaseXiSco* B, uint32_t, const TArticles& v) {
+void SupprimerNotes(TBaseXiSco* B, uint32_t, const TArticles& v, const TChoixSuppressionEleve&) {
   IPtr<IServiceNoteDEleve> s = Proprietaire<IServiceNoteDEleve>(B, u"IServiceNoteDEleve");
   for (uint32_t n : v) s->Supprimer(n, true);
 }
 
 // The visits the pupil accompanied keep their patient, without companion.
-void RetirerAccompagnateur(TBaseXiSco* B, uint32_t, const TArticles& v) {
+void RetirerAccompagnateur(TBaseXiSco* B, uint32_t, const TArticles& v,
+                           const TChoixSuppressionEleve&) {
   IPtr<IServicePassageInfirmerie> s =
       Proprietaire<IServicePassageInfirmerie>(B, u"IServicePassageInfirmerie");
   for (uint32_t n : v) s->ModifierAccompagnateur(n, 0);
 }
 
 // The letters about or to the pupil, handled by their service at once.
-void OterDesLettres(TBaseXiSco* B, uint32_t AEleve, const TArticles&) {
+void OterDesLettres(TBaseXiSco* B, uint32_t AEleve, const TArticles&,
+                    const TChoixSuppressionEleve&) {
   Proprietaire<IServiceLettreEnvoyee>(B, u"IServiceLettreEnvoyee")
       ->GererSuppressionCibleOuDestinataire(GI_Eleve, AEleve);
 }
 
-// The deletion's choice for the persons it leaves without a pupil, read by
-// the responsibles' step (the walk's steps take no option).
-bool GSupprimerResponsablesIsoles = false;
-
-class TChoixResponsablesIsoles {
- public:
-  explicit TChoixResponsablesIsoles(bool AChoix) : FAncien(GSupprimerResponsablesIsoles) {
-    GSupprimerResponsablesIsoles = AChoix;
-  }
-  ~TChoixResponsablesIsoles() { GSupprimerResponsablesIsoles = FAncien; }
-  TChoixResponsablesIsoles(const TChoixResponsablesIsoles&) = delete;
-  TChoixResponsablesIsoles& operator=(const TChoixResponsablesIsoles&) = delete;
-
- private:
-  bool FAncien;
-};
-
-void OterDesSMS(TBaseXiSco* B, uint32_t AEleve, const TArticles&) {
+void OterDesSMS(TBaseXiSco* B, uint32_t AEleve, const TArticles&, const TChoixSuppressionEleve&) {
   Proprietaire<IServiceSMSEnvoye>(B, u"IServiceSMSEnvoye")
       ->GererSuppressionCibleOuDestinataire(GI_Eleve, AEleve);
 }
@@ -263,8 +249,8 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
       {u"IServiceRencontreDirect", ParEleve(&B_::XiRencontre),
        ParTableau<IServiceRencontreDirect>(u"IServiceRencontreDirect")},
       {u"IServiceRelationEleveResponsable", ParEleve(&B_::XiRelationEleveResponsable),
-       [](B_* B, uint32_t e, const TArticles&) {
-         DetacherDeSesResponsables(B, e, GSupprimerResponsablesIsoles);
+       [](B_* B, uint32_t e, const TArticles&, const TChoixSuppressionEleve& AChoix) {
+         DetacherDeSesResponsables(B, e, AChoix.SupprimerResponsablesIsoles);
        }},
       {u"IServiceModificationRessource", RessourceEx(&B_::XiModificationRessource),
        ParTableau<IServiceModificationRessource>(u"IServiceModificationRessource")},
@@ -288,7 +274,7 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
        UnParUn<IServiceRelationEleveJeuCoefficient>(u"IServiceRelationEleveJeuCoefficient")},
       // The exam record's service deletes nothing of its own: at table level.
       {u"IServiceInfosBrevetEleve", ParEleve(&B_::XiInfosBrevetEleve),
-       [](B_* B, uint32_t, const TArticles& v) {
+       [](B_* B, uint32_t, const TArticles& v, const TChoixSuppressionEleve&) {
          for (uint32_t n : v) B->XiInfosBrevetEleve()->Supprimer(n);
        }},
       {u"IServiceAbsenceEleve", ParEleve(&B_::XiAbsenceEleve),
@@ -345,13 +331,13 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
       {u"IServiceRelationEvaluationEleve", ParEleve(&B_::XiRelationEvaluationEleve),
        ParTableau<IServiceRelationEvaluationEleve>(u"IServiceRelationEvaluationEleve")},
       {u"IServiceRelationElevePilierDeCompetence", ParEleve(&B_::XiRelationElevePilierDeCompetence),
-       [](B_* B, uint32_t, const TArticles& v) {
+       [](B_* B, uint32_t, const TArticles& v, const TChoixSuppressionEleve&) {
          Proprietaire<IServiceRelationElevePilierDeCompetence>(
              B, u"IServiceRelationElevePilierDeCompetence")
              ->SupprimerTableau(v, true, OOT_AnnulerSiErreur);
        }},
       {u"IServiceRelationEleveSousItem", ParEleve(&B_::XiRelationEleveSousItem),
-       [](B_* B, uint32_t, const TArticles& v) {
+       [](B_* B, uint32_t, const TArticles& v, const TChoixSuppressionEleve&) {
          Proprietaire<IServiceRelationEleveSousItem>(B, u"IServiceRelationEleveSousItem")
              ->SupprimerTableau(v, true, OOT_AnnulerSiErreur);
        }},
@@ -395,12 +381,13 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresHistorique() {
 }
 
 void ExecuterEtapes(TBaseXiSco* B, uint32_t AEleve,
-                    const std::vector<TEtapeSuppressionEleve>& AEtapes) {
+                    const std::vector<TEtapeSuppressionEleve>& AEtapes,
+                    const TChoixSuppressionEleve& AChoix = {}) {
   for (const TEtapeSuppressionEleve& s : AEtapes) {
     const TArticles v = s.Articles(B, AEleve);
     if (v.empty()) continue;
     if (!s.Supprimer) LeverNonRecense(s.Proprietaire);
-    s.Supprimer(B, AEleve, v);
+    s.Supprimer(B, AEleve, v, AChoix);
   }
 }
 
@@ -549,6 +536,7 @@ void DetacherDesRencontresDeLEleve(TBaseXiSco* B, uint32_t AEleve, uint32_t ARes
 void DetacherDeSonResponsableLegal(TBaseXiSco* ABase, uint32_t AEleve, uint32_t ARang,
                                    bool ASupprimerSiSansEleve) {
   if (ARang != 1 && ARang != 2) return;
+  TCustomXi::VerifierArticleExiste(ABase->XiEleve(), AEleve, false);
   TXiRelationEleveResponsable* t = ABase->XiRelationEleveResponsable();
   const uint32_t LRelation = t->TrouverParRangLegal(AEleve, ARang);
   if (LRelation == 0) return;
@@ -559,6 +547,20 @@ void DetacherDeSonResponsableLegal(TBaseXiSco* ABase, uint32_t AEleve, uint32_t 
   DetacherDesRencontresDeLEleve(ABase, AEleve, LResponsable);
   ServiceRequis<IServiceRelationEleveResponsable>(ABase)->Supprimer(LRelation);
   LPortee.Valider();
+}
+
+void DetacherDuResponsable(TBaseXiSco* ABase, uint32_t AEleve, uint32_t AResponsable,
+                           bool ASupprimerSiSansEleve) {
+  TXiRelationEleveResponsable* t = ABase->XiRelationEleveResponsable();
+  const uint32_t LRelation = t->TrouverRelation(AEleve, AResponsable);
+  if (LRelation == 0) return;
+  TCustomXi::VerifierArticleExiste(t, LRelation, false);
+  if (SupprimerSiSeulEleve(ABase, AResponsable, ASupprimerSiSansEleve)) return;
+  const uint32_t LRang = t->Article(LRelation).ResponsableLegal;
+  if (LRang == 1 || LRang == 2)
+    DetacherDeSonResponsableLegal(ABase, AEleve, LRang, ASupprimerSiSansEleve);
+  else
+    ServiceRequis<IServiceRelationEleveResponsable>(ABase)->Supprimer(LRelation);
 }
 
 void DetacherDeSesResponsables(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerSiSansEleve) {
@@ -577,7 +579,7 @@ void DetacherDeSesResponsables(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprim
 
 void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsablesIsoles) {
   using namespace suppression_eleve;
-  const TChoixResponsablesIsoles LChoix(ASupprimerResponsablesIsoles);
+  const TChoixSuppressionEleve LChoix{.SupprimerResponsablesIsoles = ASupprimerResponsablesIsoles};
   TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
   TCustomXi::VerifierArticleExiste(ABase->XiEleve(), AEleve, false);
   const TypeEleve e = ABase->XiEleve()->Article(AEleve);
@@ -587,7 +589,7 @@ void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsab
   ExecuterEtapes(ABase, AEleve, EtapesChoixEtFamilles());
   LEleves->EnleverContraintesDelegue(AEleve, false, 1.0);
   EnleverDeSesClasses(ABase, AEleve);
-  ExecuterEtapes(ABase, AEleve, EtapesApresAppartenances());
+  ExecuterEtapes(ABase, AEleve, EtapesApresAppartenances(), LChoix);
   GarderHistorique(ABase, AEleve, e);
   SupprimerDossierMedical(ABase, e);
   ExecuterEtapes(ABase, AEleve, EtapesApresHistorique());
@@ -623,7 +625,7 @@ void ExecuterEtapeSuppressionEleve(TBaseXiSco* ABase, uint32_t AEleve, UStringVi
 
 void NettoyerDelegue(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsablesIsoles) {
   using namespace suppression_eleve;
-  const TChoixResponsablesIsoles LChoix(ASupprimerResponsablesIsoles);
+  const TChoixSuppressionEleve LChoix{.SupprimerResponsablesIsoles = ASupprimerResponsablesIsoles};
   TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
   TCustomXi::VerifierArticleExiste(ABase->XiEleve(), AEleve, false);
   ExecuterEtapes(ABase, AEleve, EtapesChoixEtFamilles());
@@ -631,7 +633,7 @@ void NettoyerDelegue(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsa
   std::vector<TEtapeSuppressionEleve> LEtapes;
   for (const TEtapeSuppressionEleve& s : EtapesApresAppartenances())
     if (!GardeParDelegue(s)) LEtapes.push_back(s);
-  ExecuterEtapes(ABase, AEleve, LEtapes);
+  ExecuterEtapes(ABase, AEleve, LEtapes, LChoix);
   SupprimerDossierMedical(ABase, ABase->XiEleve()->Article(AEleve));
   LPortee.Valider();
 }

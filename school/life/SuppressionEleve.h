@@ -20,13 +20,20 @@ namespace tessaron {
 
 class TBaseXiSco;
 
+// What the deletion was asked, for the steps that depend on it.
+struct TChoixSuppressionEleve {
+  // A responsible person whose only pupil this is goes whole.
+  bool SupprimerResponsablesIsoles = false;
+};
+
 // One step of the walk: the owner's interface, the pupil's articles in its
 // table, and what is done with them (nil: the owner is served by no
 // service yet, so that articles found refuse the deletion).
 struct TEtapeSuppressionEleve {
   const char16_t* Proprietaire;
   std::function<std::vector<uint32_t>(TBaseXiSco* ABase, uint32_t AEleve)> Articles;
-  std::function<void(TBaseXiSco* ABase, uint32_t AEleve, const std::vector<uint32_t>& AArticles)>
+  std::function<void(TBaseXiSco* ABase, uint32_t AEleve, const std::vector<uint32_t>& AArticles,
+                     const TChoixSuppressionEleve& AChoix)>
       Supprimer;
 };
 
@@ -34,7 +41,7 @@ struct TEtapeSuppressionEleve {
 const std::vector<TEtapeSuppressionEleve>& EtapesSuppressionEleve();
 
 // The steps of that owner alone, for what the exit and the year change
-// take away of the pupil as the deletion does.
+// take away of the pupil as the deletion does (with the default choice).
 void ExecuterEtapeSuppressionEleve(TBaseXiSco* ABase, uint32_t AEleve, UStringView AProprietaire);
 
 // In a transaction: the photo, the referring tables, the history moved to
@@ -46,9 +53,16 @@ void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsab
 // The pupil's link to its legal responsible of that rank (1 or 2; another
 // rank does nothing) goes, with its meetings of the pupil (a meeting it alone
 // attends deleted, otherwise its link to it); a person whose only pupil this
-// is goes whole instead when ASupprimerSiSansEleve.
+// is goes whole instead when ASupprimerSiSansEleve. A number of no pupil
+// raises EExceptionArticleInexistant.
 void DetacherDeSonResponsableLegal(TBaseXiSco* ABase, uint32_t AEleve, uint32_t ARang,
                                    bool ASupprimerSiSansEleve);
+// The pupil's link to that person, if any, goes: as above when the person is
+// a legal responsible, otherwise the link alone (its meetings untouched); the
+// person goes whole instead when this is its only pupil and
+// ASupprimerSiSansEleve.
+void DetacherDuResponsable(TBaseXiSco* ABase, uint32_t AEleve, uint32_t AResponsable,
+                           bool ASupprimerSiSansEleve);
 // In a transaction: the legal responsibles of rank 1 and 2 as above, then
 // the other persons' links (their meetings untouched), a person left without
 // a pupil deleted when ASupprimerSiSansEleve.

@@ -325,6 +325,81 @@ TEST_F(EleveSuppression, LeResponsableLegalDetacheQuitteSesRencontresDeLEleve) {
   EXPECT_TRUE(E.Base->XiResponsable()->ArticleExiste(LLegal));
 }
 
+// The detachments as the service serves them: a person not linked does
+// nothing; a person of rank 0 loses its link alone, its meeting with the
+// pupil kept; a legal responsible leaves its meeting of the pupil and stays
+// when not asked to go; a person whose only pupil this is goes whole when
+// asked; the array form counts no success.
+TEST_F(EleveSuppression, LesDetachementsDuService) {
+  TXiRelationEleveResponsable* L = E.Base->XiRelationEleveResponsable();
+  TXiRelationRencontreResponsable* LR = E.Base->XiRelationRencontreResponsable();
+  const auto Responsable = [&](const char16_t* ANom) {
+    uint32_t r = 0;
+    E.Service<IServiceResponsable>()->Creer(ANom, u"Jean", u"", 0, r);
+    return r;
+  };
+  const auto Lier = [&](uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
+    TypeRelationEleveResponsable l;
+    L->ValeursParDefaut(l);
+    l.NumeroEleve = AEleve;
+    l.NumeroResponsable = AResponsable;
+    l.ResponsableLegal = ARang;
+    return E.Refs.Creer(L, l);
+  };
+  const auto Rencontre = [&](uint32_t AEleve, uint32_t AResponsable) {
+    TypeRencontre r;
+    E.Base->XiRencontre()->ValeursParDefaut(r);
+    r.NumeroEleve = AEleve;
+    const uint32_t m = E.Refs.Creer(E.Base->XiRencontre(), r);
+    TypeRelationRencontreResponsable l;
+    l.NumeroRencontre = m;
+    l.NumeroResponsable = AResponsable;
+    E.Refs.Creer(LR, l);
+    return m;
+  };
+  const IPtr<IServiceEleve> s = E.Eleves();
+  const uint32_t n = E.Creer(u"Detache"), f = E.Creer(u"Frere");
+  const uint32_t LPere = Responsable(u"Pere"), LMere = Responsable(u"Mere");
+  const uint32_t LOncle = Responsable(u"Oncle"), LVoisin = Responsable(u"Voisin");
+  Lier(n, LPere, 1);
+  Lier(n, LMere, 2);
+  Lier(f, LMere, 2);
+  Lier(n, LOncle, 0);
+  const uint32_t LAvecOncle = Rencontre(n, LOncle);
+  const uint32_t LAvecPere = Rencontre(n, LPere);
+
+  s->DetacherDuResponsable(n, LVoisin, true);
+  EXPECT_EQ(L->ListerParEleve(n).size(), 3u);
+
+  s->DetacherDuResponsable(n, LOncle, false);
+  EXPECT_EQ(L->TrouverRelation(n, LOncle), 0u);
+  EXPECT_TRUE(E.Base->XiResponsable()->ArticleExiste(LOncle));
+  EXPECT_TRUE(E.Base->XiRencontre()->ArticleExiste(LAvecOncle));
+
+  s->DetacherDuResponsable(n, LPere, false);
+  EXPECT_EQ(L->TrouverRelation(n, LPere), 0u);
+  EXPECT_TRUE(E.Base->XiResponsable()->ArticleExiste(LPere));
+  EXPECT_FALSE(E.Base->XiRencontre()->ArticleExiste(LAvecPere));
+
+  s->DetacherDeSonResponsableLegal(n, 3, true);
+  EXPECT_NE(L->TrouverRelation(n, LMere), 0u);
+  const std::vector<uint32_t> LFratrie{n, f};
+  IPtr<IResultatOperationTableau> r =
+      As<IResultatOperationTableau>(s->DetacherDeSonResponsableLegalTableau(
+          LFratrie, 2, true, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->GetNbSucces(), 0);
+  EXPECT_TRUE(L->ListerParEleve(n).empty());
+  EXPECT_TRUE(L->ListerParEleve(f).empty());
+  // Shared by two pupils when the first went, alone with the second: gone.
+  EXPECT_FALSE(E.Base->XiResponsable()->ArticleExiste(LMere));
+}
+
+// The whole detachment through the service: an unknown pupil is refused.
+TEST_F(EleveSuppression, DetacherUnInconnuEstRefuse) {
+  EXPECT_THROW(E.Eleves()->DetacherDeSesResponsables(999, false), EExceptionArticleInexistant);
+}
+
 // A lateness record, whose owner refuses, refuses the deletion: the pupil,
 // its absence and grade, logins and exam record stay.
 TEST_F(EleveSuppression, UnProprietaireQuiRefuseRefuseTout) {
