@@ -404,6 +404,10 @@ void CreerServicePourClassePrev(TBaseXiSco* B, uint32_t R, uint32_t C) {
                                TypeDuree()) == 0;
   uint32_t P = 0;
   ServicesPrev(B)->CreerSurModele(s, P);
+  // A top service is its own father: the table's root of a row of father 0
+  // is 0, so that row would match no relation and its automatic head count
+  // would read as 0.
+  ServicesPrev(B)->ModifierPere(P, true, P);
   LiensServices(B)->Creer(P, R, n);
   if (EstPereActifAvecDuree(B->XiServicePrevisionnel()->Article(P)))
     ServicesPrev(B)->CreerFilsDePere(P, false);

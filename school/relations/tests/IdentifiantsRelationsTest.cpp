@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "essais/RefusEssai.h"
 #include "foundation/services/InterfaceInvocable.h"
@@ -77,8 +78,9 @@ TEST(IdentifiantsRelations, ChaqueInterfaceDeclareeSousSonGuid) {
   }
 }
 
-// Every association service declared answers on a base's list under its
-// interface's row, the local-only ones refusing a remote call.
+// Every association service of the table but the course links is declared
+// here and answers on a base's list under its interface's row, each under a
+// GUID of its own, the local-only ones refusing a remote call.
 TEST(IdentifiantsRelations, ChaqueServiceConstruitRepondSousSonGuid) {
   TBaseScoEssai Base;
   TListeProxiesServicesInvocables Proxies;
@@ -86,12 +88,12 @@ TEST(IdentifiantsRelations, ChaqueServiceConstruitRepondSousSonGuid) {
   CreerServicesDeclares(&Proxies, nullptr, &*Base);
   std::map<TGUID, std::u16string_view> LParGuid;
   for (const TIdentifiantRelation& r : IdentifiantsRelations()) LParGuid[Guid(r)] = r.Interface;
-  int LConstruits = 0;
+  std::set<TGUID> LConstruits;
   for (const TDeclarationService* d : ServicesDeclares()) {
     if (!d->Nom.starts_with(u"TServiceRelation")) continue;
     SCOPED_TRACE(VersUtf8(d->Nom));
-    ++LConstruits;
     ASSERT_TRUE(LParGuid.contains(d->Interface));
+    EXPECT_TRUE(LConstruits.insert(d->Interface).second);
     EXPECT_EQ(u"I" + d->Nom.substr(1), LParGuid[d->Interface]);
     IPtr<IProxyServiceInvocable> p = Proxies.GetProxy(d->Interface);
     ASSERT_TRUE(p);
@@ -101,7 +103,15 @@ TEST(IdentifiantsRelations, ChaqueServiceConstruitRepondSousSonGuid) {
     EXPECT_EQ(Refus([&] { Proxies.InvoquerViaProxy(d->Interface, 3, LReponse, {}, {}, nullptr); }),
               "L'invocation à distance n'est pas autorisée pour ce type de service");
   }
-  EXPECT_GE(LConstruits, 6);
+  // The course links are declared by the course services (school/courses),
+  // above this program.
+  const std::set<std::u16string_view> LDesCours = {u"IServiceRelationConseilCoursMaintenu",
+                                                   u"IServiceRelationCoursEtiquette",
+                                                   u"IServiceRelationCoursSubstitut"};
+  for (const auto& [LGuid, LInterface] : LParGuid)
+    EXPECT_NE(LConstruits.contains(LGuid), LDesCours.contains(LInterface))
+        << VersUtf8(UString(LInterface));
+  EXPECT_EQ(LConstruits.size() + LDesCours.size(), 99u);
   TypeOctets LReponse;
   EXPECT_NE(Refus([&] {
               Proxies.InvoquerViaProxy(TGUID::Depuis("{00000000-0000-0000-0000-000000000099}"), 3,

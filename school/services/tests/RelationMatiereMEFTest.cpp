@@ -7,6 +7,7 @@
 // key; a deactivated one has no link and no forecast service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -321,6 +322,29 @@ TEST_F(RelationMatiereMEF, CreerManuelleUneRelationParMEF) {
   EXPECT_EQ(Invariant(), "");
 }
 
+// 6A holds a second MEF of 25 pupils: one service of 6A serves the subject
+// in both, 50 pupils. Deactivating the second relation unlinks it and
+// recomputes its head count; a head count set by hand is kept.
+TEST_F(RelationMatiereMEF, DesactiverRecalculeLEffectifDuServicePartage) {
+  const uint32_t LMEFB = AutreMEF();
+  const uint32_t R = Nouvelle(MEF, 1), RB = Nouvelle(LMEFB, 1);
+  uint32_t P = 0;
+  for (uint32_t x : ServicesDe(R))
+    if (L(x).NumeroClassePrev == Classe) P = x;
+  ASSERT_NE(P, 0u);
+  const std::vector<uint32_t> LDeB = ServicesDe(RB);
+  ASSERT_NE(std::find(LDeB.begin(), LDeB.end(), P), LDeB.end());
+  ASSERT_EQ(L(P).Effectif, 50u);
+  SR()->GererActivation(RB, false);
+  EXPECT_EQ(L(P).Effectif, 25u);
+  SR()->GererActivation(RB, true);
+  EXPECT_EQ(L(P).Effectif, 50u);
+  S()->ModifierEffectif(P, 40);
+  SR()->GererActivation(RB, false);
+  EXPECT_EQ(L(P).Effectif, 40u);
+  EXPECT_EQ(Invariant(), "");
+}
+
 // The class-MEF head count and the MEF's departure from a forecast class.
 TEST_F(RelationMatiereMEF, EffectifEtDepartDUnMEFDeLaClasse) {
   const uint32_t R = Nouvelle(MEF, 1);
@@ -331,10 +355,13 @@ TEST_F(RelationMatiereMEF, EffectifEtDepartDUnMEFDeLaClasse) {
     if (L(P).NumeroClassePrev == Classe) LDe6A.push_back(P);
   ASSERT_EQ(LDe6A.size(), 1u);
   const uint32_t P = LDe6A.front();
-  const bool LAutomatique = q->EstEffectifDeServiceCoherent(P);
+  // The automatic head count is the class's 25 pupils of the MEF.
+  ASSERT_EQ(L(P).Effectif, 25u);
+  ASSERT_TRUE(q->EstEffectifDeServiceCoherent(P));
   s->ModifierEffectif(RelationClasse, 28);
   EXPECT_EQ(B()->XiRelationClassePrevMEF()->Article(RelationClasse).Effectif, 28u);
-  EXPECT_EQ(q->EstEffectifDeServiceCoherent(P), LAutomatique);
+  EXPECT_EQ(L(P).Effectif, 28u);
+  EXPECT_TRUE(q->EstEffectifDeServiceCoherent(P));
   // 6A's service served only that MEF: it goes; 6B's stays.
   s->Supprimer(RelationClasse);
   EXPECT_FALSE(B()->XiServicePrevisionnel()->ArticleExiste(P));
