@@ -1,8 +1,9 @@
 // The declaration shared by the links of items and sub-items to levels and
 // of those links to teachers and staff: Creer from the linked numbers,
 // CreerTableau (one Creer per element of its array, a partial creation
-// result on the service's own table), Supprimer of a deletable row and
-// SupprimerTableau; no check beyond the table's, no cascade.
+// result naming the failed elements on their own table), Supprimer of a
+// deletable row and SupprimerTableau; no check beyond the table's, no
+// cascade.
 #pragma once
 
 #include <utility>
@@ -37,11 +38,15 @@ inline TDeclarationService DeclarationLienNiveau(UString ANom, const TGUID& AInt
                      {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
   };
   // The array's elements are CreerTableau's, the number they stand for
-  // Creer's; the others both.
+  // Creer's; the others both. The failed elements CreerTableau lists are
+  // the array's: its result names them on their table, so that a remote
+  // caller reads them by their Idents.
   const UString LParElement = u"A" + ATableau.second;
+  const UString LElements = ATableau.first + u".Elements";
   for (const TLienNiveauDeclare& l : ALiens) {
     if (!l.Parametre.ends_with(u".Elements")) d.Liens.push_back({u"Creer", l.Parametre, l.Table});
     if (l.Parametre != LParElement) d.Liens.push_back({u"CreerTableau", l.Parametre, l.Table});
+    if (l.Parametre == LElements) d.Operations[1].TableResultat = l.Table;
   }
   return d;
 }

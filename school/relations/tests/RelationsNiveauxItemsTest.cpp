@@ -25,6 +25,7 @@
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
+#include "service/base/ResultatOperationTableau.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
@@ -234,8 +235,12 @@ TEST_F(ItemsDUnNiveau, CreerTableauSelonLaPolitique) {
     EXPECT_EQ(T()->NbArticles(), 3);
     std::vector<uint32_t> LEnErreur;
     NumerosEnErreurDeResultat(r, LEnErreur);
-    // The element of the array is listed, on the service's own table.
+    // The element of the array is listed, on the items' table: a remote
+    // caller reads it by the item's Ident.
     EXPECT_EQ(LEnErreur, std::vector<uint32_t>{Items[1]});
+    auto* LTableau = dynamic_cast<TResultatOperationTableau*>(r.get());
+    ASSERT_TRUE(LTableau);
+    EXPECT_EQ(LTableau->FTable, Base->XiCompetence());
   }
 }
 
