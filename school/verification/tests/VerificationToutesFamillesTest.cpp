@@ -20,6 +20,7 @@
 #include "school/model/settings/TableSco_CopieUtilisateur.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_SousMatiere.h"
+#include "school/queries/core/RequetesPlaces.h"
 #include "school/verification/VerificateurBaseSco.h"
 #include "school/verification/tests/GrilleEssai.h"
 #include "school/verification/tests/NotationEssai.h"
