@@ -131,6 +131,25 @@ std::vector<UString> VerificateursDeclares();
   [[maybe_unused]] static const bool TS_Verificateur_##AFonction = \
       ::tessaron::InscrireVerificateurDeclare(&AFonction)
 
+// Declares, and registers, TVerificateur<Nom> of table TXi<Nom> (the
+// function Verificateur<Nom>): ACorrecteurs is a braced list of correctors
+// in parentheses (or {} for none), the factories of its checks follow in
+// order.
+#define TS_VERIFICATEUR(Nom, ACorrecteurs, ...)                     \
+  const ::tessaron::TDeclarationVerificateur& Verificateur##Nom() { \
+    static const ::tessaron::TDeclarationVerificateur d{            \
+        u"TVerificateur" #Nom,                                      \
+        u"TXi" #Nom,                                                \
+        std::vector<::tessaron::TCorrecteurDeclare>                 \
+            ACorrecteurs,                                           \
+        {__VA_ARGS__}};                                             \
+    return d;                                                       \
+  }                                                                 \
+  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
+
+// A verifier whose only content is the reference correctors given.
+#define TS_VERIFICATEUR_REFERENCES(Nom, ...) TS_VERIFICATEUR(Nom, ({__VA_ARGS__}))
+
 // --- Checks run alone (the verifiers' single-check class methods).
 
 // Runs AVerification (owned from then on) alone on the table of the

@@ -209,17 +209,9 @@ uint32_t MotifRetardStandard(TBaseXiSco* ABase) {
   return ABase->XiMotifRetard()->GetNumeroMotifNonEncoreConnu();
 }
 
-#define TS_VERIFICATEUR_ABSENCES(Nom, ACorrecteurs, ...)                  \
-  const TDeclarationVerificateur& Verificateur##Nom() {                   \
-    static const TDeclarationVerificateur d{                              \
-        u"TVerificateur" #Nom, u"TXi" #Nom, ACorrecteurs, {__VA_ARGS__}}; \
-    return d;                                                             \
-  }                                                                       \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
 using TCorrecteurs = std::vector<TCorrecteurDeclare>;
 
-TS_VERIFICATEUR_ABSENCES(
+TS_VERIFICATEUR(
     AbsenceEleve,
     (TCorrecteurs{Suppression(u"NumeroEleve"), Modification(u"NumeroMotif", &MotifAbsenceStandard),
                   Modification(u"NumeroLettreType"), Modification(u"NumeroLettreTypeEntreprise"),
@@ -228,39 +220,36 @@ TS_VERIFICATEUR_ABSENCES(
     &FabriquerVerification<TVerificateurSuivisDAbsenceEleve>,
     &FabriquerVerification<TVerificateurChevauchementAbsenceEleve>,
     &FabriquerVerification<TVerificateurBornesAbsenceEleve>);
-TS_VERIFICATEUR_ABSENCES(
-    AbsenceInternat,
-    (TCorrecteurs{Suppression(u"NumeroEleve"), Modification(u"NumeroMotif", &MotifAbsenceStandard),
-                  Modification(u"NumeroLettreType"), Modification(u"NumeroSMSType")}),
-    &FabriquerVerification<TVerificateurSuivisDAbsenceInternat>);
-TS_VERIFICATEUR_ABSENCES(AbsenceRepas,
-                         (TCorrecteurs{Suppression(u"NumeroEleve"),
-                                       Modification(u"NumeroLettreType"),
-                                       Modification(u"NumeroSMSType"),
-                                       Modification(u"NumeroMotif", &MotifAbsenceStandard)}),
-                         &FabriquerVerification<TVerificateurSuivisDAbsenceRepas>);
-TS_VERIFICATEUR_ABSENCES(
-    Retard,
-    (TCorrecteurs{Suppression(u"NumeroEleve"), Modification(u"NumeroMotif", &MotifRetardStandard),
-                  Modification(u"NumeroLettreType"), Modification(u"NumeroLettreTypeEntreprise"),
-                  Modification(u"NumeroSMSType"), Modification(u"NumeroProfesseur"),
-                  Modification(u"NumeroPunition"),
-                  Modification(u"NumeroMotifParent", &MotifRetardStandard)}),
-    &FabriquerVerification<TVerificateurSuivisDeRetard>);
-TS_VERIFICATEUR_ABSENCES(
-    SuiviAbsenceRetard,
-    (TCorrecteurs{Suppression(u"NumeroElement"), Modification(u"NumeroLettreType"),
-                  Modification(u"NumeroSMSType"), Modification(u"Envoi.NumeroMedia"),
-                  Modification(u"Envoi.NumeroPersonnel"), Modification(u"Reponse.NumeroMedia"),
-                  Modification(u"Reponse.NumeroPersonnel")}));
-TS_VERIFICATEUR_ABSENCES(MotifAbsenceEleve, (TCorrecteurs{Modification(u"NumeroLettreType"),
-                                                          Modification(u"NumeroSMSType")}));
-TS_VERIFICATEUR_ABSENCES(MotifRetard, (TCorrecteurs{Modification(u"NumeroLettreType"),
-                                                    Modification(u"NumeroSMSType")}));
-TS_VERIFICATEUR_ABSENCES(Dispense, (TCorrecteurs{Suppression(u"NumeroEleve"),
-                                                 Suppression(u"NumeroMatiere")}));
-
-#undef TS_VERIFICATEUR_ABSENCES
+TS_VERIFICATEUR(AbsenceInternat,
+                (TCorrecteurs{Suppression(u"NumeroEleve"),
+                              Modification(u"NumeroMotif", &MotifAbsenceStandard),
+                              Modification(u"NumeroLettreType"), Modification(u"NumeroSMSType")}),
+                &FabriquerVerification<TVerificateurSuivisDAbsenceInternat>);
+TS_VERIFICATEUR(AbsenceRepas,
+                (TCorrecteurs{Suppression(u"NumeroEleve"), Modification(u"NumeroLettreType"),
+                              Modification(u"NumeroSMSType"),
+                              Modification(u"NumeroMotif", &MotifAbsenceStandard)}),
+                &FabriquerVerification<TVerificateurSuivisDAbsenceRepas>);
+TS_VERIFICATEUR(Retard,
+                (TCorrecteurs{
+                    Suppression(u"NumeroEleve"), Modification(u"NumeroMotif", &MotifRetardStandard),
+                    Modification(u"NumeroLettreType"), Modification(u"NumeroLettreTypeEntreprise"),
+                    Modification(u"NumeroSMSType"), Modification(u"NumeroProfesseur"),
+                    Modification(u"NumeroPunition"),
+                    Modification(u"NumeroMotifParent", &MotifRetardStandard)}),
+                &FabriquerVerification<TVerificateurSuivisDeRetard>);
+TS_VERIFICATEUR(SuiviAbsenceRetard,
+                (TCorrecteurs{Suppression(u"NumeroElement"), Modification(u"NumeroLettreType"),
+                              Modification(u"NumeroSMSType"), Modification(u"Envoi.NumeroMedia"),
+                              Modification(u"Envoi.NumeroPersonnel"),
+                              Modification(u"Reponse.NumeroMedia"),
+                              Modification(u"Reponse.NumeroPersonnel")}));
+TS_VERIFICATEUR(MotifAbsenceEleve,
+                (TCorrecteurs{Modification(u"NumeroLettreType"), Modification(u"NumeroSMSType")}));
+TS_VERIFICATEUR(MotifRetard,
+                (TCorrecteurs{Modification(u"NumeroLettreType"), Modification(u"NumeroSMSType")}));
+TS_VERIFICATEUR(Dispense,
+                (TCorrecteurs{Suppression(u"NumeroEleve"), Suppression(u"NumeroMatiere")}));
 
 }  // namespace
 

@@ -265,33 +265,22 @@ const TDeclarationVerificateur& VerificateurDossierProgression() {
 }
 TS_DECLARER_VERIFICATEUR(VerificateurDossierProgression);
 
-#define TS_VERIFICATEUR_REFERENCES_CAHIER(Nom, ...)             \
-  const TDeclarationVerificateur& Verificateur##Nom() {         \
-    static const TDeclarationVerificateur d{                    \
-        u"TVerificateur" #Nom, u"TXi" #Nom, {__VA_ARGS__}, {}}; \
-    return d;                                                   \
-  }                                                             \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
-TS_VERIFICATEUR_REFERENCES_CAHIER(RelationCahierDeTexteElement, Suppression(u"NumeroCahierDeTexte"),
-                                  Suppression(u"NumeroElementCDT"),
-                                  Modification(u"NumeroRelationDossierProgressionElement"));
-TS_VERIFICATEUR_REFERENCES_CAHIER(RelationDossierProgression, Suppression(u"NumeroPere"),
-                                  Suppression(u"NumeroFils"));
-TS_VERIFICATEUR_REFERENCES_CAHIER(RelationDossierProgressionElement,
-                                  Suppression(u"NumeroDossierProgression"),
-                                  Suppression(u"NumeroElementCDT"),
-                                  Suppression(u"NumeroProfesseur"));
-TS_VERIFICATEUR_REFERENCES_CAHIER(ModeleTravailAFaire, Suppression(u"NumeroProfesseur"));
-TS_VERIFICATEUR_REFERENCES_CAHIER(RelationTravailAFaireEleve, Suppression(u"NumeroEleve"),
-                                  Suppression(u"NumeroTravailAFaire"));
-TS_VERIFICATEUR_REFERENCES_CAHIER(RelationProgressionProfesseur, Suppression(u"NumeroProgression"),
-                                  Suppression(u"NumeroProfesseur"));
-TS_VERIFICATEUR_REFERENCES_CAHIER(VisaCahierDeTexte, Suppression(u"NumeroCahierDeTexte"),
-                                  Suppression(u"NumeroIndividu"));
-TS_VERIFICATEUR_REFERENCES_CAHIER(ContenuDeCours, Modification(u"NumeroCategorie"));
-
-#undef TS_VERIFICATEUR_REFERENCES_CAHIER
+TS_VERIFICATEUR_REFERENCES(RelationCahierDeTexteElement, Suppression(u"NumeroCahierDeTexte"),
+                           Suppression(u"NumeroElementCDT"),
+                           Modification(u"NumeroRelationDossierProgressionElement"));
+TS_VERIFICATEUR_REFERENCES(RelationDossierProgression, Suppression(u"NumeroPere"),
+                           Suppression(u"NumeroFils"));
+TS_VERIFICATEUR_REFERENCES(RelationDossierProgressionElement,
+                           Suppression(u"NumeroDossierProgression"),
+                           Suppression(u"NumeroElementCDT"), Suppression(u"NumeroProfesseur"));
+TS_VERIFICATEUR_REFERENCES(ModeleTravailAFaire, Suppression(u"NumeroProfesseur"));
+TS_VERIFICATEUR_REFERENCES(RelationTravailAFaireEleve, Suppression(u"NumeroEleve"),
+                           Suppression(u"NumeroTravailAFaire"));
+TS_VERIFICATEUR_REFERENCES(RelationProgressionProfesseur, Suppression(u"NumeroProgression"),
+                           Suppression(u"NumeroProfesseur"));
+TS_VERIFICATEUR_REFERENCES(VisaCahierDeTexte, Suppression(u"NumeroCahierDeTexte"),
+                           Suppression(u"NumeroIndividu"));
+TS_VERIFICATEUR_REFERENCES(ContenuDeCours, Modification(u"NumeroCategorie"));
 
 }  // namespace
 

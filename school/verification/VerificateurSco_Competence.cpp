@@ -196,53 +196,33 @@ const TDeclarationVerificateur& VerificateurInfosBrevetEleve() {
 }
 TS_DECLARER_VERIFICATEUR(VerificateurInfosBrevetEleve);
 
-#define TS_VERIFICATEUR_REFERENCES_COMPETENCE(Nom, ...)         \
-  const TDeclarationVerificateur& Verificateur##Nom() {         \
-    static const TDeclarationVerificateur d{                    \
-        u"TVerificateur" #Nom, u"TXi" #Nom, {__VA_ARGS__}, {}}; \
-    return d;                                                   \
-  }                                                             \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(Competence, Suppression(u"NumeroElementPilierDeCompetence"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(SousItem, Suppression(u"NumeroCompetence"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(ElementPilierDeCompetence,
-                                      Suppression(u"NumeroPilierDeCompetence"),
-                                      Suppression(u"NumeroPalier"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(RelationClassePilierDeCompetence,
-                                      Suppression(u"NumeroClasse"),
-                                      Suppression(u"NumeroPilierDeCompetence"),
-                                      Suppression(u"NumeroPalier"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(RelationPalierPilierDeCompetence,
-                                      Suppression(u"NumeroPalier"),
-                                      Suppression(u"NumeroPilierDeCompetence"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(RelationEvaluationSousItem, Suppression(u"NumeroEvaluation"),
-                                      Suppression(u"NumeroSousItem"),
-                                      Suppression(u"NumeroCompetence"),
-                                      Suppression(u"NumeroElementPilierDeCompetence"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(RelationItemNiveau, Suppression(u"NumeroNiveau"),
-                                      Suppression(u"NumeroItem"), Suppression(u"NumeroMatiereLVE"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(RelationItemNiveauPersonnel, Suppression(u"NumeroPersonnel"),
-                                      Suppression(u"NumeroRelationItemNiveau"),
-                                      Suppression(u"NumeroClasse"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(RelationItemNiveauProfesseur,
-                                      Suppression(u"NumeroProfesseur"),
-                                      Suppression(u"NumeroRelationItemNiveau"),
-                                      Suppression(u"NumeroClasse"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(RelationSousItemNiveau, Suppression(u"NumeroNiveau"),
-                                      Suppression(u"NumeroSousItem"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(RelationSousItemNiveauPersonnel,
-                                      Suppression(u"NumeroPersonnel"),
-                                      Suppression(u"NumeroRelationSousItemNiveau"),
-                                      Suppression(u"NumeroClasse"));
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(RelationSousItemNiveauProfesseur,
-                                      Suppression(u"NumeroProfesseur"),
-                                      Suppression(u"NumeroRelationSousItemNiveau"),
-                                      Suppression(u"NumeroClasse"));
+TS_VERIFICATEUR_REFERENCES(Competence, Suppression(u"NumeroElementPilierDeCompetence"));
+TS_VERIFICATEUR_REFERENCES(SousItem, Suppression(u"NumeroCompetence"));
+TS_VERIFICATEUR_REFERENCES(ElementPilierDeCompetence, Suppression(u"NumeroPilierDeCompetence"),
+                           Suppression(u"NumeroPalier"));
+TS_VERIFICATEUR_REFERENCES(RelationClassePilierDeCompetence, Suppression(u"NumeroClasse"),
+                           Suppression(u"NumeroPilierDeCompetence"), Suppression(u"NumeroPalier"));
+TS_VERIFICATEUR_REFERENCES(RelationPalierPilierDeCompetence, Suppression(u"NumeroPalier"),
+                           Suppression(u"NumeroPilierDeCompetence"));
+TS_VERIFICATEUR_REFERENCES(RelationEvaluationSousItem, Suppression(u"NumeroEvaluation"),
+                           Suppression(u"NumeroSousItem"), Suppression(u"NumeroCompetence"),
+                           Suppression(u"NumeroElementPilierDeCompetence"));
+TS_VERIFICATEUR_REFERENCES(RelationItemNiveau, Suppression(u"NumeroNiveau"),
+                           Suppression(u"NumeroItem"), Suppression(u"NumeroMatiereLVE"));
+TS_VERIFICATEUR_REFERENCES(RelationItemNiveauPersonnel, Suppression(u"NumeroPersonnel"),
+                           Suppression(u"NumeroRelationItemNiveau"), Suppression(u"NumeroClasse"));
+TS_VERIFICATEUR_REFERENCES(RelationItemNiveauProfesseur, Suppression(u"NumeroProfesseur"),
+                           Suppression(u"NumeroRelationItemNiveau"), Suppression(u"NumeroClasse"));
+TS_VERIFICATEUR_REFERENCES(RelationSousItemNiveau, Suppression(u"NumeroNiveau"),
+                           Suppression(u"NumeroSousItem"));
+TS_VERIFICATEUR_REFERENCES(RelationSousItemNiveauPersonnel, Suppression(u"NumeroPersonnel"),
+                           Suppression(u"NumeroRelationSousItemNiveau"),
+                           Suppression(u"NumeroClasse"));
+TS_VERIFICATEUR_REFERENCES(RelationSousItemNiveauProfesseur, Suppression(u"NumeroProfesseur"),
+                           Suppression(u"NumeroRelationSousItemNiveau"),
+                           Suppression(u"NumeroClasse"));
 // The levels' verifier declares nothing.
-TS_VERIFICATEUR_REFERENCES_COMPETENCE(NiveauDAcquisition);
-
-#undef TS_VERIFICATEUR_REFERENCES_COMPETENCE
+TS_VERIFICATEUR_REFERENCES(NiveauDAcquisition);
 
 }  // namespace
 

@@ -91,14 +91,6 @@ namespace {
 
 using namespace verification_documents;
 
-#define TS_VERIFICATEUR_VIE_SCOLAIRE(Nom, ACorrecteurs, ...)              \
-  const TDeclarationVerificateur& Verificateur##Nom() {                   \
-    static const TDeclarationVerificateur d{                              \
-        u"TVerificateur" #Nom, u"TXi" #Nom, ACorrecteurs, {__VA_ARGS__}}; \
-    return d;                                                             \
-  }                                                                       \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
 using TCorrecteurs = std::vector<TCorrecteurDeclare>;
 
 const TTextesCorrecteurValeurIndividu KTextesMemoEleve{&RS_ModificationMemoEleveEffectuee,
@@ -110,74 +102,64 @@ const TTextesCorrecteurValeurIndividu KTextesRelationObservationIndividu{
     &RS_ModificationRelationObservationIndividuEffectuee,
     &RS_ModificationRelationObservationIndividuImpossible};
 
-TS_VERIFICATEUR_VIE_SCOLAIRE(
-    DocumentJoint,
-    (TCorrecteurs{Suppression(u"LienExterne.NumeroFichierExterne"),
-                  Suppression(u"NumeroProfesseur")}),
-    &FabriquerVerification<TVerificateurGenreFichierExterneDeDocumentJoint>);
-TS_VERIFICATEUR_VIE_SCOLAIRE(DocJointEleve,
-                             (TCorrecteurs{Suppression(u"LienExterne.NumeroFichierExterne"),
-                                           Suppression(u"NumeroEleve"),
-                                           Modification(u"NumeroProprietaire")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(RelationDocJointEleveEvenementVS,
-                             (TCorrecteurs{Suppression(u"NumeroDocJointEleve"),
-                                           Suppression(u"NumeroEvenementVS")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(
-    Dossier, (TCorrecteurs{Suppression(u"NumeroEleve"), Suppression(u"NumeroObjetDossier"),
-                           Modification(u"NumeroPersonnel"), Modification(u"NumeroProfesseur"),
-                           Modification(u"NumeroLieuDossier"), Modification(u"NumeroVictime"),
-                           Modification(u"NumeroTemoin")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(ElementDossier, (TCorrecteurs{Suppression(u"NumeroDossier"),
-                                                           Suppression(u"NumeroElement")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(RelationDossierInfoMedical,
-                             (TCorrecteurs{Suppression(u"NumeroDossierMedical"),
-                                           Suppression(u"NumeroInfoMedicale")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(MemoEleve,
-                             (TCorrecteurs{
-                                 Suppression(u"NumeroEleve"),
-                                 CorrecteurPropre(u"NumeroIndividu",
-                                                  &CorrecteurValeurIndividu<KTextesMemoEleve>)}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(
-    ObservationIndividuEleve,
-    (TCorrecteurs{Suppression(u"NumeroObservation"),
-                  CorrecteurPropre(u"NumeroIndividu",
-                                   &CorrecteurValeurIndividu<KTextesObservationIndividuEleve>),
-                  Suppression(u"NumeroEleve"), Modification(u"NumeroPunition")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(
-    RelationObservationIndividu,
-    (TCorrecteurs{
-        Suppression(u"NumeroObservation"),
-        CorrecteurPropre(u"NumeroIndividu",
-                         &CorrecteurValeurIndividu<KTextesRelationObservationIndividu>)}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(
-    OrientationEleve,
-    (TCorrecteurs{Suppression(u"NumeroEleve"), Suppression(u"NumeroOrientation"),
-                  Modification(u"NumeroSpecialite"), Modification(u"NumeroEtablissement"),
-                  Modification(u"NumeroOption"), Modification(u"NumeroZone")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(PassageInfirmerie,
-                             (TCorrecteurs{Suppression(u"NumeroEleve"),
-                                           Modification(u"NumeroAccompagnateur"),
-                                           Modification(u"NumeroTypeIntervention"),
-                                           Modification(u"NumeroIssueIntervention")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(RelationActeMedicalPassageInfirmerie,
-                             (TCorrecteurs{Suppression(u"NumeroPassageInfirmerie"),
-                                           Suppression(u"NumeroActeMedical")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(RelationSymptomeMedicalPassageInfirmerie,
-                             (TCorrecteurs{Suppression(u"NumeroPassageInfirmerie"),
-                                           Suppression(u"NumeroSymptomeMedical")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(RelationBourseEleve, (TCorrecteurs{Suppression(u"NumeroBourse"),
-                                                                Suppression(u"NumeroEleve")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(RelationMatiereEleve, (TCorrecteurs{Suppression(u"NumeroMatiere"),
-                                                                 Suppression(u"NumeroEleve")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(RelationProfessionSituation,
-                             (TCorrecteurs{Suppression(u"NumeroProfession"),
-                                           Suppression(u"NumeroSituation")}));
-TS_VERIFICATEUR_VIE_SCOLAIRE(TrajetSite,
-                             (TCorrecteurs{Suppression(u"NumeroSiteA"),
-                                           Suppression(u"NumeroSiteB")}),
-                             &FabriquerVerification<TVerificateurSiteAEtBDeTrajetSite>);
-
-#undef TS_VERIFICATEUR_VIE_SCOLAIRE
+TS_VERIFICATEUR(DocumentJoint,
+                (TCorrecteurs{Suppression(u"LienExterne.NumeroFichierExterne"),
+                              Suppression(u"NumeroProfesseur")}),
+                &FabriquerVerification<TVerificateurGenreFichierExterneDeDocumentJoint>);
+TS_VERIFICATEUR(DocJointEleve,
+                (TCorrecteurs{Suppression(u"LienExterne.NumeroFichierExterne"),
+                              Suppression(u"NumeroEleve"), Modification(u"NumeroProprietaire")}));
+TS_VERIFICATEUR(RelationDocJointEleveEvenementVS,
+                (TCorrecteurs{Suppression(u"NumeroDocJointEleve"),
+                              Suppression(u"NumeroEvenementVS")}));
+TS_VERIFICATEUR(Dossier,
+                (TCorrecteurs{Suppression(u"NumeroEleve"), Suppression(u"NumeroObjetDossier"),
+                              Modification(u"NumeroPersonnel"), Modification(u"NumeroProfesseur"),
+                              Modification(u"NumeroLieuDossier"), Modification(u"NumeroVictime"),
+                              Modification(u"NumeroTemoin")}));
+TS_VERIFICATEUR(ElementDossier,
+                (TCorrecteurs{Suppression(u"NumeroDossier"), Suppression(u"NumeroElement")}));
+TS_VERIFICATEUR(RelationDossierInfoMedical, (TCorrecteurs{Suppression(u"NumeroDossierMedical"),
+                                                          Suppression(u"NumeroInfoMedicale")}));
+TS_VERIFICATEUR(MemoEleve,
+                (TCorrecteurs{Suppression(u"NumeroEleve"),
+                              CorrecteurPropre(u"NumeroIndividu",
+                                               &CorrecteurValeurIndividu<KTextesMemoEleve>)}));
+TS_VERIFICATEUR(ObservationIndividuEleve,
+                (TCorrecteurs{
+                    Suppression(u"NumeroObservation"),
+                    CorrecteurPropre(u"NumeroIndividu",
+                                     &CorrecteurValeurIndividu<KTextesObservationIndividuEleve>),
+                    Suppression(u"NumeroEleve"), Modification(u"NumeroPunition")}));
+TS_VERIFICATEUR(RelationObservationIndividu,
+                (TCorrecteurs{Suppression(u"NumeroObservation"),
+                              CorrecteurPropre(
+                                  u"NumeroIndividu",
+                                  &CorrecteurValeurIndividu<KTextesRelationObservationIndividu>)}));
+TS_VERIFICATEUR(OrientationEleve,
+                (TCorrecteurs{Suppression(u"NumeroEleve"), Suppression(u"NumeroOrientation"),
+                              Modification(u"NumeroSpecialite"),
+                              Modification(u"NumeroEtablissement"), Modification(u"NumeroOption"),
+                              Modification(u"NumeroZone")}));
+TS_VERIFICATEUR(PassageInfirmerie,
+                (TCorrecteurs{Suppression(u"NumeroEleve"), Modification(u"NumeroAccompagnateur"),
+                              Modification(u"NumeroTypeIntervention"),
+                              Modification(u"NumeroIssueIntervention")}));
+TS_VERIFICATEUR(RelationActeMedicalPassageInfirmerie,
+                (TCorrecteurs{Suppression(u"NumeroPassageInfirmerie"),
+                              Suppression(u"NumeroActeMedical")}));
+TS_VERIFICATEUR(RelationSymptomeMedicalPassageInfirmerie,
+                (TCorrecteurs{Suppression(u"NumeroPassageInfirmerie"),
+                              Suppression(u"NumeroSymptomeMedical")}));
+TS_VERIFICATEUR(RelationBourseEleve,
+                (TCorrecteurs{Suppression(u"NumeroBourse"), Suppression(u"NumeroEleve")}));
+TS_VERIFICATEUR(RelationMatiereEleve,
+                (TCorrecteurs{Suppression(u"NumeroMatiere"), Suppression(u"NumeroEleve")}));
+TS_VERIFICATEUR(RelationProfessionSituation,
+                (TCorrecteurs{Suppression(u"NumeroProfession"), Suppression(u"NumeroSituation")}));
+TS_VERIFICATEUR(TrajetSite,
+                (TCorrecteurs{Suppression(u"NumeroSiteA"), Suppression(u"NumeroSiteB")}),
+                &FabriquerVerification<TVerificateurSiteAEtBDeTrajetSite>);
 
 }  // namespace
 

@@ -253,35 +253,23 @@ IPtr<ICorrecteurArticle> CorrecteurNiveauDeClasseHistorique(const UString& ACham
   return Nouveau<TCorrecteurNiveauDeClasseHistorique>(AChamp);
 }
 
-#define TS_VERIFICATEUR_HISTORIQUE(Nom, ACorrecteurs, ...)                \
-  const TDeclarationVerificateur& Verificateur##Nom() {                   \
-    static const TDeclarationVerificateur d{                              \
-        u"TVerificateur" #Nom, u"TXi" #Nom, ACorrecteurs, {__VA_ARGS__}}; \
-    return d;                                                             \
-  }                                                                       \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
 using TCorrecteurs = std::vector<TCorrecteurDeclare>;
 
-TS_VERIFICATEUR_HISTORIQUE(
-    Historique,
-    (TCorrecteurs{Suppression(u"IdentHistoriquePere"), Suppression(u"NumeroEleve"),
-                  Modification(u"NumeroMatiere"), Suppression(u"NumeroMetaMatiere"),
-                  Suppression(u"NumeroProfesseur"), Modification(u"NumeroEtablissement"),
-                  Suppression(u"NumeroClasse"), Suppression(u"NumeroNiveau")}),
-    &FabriquerVerification<TVerificateurEstPereHistorique>);
-TS_VERIFICATEUR_HISTORIQUE(EleveHistorique, {},
-                           &FabriquerVerification<TVerificateurDoublonDateNaissanceZero>);
-TS_VERIFICATEUR_HISTORIQUE(ClasseHistorique,
-                           (TCorrecteurs{CorrecteurPropre(u"NumeroNiveau",
-                                                          &CorrecteurNiveauDeClasseHistorique)}));
-TS_VERIFICATEUR_HISTORIQUE(ProfesseurHistorique, (TCorrecteurs{Modification(u"NumeroCivilite")}));
-TS_VERIFICATEUR_HISTORIQUE(PersonnelHistorique, (TCorrecteurs{Modification(u"NumeroCivilite"),
-                                                              Modification(u"NumeroFonction")}));
-TS_VERIFICATEUR_HISTORIQUE(SessionDeStageHistorique,
-                           (TCorrecteurs{Suppression(u"NumeroTypeDeStage")}));
-
-#undef TS_VERIFICATEUR_HISTORIQUE
+TS_VERIFICATEUR(Historique,
+                (TCorrecteurs{Suppression(u"IdentHistoriquePere"), Suppression(u"NumeroEleve"),
+                              Modification(u"NumeroMatiere"), Suppression(u"NumeroMetaMatiere"),
+                              Suppression(u"NumeroProfesseur"),
+                              Modification(u"NumeroEtablissement"), Suppression(u"NumeroClasse"),
+                              Suppression(u"NumeroNiveau")}),
+                &FabriquerVerification<TVerificateurEstPereHistorique>);
+TS_VERIFICATEUR(EleveHistorique, {}, &FabriquerVerification<TVerificateurDoublonDateNaissanceZero>);
+TS_VERIFICATEUR(ClasseHistorique,
+                (TCorrecteurs{
+                    CorrecteurPropre(u"NumeroNiveau", &CorrecteurNiveauDeClasseHistorique)}));
+TS_VERIFICATEUR(ProfesseurHistorique, (TCorrecteurs{Modification(u"NumeroCivilite")}));
+TS_VERIFICATEUR(PersonnelHistorique,
+                (TCorrecteurs{Modification(u"NumeroCivilite"), Modification(u"NumeroFonction")}));
+TS_VERIFICATEUR(SessionDeStageHistorique, (TCorrecteurs{Suppression(u"NumeroTypeDeStage")}));
 
 }  // namespace
 

@@ -133,35 +133,25 @@ const TInscriptionRegleVerification KFantomesEvenements{
 
 namespace {
 
-#define TS_VERIFICATEUR_INTERNET(Nom, ...)                      \
-  const TDeclarationVerificateur& Verificateur##Nom() {         \
-    static const TDeclarationVerificateur d{                    \
-        u"TVerificateur" #Nom, u"TXi" #Nom, {__VA_ARGS__}, {}}; \
-    return d;                                                   \
-  }                                                             \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
-TS_VERIFICATEUR_INTERNET(InternetRelationActualitePublic, Suppression(u"NumeroInternetActualite"),
-                         Suppression(u"NumeroPublic"));
-TS_VERIFICATEUR_INTERNET(InternetRelationEvenementPublic, Suppression(u"NumeroInternetEvenement"),
-                         Suppression(u"NumeroPublic"));
+TS_VERIFICATEUR_REFERENCES(InternetRelationActualitePublic, Suppression(u"NumeroInternetActualite"),
+                           Suppression(u"NumeroPublic"));
+TS_VERIFICATEUR_REFERENCES(InternetRelationEvenementPublic, Suppression(u"NumeroInternetEvenement"),
+                           Suppression(u"NumeroPublic"));
 constexpr auto KAuteur = &CorrecteurValeurIndividu<KTextesValeurIndividuArticle>;
-TS_VERIFICATEUR_INTERNET(InternetEvenement, CorrecteurPropre(u"NumeroIndividu", KAuteur),
-                         Suppression(u"NumeroRessourceAgenda"));
-TS_VERIFICATEUR_INTERNET(InternetInfosDiverses, Suppression(u"NumeroCategorie"),
-                         Modification(u"NumeroEnumere"),
-                         CorrecteurPropre(u"NumeroIndividu", KAuteur));
-TS_VERIFICATEUR_INTERNET(InternetListeReponse, Suppression(u"NumeroEnumere"));
-TS_VERIFICATEUR_INTERNET(InternetRelationRepasAliment, Suppression(u"NumeroInternetRepas"),
-                         Suppression(u"NumeroInternetAliment"));
-TS_VERIFICATEUR_INTERNET(InternetReponseQuest, Suppression(u"NumeroInternetInfosDiverses"),
-                         Suppression(u"NumeroEleve"));
-TS_VERIFICATEUR_INTERNET(Publication, Suppression(u"NumeroRessource"),
-                         Suppression(u"NumeroCalendrier"));
-TS_VERIFICATEUR_INTERNET(PublicationSurInternet, Suppression(u"IdentPere"));
-TS_VERIFICATEUR_INTERNET(StatsUtilisateurInternet, Suppression(u"NumeroUtilisateur"));
-
-#undef TS_VERIFICATEUR_INTERNET
+TS_VERIFICATEUR_REFERENCES(InternetEvenement, CorrecteurPropre(u"NumeroIndividu", KAuteur),
+                           Suppression(u"NumeroRessourceAgenda"));
+TS_VERIFICATEUR_REFERENCES(InternetInfosDiverses, Suppression(u"NumeroCategorie"),
+                           Modification(u"NumeroEnumere"),
+                           CorrecteurPropre(u"NumeroIndividu", KAuteur));
+TS_VERIFICATEUR_REFERENCES(InternetListeReponse, Suppression(u"NumeroEnumere"));
+TS_VERIFICATEUR_REFERENCES(InternetRelationRepasAliment, Suppression(u"NumeroInternetRepas"),
+                           Suppression(u"NumeroInternetAliment"));
+TS_VERIFICATEUR_REFERENCES(InternetReponseQuest, Suppression(u"NumeroInternetInfosDiverses"),
+                           Suppression(u"NumeroEleve"));
+TS_VERIFICATEUR_REFERENCES(Publication, Suppression(u"NumeroRessource"),
+                           Suppression(u"NumeroCalendrier"));
+TS_VERIFICATEUR_REFERENCES(PublicationSurInternet, Suppression(u"IdentPere"));
+TS_VERIFICATEUR_REFERENCES(StatsUtilisateurInternet, Suppression(u"NumeroUtilisateur"));
 
 }  // namespace
 

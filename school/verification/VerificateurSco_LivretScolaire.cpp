@@ -265,33 +265,22 @@ const TDeclarationVerificateur& VerificateurRelationProfMetaMatiere() {
 }
 TS_DECLARER_VERIFICATEUR(VerificateurRelationProfMetaMatiere);
 
-#define TS_VERIFICATEUR_REFERENCES_LIVRET(Nom, ...)             \
-  const TDeclarationVerificateur& Verificateur##Nom() {         \
-    static const TDeclarationVerificateur d{                    \
-        u"TVerificateur" #Nom, u"TXi" #Nom, {__VA_ARGS__}, {}}; \
-    return d;                                                   \
-  }                                                             \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
-TS_VERIFICATEUR_REFERENCES_LIVRET(EnseignementLivretScolaire, Suppression(u"NumeroFiliere"),
-                                  Suppression(u"NumeroMetaMatiere"));
-TS_VERIFICATEUR_REFERENCES_LIVRET(EvaluationLivretScolaire, Suppression(u"NumeroEleve"),
-                                  Suppression(u"NumeroItemLivretScolaire"));
-TS_VERIFICATEUR_REFERENCES_LIVRET(ItemLivretScolaire,
-                                  Suppression(u"NumeroEnseignementLivretScolaire"));
-TS_VERIFICATEUR_REFERENCES_LIVRET(InfosLivretScolaireEleve, Suppression(u"NumeroEleve"),
-                                  Suppression(u"NumeroNiveau"),
-                                  Modification(u"NumeroAvisChefDetablissement"));
-TS_VERIFICATEUR_REFERENCES_LIVRET(MetaMatiere, Modification(u"NumeroPilierDeCompetence"));
-TS_VERIFICATEUR_REFERENCES_LIVRET(RelationOrientationNiveau, Suppression(u"NumeroNiveau"),
-                                  Suppression(u"NumeroOrientation"), Modification(u"NumeroNature"));
-TS_VERIFICATEUR_REFERENCES_LIVRET(RelationProfNiveau, Suppression(u"NumeroProf"),
-                                  Suppression(u"NumeroNiveau"));
-TS_VERIFICATEUR_REFERENCES_LIVRET(RelationProfesseurDiscipline, Suppression(u"NumeroProfesseur"),
-                                  Suppression(u"NumeroDiscipline"));
-TS_VERIFICATEUR_REFERENCES_LIVRET(Discipline, Modification(u"NumeroDisciplineGEP"));
-
-#undef TS_VERIFICATEUR_REFERENCES_LIVRET
+TS_VERIFICATEUR_REFERENCES(EnseignementLivretScolaire, Suppression(u"NumeroFiliere"),
+                           Suppression(u"NumeroMetaMatiere"));
+TS_VERIFICATEUR_REFERENCES(EvaluationLivretScolaire, Suppression(u"NumeroEleve"),
+                           Suppression(u"NumeroItemLivretScolaire"));
+TS_VERIFICATEUR_REFERENCES(ItemLivretScolaire, Suppression(u"NumeroEnseignementLivretScolaire"));
+TS_VERIFICATEUR_REFERENCES(InfosLivretScolaireEleve, Suppression(u"NumeroEleve"),
+                           Suppression(u"NumeroNiveau"),
+                           Modification(u"NumeroAvisChefDetablissement"));
+TS_VERIFICATEUR_REFERENCES(MetaMatiere, Modification(u"NumeroPilierDeCompetence"));
+TS_VERIFICATEUR_REFERENCES(RelationOrientationNiveau, Suppression(u"NumeroNiveau"),
+                           Suppression(u"NumeroOrientation"), Modification(u"NumeroNature"));
+TS_VERIFICATEUR_REFERENCES(RelationProfNiveau, Suppression(u"NumeroProf"),
+                           Suppression(u"NumeroNiveau"));
+TS_VERIFICATEUR_REFERENCES(RelationProfesseurDiscipline, Suppression(u"NumeroProfesseur"),
+                           Suppression(u"NumeroDiscipline"));
+TS_VERIFICATEUR_REFERENCES(Discipline, Modification(u"NumeroDisciplineGEP"));
 
 }  // namespace
 

@@ -572,55 +572,42 @@ uint32_t AlternanceReserveeRang1(TBaseXiSco* ABase) {
   return ABase->XiAlternance()->GetNumeroStd(OCA_Vide);
 }
 
-#define TS_DECLARATION_EDT(Nom, Correcteurs, ...)                           \
-  const TDeclarationVerificateur& Verificateur##Nom() {                     \
-    static const TDeclarationVerificateur d{u"TVerificateur" #Nom,          \
-                                            u"TXi" #Nom,                    \
-                                            std::vector<TCorrecteurDeclare> \
-                                                Correcteurs,                \
-                                            {__VA_ARGS__}};                 \
-    return d;                                                               \
-  }                                                                         \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
 template <class T>
 constexpr TFabriqueVerification F = &FabriquerVerification<T>;
 
-TS_DECLARATION_EDT(Matiere,
-                   ({Modification(u"NumeroMetaMatiere"), Modification(u"NumeroDiscipline")}),
-                   F<TVerificateurCodeEtLibelleMatiereSansTrim>,
-                   F<TVerificateurCorrespondanceUniquePourMatiere>);
-TS_DECLARATION_EDT(Salle, ({Modification(u"NumeroSite", &SitePrincipal)}),
-                   F<TVerificateurClesUniquesSansTrimDeSalle>);
-TS_DECLARATION_EDT(ContrainteMatiereClasse,
-                   ({Suppression(u"NumeroClasse"), Suppression(u"NumeroMatiere1"),
-                     Suppression(u"NumeroMatiere2")}),
-                   F<TVerificateurSymetriqueDeContrainteMatiereClasse>,
-                   F<TVerificateurContrainteMatiereClasseMaxHeuresNull>,
-                   F<TVerificateurContrainteMatiereClasseAucuneSuccessionImposee>);
-TS_DECLARATION_EDT(ContraintesClasse, ({}), F<TVerificateurUnSeulReferencementDeContraintesClasse>);
-TS_DECLARATION_EDT(ContraintesProfesseur, ({}),
-                   F<TVerificateurUnSeulReferencementDeContraintesProfesseur>);
-TS_DECLARATION_EDT(SaisiePrecision,
-                   ({Suppression(u"NumeroRelationCoursRessource"),
-                     Modification(u"NumeroPartitionImposee"),
-                     Modification(u"NumeroMatierePrecisee", &MatiereReservee),
-                     Modification(u"NumeroAlternancePrecisee", &AlternanceReserveeRang1),
-                     Modification(u"NumeroPonderationPrecisee", &PonderationReservee)}),
-                   F<TVerificateurPrecisionsSansProf>);
-TS_DECLARATION_EDT(LibelleHoraire, ({}), F<TVerificateurCoherencePlacesParJour>);
-TS_DECLARATION_EDT(SequenceHoraire, ({}), F<TVerificateurCoherenceSequenceParJour>);
-TS_DECLARATION_EDT(Recreation, ({}), F<TVerificateurDebordementDeGrille>);
-TS_DECLARATION_EDT(PrioriteRessourceGroupeDeSalles,
-                   ({Suppression(u"NumeroGroupeDeSalles"), Suppression(u"NumeroRessource")}),
-                   F<TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles>);
-TS_DECLARATION_EDT(RelationAssouplissementMatiereRessource,
-                   ({Suppression(u"NumeroRessource"), Suppression(u"NumeroMatiere")}),
-                   F<TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource>,
-                   F<TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource>);
-TS_DECLARATION_EDT(RelationSalles, ({Suppression(u"NumeroGroupe"), Suppression(u"NumeroSalle")}),
-                   F<TVerificateurNombreOccurencesGroupeDeRelationSalles>);
-#undef TS_DECLARATION_EDT
+TS_VERIFICATEUR(Matiere, ({Modification(u"NumeroMetaMatiere"), Modification(u"NumeroDiscipline")}),
+                F<TVerificateurCodeEtLibelleMatiereSansTrim>,
+                F<TVerificateurCorrespondanceUniquePourMatiere>);
+TS_VERIFICATEUR(Salle, ({Modification(u"NumeroSite", &SitePrincipal)}),
+                F<TVerificateurClesUniquesSansTrimDeSalle>);
+TS_VERIFICATEUR(ContrainteMatiereClasse,
+                ({Suppression(u"NumeroClasse"), Suppression(u"NumeroMatiere1"),
+                  Suppression(u"NumeroMatiere2")}),
+                F<TVerificateurSymetriqueDeContrainteMatiereClasse>,
+                F<TVerificateurContrainteMatiereClasseMaxHeuresNull>,
+                F<TVerificateurContrainteMatiereClasseAucuneSuccessionImposee>);
+TS_VERIFICATEUR(ContraintesClasse, ({}), F<TVerificateurUnSeulReferencementDeContraintesClasse>);
+TS_VERIFICATEUR(ContraintesProfesseur, ({}),
+                F<TVerificateurUnSeulReferencementDeContraintesProfesseur>);
+TS_VERIFICATEUR(SaisiePrecision,
+                ({Suppression(u"NumeroRelationCoursRessource"),
+                  Modification(u"NumeroPartitionImposee"),
+                  Modification(u"NumeroMatierePrecisee", &MatiereReservee),
+                  Modification(u"NumeroAlternancePrecisee", &AlternanceReserveeRang1),
+                  Modification(u"NumeroPonderationPrecisee", &PonderationReservee)}),
+                F<TVerificateurPrecisionsSansProf>);
+TS_VERIFICATEUR(LibelleHoraire, ({}), F<TVerificateurCoherencePlacesParJour>);
+TS_VERIFICATEUR(SequenceHoraire, ({}), F<TVerificateurCoherenceSequenceParJour>);
+TS_VERIFICATEUR(Recreation, ({}), F<TVerificateurDebordementDeGrille>);
+TS_VERIFICATEUR(PrioriteRessourceGroupeDeSalles,
+                ({Suppression(u"NumeroGroupeDeSalles"), Suppression(u"NumeroRessource")}),
+                F<TVerificateurValiditeGroupeDeSallesDePrioriteRessourceGroupeDeSalles>);
+TS_VERIFICATEUR(RelationAssouplissementMatiereRessource,
+                ({Suppression(u"NumeroRessource"), Suppression(u"NumeroMatiere")}),
+                F<TVerificateurRessourceVideDeRelationAssouplissementMatiereRessource>,
+                F<TVerificateurMatiereVideDeRelationAssouplissementMatiereRessource>);
+TS_VERIFICATEUR(RelationSalles, ({Suppression(u"NumeroGroupe"), Suppression(u"NumeroSalle")}),
+                F<TVerificateurNombreOccurencesGroupeDeRelationSalles>);
 
 TS_DECLARER_VERIFICATION_SEULE(TVerificateurMatiere, VerifierDoublonsCorrespondanceMatieres,
                                TVerificateurCorrespondanceUniquePourMatiere);

@@ -149,58 +149,45 @@ using namespace verification_punitions;
 const TTextesCorrecteurValeurIndividu KTextesSanction{&RS_ModificationSanctionEffectuee,
                                                       &RS_ModificationSanctionImpossible};
 
-#define TS_VERIFICATEUR_PUNITIONS(Nom, ACorrecteurs, ...)                 \
-  const TDeclarationVerificateur& Verificateur##Nom() {                   \
-    static const TDeclarationVerificateur d{                              \
-        u"TVerificateur" #Nom, u"TXi" #Nom, ACorrecteurs, {__VA_ARGS__}}; \
-    return d;                                                             \
-  }                                                                       \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
 using TCorrecteurs = std::vector<TCorrecteurDeclare>;
 
-TS_VERIFICATEUR_PUNITIONS(
-    Punition,
-    (TCorrecteurs{Suppression(u"NumeroEleve"), Suppression(u"NumeroNaturePunition"),
-                  Modification(u"NumeroPersonnelDemandeur"),
-                  Modification(u"NumeroProfesseurDemandeur"), Modification(u"NumeroObjetDossier"),
-                  Modification(u"NumeroLettreType"), Modification(u"NumeroSMSType"),
-                  Modification(u"NumeroMatiere")}),
-    &FabriquerVerification<TVerificateurProgrammationPunitionDePunition>,
-    &FabriquerVerification<TVerificateurDateDemandeeDePunition>,
-    &FabriquerVerification<TVerificateurProgrammationMultipleDePunition>);
-TS_VERIFICATEUR_PUNITIONS(ProgrammationPunition,
-                          (TCorrecteurs{Suppression(u"NumeroPunition"),
-                                        Modification(u"NumeroLieuDossier"),
-                                        Modification(u"NumeroPersonnelSurveillant"),
-                                        Modification(u"NumeroProfesseurSurveillant"),
-                                        Modification(u"NumeroReportPunition")}));
-TS_VERIFICATEUR_PUNITIONS(ReportPunition,
-                          (TCorrecteurs{Modification(u"NumeroLieuDossier"),
-                                        Modification(u"NumeroPersonnelSurveillant"),
-                                        Modification(u"NumeroProfesseurSurveillant")}));
-TS_VERIFICATEUR_PUNITIONS(NaturePunition, (TCorrecteurs{Modification(u"NumeroLettreType"),
-                                                        Modification(u"NumeroSMSType")}));
-TS_VERIFICATEUR_PUNITIONS(NatureSanction, (TCorrecteurs{Modification(u"NumeroLettreType"),
-                                                        Modification(u"NumeroSMSType")}));
-TS_VERIFICATEUR_PUNITIONS(
-    Sanction,
-    (TCorrecteurs{CorrecteurPropre(u"NumeroIndividu", &CorrecteurValeurIndividu<KTextesSanction>),
-                  Suppression(u"NumeroObjetDossier"), Suppression(u"NumeroNatureSanction"),
-                  Suppression(u"NumeroEleve"), Modification(u"NumeroPersonnel"),
-                  Modification(u"NumeroLettreType"), Modification(u"NumeroSMSType"),
-                  Modification(u"NumeroStructureAccueil")}));
-TS_VERIFICATEUR_PUNITIONS(RelationSanctionSanctionsPrecedentes,
-                          (TCorrecteurs{Suppression(u"NumeroSanction"),
-                                        Suppression(u"NumeroSanctionPrecedente")}));
-TS_VERIFICATEUR_PUNITIONS(ConvocationVieScolaire, (TCorrecteurs{Suppression(u"NumeroEleve"),
-                                                                Suppression(u"NumeroObjetDossier"),
-                                                                Modification(u"NumeroIndividu")}));
-TS_VERIFICATEUR_PUNITIONS(ConvocationVieScolaireEvenement,
-                          (TCorrecteurs{Suppression(u"NumeroConvocationVS"),
-                                        Suppression(u"NumeroGenreVS")}));
-
-#undef TS_VERIFICATEUR_PUNITIONS
+TS_VERIFICATEUR(Punition,
+                (TCorrecteurs{Suppression(u"NumeroEleve"), Suppression(u"NumeroNaturePunition"),
+                              Modification(u"NumeroPersonnelDemandeur"),
+                              Modification(u"NumeroProfesseurDemandeur"),
+                              Modification(u"NumeroObjetDossier"),
+                              Modification(u"NumeroLettreType"), Modification(u"NumeroSMSType"),
+                              Modification(u"NumeroMatiere")}),
+                &FabriquerVerification<TVerificateurProgrammationPunitionDePunition>,
+                &FabriquerVerification<TVerificateurDateDemandeeDePunition>,
+                &FabriquerVerification<TVerificateurProgrammationMultipleDePunition>);
+TS_VERIFICATEUR(ProgrammationPunition,
+                (TCorrecteurs{Suppression(u"NumeroPunition"), Modification(u"NumeroLieuDossier"),
+                              Modification(u"NumeroPersonnelSurveillant"),
+                              Modification(u"NumeroProfesseurSurveillant"),
+                              Modification(u"NumeroReportPunition")}));
+TS_VERIFICATEUR(ReportPunition, (TCorrecteurs{Modification(u"NumeroLieuDossier"),
+                                              Modification(u"NumeroPersonnelSurveillant"),
+                                              Modification(u"NumeroProfesseurSurveillant")}));
+TS_VERIFICATEUR(NaturePunition,
+                (TCorrecteurs{Modification(u"NumeroLettreType"), Modification(u"NumeroSMSType")}));
+TS_VERIFICATEUR(NatureSanction,
+                (TCorrecteurs{Modification(u"NumeroLettreType"), Modification(u"NumeroSMSType")}));
+TS_VERIFICATEUR(Sanction,
+                (TCorrecteurs{
+                    CorrecteurPropre(u"NumeroIndividu", &CorrecteurValeurIndividu<KTextesSanction>),
+                    Suppression(u"NumeroObjetDossier"), Suppression(u"NumeroNatureSanction"),
+                    Suppression(u"NumeroEleve"), Modification(u"NumeroPersonnel"),
+                    Modification(u"NumeroLettreType"), Modification(u"NumeroSMSType"),
+                    Modification(u"NumeroStructureAccueil")}));
+TS_VERIFICATEUR(RelationSanctionSanctionsPrecedentes,
+                (TCorrecteurs{Suppression(u"NumeroSanction"),
+                              Suppression(u"NumeroSanctionPrecedente")}));
+TS_VERIFICATEUR(ConvocationVieScolaire,
+                (TCorrecteurs{Suppression(u"NumeroEleve"), Suppression(u"NumeroObjetDossier"),
+                              Modification(u"NumeroIndividu")}));
+TS_VERIFICATEUR(ConvocationVieScolaireEvenement,
+                (TCorrecteurs{Suppression(u"NumeroConvocationVS"), Suppression(u"NumeroGenreVS")}));
 
 }  // namespace
 

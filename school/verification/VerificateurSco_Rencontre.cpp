@@ -89,45 +89,29 @@ uint32_t PeriodeCalendrierInitiale(TBaseXiSco* ABase) {
   return ABase->XiPeriodeCalendrier()->NumeroAnneeComplete();
 }
 
-#define TS_VERIFICATEUR_RENCONTRES(Nom, ACorrecteurs, ...)                \
-  const TDeclarationVerificateur& Verificateur##Nom() {                   \
-    static const TDeclarationVerificateur d{                              \
-        u"TVerificateur" #Nom, u"TXi" #Nom, ACorrecteurs, {__VA_ARGS__}}; \
-    return d;                                                             \
-  }                                                                       \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
 using TCorrecteurs = std::vector<TCorrecteurDeclare>;
 
-TS_VERIFICATEUR_RENCONTRES(SessionRencontre,
-                           (TCorrecteurs{Modification(u"NumeroPeriodeCalendrier",
-                                                      &PeriodeCalendrierInitiale)}));
-TS_VERIFICATEUR_RENCONTRES(Rencontre,
-                           (TCorrecteurs{Suppression(u"NumeroSessionRencontre"),
-                                         Suppression(u"NumeroEleve"),
-                                         Suppression(u"NumeroProfesseur")}),
-                           &FabriquerVerification<TVerificateurPlaceDeRencontreSiPlace>,
-                           &FabriquerVerification<TVerificateurPlaceDeRencontreSiNonPlace>);
-TS_VERIFICATEUR_RENCONTRES(
-    DisponibiliteRencontre,
-    (TCorrecteurs{Suppression(u"NumeroSessionRencontre"), Suppression(u"NumeroElement")}),
-    &FabriquerVerification<TVerificateurGenreElementDeDisponibiliteRencontre>);
-TS_VERIFICATEUR_RENCONTRES(RelationClasseSessionRencontre,
-                           (TCorrecteurs{Suppression(u"NumeroClasse"),
-                                         Suppression(u"NumeroSession")}));
-TS_VERIFICATEUR_RENCONTRES(RelationRencontreMatiere,
-                           (TCorrecteurs{Suppression(u"NumeroRencontre"),
-                                         Suppression(u"NumeroMatiere"),
-                                         Modification(u"NumeroMatiereUtilisateur")}));
-TS_VERIFICATEUR_RENCONTRES(RelationRencontreResponsable,
-                           (TCorrecteurs{Suppression(u"NumeroRencontre"),
-                                         Suppression(u"NumeroResponsable")}));
-TS_VERIFICATEUR_RENCONTRES(RelationSessionRencontreProfSalle,
-                           (TCorrecteurs{Suppression(u"NumeroProfesseur"),
-                                         Suppression(u"NumeroSalle"),
-                                         Suppression(u"NumeroSessionRencontre")}));
-
-#undef TS_VERIFICATEUR_RENCONTRES
+TS_VERIFICATEUR(SessionRencontre, (TCorrecteurs{Modification(u"NumeroPeriodeCalendrier",
+                                                             &PeriodeCalendrierInitiale)}));
+TS_VERIFICATEUR(Rencontre,
+                (TCorrecteurs{Suppression(u"NumeroSessionRencontre"), Suppression(u"NumeroEleve"),
+                              Suppression(u"NumeroProfesseur")}),
+                &FabriquerVerification<TVerificateurPlaceDeRencontreSiPlace>,
+                &FabriquerVerification<TVerificateurPlaceDeRencontreSiNonPlace>);
+TS_VERIFICATEUR(DisponibiliteRencontre,
+                (TCorrecteurs{Suppression(u"NumeroSessionRencontre"),
+                              Suppression(u"NumeroElement")}),
+                &FabriquerVerification<TVerificateurGenreElementDeDisponibiliteRencontre>);
+TS_VERIFICATEUR(RelationClasseSessionRencontre,
+                (TCorrecteurs{Suppression(u"NumeroClasse"), Suppression(u"NumeroSession")}));
+TS_VERIFICATEUR(RelationRencontreMatiere,
+                (TCorrecteurs{Suppression(u"NumeroRencontre"), Suppression(u"NumeroMatiere"),
+                              Modification(u"NumeroMatiereUtilisateur")}));
+TS_VERIFICATEUR(RelationRencontreResponsable,
+                (TCorrecteurs{Suppression(u"NumeroRencontre"), Suppression(u"NumeroResponsable")}));
+TS_VERIFICATEUR(RelationSessionRencontreProfSalle,
+                (TCorrecteurs{Suppression(u"NumeroProfesseur"), Suppression(u"NumeroSalle"),
+                              Suppression(u"NumeroSessionRencontre")}));
 
 }  // namespace
 

@@ -228,27 +228,18 @@ IPtr<ICorrecteurArticle> CorrecteurAuthentifiantDeMaitreDeStage(const UString& A
   return Nouveau<TCorrecteurAuthentifiantInitial>(KCorrecteurMaitreDeStage, AChamp);
 }
 
-#define TS_VERIFICATEUR_STAGES(Nom, ACorrecteurs, ...)                    \
-  const TDeclarationVerificateur& Verificateur##Nom() {                   \
-    static const TDeclarationVerificateur d{                              \
-        u"TVerificateur" #Nom, u"TXi" #Nom, ACorrecteurs, {__VA_ARGS__}}; \
-    return d;                                                             \
-  }                                                                       \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
 using TCorrecteurs = std::vector<TCorrecteurDeclare>;
 
-TS_VERIFICATEUR_STAGES(Stage,
-                       (TCorrecteurs{
-                           Suppression(u"NumeroEleve"), Modification(u"NumeroSessionDeStage"),
-                           Suppression(u"NumeroOffreDeStage"), Suppression(u"NumeroEntreprise"),
-                           Suppression(u"NumeroSujetDeStage"),
-                           Modification(u"NumeroSessionStageHistorique")}),
-                       &FabriquerVerification<TVerificateurElevePresentRessourceSession>,
-                       &FabriquerVerification<TVerificateurCoherenceStageClasseEtGroupe>);
-TS_VERIFICATEUR_STAGES(DatesStage, (TCorrecteurs{Suppression(u"NumeroStage")}));
-TS_VERIFICATEUR_STAGES(SessionDeStage, (TCorrecteurs{Suppression(u"NumeroTypeDeStage")}));
-TS_VERIFICATEUR_STAGES(
+TS_VERIFICATEUR(Stage,
+                (TCorrecteurs{Suppression(u"NumeroEleve"), Modification(u"NumeroSessionDeStage"),
+                              Suppression(u"NumeroOffreDeStage"), Suppression(u"NumeroEntreprise"),
+                              Suppression(u"NumeroSujetDeStage"),
+                              Modification(u"NumeroSessionStageHistorique")}),
+                &FabriquerVerification<TVerificateurElevePresentRessourceSession>,
+                &FabriquerVerification<TVerificateurCoherenceStageClasseEtGroupe>);
+TS_VERIFICATEUR(DatesStage, (TCorrecteurs{Suppression(u"NumeroStage")}));
+TS_VERIFICATEUR(SessionDeStage, (TCorrecteurs{Suppression(u"NumeroTypeDeStage")}));
+TS_VERIFICATEUR(
     MaitreDeStage,
     (TCorrecteurs{
         CorrecteurPropre(u"NumeroAuthentifiant", &CorrecteurAuthentifiantDeMaitreDeStage),
@@ -256,33 +247,29 @@ TS_VERIFICATEUR_STAGES(
         Modification(u"NumeroAuthentifiantCAS"), Modification(u"NumeroCivilite"),
         Modification(u"NumeroCoordonnees"), Modification(u"NumeroFonctionEntreprise"),
         Suppression(u"NumeroEntreprise")}));
-TS_VERIFICATEUR_STAGES(Entreprise, (TCorrecteurs{Modification(u"NumeroCoordonnees"),
-                                                 Modification(u"NumeroDomaineProfessionnel"),
-                                                 Modification(u"NumeroCompagnieAssurance"),
-                                                 Modification(u"NumeroSiegeSocial")}));
-TS_VERIFICATEUR_STAGES(OffreDeStage, (TCorrecteurs{Suppression(u"NumeroEntreprise"),
-                                                   Suppression(u"NumeroTypeDeStage"),
-                                                   Suppression(u"NumeroSujetDeStage")}));
-TS_VERIFICATEUR_STAGES(SiegeSocial, (TCorrecteurs{Suppression(u"NumeroCoordonnees"),
-                                                  Suppression(u"NumeroCompagnieAssurance")}));
-TS_VERIFICATEUR_STAGES(RelationEntrepriseMetier, (TCorrecteurs{Suppression(u"NumeroEntreprise"),
-                                                               Suppression(u"NumeroMetier")}));
-TS_VERIFICATEUR_STAGES(RelationSessionDeStageRessource,
-                       (TCorrecteurs{Suppression(u"NumeroSessionDeStage"),
-                                     Suppression(u"NumeroRessource")}));
-TS_VERIFICATEUR_STAGES(RelationStageMaitreDeStage,
-                       (TCorrecteurs{Suppression(u"NumeroStage"),
-                                     Suppression(u"NumeroMaitreDeStage")}));
-TS_VERIFICATEUR_STAGES(RelationStageProfesseur, (TCorrecteurs{Suppression(u"NumeroStage"),
-                                                              Suppression(u"NumeroProfesseur")}));
-TS_VERIFICATEUR_STAGES(SuiviStage,
-                       (TCorrecteurs{
-                           Suppression(u"NumeroStage"), Suppression(u"NumeroObjetDossier"),
-                           Modification(u"NumeroLieuDossier"), Modification(u"NumeroSMSType"),
-                           Modification(u"NumeroMaitreDeStage"), Modification(u"NumeroIndividu")}),
-                       &FabriquerVerification<TVerificateurLettreTypeDeSuiviStage>);
-
-#undef TS_VERIFICATEUR_STAGES
+TS_VERIFICATEUR(Entreprise, (TCorrecteurs{Modification(u"NumeroCoordonnees"),
+                                          Modification(u"NumeroDomaineProfessionnel"),
+                                          Modification(u"NumeroCompagnieAssurance"),
+                                          Modification(u"NumeroSiegeSocial")}));
+TS_VERIFICATEUR(OffreDeStage,
+                (TCorrecteurs{Suppression(u"NumeroEntreprise"), Suppression(u"NumeroTypeDeStage"),
+                              Suppression(u"NumeroSujetDeStage")}));
+TS_VERIFICATEUR(SiegeSocial, (TCorrecteurs{Suppression(u"NumeroCoordonnees"),
+                                           Suppression(u"NumeroCompagnieAssurance")}));
+TS_VERIFICATEUR(RelationEntrepriseMetier,
+                (TCorrecteurs{Suppression(u"NumeroEntreprise"), Suppression(u"NumeroMetier")}));
+TS_VERIFICATEUR(RelationSessionDeStageRessource, (TCorrecteurs{Suppression(u"NumeroSessionDeStage"),
+                                                               Suppression(u"NumeroRessource")}));
+TS_VERIFICATEUR(RelationStageMaitreDeStage,
+                (TCorrecteurs{Suppression(u"NumeroStage"), Suppression(u"NumeroMaitreDeStage")}));
+TS_VERIFICATEUR(RelationStageProfesseur,
+                (TCorrecteurs{Suppression(u"NumeroStage"), Suppression(u"NumeroProfesseur")}));
+TS_VERIFICATEUR(SuiviStage,
+                (TCorrecteurs{Suppression(u"NumeroStage"), Suppression(u"NumeroObjetDossier"),
+                              Modification(u"NumeroLieuDossier"), Modification(u"NumeroSMSType"),
+                              Modification(u"NumeroMaitreDeStage"),
+                              Modification(u"NumeroIndividu")}),
+                &FabriquerVerification<TVerificateurLettreTypeDeSuiviStage>);
 
 }  // namespace
 

@@ -77,40 +77,24 @@ namespace {
 
 using namespace verification_communication;
 
-// A verifier of table ATable holding the correctors and checks given.
-#define TS_VERIFICATEUR_COMMUNICATION(Nom, ATable, ACorrecteurs, ...) \
-  const TDeclarationVerificateur& Verificateur##Nom() {               \
-    static const TDeclarationVerificateur d{                          \
-        u"TVerificateur" #Nom, ATable, ACorrecteurs, {__VA_ARGS__}};  \
-    return d;                                                         \
-  }                                                                   \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
-TS_VERIFICATEUR_COMMUNICATION(LettreEnvoyeeCP, u"TXiLettreEnvoyeeCP",
-                              (std::vector<TCorrecteurDeclare>{
-                                  Modification(u"NumeroFichierExterne"),
-                                  Modification(u"NumeroLettreType"),
-                                  Modification(u"NumeroEntete")}),
-                              &FabriquerVerification<TVerificateurDestinataireDeLettreEnvoyee>,
-                              &FabriquerVerification<TVerificateurCibleDeLettreEnvoyee>);
-TS_VERIFICATEUR_COMMUNICATION(LettreTypeCP, u"TXiLettreTypeCP",
-                              (std::vector<TCorrecteurDeclare>{
-                                  Modification(u"IdentLettreTypeSuivante"),
-                                  Modification(u"NumeroFichierExterne"),
-                                  Modification(u"NumeroEntete")}));
-TS_VERIFICATEUR_COMMUNICATION(RapportDImport, u"TXiRapportDImport",
-                              (std::vector<TCorrecteurDeclare>{
-                                  Modification(u"NumeroFichierExterne")}));
-TS_VERIFICATEUR_COMMUNICATION(SignatureCP, u"TXiSignatureCP", {});
-TS_VERIFICATEUR_COMMUNICATION(SMSEnvoyeCP, u"TXiSMSEnvoyeCP",
-                              (std::vector<TCorrecteurDeclare>{Modification(u"NumeroSMSType")}),
-                              &FabriquerVerification<TVerificateurDestinataireDeSMSEnvoye>,
-                              &FabriquerVerification<TVerificateurCibleDeSMSEnvoye>);
-TS_VERIFICATEUR_COMMUNICATION(InternetCategorie, u"TXiInternetCategorie",
-                              (std::vector<TCorrecteurDeclare>{
-                                  Modification(u"NumeroFichierExterne")}));
-
-#undef TS_VERIFICATEUR_COMMUNICATION
+TS_VERIFICATEUR(LettreEnvoyeeCP,
+                (std::vector<TCorrecteurDeclare>{Modification(u"NumeroFichierExterne"),
+                                                 Modification(u"NumeroLettreType"),
+                                                 Modification(u"NumeroEntete")}),
+                &FabriquerVerification<TVerificateurDestinataireDeLettreEnvoyee>,
+                &FabriquerVerification<TVerificateurCibleDeLettreEnvoyee>);
+TS_VERIFICATEUR(LettreTypeCP,
+                (std::vector<TCorrecteurDeclare>{Modification(u"IdentLettreTypeSuivante"),
+                                                 Modification(u"NumeroFichierExterne"),
+                                                 Modification(u"NumeroEntete")}));
+TS_VERIFICATEUR(RapportDImport,
+                (std::vector<TCorrecteurDeclare>{Modification(u"NumeroFichierExterne")}));
+TS_VERIFICATEUR(SignatureCP, {});
+TS_VERIFICATEUR(SMSEnvoyeCP, (std::vector<TCorrecteurDeclare>{Modification(u"NumeroSMSType")}),
+                &FabriquerVerification<TVerificateurDestinataireDeSMSEnvoye>,
+                &FabriquerVerification<TVerificateurCibleDeSMSEnvoye>);
+TS_VERIFICATEUR(InternetCategorie,
+                (std::vector<TCorrecteurDeclare>{Modification(u"NumeroFichierExterne")}));
 
 }  // namespace
 

@@ -369,41 +369,29 @@ class TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP
   std::vector<uint32_t> FTableauRelation;
 };
 
-// A verifier of table TXi<Nom> holding the checks (a braced list) and the
-// correctors given.
-#define TS_VERIFICATEUR_GEP(Nom, Verifications, ...)                           \
-  const TDeclarationVerificateur& Verificateur##Nom() {                        \
-    static const TDeclarationVerificateur d{u"TVerificateur" #Nom,             \
-                                            u"TXi" #Nom,                       \
-                                            {__VA_ARGS__},                     \
-                                            std::vector<TFabriqueVerification> \
-                                                Verifications};                \
-    return d;                                                                  \
-  }                                                                            \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
-TS_VERIFICATEUR_GEP(EleveGEP, {&FabriquerVerification<TVerificateurNomPrenomEleveGEPSansTrim>},
-                    Modification(u"InfoNaissance.NumeroVilleNaissance"),
-                    Modification(u"InfoNaissance.NumeroPaysNat"),
-                    Modification(u"InfoNaissance.NumeroPaysNaissance"),
-                    Modification(u"InfoAnneeEnCours.NumeroMEFGEP"),
-                    Modification(u"InfoAnneeEnCours.NumeroRegimeEleve"),
-                    Modification(u"InfoAnneeEnCours.NumeroStatutEleve"),
-                    Modification(u"InfoAnneePrecedente.NumeroMEFGEP"),
-                    Modification(u"InfoAnneePrecedente.NumeroEtablissement"),
-                    Modification(u"NumeroDivision"), Modification(u"NumeroCoordonneesMemoire"),
-                    Modification(u"NumeroProvenance"), Modification(u"NumeroMotifDeSortie"),
-                    Modification(u"InfoAnneeEnCours.NumeroRegimeSortie", &RegimeSortieReserve),
-                    Modification(u"NumeroEtablissementBase", &EtablissementPrincipal));
-TS_VERIFICATEUR_GEP(ResponsableGEP,
-                    {&FabriquerVerification<TVerificateurClesUniquesDeResponsableGEPSansTrim>},
-                    Modification(u"NumeroVille"), Modification(u"NumeroPays"),
-                    Modification(u"NumeroCivilite"), Modification(u"NumeroSituation"),
-                    Modification(u"NumeroProfession"));
-TS_VERIFICATEUR_GEP(ProfesseurGEP,
-                    {&FabriquerVerification<TVerificateurNomPrenomSansTrimDeProfesseurGEP>},
-                    Modification(u"NumeroEtablissementBase", &EtablissementPrincipal),
-                    Modification(u"NumeroGrade"), Modification(u"NumeroFonctionProf"));
+TS_VERIFICATEUR(EleveGEP,
+                ({Modification(u"InfoNaissance.NumeroVilleNaissance"),
+                  Modification(u"InfoNaissance.NumeroPaysNat"),
+                  Modification(u"InfoNaissance.NumeroPaysNaissance"),
+                  Modification(u"InfoAnneeEnCours.NumeroMEFGEP"),
+                  Modification(u"InfoAnneeEnCours.NumeroRegimeEleve"),
+                  Modification(u"InfoAnneeEnCours.NumeroStatutEleve"),
+                  Modification(u"InfoAnneePrecedente.NumeroMEFGEP"),
+                  Modification(u"InfoAnneePrecedente.NumeroEtablissement"),
+                  Modification(u"NumeroDivision"), Modification(u"NumeroCoordonneesMemoire"),
+                  Modification(u"NumeroProvenance"), Modification(u"NumeroMotifDeSortie"),
+                  Modification(u"InfoAnneeEnCours.NumeroRegimeSortie", &RegimeSortieReserve),
+                  Modification(u"NumeroEtablissementBase", &EtablissementPrincipal)}),
+                &FabriquerVerification<TVerificateurNomPrenomEleveGEPSansTrim>);
+TS_VERIFICATEUR(ResponsableGEP,
+                ({Modification(u"NumeroVille"), Modification(u"NumeroPays"),
+                  Modification(u"NumeroCivilite"), Modification(u"NumeroSituation"),
+                  Modification(u"NumeroProfession")}),
+                &FabriquerVerification<TVerificateurClesUniquesDeResponsableGEPSansTrim>);
+TS_VERIFICATEUR(ProfesseurGEP,
+                ({Modification(u"NumeroEtablissementBase", &EtablissementPrincipal),
+                  Modification(u"NumeroGrade"), Modification(u"NumeroFonctionProf")}),
+                &FabriquerVerification<TVerificateurNomPrenomSansTrimDeProfesseurGEP>);
 // A class part is the part of some division.
 class TVerificateurDivisionGEPSiPartie : public TVerificationArticleScoCorrectionSuppression {
  public:
@@ -453,17 +441,17 @@ const TDeclarationVerificateur& VerificateurDivisionGEP() {
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurDivisionGEP);
-TS_VERIFICATEUR_GEP(GroupeGEP, {&FabriquerVerification<TVerificateurNomSansTrimDeGroupeGEP>},
-                    Modification(u"NumeroEtablissementBase", &EtablissementPrincipal),
-                    Modification(u"NumeroContrat", &ContratReserve));
-TS_VERIFICATEUR_GEP(MatiereGEP,
-                    {&FabriquerVerification<TVerificateurCodeEtLibelleMatiereGEPSansTrim>},
-                    Modification(u"NumeroEtablissementBase", &EtablissementPrincipal));
-TS_VERIFICATEUR_GEP(MEFGEP, {}, Modification(u"NumeroMEFStat4"));
-TS_VERIFICATEUR_GEP(ServiceGEP, {}, Suppression(u"NumeroModalite"), Suppression(u"NumeroMatiere"),
-                    Suppression(u"NumeroProfesseur"), Suppression(u"NumeroGroupe"),
-                    Modification(u"NumeroDiscipline"),
-                    Modification(u"NumeroEtablissement", &EtablissementPrincipal));
+TS_VERIFICATEUR(GroupeGEP,
+                ({Modification(u"NumeroEtablissementBase", &EtablissementPrincipal),
+                  Modification(u"NumeroContrat", &ContratReserve)}),
+                &FabriquerVerification<TVerificateurNomSansTrimDeGroupeGEP>);
+TS_VERIFICATEUR(MatiereGEP, ({Modification(u"NumeroEtablissementBase", &EtablissementPrincipal)}),
+                &FabriquerVerification<TVerificateurCodeEtLibelleMatiereGEPSansTrim>);
+TS_VERIFICATEUR_REFERENCES(MEFGEP, Modification(u"NumeroMEFStat4"));
+TS_VERIFICATEUR_REFERENCES(ServiceGEP, Suppression(u"NumeroModalite"),
+                           Suppression(u"NumeroMatiere"), Suppression(u"NumeroProfesseur"),
+                           Suppression(u"NumeroGroupe"), Modification(u"NumeroDiscipline"),
+                           Modification(u"NumeroEtablissement", &EtablissementPrincipal));
 const TDeclarationVerificateur& VerificateurRelationGroupeDivisionGEP() {
   static const TDeclarationVerificateur d{
       u"TVerificateurRelationGroupeDivisionGEP",
@@ -473,28 +461,29 @@ const TDeclarationVerificateur& VerificateurRelationGroupeDivisionGEP() {
   return d;
 }
 TS_DECLARER_VERIFICATEUR(VerificateurRelationGroupeDivisionGEP);
-TS_VERIFICATEUR_GEP(
+TS_VERIFICATEUR(
     RelationProfesseurProfesseurGEP,
-    {&FabriquerVerification<TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP>},
-    Suppression(u"NumeroProfesseur"), Suppression(u"NumeroProfesseurGEP"));
-TS_VERIFICATEUR_GEP(RelationEleveGEPResponsableGEP, {}, Modification(u"NumeroEleveGEP"),
-                    Modification(u"NumeroResponsableGEP"), Modification(u"NumeroLienParente"));
-TS_VERIFICATEUR_GEP(RelationBourseEleveGEP, {}, Suppression(u"NumeroBourse"),
-                    Suppression(u"NumeroEleveGEP"));
-TS_VERIFICATEUR_GEP(RelationCoursServiceGEP, {}, Suppression(u"NumeroCoursKiv"),
-                    Suppression(u"NumeroServiceGEP"));
-TS_VERIFICATEUR_GEP(RelationDivisionMEFGEP, {}, Suppression(u"NumeroDivision"),
-                    Suppression(u"NumeroMEF"));
-TS_VERIFICATEUR_GEP(RelationGroupeEleveGEP, {}, Suppression(u"NumeroEleveGEP"),
-                    Suppression(u"NumeroGroupeGEP"));
-TS_VERIFICATEUR_GEP(RelationMatiereEleveGEP, {}, Suppression(u"NumeroEleveGEP"),
-                    Suppression(u"NumeroMatiereGEP"));
-TS_VERIFICATEUR_GEP(RelationMatiereMatiereGEP, {}, Suppression(u"NumeroMatiere"),
-                    Suppression(u"NumeroMatiereGEP"));
-TS_VERIFICATEUR_GEP(RelationMatiereMEFGEP, {}, Suppression(u"NumeroMatiereGEP"),
-                    Suppression(u"NumeroMEFGEP"));
-TS_VERIFICATEUR_GEP(RelationProfesseurGEPDisciplineGEP, {}, Suppression(u"NumeroProfesseurGEP"),
-                    Suppression(u"NumeroDisciplineGEP"));
+    ({Suppression(u"NumeroProfesseur"), Suppression(u"NumeroProfesseurGEP")}),
+    &FabriquerVerification<TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP>);
+TS_VERIFICATEUR_REFERENCES(RelationEleveGEPResponsableGEP, Modification(u"NumeroEleveGEP"),
+                           Modification(u"NumeroResponsableGEP"),
+                           Modification(u"NumeroLienParente"));
+TS_VERIFICATEUR_REFERENCES(RelationBourseEleveGEP, Suppression(u"NumeroBourse"),
+                           Suppression(u"NumeroEleveGEP"));
+TS_VERIFICATEUR_REFERENCES(RelationCoursServiceGEP, Suppression(u"NumeroCoursKiv"),
+                           Suppression(u"NumeroServiceGEP"));
+TS_VERIFICATEUR_REFERENCES(RelationDivisionMEFGEP, Suppression(u"NumeroDivision"),
+                           Suppression(u"NumeroMEF"));
+TS_VERIFICATEUR_REFERENCES(RelationGroupeEleveGEP, Suppression(u"NumeroEleveGEP"),
+                           Suppression(u"NumeroGroupeGEP"));
+TS_VERIFICATEUR_REFERENCES(RelationMatiereEleveGEP, Suppression(u"NumeroEleveGEP"),
+                           Suppression(u"NumeroMatiereGEP"));
+TS_VERIFICATEUR_REFERENCES(RelationMatiereMatiereGEP, Suppression(u"NumeroMatiere"),
+                           Suppression(u"NumeroMatiereGEP"));
+TS_VERIFICATEUR_REFERENCES(RelationMatiereMEFGEP, Suppression(u"NumeroMatiereGEP"),
+                           Suppression(u"NumeroMEFGEP"));
+TS_VERIFICATEUR_REFERENCES(RelationProfesseurGEPDisciplineGEP, Suppression(u"NumeroProfesseurGEP"),
+                           Suppression(u"NumeroDisciplineGEP"));
 
 }  // namespace verif_gep
 

@@ -6,15 +6,6 @@ namespace tessaron {
 
 namespace {
 
-// A verifier of table TXi<Nom> holding the correctors given, no check.
-#define TS_VERIFICATEUR_REFERENCES(Nom, ...)                    \
-  const TDeclarationVerificateur& Verificateur##Nom() {         \
-    static const TDeclarationVerificateur d{                    \
-        u"TVerificateur" #Nom, u"TXi" #Nom, {__VA_ARGS__}, {}}; \
-    return d;                                                   \
-  }                                                             \
-  TS_DECLARER_VERIFICATEUR(Verificateur##Nom)
-
 // Timetable side.
 TS_VERIFICATEUR_REFERENCES(BasesProfesseurs, Suppression(u"NumeroProfesseur"));
 TS_VERIFICATEUR_REFERENCES(DatesSession, Suppression(u"NumeroSession"));
@@ -84,8 +75,6 @@ TS_VERIFICATEUR_REFERENCES(RelationProfPoleDisciplinaire, Suppression(u"NumeroPr
                            Suppression(u"NumeroPole"));
 TS_VERIFICATEUR_REFERENCES(RelationInspecteurDiscipline, Suppression(u"NumeroInspecteur"),
                            Suppression(u"NumeroDiscipline"));
-
-#undef TS_VERIFICATEUR_REFERENCES
 
 }  // namespace
 

@@ -1,17 +1,29 @@
-// The responsibles' verifier and those of their contact details and
-// civilities, over the doubles of AuthentifiantsEssai.h.
+// The responsibles' verifier and those of their contact details,
+// civilities and families, over the doubles of AuthentifiantsEssai.h. Two
+// civilities of one predefined origin, which the table's origin index
+// refuses, are written into the stored records.
 #include <gtest/gtest.h>
 
 #include "school/interfaces/people/ServiceSco_Civilite.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
+#include "school/model/settings/TableSco_Famille.h"
+#include "school/model/settings/TableSco_RelationFamille.h"
+#include "school/model/settings/TableSco_SousFamille.h"
 #include "school/verification/tests/AuthentifiantsEssai.h"
 
 namespace tessaron::essai_personnes {
 namespace {
 
 constexpr const char16_t* KVerificateurResponsables = u"TVerificateurResponsable";
+
+// The stored record of article n, changed in place: neither the table's
+// checks nor its indexes see it, as a record read from an older file.
+template <class T, class F>
+void EcrireStocke(TXiClientServeur<T>* ATable, uint32_t n, F AChanger) {
+  AChanger(*const_cast<T*>(ATable->TrouverArticle(n)));
+}
 
 class TCivilitesEssai : public TDouble, public TNonApplicable_IServiceCivilite {
  public:
@@ -20,9 +32,7 @@ class TCivilitesEssai : public TDouble, public TNonApplicable_IServiceCivilite {
   using TDouble::TDouble;
   void ModifierOrigineCreation(uint32_t n, const TypeOrigineCreationCivilite& o) override {
     J->Noter("Civilite.ModifierOrigineCreation " + N(n));
-    TypeCivilite c = B->XiCivilite()->Article(n);
-    c.OrigineCreation = o;
-    B->XiCivilite()->Modifier(n, c);
+    EcrireStocke(B->XiCivilite(), n, [&](TypeCivilite& c) { c.OrigineCreation = o; });
   }
 };
 
@@ -148,6 +158,77 @@ TEST_F(VerificationResponsables, CoordonneesPartageesSignaleesInutiliseesSupprim
   EXPECT_FALSE(B()->XiCoordonnees()->ArticleExiste(LLibre));
   EXPECT_EQ(Journal.De("Coordonnees."),
             std::vector<std::string>{"Coordonnees.Supprimer " + Nu(LLibre)});
+}
+
+// Two civilities of one predefined origin: the first in article order
+// becomes a user's, the second keeps the origin and passes.
+TEST_F(VerificationResponsables, OrigineCreationPredefinieEnDoubleRendueUtilisateur) {
+  B()->XiCivilite()->Vider();
+  std::vector<uint32_t> c;
+  for (const char16_t* n : {u"Mme", u"Madame"}) {
+    TypeCivilite x;
+    B()->XiCivilite()->ValeursParDefaut(x);
+    x.Nom = n;
+    c.push_back(B()->XiCivilite()->CreerArticle(x));
+    EcrireStocke(B()->XiCivilite(), c.back(),
+                 [](TypeCivilite& y) { y.OrigineCreation = OCC_Pre_Madame; });
+  }
+  const UString t = Passe(u"TVerificateurCivilite");
+  EXPECT_EQ(t.find(u"Trop d'articles preexistants de type OCC_Pre_Madame !!!"),
+            t.rfind(u"Trop d'articles preexistants de type OCC_Pre_Madame !!!"))
+      << VersUtf8(t);
+  EXPECT_TRUE(Contient(t, u"Trop d'articles preexistants de type OCC_Pre_Madame !!!"))
+      << VersUtf8(t);
+  EXPECT_EQ(Journal.De("Civilite."),
+            std::vector<std::string>{"Civilite.ModifierOrigineCreation " + Nu(c[0])});
+  EXPECT_EQ(B()->XiCivilite()->Article(c[0]).OrigineCreation, OCC_Utilisateur);
+  EXPECT_EQ(B()->XiCivilite()->Article(c[1]).OrigineCreation, OCC_Pre_Madame);
+  EXPECT_EQ(Passe(u"TVerificateurCivilite"), UString());
+}
+
+// A family of no kind that sorts (none, or only groups) goes; so does a
+// family link whose sub-family belongs to another family.
+TEST_F(VerificationResponsables, FamillesSansGenreEtLiensIncoherentsSupprimes) {
+  auto Famille = [&](const char16_t* ANom, std::initializer_list<TypeGenreFamille> AGenres) {
+    TypeFamille f;
+    f.Nom = ANom;
+    for (TypeGenreFamille g : AGenres) f.GenresFamille.Inclure(g);
+    return B()->XiFamille()->CreerArticle(f);
+  };
+  const uint32_t LClasses = Famille(u"Classes", {FAM_Classe, FAM_Groupe});
+  const uint32_t LSalles = Famille(u"Salles", {FAM_Salle});
+  const uint32_t LVide = Famille(u"Vide", {});
+  const uint32_t LGroupes = Famille(u"Groupes", {FAM_Aucun, FAM_Groupe});
+  TypeSousFamille s;
+  s.Nom = u"Sous";
+  s.NumeroFamille = LClasses;
+  const uint32_t LSous = B()->XiSousFamille()->CreerArticle(s);
+  auto Lien = [&](uint32_t AFamille, uint32_t AClasse) {
+    TypeRelationFamille r;
+    r.NumeroElement = AClasse;
+    r.GenreFamilleElement = FAM_Classe;
+    r.NumeroFamille = AFamille;
+    r.NumeroSousFamille = LSous;
+    return B()->XiRelationFamille()->CreerArticle(r);
+  };
+  const uint32_t LCoherent = Lien(LClasses, Classes[0]), LIncoherent = Lien(LSalles, Classes[1]);
+
+  const UString f = Passe(u"TVerificateurFamille");
+  for (uint32_t n : {LVide, LGroupes})
+    EXPECT_TRUE(Contient(f, u"GenreFamille incorrect pour la Famille numéro " + U(Nu(n))))
+        << VersUtf8(f);
+  EXPECT_TRUE(B()->XiFamille()->ArticleExiste(LClasses));
+  EXPECT_TRUE(B()->XiFamille()->ArticleExiste(LSalles));
+  EXPECT_FALSE(B()->XiFamille()->ArticleExiste(LVide));
+  EXPECT_FALSE(B()->XiFamille()->ArticleExiste(LGroupes));
+
+  const UString r = Passe(u"TVerificateurRelationFamille");
+  EXPECT_TRUE(Contient(
+      r, u"Incohérence numeroFamille pour la Relation Famille numéro " + U(Nu(LIncoherent))))
+      << VersUtf8(r);
+  EXPECT_FALSE(Contient(r, u"numéro " + U(Nu(LCoherent)))) << VersUtf8(r);
+  EXPECT_TRUE(B()->XiRelationFamille()->ArticleExiste(LCoherent));
+  EXPECT_FALSE(B()->XiRelationFamille()->ArticleExiste(LIncoherent));
 }
 
 // A check-only pass over these faults changes nothing and calls nothing.

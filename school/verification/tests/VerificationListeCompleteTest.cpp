@@ -2,16 +2,20 @@
 // verifier is not built yet, the communication verifier creates the seven
 // communication tables' only, and every member of the patch list finds
 // its rules but those not built yet and the establishment count, which has
-// no rule behind it. The lists of what is not built only shrink: a row or
-// rule that becomes built leaves them without breaking the test.
+// no rule behind it; run as the list runs them on older bases, none says
+// it is not available. The lists of what is not built only shrink: a row
+// or rule that becomes built leaves them without breaking the test.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/VerificateurBaseSco.h"
+#include "school/verification/tests/GrilleEssai.h"
 
 namespace tessaron {
 namespace {
@@ -75,6 +79,41 @@ TEST(ListeComplete, ChaqueMembreDesPatcheursTrouveSesRegles) {
     }
   }
   EXPECT_EQ(LRegles, 48u);
+}
+
+// The list of a base of each product and an older version, being converted
+// with the debug option, runs every rule member in its window; over a
+// small sound base each finds its rules (the establishment count apart,
+// which has none) and reports nothing else.
+TEST(ListeComplete, MembresDesReglesSurDesBasesAnciennes) {
+  struct Cas {
+    TypeProduitCorvalis Produit;
+    TypeVersion Version;
+  };
+  std::set<std::u16string> LExecutes;
+  for (const Cas& c : {Cas{PCV_KIV, {20}}, Cas{PCV_MALVERO, {20}}, Cas{PCV_NEBRIX, {24}}}) {
+    SCOPED_TRACE(VersUtf8(c.Version.EnChaine()));
+    TBaseGrilleEssai b;
+    auto l = Nouveau<TListePatcheursNetBaseNebrix>(&*b, c.Produit, c.Version);
+    for (const TypePatcheur& p : l->Patcheurs()) {
+      if (!DoitExecuterPatcheur(p, c.Produit, c.Version, true, true)) continue;
+      for (const TypeReglesPatcheur& m : ReglesDesPatcheursNebrix()) {
+        if (!(p.FctPatch == m.Membre)) continue;
+        LExecutes.insert(m.Nom);
+        (l.get()->*m.Membre)();
+      }
+    }
+    const UString t = l->Erreurs() ? TexteCompletErreur(l->Erreurs()) : UString();
+    const UString LSeule =
+        u"Règle TVerificateurEtablissementBase.VerifierNombreMaxEtablissementBase non disponible "
+        u"dans cette version";
+    UString LReste = t;
+    for (size_t i; (i = LReste.find(LSeule)) != UString::npos;) LReste.erase(i, LSeule.size());
+    EXPECT_EQ(LReste.find(u"non disponible"), UString::npos) << VersUtf8(t);
+    EXPECT_EQ(l->NbCorriges + l->NbNonCorriges, 0u);
+  }
+  for (const TypeReglesPatcheur& m : ReglesDesPatcheursNebrix())
+    EXPECT_TRUE(LExecutes.contains(m.Nom)) << VersUtf8(m.Nom);
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
-// Seeded draws of broken references in a small base: a correcting pass
-// (byte 13) leaves nothing that a checking pass (byte 12) reports, and
-// repairs each record as its declaration says.
+// Seeded draws of broken references in a small school file base: a
+// correcting pass (byte 13) leaves nothing that a checking pass (byte 12)
+// reports, and repairs each record as its declaration says; the base then
+// writes to its file and reads back with the same records and links, and
+// a checking pass over what was read reports nothing.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <random>
 #include <set>
 
+#include "essais/ConteneurEssai.h"
+#include "essais/DossierEssai.h"
+#include "foundation/services/InvocateurMultiple.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/files/tests/NetBaseScoEssai.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
@@ -20,18 +28,67 @@
 namespace tessaron {
 namespace {
 
-class VerificationAleatoire : public ::testing::TestWithParam<uint32_t> {};
+// A new school base with a whole daily grid, and its file base.
+struct TCoteGrilleSco {
+  TCoteGrilleSco()
+      : Net(Nouveau<essai::TNetBaseScoVersionEssai>(
+            0u, &*Sco, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<essai::TInstanciateurScoEssai>()),
+            &Notifications)) {}
+  ~TCoteGrilleSco() { Net = nullptr; }
+  TCoteGrilleSco(const TCoteGrilleSco&) = delete;
+  TCoteGrilleSco& operator=(const TCoteGrilleSco&) = delete;
 
-TEST_P(VerificationAleatoire, CorrectionPuisVerificationSansReste) {
+  TBaseScoEssai Sco;
+  TGestionnaireInvocateursMultiples Notifications;
+  IPtr<essai::TNetBaseScoVersionEssai> Net;
+};
+
+// For each record of ATable by Ident, the Ident its field AChamp names in
+// ACible (0 for none).
+template <class T, class TC>
+std::map<uint32_t, uint32_t> Liens(TXiClientServeur<T>* ATable, uint32_t T::*AChamp, TC* ACible) {
+  std::map<uint32_t, uint32_t> r;
+  for (uint32_t n : ATable->GetNumerosArticles()) {
+    const uint32_t c = ATable->Article(n).*AChamp;
+    r[ATable->GetIdent(n)] = c != 0 && ACible->ArticleExiste(c) ? ACible->GetIdent(c) : 0;
+  }
+  return r;
+}
+struct TLiensEssai {
+  std::map<uint32_t, uint32_t> SousMatieres, Modalites, Detachements, Maquettes;
+  bool operator==(const TLiensEssai&) const = default;
+};
+TLiensEssai LiensDe(TBaseXiSco* b) {
+  return {Liens(b->XiSousMatiere(), &TypeSousMatiere::NumeroMatiereMere, b->XiMatiere()),
+          Liens(b->XiModalite(), &TypeModalite::NumeroModaliteGEP, b->XiModaliteGEP()),
+          Liens(b->XiDetachementCDT(), &TypeDetachementCDT::NumeroMatiere, b->XiMatiere()),
+          Liens(b->XiMaquetteReleve(), &TypeMaquetteReleve::NumeroEntete, b->XiEntete())};
+}
+
+class VerificationAleatoire : public essai::DossierEssai,
+                              public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(VerificationAleatoire, CorrectionPuisVerificationSansResteEtRelue) {
   std::mt19937 LTirage(GetParam());
   auto Pile = [&LTirage] { return std::bernoulli_distribution(0.4)(LTirage); };
-  TBaseGrilleEssai b;
+  // Freed once written: its file base holds the file open.
+  auto LEcrite = std::make_unique<TCoteGrilleSco>();
+  {
+    IPtr<IErreur> e;
+    LEcrite->Net->TerminerLecture(nullptr, true, e);
+    ASSERT_FALSE(e) << essai::MessagesResultat(e);
+  }
+  TBaseXiSco* b = &*LEcrite->Sco;
+  CompleterGrilleEssai(b);
   TypeMatiere m;
   b->XiMatiere()->ValeursParDefaut(m);
   b->XiMatiere()->SetNumeroMatiereVide(b->XiMatiere()->CreerArticle(m));
   TypeEntete h;
   b->XiEntete()->ValeursParDefaut(h);
+  // The main header, as a real base holds it: a read finds it by its origin.
+  h.OrigineCreation = OCE_Pre_Principal;
   b->XiEntete()->SetNumeroEnteteParDefaut(b->XiEntete()->CreerArticle(h));
+  h.OrigineCreation = OCE_Utilisateur;
 
   // Parents, some deleted afterwards without the reference check.
   std::vector<uint32_t> LMatieres, LGEP, LEntetes;
@@ -81,7 +138,7 @@ TEST_P(VerificationAleatoire, CorrectionPuisVerificationSansReste) {
     }
   }
 
-  IPtr<IVerifiable> v = Nouveau<TVerificateurBaseSco>(&*b, false);
+  IPtr<IVerifiable> v = Nouveau<TVerificateurBaseSco>(b, false);
   IPtr<IErreur> r;
   v->Verifier(CreerOptionsVerification(COptVerifCorriger | COptVerifExplicite | COptVerifManuelle),
               r);
@@ -103,6 +160,27 @@ TEST_P(VerificationAleatoire, CorrectionPuisVerificationSansReste) {
               LEntetesSupprimes.contains(LEntetes[k % 6]) ? b->XiEntete()->NumeroEnteteParDefaut()
                                                           : LEntetes[k % 6]);
   }
+
+  const TLiensEssai LAvant = LiensDe(b);
+  const UString LFichier = CheminU("ecole.kiv");
+  {
+    IPtr<IErreur> e;
+    LEcrite->Net->CreerBase(LFichier, {}, e, {}, nullptr);
+    ASSERT_FALSE(e) << essai::MessagesResultat(e);
+  }
+  LEcrite.reset();
+  TCoteGrilleSco LRelue;
+  {
+    IPtr<IErreur> e;
+    LRelue.Net->LireBaseDepuisFichiers(LFichier, {}, e, nullptr, nullptr, {}, nullptr);
+    ASSERT_FALSE(e) << essai::MessagesResultat(e);
+  }
+  EXPECT_TRUE(LiensDe(&*LRelue.Sco) == LAvant);
+  IPtr<IVerifiable> LRelueVerifiee = Nouveau<TVerificateurBaseSco>(&*LRelue.Sco, false);
+  IPtr<IErreur> LResteRelu;
+  LRelueVerifiee->Verifier(CreerOptionsVerification(COptVerifExplicite | COptVerifManuelle),
+                           LResteRelu);
+  EXPECT_FALSE(LResteRelu) << VersUtf8(TexteCompletErreur(LResteRelu));
 }
 
 INSTANTIATE_TEST_SUITE_P(Graines, VerificationAleatoire, ::testing::Values(1u, 7u, 42u, 2026u));
