@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/settings/ParametresGrille.h"

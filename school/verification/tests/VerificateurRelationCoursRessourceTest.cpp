@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/structure/TableSco_Alternance.h"
