@@ -568,6 +568,7 @@ TEST_P(CasNomGroupePere, NomsEffacesEtModeDeRepartition) {
                                    u"> Duplication de nom(s) de groupe précisé : \"G\""))
       << VersUtf8(r);
   EXPECT_EQ(NomsGroupes(p), (std::vector<UString>{u"", u""}));
+  EXPECT_FALSE(TexteContient(r, u"Modification article impossible")) << VersUtf8(r);
   ASSERT_NE(Lire(p), nullptr);
   EXPECT_EQ(Lire(p)->ModeRepartitionReel, k.Mode);
   EXPECT_EQ(
@@ -685,6 +686,8 @@ TEST_F(VerificateurCours, RessourceDeFilsAjouteeAuPere) {
                                    U(std::to_string(f)) +
                                    u"> Cours fils avec ressources pas dans le père"))
       << VersUtf8(r);
+  // The relation written on the father updates the father without error.
+  EXPECT_FALSE(TexteContient(r, u"Erreur à la correction")) << VersUtf8(r);
   ASSERT_NE(Lire(f), nullptr) << VersUtf8(r);
   EXPECT_EQ(Lire(f)->Etat, TypeEtatCours::APoser);
   bool LDansPere = false;
