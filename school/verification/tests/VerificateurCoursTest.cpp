@@ -13,6 +13,7 @@
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_RelationClasseMatiere.h"
+#include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
@@ -118,8 +119,8 @@ class VerificateurCours : public ::testing::Test {
   essai::TEmploiDuTempsVerifieEssai E;
   uint32_t Prof = 0;
   uint32_t Calendrier = 0;
-  // The course a case checks, when the check needs its number.
-  uint32_t Cible = 0;
+  // The course a case checks, when the check needs its number; a room.
+  uint32_t Cible = 0, Salle = 0;
 };
 
 TEST_F(VerificateurCours, UnCoursSainNEstPasSignale) {
@@ -399,6 +400,33 @@ const TCasCours KCasCours[] = {
       u"Duplication de nom(s) de groupe précisé : \"B\"\r\n", u"Modification article effectuée"},
      [](VerificateurCours& t, const TypeCours&) {
        EXPECT_EQ(t.NomsGroupes(t.Cible), (std::vector<UString>{u"", u"C", u""}));
+     }},
+    // A father holding a room group once while its two sons use it at
+    // once: the missing copy is added through the course correction
+    // service (on a father, it used to fail on course 0).
+    {"PereAvecTropPeuDeGroupeDeSallesComplete",
+     [](VerificateurCours& t, uint32_t) {
+       const std::vector<uint32_t> f =
+           t.Famille({{TypeGenrePeriode::SemaineAB, {}}, {TypeGenrePeriode::SemaineAB, {}}});
+       TypeSalle s;
+       t.E.B()->XiSalle()->ValeursParDefaut(s);
+       s.Nom = u"GS";
+       s.NombreDOccurences = 3;
+       t.Salle = t.E.Refs.Creer(t.E.B()->XiSalle(), s);
+       t.Cible = t.Lire(f[0])->NumeroCoursPere;
+       for (uint32_t c : {t.Cible, f[0], f[1]})
+         t.E.Relier(c, {TypeGenreRessource::Salle, t.Salle}, SemainesDe(1, 10));
+       return t.Cible;
+     },
+     {u"TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>TXiCours>",
+      u" ne contient pas suffisament d'occurence du groupe de salle GS",
+      u"Ajout des occurences manquantes du groupe de salle GS au cours père "},
+     [](VerificateurCours& t, const TypeCours&) {
+       EXPECT_EQ(
+           t.Relations()
+               ->ListerRelationsDuCoursEtRessource(t.Cible, TypeGenreRessource::Salle, t.Salle)
+               .size(),
+           2u);
      }},
     {"CoursSansRessourceSupprime",
      [](VerificateurCours& t, uint32_t) {
