@@ -528,7 +528,9 @@ void TServiceAccesCoursDirect::MajCoursApresModificationRelation(uint32_t ANumer
       MajCours(ANumeroCours, ADomaine, {});
   }
   if (LCours.Parente != TypeParenteCours::CoursSimple) {
-    const uint32_t LRacine = LCours.NumeroCoursPere;
+    // A father is its own root: its NumeroCoursPere is 0.
+    const uint32_t LRacine =
+        LCours.Parente == TypeParenteCours::CoursPere ? ANumeroCours : LCours.NumeroCoursPere;
     TypeCours LPere;
     LireCours(LRacine, LPere);
     LPere.DerniereModif = HeureCouranteModele();

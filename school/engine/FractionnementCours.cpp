@@ -165,7 +165,8 @@ void TFractionnementCours::DupliquerResteCours(const TypeDomaine& AReste) {
   const uint32_t LModeles[] = {FCours};
   const std::vector<uint32_t> LCrees =
       ServiceRequis<IServiceCoursDirect>(FBase)->Dupliquer(LModeles, 0, AReste, 0, LMode);
-  if (LCrees.empty()) {
+  // The service answers 0 for a model it could not duplicate.
+  if (LCrees.empty() || LCrees.front() == 0) {
     FRefus = TypeRefus{CODE_REFUS_FRACTIONNEMENT};
     return;
   }

@@ -16,7 +16,9 @@
 #include "school/base/BaseXiSco.h"
 #include "school/engine/VerificateurCoursPere.h"
 #include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
+#include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/settings/ParametresAnnee.h"
@@ -80,6 +82,9 @@ TS_RESOURCESTRING(RS_CoursPlaceDomaineVide, u"Cours placé avec domaine vide ");
 TS_RESOURCESTRING(RS_CoursConseilInexistant, u"ConseilDeClasse inexistant");
 TS_RESOURCESTRING(RS_CoursSuppressionDuCours, u"Suppression du cours %d");
 TS_RESOURCESTRING(RS_CoursCoEnseignement, u"CoEnseignement");
+TS_RESOURCESTRING(RS_CoursNomGroupeDuplique, u"Duplication de nom(s) de groupe précisé :");
+TS_RESOURCESTRING(RS_CoursModeRepartitionNonSupprime,
+                  u"Suppression du mode de répartition impossible pour le cours numéro %d");
 TS_RESOURCESTRING(RS_CoursDebutHorsGrille, u"Début cours placé hors grille");
 TS_RESOURCESTRING(RS_CoursNonPlaceDansGrille, u"Cours non placé mais avec place dans la grille");
 TS_RESOURCESTRING(RS_CoursFilsEtatDifferent, u"Cours fils : état différent de son père");
@@ -391,6 +396,98 @@ class TVerificateurModeRepartitionReelDeCours : public TRegleModification {
                                 ? TypeModeRepartition::Personnalise
                                 : TypeModeRepartition::Aucun;
     c.CoEnseignement = false;
+  }
+};
+
+// No precise group name twice among a course's relations. The names go;
+// a father whose sons then run at once in one half of the fortnight loses
+// its distribution mode (back to the custom one a father keeps, so that
+// the actual-mode rule stays content).
+class TVerificateurNomDeGroupePreciseDeCours : public TRegleCours<TVerificationArticleSco> {
+ public:
+  TS_CLASSE(TVerificateurNomDeGroupePreciseDeCours, TVerificationArticleSco)
+  void Tester(uint32_t n, TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    TXiRelationCoursRessource* r = FBaseSco->XiRelationCoursRessource();
+    if (!r->DoublonsNomGroupe(n, FRelationsDupliquees)) return;
+    std::vector<UString> LNoms;
+    for (uint32_t x : FRelationsDupliquees) {
+      const UString& LNom = r->Article(x).NomGroupe;
+      if (std::find(LNoms.begin(), LNoms.end(), LNom) == LNoms.end()) LNoms.push_back(LNom);
+    }
+    UString t = Charger(RS_CoursNomGroupeDuplique);
+    for (const UString& LNom : LNoms) t += u" \"" + LNom + u"\"";
+    Signaler(AErreur, t, n);
+  }
+  void Corriger(uint32_t n, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AOptions.Continuer = false;
+    AOptions.SetInterrompu(true);
+    std::vector<UString> LTextes;
+    TXiRelationCoursRessource* r = FBaseSco->XiRelationCoursRessource();
+    for (uint32_t x : FRelationsDupliquees) {
+      if (!r->ArticleExiste(x)) continue;
+      try {
+        // The alternation must name a record when it is not among the
+        // precisions changed: the relation's own.
+        ServiceRequis<IServiceRessourceCoursDirect>(FBaseSco)->ModifierPrecisionDeRelation(
+            x, TypePrecisionsRelation{cccNomGroupeRelation}, 0, r->Article(x).NumeroAlternance, 0,
+            UString());
+        LTextes.push_back(Charger(RS_VerifModificationEffectuee));
+      } catch (const Exception& e) {
+        LTextes.push_back(Format(RS_VerifModificationImpossible, {e.Message()}));
+      }
+    }
+    if (!SansMode(n))
+      LTextes.push_back(Format(Charger(RS_CoursModeRepartitionNonSupprime), {int64_t(n)}));
+    UString t;
+    for (const UString& x : LTextes) t += (t.empty() ? u"" : u"\r\n") + x;
+    AErreur = Nouveau<TErreur>(t);
+  }
+
+  TypeEnsembleCardinal FRelationsDupliquees;
+
+ private:
+  // False when the mode had to go and the course service refused it.
+  bool SansMode(uint32_t n) {
+    const TypeCours c = Cours(n);
+    if (c.Parente != TypeParenteCours::CoursPere ||
+        c.ModeRepartitionReel == TypeModeRepartition::Personnalise ||
+        c.ModeRepartitionReel == TypeModeRepartition::Aucun || !FilsEnsemble(n))
+      return true;
+    try {
+      if (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::Impose) {
+        TypeCours x = c;
+        x.Etat = TypeEtatCours::APoser;
+        ServiceRequis<IServiceCorrectionCoursDirect>(FBaseSco)->DoModifierCours_Corr(n, x);
+      }
+      return ServiceRequis<IServiceCours>(FBaseSco)
+          ->ModifierModeRepartitionReelCours(n, TypeModeRepartition::Personnalise)
+          .EstVide();
+    } catch (const Exception&) {
+      return false;
+    }
+  }
+  // Two placed sons covering a common place in a common half of the
+  // fortnight.
+  bool FilsEnsemble(uint32_t APere) const {
+    const std::vector<uint32_t> LFils = Table()->ListerCoursFils(APere);
+    for (size_t i = 0; i < LFils.size(); ++i) {
+      const TypeCours& a = Cours(LFils[i]);
+      if (a.Place >= NonPlace()) continue;
+      for (size_t j = i + 1; j < LFils.size(); ++j) {
+        const TypeCours& b = Cours(LFils[j]);
+        if (b.Place >= NonPlace() || (Moities(a) & Moities(b)) == 0) continue;
+        if (a.Place < b.Place + b.Duree && b.Place < a.Place + a.Duree) return true;
+      }
+    }
+    return false;
+  }
+  // Bit 1 the fortnight's first half, bit 2 its second.
+  static int Moities(const TypeCours& c) {
+    if (c.Periode == TypeGenrePeriode::SemaineA) return 1;
+    if (c.Periode == TypeGenrePeriode::SemaineB) return 2;
+    return 3;
   }
 };
 
@@ -1100,6 +1197,7 @@ const TDeclarationVerificateur& VerificateurCours() {
        &FabriquerVerification<verification_cours::TVerificateurChampsDeCoursFilsOuSimple>,
        &FabriquerVerification<verification_cours::TVerificateurCoenseignementDeCours>,
        &FabriquerVerification<verification_cours::TVerificateurModeRepartitionReelDeCours>,
+       &FabriquerVerification<verification_cours::TVerificateurNomDeGroupePreciseDeCours>,
        &FabriquerVerification<verification_cours::TVerificateurCoursPlaceDansGrille>,
        &FabriquerVerification<verification_cours::TVerificateurCoursNormalDeCoursSubstitut>,
        &FabriquerVerification<verification_cours::TVerificateurEtatDeCoursSubstitut>,

@@ -9,12 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "database/OptionsVerification.h"
+#include "database/PorteeTransaction.h"
 #include "database/Ressources.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Alternance.h"
@@ -22,14 +25,21 @@
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/ResultatPlacement.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/VerificationArticleSco.h"
 
 namespace tessaron {
 
+TS_RESOURCESTRING(RS_RelationGroupeEleveEnCommun,
+                  u"Le cours contient un groupe ayant un élève en commun avec un autre groupe du "
+                  u"cours");
+TS_RESOURCESTRING(RS_RelationRessourcesPartielles,
+                  u"Cours père ou fils avec ressources partielles");
 TS_RESOURCESTRING(RS_RelationComposantesGroupe,
                   u"Le cours contient un groupe mais pas toutes ses composantes");
 TS_RESOURCESTRING(RS_RelationPartieEtClasse,
@@ -70,6 +80,22 @@ class TRegleRelation : public TBase {
   }
   std::vector<uint32_t> RelationsDuCours(uint32_t ACours) const {
     return Table()->ListerRelationsDuCours(ACours);
+  }
+};
+
+// Two groups of a course sharing a pupil over the relation's weeks.
+class TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation
+    : public TRegleRelation<TVerificationArticleScoCorrectionSuppression> {
+ public:
+  TS_CLASSE(TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation,
+            TVerificationArticleScoCorrectionSuppression)
+  void Tester(uint32_t n, TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    const TypeRelationCoursRessource r = Relation(n);
+    if (r.GenreRessource != TypeGenreRessource::Groupe || !CoursConcerne(n)) return;
+    if (FBaseSco->RequetesCoursDeRessource()->EstGroupeAvecEleveCommun(
+            r.NumeroRessource, r.NumeroCours, r.DomaineRelation))
+      AErreur = GenerationErreurStandard(Charger(RS_RelationGroupeEleveEnCommun), n);
   }
 };
 
@@ -248,6 +274,58 @@ class TVerificateurCoursFilsPartielCause11241
   }
 };
 
+// A father's or son's relation over part of the course's weeks: the course
+// is split along the calendar periods, in the periods table's order, until
+// it lies within one. Only a correcting pass judges it.
+class TVerificateurDomainePartielDeRelationCoursRessource
+    : public TRegleRelation<TVerificationArticleSco> {
+ public:
+  TS_CLASSE(TVerificateurDomainePartielDeRelationCoursRessource, TVerificationArticleSco)
+  void Tester(uint32_t n, TOptionsVerificationArticle& AOptions, IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    if (!(AOptions.GetOptions() & COptVerifCorriger)) return;
+    const TypeCours* c = Cours(n);
+    if (c && c->Parente != TypeParenteCours::CoursSimple &&
+        Relation(n).DomaineRelation != c->DomainePotentiel)
+      AErreur = GenerationErreurStandard(Charger(RS_RelationRessourcesPartielles), n);
+  }
+  // Tested again only after a split that made a course: a relation no
+  // split mends would otherwise run to the cap of corrections. Refusals
+  // are reported when no split went through.
+  void Corriger(uint32_t n, TOptionsVerificationArticle& AOptions,
+                IPtr<IErreur>& AErreur) override {
+    AErreur.reset();
+    AOptions.Continuer = false;
+    const uint32_t LCours = Relation(n).NumeroCours;
+    const TypeDomaine LTout = TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+    try {
+      TPorteeTransaction LGroupe(FBaseXi, 0, TypeRepliTransaction::Tables);
+      IPtr<IServiceCours> s = ServiceRequis<IServiceCours>(FBaseSco);
+      TXiPeriodeCalendrier* t = FBaseSco->XiPeriodeCalendrier();
+      bool LCree = false;
+      TypeRefus LRefus;
+      for (uint32_t x : t->GetNumerosArticles()) {
+        const TypeCours* c = FBaseSco->XiCours()->TrouverArticle(LCours);
+        const TypePeriodeCalendrier* p = t->TrouverArticle(x);
+        if (!c || !p || p->DomainePeriode == LTout) continue;
+        const TypeDomaine d = p->DomainePeriode * c->DomainePotentiel;
+        if (d.EstVide()) continue;
+        uint32_t LNouveau = 0;
+        const TypeRefus r = s->Fractionner(LCours, d, cModeManuel, LNouveau);
+        if (r.EstVide() && LNouveau == 0) break;
+        LCree |= LNouveau != 0;
+        LRefus = LRefus + r;
+      }
+      LGroupe.Valider();
+      AOptions.Continuer = LCree;
+      if (!LCree && !LRefus.EstVide())
+        AErreur = Nouveau<TErreur>(Format(RS_VerifModificationImpossible, {RefusEnTexte(LRefus)}));
+    } catch (const Exception& e) {
+      AErreur = Nouveau<TErreur>(Format(RS_VerifModificationImpossible, {e.Message()}));
+    }
+  }
+};
+
 // T. The same resource twice in a course; a teacher or a room counts only
 // when it exists once.
 class TVerificateurDoublonDeRelation : public TVerificationTable {
@@ -342,12 +420,14 @@ const TDeclarationVerificateur& VerificateurRelationCoursRessource() {
       {Suppression(u"NumeroCours"), Suppression(u"NumeroRessource"),
        Modification(u"NumeroAlternance", &AlternanceReserveeDeLaBase),
        Modification(u"NumeroPonderation"), Modification(u"NumeroMatiere", &MatiereReservee)},
-      {&FabriquerVerification<TVerificateurComposantesGroupeDeRelation>,
+      {&FabriquerVerification<TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation>,
+       &FabriquerVerification<TVerificateurComposantesGroupeDeRelation>,
        &FabriquerVerification<TVerificateurClasseDePartieDeRelation>,
        &FabriquerVerification<TVerificateurCoursFilsDeRelation>,
        &FabriquerVerification<TVerificateurPeriodeDomaineDeRelation>,
        &FabriquerVerification<TVerificateurDebordementDomaineDeRelation>,
        &FabriquerVerification<TVerificateurCoursFilsPartielCause11241>,
+       &FabriquerVerification<TVerificateurDomainePartielDeRelationCoursRessource>,
        &FabriquerVerification<TVerificateurDoublonDeRelation>}};
   return d;
 }

@@ -363,6 +363,26 @@ TEST_F(CoursLocal, ChampsDerives) {
   EXPECT_EQ(Lire(b).DerniereModif.Valeur, 45800.5);
 }
 
+// A relation written on a father dates the father, its own root (it used
+// to be looked up as course 0 and the write refused); on a son, the son
+// and its father.
+TEST_F(CoursLocal, RelationDePereOuDeFilsDateLaRacine) {
+  const uint32_t p =
+      Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere));
+  TypeCours f = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils);
+  f.NumeroCoursPere = p;
+  const uint32_t s = Creer(f);
+  {
+    TSourceHeureCouranteModele LHeure([] { return TDateTime(45800.5); });
+    EXPECT_NO_THROW(CreerRelation(p, Salle(u"S1")));
+    EXPECT_EQ(Lire(p).DerniereModif.Valeur, 45800.5);
+  }
+  TSourceHeureCouranteModele LHeure([] { return TDateTime(45801.5); });
+  EXPECT_NO_THROW(CreerRelation(s, Salle(u"S2")));
+  EXPECT_EQ(Lire(s).DerniereModif.Valeur, 45801.5);
+  EXPECT_EQ(Lire(p).DerniereModif.Valeur, 45801.5);
+}
+
 // --- Deletion
 
 TEST_F(CoursLocal, SuppressionAppelleLesServicesDansLOrdre) {

@@ -165,17 +165,23 @@ TEST_F(FractionnementCours, CoursHistorique) {
 TEST_F(FractionnementCours, Refus) {
   struct Cas {
     const char* nom;
-    bool sansDuplicata, refusModifier, refusDepose;
+    bool sansDuplicata, duplicataRefuse, refusModifier, refusDepose;
     TypeRefus attendu;
   } cas[] = {
-      {"aucun duplicata", true, false, false, TypeRefus{CODE_REFUS_FRACTIONNEMENT}},
-      {"changement de semaines refusé", false, true, false,
+      {"aucun duplicata", true, false, false, false, TypeRefus{CODE_REFUS_FRACTIONNEMENT}},
+      // The service's 0 for the model: no course was made. It used to be
+      // taken for the new course: the split answered done with no new
+      // course, or raised on course 0 in the transfer of the substitutes.
+      {"duplicata refusé", false, true, false, false, TypeRefus{CODE_REFUS_FRACTIONNEMENT}},
+      {"changement de semaines refusé", false, false, true, false,
        TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES}},
-      {"retrait de la grille refusé", false, false, true, TypeRefus{CODE_REFUS_COURS_VERROUILLE}},
+      {"retrait de la grille refusé", false, false, false, true,
+       TypeRefus{CODE_REFUS_COURS_VERROUILLE}},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
     CoursFract->SansDuplicata = k.sansDuplicata;
+    CoursFract->DuplicataRefuse = k.duplicataRefuse;
     Services->RefusModifierDomaine = k.refusModifier;
     FacadeFract->RefusDepose = k.refusDepose;
     // Placed outside D only: C is taken off the grid after its weeks change.

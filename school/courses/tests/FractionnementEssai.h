@@ -88,6 +88,8 @@ class TCoursDirectFractEssai : public TServiceCoursDirect {
              std::to_string(int(AMode)));
     std::vector<uint32_t> r;
     if (SansDuplicata) return r;
+    // As the course service answers a model it could not duplicate.
+    if (DuplicataRefuse) return std::vector<uint32_t>(AModeles.size(), 0);
     for (uint32_t m : AModeles) {
       TypeCours c;
       FBase->XiCours()->LireExistant(m, c);
@@ -100,6 +102,7 @@ class TCoursDirectFractEssai : public TServiceCoursDirect {
     return r;
   }
   bool SansDuplicata = false;
+  bool DuplicataRefuse = false;
 
  private:
   TJournalCoursEssai* J;

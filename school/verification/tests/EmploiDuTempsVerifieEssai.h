@@ -127,6 +127,7 @@ class TEmploiDuTempsVerifieEssai {
     TypeGroupe g;
     Base->XiGroupe()->ValeursParDefaut(g);
     g.NomKIV = u"G" + U(std::to_string(++FNoms));
+    g.NomMALVERO = g.NomKIV;
     const uint32_t n = Refs.Creer(Base->XiGroupe(), g);
     for (uint32_t c : AClasses) {
       TypeRelationGroupeComposante r;

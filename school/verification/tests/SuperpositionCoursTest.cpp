@@ -8,6 +8,7 @@
 #include "database/Ressources.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresConfiguration.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/verification/DeclarationVerificateur.h"
@@ -269,6 +270,15 @@ TEST_F(SuperpositionCours, ConvertisseurGroupesElevesAnnuleUnCoursEnConflit) {
   EXPECT_TRUE(Contient(r, Ligne(c.A, SemainesDe(1, 10)))) << VersUtf8(r);
   EXPECT_GT(NbAnnulations(), 0u) << VersUtf8(r);
   EXPECT_FALSE(Contient(r, u"non disponible")) << VersUtf8(r);
+  // One of the two is cancelled over the clash, the other and the third
+  // course are left whole.
+  TXiAnnulationCours* t = E.B()->XiAnnulationCours();
+  TypeDomaine LAnnulees;
+  for (uint32_t n : t->GetNumerosArticles()) {
+    EXPECT_EQ(t->Article(n).NumeroCours, c.A) << VersUtf8(r);
+    LAnnulees = LAnnulees + t->Article(n).DomaineAnnulation;
+  }
+  EXPECT_EQ(LAnnulees, SemainesDe(1, 10)) << VersUtf8(r);
 }
 
 }  // namespace

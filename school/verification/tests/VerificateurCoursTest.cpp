@@ -5,13 +5,18 @@
 
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_RelationClasseMatiere.h"
+#include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 #include "school/verification/DeclarationVerificateur.h"
 #include "school/verification/tests/EmploiDuTempsVerifieEssai.h"
@@ -42,6 +47,23 @@ class VerificateurCours : public ::testing::Test {
     ASSERT_TRUE(E.B()->XiCours()->DoModifier(n, &c));
   }
   const TypeCours* Lire(uint32_t n) { return E.B()->XiCours()->TrouverArticle(n); }
+  TXiRelationCoursRessource* Relations() { return E.B()->XiRelationCoursRessource(); }
+  // The precise group names of the course's relations, in their order.
+  std::vector<UString> NomsGroupes(uint32_t n) {
+    std::vector<UString> r;
+    for (uint32_t x : Relations()->ListerRelationsDuCours(n))
+      r.push_back(Relations()->Article(x).NomGroupe);
+    return r;
+  }
+  void Nommer(uint32_t n, const std::vector<UString>& ANoms) {
+    const std::vector<uint32_t> x = Relations()->ListerRelationsDuCours(n);
+    ASSERT_EQ(x.size(), ANoms.size());
+    for (size_t i = 0; i < x.size(); ++i) {
+      TypeRelationCoursRessource y = Relations()->Article(x[i]);
+      y.NomGroupe = ANoms[i];
+      ASSERT_TRUE(Relations()->DoModifier(x[i], &y));
+    }
+  }
   uint32_t Relier(uint32_t APere, uint32_t AFils) {
     TypeRelationCours r;
     r.NumeroCoursPere = APere;
@@ -97,6 +119,8 @@ class VerificateurCours : public ::testing::Test {
   essai::TEmploiDuTempsVerifieEssai E;
   uint32_t Prof = 0;
   uint32_t Calendrier = 0;
+  // The course a case checks, when the check needs its number; a room.
+  uint32_t Cible = 0, Salle = 0;
 };
 
 TEST_F(VerificateurCours, UnCoursSainNEstPasSignale) {
@@ -364,6 +388,46 @@ const TCasCours KCasCours[] = {
        EXPECT_EQ(c.Etat, TypeEtatCours::APoser);
        EXPECT_EQ(c.Place, t.NonPlace());
      }},
+    // Only the name given twice goes; the name given once stays.
+    {"NomDeGroupeDupliqueEfface",
+     [](VerificateurCours& t, uint32_t n) {
+       for (int i = 0; i < 2; ++i)
+         t.E.Relier(n, {TypeGenreRessource::Professeur, t.E.Professeur()}, SemainesDe(1, 10));
+       t.Nommer(n, {u"B", u"C", u"B"});
+       return t.Cible = n;
+     },
+     {u"TVerificateurNomDeGroupePreciseDeCours>TXiCours>",
+      u"Duplication de nom(s) de groupe précisé : \"B\"\r\n", u"Modification article effectuée"},
+     [](VerificateurCours& t, const TypeCours&) {
+       EXPECT_EQ(t.NomsGroupes(t.Cible), (std::vector<UString>{u"", u"C", u""}));
+     }},
+    // A father holding a room group once while its two sons use it at
+    // once: the missing copy is added through the course correction
+    // service (on a father, it used to fail on course 0).
+    {"PereAvecTropPeuDeGroupeDeSallesComplete",
+     [](VerificateurCours& t, uint32_t) {
+       const std::vector<uint32_t> f =
+           t.Famille({{TypeGenrePeriode::SemaineAB, {}}, {TypeGenrePeriode::SemaineAB, {}}});
+       TypeSalle s;
+       t.E.B()->XiSalle()->ValeursParDefaut(s);
+       s.Nom = u"GS";
+       s.NombreDOccurences = 3;
+       t.Salle = t.E.Refs.Creer(t.E.B()->XiSalle(), s);
+       t.Cible = t.Lire(f[0])->NumeroCoursPere;
+       for (uint32_t c : {t.Cible, f[0], f[1]})
+         t.E.Relier(c, {TypeGenreRessource::Salle, t.Salle}, SemainesDe(1, 10));
+       return t.Cible;
+     },
+     {u"TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>TXiCours>",
+      u" ne contient pas suffisament d'occurence du groupe de salle GS",
+      u"Ajout des occurences manquantes du groupe de salle GS au cours père "},
+     [](VerificateurCours& t, const TypeCours&) {
+       EXPECT_EQ(
+           t.Relations()
+               ->ListerRelationsDuCoursEtRessource(t.Cible, TypeGenreRessource::Salle, t.Salle)
+               .size(),
+           2u);
+     }},
     {"CoursSansRessourceSupprime",
      [](VerificateurCours& t, uint32_t) {
        TypeCours c = t.E.Modele;
@@ -492,6 +556,67 @@ INSTANTIATE_TEST_SUITE_P(
                                       TypeGenrePeriode::SemaineAB, false, true}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
+// The course service refusing every change of distribution mode.
+class TCoursRefusantLeModeEssai : public essai_structure::TDouble,
+                                  public TNonApplicable_IServiceCours {
+ public:
+  TS_CLASSE(TCoursRefusantLeModeEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceCours)
+  using TDouble::TDouble;
+  TypeRefus ModifierModeRepartitionReelCours(uint32_t, const TypeModeRepartition&) override {
+    return TypeRefus{CODE_REFUS_COURS_VERROUILLE};
+  }
+};
+
+// A name given twice in a father: the names go; when two of its sons run
+// at once in one half of the fortnight, its distribution mode goes too
+// (to the custom one), unless the course service refuses.
+struct TCasNomGroupePere {
+  const char* Nom;
+  TypeGenrePeriode Premier, Second;
+  bool Refus;
+  TypeModeRepartition Mode;
+};
+
+class CasNomGroupePere : public VerificateurCours,
+                         public ::testing::WithParamInterface<TCasNomGroupePere> {};
+
+TEST_P(CasNomGroupePere, NomsEffacesEtModeDeRepartition) {
+  const TCasNomGroupePere& k = GetParam();
+  if (k.Refus)
+    essai_structure::SubstituerDouble<IServiceCours, TCoursRefusantLeModeEssai>(&E.Proxies, E.B(),
+                                                                                &E.Journal);
+  const std::vector<uint32_t> f = Famille({{k.Premier, {}}, {k.Second, {}}});
+  const uint32_t p = Lire(f[0])->NumeroCoursPere;
+  Modifier(p, [](TypeCours& c) { c.ModeRepartitionReel = TypeModeRepartition::Simple; });
+  Nommer(p, {u"G", u"G"});
+  const UString r = Passe();
+  const UString LNumero = U(std::to_string(p));
+  EXPECT_TRUE(TexteContient(r, u"TVerificateurNomDeGroupePreciseDeCours>TXiCours>" + LNumero +
+                                   u"> Duplication de nom(s) de groupe précisé : \"G\""))
+      << VersUtf8(r);
+  EXPECT_EQ(NomsGroupes(p), (std::vector<UString>{u"", u""}));
+  EXPECT_FALSE(TexteContient(r, u"Modification article impossible")) << VersUtf8(r);
+  ASSERT_NE(Lire(p), nullptr);
+  EXPECT_EQ(Lire(p)->ModeRepartitionReel, k.Mode);
+  EXPECT_EQ(
+      TexteContient(
+          r, u"Suppression du mode de répartition impossible pour le cours numéro " + LNumero),
+      k.Refus)
+      << VersUtf8(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regles, CasNomGroupePere,
+    ::testing::Values(
+        TCasNomGroupePere{"FilsEnsemblePerdentLeMode", TypeGenrePeriode::SemaineAB,
+                          TypeGenrePeriode::SemaineA, false, TypeModeRepartition::Personnalise},
+        TCasNomGroupePere{"FilsDesDeuxQuinzainesGardentLeMode", TypeGenrePeriode::SemaineA,
+                          TypeGenrePeriode::SemaineB, false, TypeModeRepartition::Simple},
+        TCasNomGroupePere{"RefusDuServiceRapporte", TypeGenrePeriode::SemaineB,
+                          TypeGenrePeriode::SemaineB, true, TypeModeRepartition::Simple}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
 // The subjects a class gets from a course need their class-subject
 // relation; the report names each missing pair and changes nothing.
 TEST_F(VerificateurCours, RelationClasseMatiereManquanteSignaleeSeulement) {
@@ -536,6 +661,45 @@ TEST_F(VerificateurCours, MethodesDeClasseDisponibles) {
   }
 }
 
+// The patch list's rows of the course verifiers, at their versions.
+class TListeReglesCoursEssai : public TCustomListePatcheursNetBaseNebrix {
+ public:
+  TS_CLASSE(TListeReglesCoursEssai, TCustomListePatcheursNetBaseNebrix)
+  using TCustomListePatcheursNetBaseNebrix::TCustomListePatcheursNetBaseNebrix;
+
+ protected:
+  void RemplirListe() override {
+    using L = TCustomListePatcheursNetBaseNebrix;
+    constexpr auto P = ProcedurePatch<L>;
+    AjouterAvant({PCV_KIV}, {20, 0, 1, 2}, {}, P(&L::VerifierPrecisionDeGroupeSiUnSeulProfesseur));
+    AjouterAvant({PCV_KIV}, {20, 0, 1, 3}, {},
+                 P(&L::VerifierPeriodeDomaineDeRelationCoursRessource));
+    AjouterAvant({PCV_KIV}, {22, 0, 1, 9}, {}, P(&L::VerifierSemaineDeRelationCoursEtiquette));
+    AjouterAvant({PCV_KIV}, {22, 0, 1, 10}, {}, P(&L::VerifierSiAnnulationsInvalides));
+    AjouterAvant({PCV_KIV}, {22, 0, 1, 12}, {}, P(&L::VerifierComposantesGroupeDeRelation));
+    AjouterAvant({PCV_KIV}, {24, 0, 1, 2}, {}, P(&L::VerifierChoixSemaineNonVide));
+    AjouterAvant({PCV_KIV}, {24, 0, 1, 2}, {}, P(&L::VerifierDomainesHorsPotentiel));
+    AjouterAvant({PCV_KIV}, {24}, {}, P(&L::VerifierSuperpositionCours));
+  }
+};
+
+// A base older than those rows, read through them: each runs its rule (no
+// "non disponible" line), and the empty week choice is repaired under the
+// summary.
+TEST_F(VerificateurCours, ListeDesPatcheursSurUneBaseAncienne) {
+  const uint32_t n = Cours();
+  Modifier(n, [](TypeCours& c) { c.ChoixSemaine = {}; });
+  auto l = Nouveau<TListeReglesCoursEssai>(E.B(), PCV_KIV, TypeVersion{});
+  IPtr<IErreur> e;
+  l->Executer(nullptr, false, e);
+  ASSERT_TRUE(e);
+  const UString r = TexteCompletErreur(e);
+  EXPECT_TRUE(TexteContient(r, u"RÉSUMÉ CORRECTIONS")) << VersUtf8(r);
+  EXPECT_FALSE(TexteContient(r, u"non disponible")) << VersUtf8(r);
+  ASSERT_NE(Lire(n), nullptr) << VersUtf8(r);
+  EXPECT_FALSE(Lire(n)->ChoixSemaine.EstVide()) << VersUtf8(r);
+}
+
 // A son's class its father lacks goes into the father; the son, placed,
 // is first unplaced. Run alone for the patchers.
 TEST_F(VerificateurCours, RessourceDeFilsAjouteeAuPere) {
@@ -550,6 +714,8 @@ TEST_F(VerificateurCours, RessourceDeFilsAjouteeAuPere) {
                                    U(std::to_string(f)) +
                                    u"> Cours fils avec ressources pas dans le père"))
       << VersUtf8(r);
+  // The relation written on the father updates the father without error.
+  EXPECT_FALSE(TexteContient(r, u"Erreur à la correction")) << VersUtf8(r);
   ASSERT_NE(Lire(f), nullptr) << VersUtf8(r);
   EXPECT_EQ(Lire(f)->Etat, TypeEtatCours::APoser);
   bool LDansPere = false;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
@@ -42,6 +45,23 @@ class RelationsCours : public ::testing::Test {
     return 0;
   }
 
+  // A calendar of two periods, weeks 1 to 5 and 6 to 10.
+  uint32_t CalendrierDeDeuxPeriodes() {
+    TypeCalendrier k{0, u"K", {}, 1};
+    const uint32_t LCalendrier = E.B()->XiCalendrier()->CreerArticle(k);
+    for (const TypeDomaine& d : {SemainesDe(1, 5), SemainesDe(6, 10)}) {
+      TypePeriodeCalendrier p;
+      p.Libelle = u"P" + d.ToString();
+      p.DomainePeriode = d;
+      TypeRelationAlternancePeriodeCalendrierCalendrier x;
+      x.NumeroAlternance = E.Modele.NumeroAlternance;
+      x.NumeroPeriodeCalendrier = E.B()->XiPeriodeCalendrier()->CreerArticle(p);
+      x.NumeroCalendrier = LCalendrier;
+      E.B()->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(x);
+    }
+    return LCalendrier;
+  }
+
   essai::TEmploiDuTempsVerifieEssai E;
   uint32_t C1 = 0, C2 = 0, G = 0;
 };
@@ -72,6 +92,29 @@ TEST_F(RelationsCours, GroupeSansToutesSesComposantesSupprime) {
       << VersUtf8(r);
   EXPECT_EQ(RelationDe(c, TypeGenreRessource::Groupe, G), 0u);
   EXPECT_NE(RelationDe(c, TypeGenreRessource::Classe, C1), 0u);
+}
+
+// Two groups sharing a class: the first group's relation goes, the other
+// (whose class the course holds) stays.
+TEST_F(RelationsCours, GroupeAyantUnEleveEnCommunSupprime) {
+  const uint32_t G2 = E.Groupe({C1});
+  const uint32_t c = E.Cours(1, 1, SemainesDe(1, 10),
+                             {{TypeGenreRessource::Classe, C1},
+                              {TypeGenreRessource::Classe, C2},
+                              {TypeGenreRessource::Groupe, G},
+                              {TypeGenreRessource::Groupe, G2}});
+  const uint32_t n = RelationDe(c, TypeGenreRessource::Groupe, G);
+  const UString r = Passe();
+  EXPECT_TRUE(DansTexte(r,
+                        u"TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation>"
+                        u"TXiRelationCoursRessource>" +
+                            U(std::to_string(n)) +
+                            u"> Le cours contient un groupe ayant un élève en commun avec un "
+                            u"autre groupe du cours"))
+      << VersUtf8(r);
+  EXPECT_EQ(RelationDe(c, TypeGenreRessource::Groupe, G), 0u);
+  EXPECT_NE(RelationDe(c, TypeGenreRessource::Groupe, G2), 0u);
+  EXPECT_EQ(Passe(COptVerifExplicite | COptVerifManuelle), u"");
 }
 
 TEST_F(RelationsCours, DomaineAuDelaDuPotentielRestreint) {
@@ -121,18 +164,7 @@ TEST_F(RelationsCours, ReglesSeulesParLeRegistre) {
 // the periods it holds whole; one holding none whole is reported and kept
 // (the course would lose the resource). Run alone for the patchers.
 TEST_F(RelationsCours, RelationSurPeriodesCompletes) {
-  TypeCalendrier k{0, u"K", {}, 1};
-  const uint32_t LCalendrier = E.B()->XiCalendrier()->CreerArticle(k);
-  for (const TypeDomaine& d : {SemainesDe(1, 5), SemainesDe(6, 10)}) {
-    TypePeriodeCalendrier p;
-    p.Libelle = u"P" + d.ToString();
-    p.DomainePeriode = d;
-    TypeRelationAlternancePeriodeCalendrierCalendrier x;
-    x.NumeroAlternance = E.Modele.NumeroAlternance;
-    x.NumeroPeriodeCalendrier = E.B()->XiPeriodeCalendrier()->CreerArticle(p);
-    x.NumeroCalendrier = LCalendrier;
-    E.B()->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(x);
-  }
+  const uint32_t LCalendrier = CalendrierDeDeuxPeriodes();
   const uint32_t LProf = E.Professeur();
   const uint32_t c = E.Cours(1, 1, SemainesDe(1, 10), {{TypeGenreRessource::Professeur, LProf}});
   TypeCours x = E.B()->XiCours()->Article(c);
@@ -189,6 +221,91 @@ TEST_F(RelationsCours, RessourcePartielleDeFilsDeQuinzaine) {
     EXPECT_EQ(T()->ArticleExiste(n), !LFrere) << VersUtf8(r);
   }
 }
+
+// The course service's split, noted: accepted, it leaves the course the
+// weeks asked for and answers a new course; refused, it changes nothing.
+class TFractionnementEssai : public essai_structure::TDouble, public TNonApplicable_IServiceCours {
+ public:
+  TS_CLASSE(TFractionnementEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceCours)
+  using TDouble::TDouble;
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
+                        const TypeModeAuto&, uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+    Appels.push_back(TypeDomaine(ADomaine));
+    if (Refus) return TypeRefus{CODE_REFUS_COURS_VERROUILLE};
+    TypeCours c = B->XiCours()->Article(ACours);
+    c.DomainePotentiel = TypeDomaine(ADomaine);
+    B->XiCours()->DoModifier(ACours, &c);
+    ANumeroCree = 9999;
+    return {};
+  }
+  inline static bool Refus = false;
+  inline static std::vector<TypeDomaine> Appels;
+};
+
+// A father holding a class over the first of its calendar's two periods,
+// weeks 1 to 5 and 6 to 10: a check-only pass says nothing of it; a
+// correcting one splits the father along the periods until it lies within
+// one. Refused splits are reported once, not retried to the cap.
+struct TCasRessourcePartielle {
+  const char* Nom;
+  uint8_t Options;
+  bool Refus;
+  std::vector<TypeDomaine> Appels;
+  const char16_t* Texte;  // null: the rule reports nothing
+};
+
+class CasRessourcePartielle : public RelationsCours,
+                              public ::testing::WithParamInterface<TCasRessourcePartielle> {};
+
+TEST_P(CasRessourcePartielle, FractionnementDuPere) {
+  const TCasRessourcePartielle& k = GetParam();
+  essai_structure::SubstituerDouble<IServiceCours, TFractionnementEssai>(&E.Proxies, E.B(),
+                                                                         &E.Journal);
+  TFractionnementEssai::Refus = k.Refus;
+  TFractionnementEssai::Appels.clear();
+  const uint32_t LCalendrier = CalendrierDeDeuxPeriodes();
+  const uint32_t p = E.Cours(1, 2, SemainesDe(1, 10), {});
+  TypeCours c = E.B()->XiCours()->Article(p);
+  c.NumeroCalendrier = LCalendrier;
+  c.Parente = TypeParenteCours::CoursPere;
+  c.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+  ASSERT_TRUE(E.B()->XiCours()->DoModifier(p, &c));
+  E.Relier(p, {TypeGenreRessource::Classe, C1}, SemainesDe(1, 5));
+  const uint32_t n = RelationDe(p, TypeGenreRessource::Classe, C1);
+  const UString r = Passe(k.Options);
+  const UString LLigne =
+      u"TVerificateurDomainePartielDeRelationCoursRessource>"
+      u"TXiRelationCoursRessource>" +
+      U(std::to_string(n)) + u"> Cours père ou fils avec ressources partielles";
+  EXPECT_EQ(TFractionnementEssai::Appels, k.Appels) << VersUtf8(r);
+  if (!k.Texte) {
+    EXPECT_FALSE(DansTexte(r, u"ressources partielles")) << VersUtf8(r);
+    return;
+  }
+  EXPECT_TRUE(DansTexte(r, LLigne + k.Texte)) << VersUtf8(r);
+}
+
+constexpr uint8_t KCorriger = COptVerifCorriger | COptVerifExplicite | COptVerifManuelle;
+
+INSTANTIATE_TEST_SUITE_P(
+    Regles, CasRessourcePartielle,
+    ::testing::Values(
+        TCasRessourcePartielle{"SansCorrectionRienNEstSignale",
+                               COptVerifExplicite | COptVerifManuelle,
+                               false,
+                               {},
+                               nullptr},
+        // Split on the first period; the second no longer meets the course.
+        TCasRessourcePartielle{
+            "FractionneSurLaPremierePeriode", KCorriger, false, {SemainesDe(1, 5)}, u"¤"},
+        TCasRessourcePartielle{"RefusRapportesUneFois",
+                               KCorriger,
+                               true,
+                               {SemainesDe(1, 5), SemainesDe(6, 10)},
+                               u"\r\nModification article impossible ("}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 }  // namespace
 }  // namespace tessaron
