@@ -6,6 +6,7 @@
 #include "database/FichierReseau.h"
 #include "database/NetBase.h"
 #include "database/OptionsLibrairies.h"
+#include "database/RapportVerification.h"
 #include "database/VerificateurBase.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
@@ -355,7 +356,7 @@ void TOrdreVerifierBase::DoExecuter(IPtr<IResultat>& AResultat) {
   if (!LVerifiable) return;
   IPtr<IErreur> LReponse;
   LVerifiable->Verifier(CreerOptionsVerification(KOptionsVerificationOrdre), LReponse);
-  Texte = TexteResultatAvecDetail(LReponse);
+  Texte = TexteRapportVerification(LReponse);
 }
 
 TS_DECLARER_CLASSE_SERIALISABLE(TOrdreCreerBaseVide);

@@ -124,7 +124,7 @@ class TOrdreVerifierBase : public TOrdreReseau {
   void DeserialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) override;
 
   int32_t Rang = 0;
-  // The faults found (TexteResultatAvecDetail); empty when none, or when
+  // The faults found (TexteRapportVerification); empty when none, or when
   // rank 0 has no base or no verifier.
   UString Texte;
 
