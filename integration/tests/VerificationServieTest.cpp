@@ -147,7 +147,10 @@ TEST_F(VerificationServie, LeRapportSoapEstCeluiDeLOrdreDeTestDeLAdministrateur)
   EXPECT_EQ(OrdreVerifier(TServeurLanceEssai::KLoginAdministrateur,
                           TServeurLanceEssai::KMotDePasseAdministrateur),
             LRapport);
-  // Refused without the supervisor's credentials.
+  // Refused to a modifying user, and without the supervisor's credentials.
+  EXPECT_EQ(
+      OrdreVerifier(TServeurLanceEssai::KLogin, TServeurLanceEssai::KMotDePasse),
+      "refus: Ordre TOrdreVerifierBase refusé : droit AdministrateurOuSuperviseur non accordé");
   const std::string LSans = Soap("GetRapportVerificateurBase", false);
   EXPECT_EQ(LSans.rfind("HTTP/1.1 401", 0), 0u) << LSans;
   EXPECT_EQ(Retour(LSans), "");
