@@ -58,7 +58,9 @@ struct TFautesBase {
 class TBaseAbimee {
  public:
   // Reads the base file AFichier, breaks its tables and writes it back.
-  // Raises std::runtime_error when the file cannot be read or written.
+  // Raises std::runtime_error when the file cannot be read or written. The
+  // object holds the file (its lock) while it lives: let it go before the
+  // server opens the base.
   explicit TBaseAbimee(const std::filesystem::path& AFichier) {
     FEcriture.Lier(&*FBase);
     if (IPtr<IErreur> e = FEcriture.Lire(AFichier.string()))
@@ -143,7 +145,6 @@ class TBaseAbimee {
     const uint32_t LPremierePlace = uint32_t(B()->RequetesPlaces()->PremierePlaceAbsolueDeDate(
         B()->ParametresAnnee()->GetPremiereDate()));
 
-    FEtape = "References: a let";
     // References: a letter template whose next template (by Ident) is gone.
     {
       TypeLettreType l;
@@ -159,7 +160,6 @@ class TBaseAbimee {
       B()->XiLettreType()->DoModifier(Fautes.LettreCassee, &l);
     }
 
-    FEtape = "Courses: one with";
     // Courses: one without duration, two of one teacher at the same place.
     FMaths = Matiere(u"Maths", u"Maths");
     const uint32_t LProfesseur = Professeur(u"DUPONT");
@@ -167,7 +167,6 @@ class TBaseAbimee {
     Fautes.CoursSuperposes[0] = Cours(LProfesseur, 2, 1);
     Fautes.CoursSuperposes[1] = Cours(LProfesseur, 2, 1);
 
-    FEtape = "The timetable's r";
     // The timetable's reference data: two overlapping absences of an
     // untrimmed room, an untrimmed subject whose trimmed name is taken, a
     // holiday a year after the first day.
@@ -192,7 +191,6 @@ class TBaseAbimee {
       Fautes.Ferie = Creer(B()->XiJourFerie(), j);
     }
 
-    FEtape = "School life: a pu";
     // School life: a pupil's overlapping absences, a punishment scheduled
     // twice, a meeting crossing an hour, a photo nobody holds whose path
     // names the pupil. (A lost author cannot come in through a base file: its

@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
