@@ -2,6 +2,7 @@
 
 #include "database/NetBase.h"
 #include "database/OptionsVerification.h"
+#include "database/RapportVerification.h"
 #include "database/VerificateurBase.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/Resultat.h"
@@ -17,7 +18,7 @@ std::optional<UString> RapportVerificationSW(const IPtr<IVerifiable>& AVerifiabl
   if (!AVerifiable) return std::nullopt;
   IPtr<IErreur> LReponse;
   AVerifiable->Verifier(CreerOptionsVerification(KOptionsVerificationSurveillance), LReponse);
-  return TexteResultatAvecDetail(LReponse);
+  return TexteRapportVerification(LReponse);
 }
 
 TSourcesSurveillanceSW SourcesSurveillanceServeurSW() {

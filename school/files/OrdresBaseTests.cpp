@@ -6,6 +6,7 @@
 #include "database/FichierReseau.h"
 #include "database/NetBase.h"
 #include "database/OptionsLibrairies.h"
+#include "database/RapportVerification.h"
 #include "database/VerificateurBase.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
@@ -14,6 +15,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/MagasinCles.h"
+#include "school/files/FluxNetBaseServices.h"
 #include "service/application/ApplicationCorva.h"
 #include "service/application/Verifiables.h"
 #include "service/base/ListeNetBases.h"
@@ -29,6 +31,7 @@ TS_RESOURCESTRING(RS_RangBaseInvalide, u"Rang de base invalide : %d");
 TS_RESOURCESTRING(RS_AucuneBaseAuRang, u"Aucune base au rang %d");
 TS_RESOURCESTRING(RS_ServeurSansListeBases, u"Le serveur ne donne pas la liste de ses bases");
 TS_RESOURCESTRING(RS_ParametresCreationInvalides, u"Paramètres de création de la base invalides");
+TS_RESOURCESTRING(RS_OrdreTestsRefuse, u"Ordre %s refusé : droit %s non accordé");
 
 namespace {
 
@@ -42,6 +45,18 @@ constexpr int32_t KEtatLectureCache = 20;
 constexpr int32_t KEtatFluxContenu = EtatsNetBase::IdentifiantVide;
 // The options of an explicit verification.
 constexpr uint8_t KOptionsVerificationOrdre = COptVerifExplicite | COptVerifManuelle;
+
+// The data server runs whatever order class its client names, without the
+// table of orders: each of these orders checks, before it does anything,
+// that the server is in test mode and that the connection's user is an
+// administrator or the supervisor, as the server established it at login.
+void VerifierDroitOrdreTests(const TOrdreReseau& AOrdre) {
+  IPtr<IDroitsConnexion> LDroits = GetExtensionTypee<IDroitsConnexion>();
+  if (LireModeOrdresBaseTests() && LDroits && LDroits->EstAdministrateur(AOrdre.IdentConnexion()))
+    return;
+  throw EExceptionSerialisable(Format(
+      RS_OrdreTestsRefuse, {AOrdre.GetNomOrdre(), UString(CDroitAdministrateurOuSuperviseur)}));
+}
 
 IListeNetBases& ListeBasesOrdres() {
   IPtr<IListeNetBases> LListe = GetExtensionTypee<IListeNetBases>();
@@ -170,6 +185,7 @@ void TOrdreCreerBaseVide::DeserialiserParametres(IFormatter* AFormateur) {
 }
 
 void TOrdreCreerBaseVide::DoExecuter(IPtr<IResultat>& AResultat) {
+  VerifierDroitOrdreTests(*this);
   AResultat = nullptr;
   VerifierRangOrdre(Rang);
   if (!ParametresCreation) throw EReadError(Charger(RS_ParametresCreationInvalides));
@@ -291,6 +307,7 @@ void TOrdreGetStreamBase::DeserialiserReponse(IFormatter* AFormateur,
 }
 
 void TOrdreGetStreamBase::DoExecuter(IPtr<IResultat>& AResultat) {
+  VerifierDroitOrdreTests(*this);
   AResultat = nullptr;
   FFlux = std::make_unique<TMemoryStream>();
   bool& LTrace = OptionsLibrairies().netbase.affichageTrace;
@@ -347,6 +364,7 @@ void TOrdreVerifierBase::DeserialiserReponse(IFormatter* AFormateur,
 }
 
 void TOrdreVerifierBase::DoExecuter(IPtr<IResultat>& AResultat) {
+  VerifierDroitOrdreTests(*this);
   AResultat = nullptr;
   Texte.clear();
   // The base of rank 0, whatever rank the order carries.
@@ -355,7 +373,7 @@ void TOrdreVerifierBase::DoExecuter(IPtr<IResultat>& AResultat) {
   if (!LVerifiable) return;
   IPtr<IErreur> LReponse;
   LVerifiable->Verifier(CreerOptionsVerification(KOptionsVerificationOrdre), LReponse);
-  Texte = TexteResultatAvecDetail(LReponse);
+  Texte = TexteRapportVerification(LReponse);
 }
 
 TS_DECLARER_CLASSE_SERIALISABLE(TOrdreCreerBaseVide);

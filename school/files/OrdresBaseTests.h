@@ -8,10 +8,15 @@
 // table of orders only when the test mode of the server is on (the key-store
 // value "ordresbasetests" of Software\Tessaron\Options, off by default), and
 // then with the administrator's right, so that no client of a school's
-// server may wipe or take its base.
+// server may wipe or take its base. The data server runs the order class a
+// client names without that table: each order also refuses by itself
+// ("Ordre %s refusé : droit %s non accordé"), doing nothing, outside the
+// test mode or for a connection whose user does not administer
+// (IDroitsConnexion).
 //
 // They reach the server through the service locator (IListeNetBases,
-// IGestionBaseDemandeeConnexion) and run on its main thread.
+// IGestionBaseDemandeeConnexion, IDroitsConnexion) and run on its main
+// thread.
 #pragma once
 
 #include <cstdint>
@@ -124,7 +129,7 @@ class TOrdreVerifierBase : public TOrdreReseau {
   void DeserialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) override;
 
   int32_t Rang = 0;
-  // The faults found (TexteResultatAvecDetail); empty when none, or when
+  // The faults found (TexteRapportVerification); empty when none, or when
   // rank 0 has no base or no verifier.
   UString Texte;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "database/OptionsLibrairies.h"
@@ -16,6 +17,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "invocation/Interlocuteur.h"
+#include "school/files/FluxNetBaseServices.h"
 #include "school/files/OrdresBaseTests.h"
 #include "service/base/ListeNetBases.h"
 #include "service/base/ServiceUtilisateur.h"
@@ -119,6 +121,26 @@ class TServeurEssai : public TObjetInterfacable,
   std::map<int32_t, TBaseOuverte> FBases;
 };
 
+// The connections' rights as the server gives them: the listed ones
+// administer.
+class TDroitsConnexionEssai : public TObjetInterfacable, public virtual IDroitsConnexion {
+ public:
+  TS_CLASSE(TDroitsConnexionEssai, TObjetInterfacable)
+  TS_INTERFACES(IDroitsConnexion)
+  TDroitsConnexionEssai() : TObjetInterfacable(true) {}
+  bool DetientModeExclusif(int32_t) override { return false; }
+  bool EstAdministrateur(int32_t AIdentConnexion) override {
+    return std::find(Administrateurs.begin(), Administrateurs.end(), AIdentConnexion) !=
+           Administrateurs.end();
+  }
+  std::vector<int32_t> Administrateurs{0, 3, 7};
+};
+
+void ModeTest(bool AActif) {
+  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Options", u"ordresbasetests",
+                             {rdInteger, {}, AActif ? 1u : 0u});
+}
+
 std::vector<uint8_t> OctetsDe(TMemoryStream* f) {
   return f ? f->Octets() : std::vector<uint8_t>{};
 }
@@ -144,6 +166,9 @@ class OrdresBaseTests : public essai::DossierEssai {
     Serveur = Nouveau<TServeurEssai>();
     FInscriptions.Ajouter(IListeNetBases::IID, IPtr<IInterface>(Serveur));
     FInscriptions.Ajouter(IGestionBaseDemandeeConnexion::IID, IPtr<IInterface>(Serveur));
+    FInscriptions.Ajouter(IDroitsConnexion::IID, IPtr<IInterface>(Droits));
+    // The orders run in the server's test mode only.
+    ModeTest(true);
     TCacheBaseVideTests::Instance().SetRepertoire(CheminU(""));
   }
   void TearDown() override {
@@ -181,6 +206,7 @@ class OrdresBaseTests : public essai::DossierEssai {
   UString Fichier() const { return TCacheBaseVideTests::Instance().NomFichierBase(); }
 
   IPtr<TServeurEssai> Serveur;
+  IPtr<TDroitsConnexionEssai> Droits = Nouveau<TDroitsConnexionEssai>();
   TInscriptionExtensions FInscriptions;
 };
 
@@ -359,6 +385,16 @@ TEST_F(OrdresBaseTests, VerificationDeLaBaseDuRangZero) {
   Executer(*o);
   EXPECT_EQ(o->Texte, u"Base incohérente\r\n\r\nDétail :\r\nclasse 6A");
   EXPECT_EQ(Serveur->Verifiable(0)->Options, (std::vector<uint8_t>{12}));
+  // A whole-base pass answers its tables' faults under each phase: all of
+  // them are given, not only the phases' titles.
+  IPtr<IErreur> LTables = Nouveau<TErreur>(u"REFERENCEMENTS");
+  LTables->AjouterResultat(Nouveau<TErreur>(u"TABLE TXiClasse"));
+  LTables->AjouterResultat(Nouveau<TErreur>(u"TABLE TXiSalle"));
+  LErreur->AjouterResultat(LTables);
+  Executer(*o);
+  EXPECT_EQ(o->Texte,
+            u"Base incohérente\r\n\r\nDétail :\r\nclasse 6A\r\nREFERENCEMENTS\r\nTABLE "
+            u"TXiClasse\r\nTABLE TXiSalle");
   EXPECT_TRUE(Serveur->Verifiable(3)->Options.empty());
   // No fault: an empty text, which the answer carries.
   Serveur->Verifiable(0)->Reponse = nullptr;
@@ -464,6 +500,7 @@ TEST_F(OrdresBaseTests, DeclaresEnModeTestSeulementEtPourUnAdministrateur) {
   const std::vector<UString> LOrdres = {u"TOrdreCreerBaseVide", u"TOrdreGetStreamBase",
                                         u"TOrdreVerifierBase"};
   // Off by default: the orders are unknown.
+  std::filesystem::remove(VersUtf8(TMagasinCles::FichierRuche(HKEY_LOCAL_MACHINE)));
   EXPECT_FALSE(LireModeOrdresBaseTests());
   TTableOrdres LHorsTest;
   DeclarerOrdresBaseTests(LHorsTest, LireModeOrdresBaseTests());
@@ -498,6 +535,52 @@ TEST_F(OrdresBaseTests, DeclaresEnModeTestSeulementEtPourUnAdministrateur) {
   TTableOrdres LVide;
   EXPECT_THROW(LVide.ExecuterOrdreRecu(*LVerification, LAdministrateur.get(), r),
                EExceptionSerialisable);
+}
+
+// The data server runs the order its client names without the table of
+// orders: each order refuses, doing nothing, outside the test mode and for a
+// connection that does not administer.
+TEST_F(OrdresBaseTests, RefusesHorsModeTestOuSansAdministrateur) {
+  BaseAutre(0, "zero.kiv");
+  Serveur->Verifiable(0)->Reponse = Nouveau<TErreur>(u"Base incohérente");
+  Droits->Administrateurs = {7};
+  const int32_t LCreations = Serveur->Creations;
+  const auto Refus = [](TOrdreReseau& AOrdre) {
+    IPtr<IResultat> r;
+    try {
+      AOrdre.Executer(r);
+    } catch (const EExceptionSerialisable& e) {
+      return VersUtf8(e.Message());
+    }
+    return std::string("(rien)");
+  };
+  for (const bool LModeTest : {false, true}) {
+    SCOPED_TRACE(LModeTest);
+    ModeTest(LModeTest);
+    // Connection 8 is no administrator's; 7 is, but not outside the test mode.
+    for (const int32_t LConnexion : {8, 7}) {
+      if (LModeTest && LConnexion == 7) continue;
+      auto c = Creation(0, false);
+      c->SetIdentConnexion(LConnexion);
+      auto s = Nouveau<TOrdreGetStreamBase>();
+      s->SetIdentConnexion(LConnexion);
+      s->Mode = CModeFluxBaseContenu;
+      auto v = Nouveau<TOrdreVerifierBase>();
+      v->SetIdentConnexion(LConnexion);
+      EXPECT_EQ(Refus(*c),
+                "Ordre TOrdreCreerBaseVide refusé : droit AdministrateurOuSuperviseur non accordé");
+      EXPECT_EQ(Refus(*s),
+                "Ordre TOrdreGetStreamBase refusé : droit AdministrateurOuSuperviseur non accordé");
+      EXPECT_EQ(Refus(*v),
+                "Ordre TOrdreVerifierBase refusé : droit AdministrateurOuSuperviseur non accordé");
+      EXPECT_EQ(OctetsDe(s->Flux()), std::vector<uint8_t>{});
+      EXPECT_EQ(v->Texte, u"");
+    }
+  }
+  EXPECT_FALSE(Existe("BaseVideTests.kiv"));
+  EXPECT_EQ(Serveur->Creations, LCreations);
+  EXPECT_TRUE(Serveur->Verifiable(0)->Options.empty());
+  EXPECT_TRUE(Serveur->Demandes.empty());
 }
 
 }  // namespace tessaron
