@@ -94,6 +94,10 @@ TXiLettreTypeCP_Base::TXiLettreTypeCP_Base(TCiblesLettreType ACibles) : FCibles(
 void TXiLettreTypeCP_Base::DeclarerReferencements() {
   TXiScoPredefinis<TypeLettreType>::DeclarerReferencements();
   if (FCibles.Entetes) DeclarerReference({u"NumeroEntete"}, FCibles.Entetes, true);
+  // Declared so that the template's file counts as referenced: the external
+  // files' verifier deletes a row nothing refers to.
+  if (FCibles.FichiersExternes)
+    DeclarerReference({u"NumeroFichierExterne"}, FCibles.FichiersExternes, true);
   DeclarerReferenceParIdent({u"IdentLettreTypeSuivante"}, this, true);
 }
 

@@ -300,6 +300,18 @@ TEST_F(VerificateursCommunication, FichierReferenceDeuxFoisSignaleSeulement) {
   EXPECT_EQ(Passer(u"TVerificateurFichierExterne"), u"");
 }
 
+// A letter template's file is its reference: a correcting pass keeps it.
+TEST_F(VerificateursCommunication, FichierDeModeleDeLettreReference) {
+  const uint32_t f = Fichier(2, u"COURRIERS\\modele.cou");
+  TypeLettreType m;
+  B()->XiLettreType()->ValeursParDefaut(m);
+  m.Libelle = u"Modèle";
+  m.NumeroFichierExterne = f;
+  B()->XiLettreType()->CreerArticle(m);
+  EXPECT_EQ(Passer(u"TVerificateurFichierExterne"), u"");
+  EXPECT_TRUE(B()->XiFichierExterne()->ArticleExiste(f));
+}
+
 // --- Letters and SMS.
 
 struct TCasLettre {
