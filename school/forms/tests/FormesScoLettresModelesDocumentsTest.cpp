@@ -330,7 +330,7 @@ TEST_F(LettresTypesPredefinies, ModeleBloquantSansDocumentGarde) {
   u.Libelle = u"Convocations aux conseils";
   u.GenreDestinataire = GI_Responsable;
   u.ProduitsUtilisateurs = {PCV_KIV};
-  u.NumeroFichierExterne = 77;
+  u.NumeroFichierExterne = 0;
   const uint32_t LBloquant = Ajouter(u);
   TypeLettreType x = u;
   x.Libelle = u"Convocations aux conseils_1";
