@@ -26,10 +26,12 @@ bool PasDEntreeUtilisateur() {
 }
 TDetecteurEntreeEnAttente GDetecteurEntree = &PasDEntreeUtilisateur;
 
+// The millisecond ticks passed since ADebut, as a tick count gives them: a
+// check of 0.4 ms a call counts 1 ms about every 2.5 calls. The duration of
+// each call cut to whole milliseconds counted none, however many calls.
 uint32_t MillisecondesDepuis(TInstant ADebut) {
-  return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant() - ADebut)
-          .count());
+  const auto Tic = [](TInstant t) { return std::chrono::floor<std::chrono::milliseconds>(t); };
+  return static_cast<uint32_t>((Tic(HorlogeCourante().Maintenant()) - Tic(ADebut)).count());
 }
 
 // The description of broken references: with the debug option, " :" then

@@ -10,6 +10,7 @@
 
 #include "database/OptionsLibrairies.h"
 #include "essais/BaseVerifEssai.h"
+#include "essais/HorlogeEssai.h"
 
 namespace tessaron {
 namespace {
@@ -36,6 +37,16 @@ class TVerifLente : public TVerificationArticle {
   TS_CLASSE(TVerifLente, TVerificationArticle)
   void Tester(uint32_t, TOptionsVerificationArticle&, IPtr<IErreur>&) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+};
+
+// An article check of 0.4 ms a call on the test clock.
+essai::THorlogeEssai* GHorlogeVerif = nullptr;
+class TVerifBreve : public TVerificationArticle {
+ public:
+  TS_CLASSE(TVerifBreve, TVerificationArticle)
+  void Tester(uint32_t, TOptionsVerificationArticle&, IPtr<IErreur>&) override {
+    GHorlogeVerif->Avancer(std::chrono::microseconds(400));
   }
 };
 
@@ -205,6 +216,28 @@ TEST_F(VerificateurBase, DureesDesVerificateursAvecLOptionCout) {
             std::string::npos)
       << LSortie;
   EXPECT_NE(LSortie.find("   1 : "), std::string::npos) << LSortie;
+}
+
+// Calls shorter than a millisecond add up: ten of 0.4 ms are 4 ms, not ten
+// times nothing.
+TEST_F(VerificateurBase, DureesDAppelsDeMoinsDUneMillisecondeCumulees) {
+  essai::THorlogeEssai LHorloge(std::chrono::milliseconds(5000));
+  TSubstitutionHorloge LSubstitution(LHorloge);
+  GHorlogeVerif = &LHorloge;
+  GDeclarations = [](TVerificateurTable& t) {
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifBreve>());
+  };
+  for (int k = 0; k < 10; ++k) Base->Fille(1);
+  Nouveau();
+  OptionsLibrairies().database.coutVerificateurs = true;
+  ::testing::internal::CaptureStderr();
+  Passe(12);
+  const std::string LSortie = ::testing::internal::GetCapturedStderr();
+  OptionsLibrairies().database.coutVerificateurs = false;
+  GHorlogeVerif = nullptr;
+  EXPECT_EQ(LSortie,
+            VersUtf8(u"TOP 10 des durées de vérificateurs (total = 4 ms) :\n"
+                     u"   1 : 4 ms pour le vérificateur n°1 de la table TXiFillesVerif\n"));
 }
 
 }  // namespace
