@@ -276,6 +276,8 @@ TS_VERIFICATEUR_REFERENCES(RelationDossierProgressionElement,
 TS_VERIFICATEUR_REFERENCES(ModeleTravailAFaire, Suppression(u"NumeroProfesseur"));
 TS_VERIFICATEUR_REFERENCES(RelationTravailAFaireEleve, Suppression(u"NumeroEleve"),
                            Suppression(u"NumeroTravailAFaire"));
+TS_VERIFICATEUR_REFERENCES(RelationDocumentJointTAF, Suppression(u"NumeroDocumentJoint"),
+                           Suppression(u"NumeroElementCDT"));
 TS_VERIFICATEUR_REFERENCES(RelationProgressionProfesseur, Suppression(u"NumeroProgression"),
                            Suppression(u"NumeroProfesseur"));
 TS_VERIFICATEUR_REFERENCES(VisaCahierDeTexte, Suppression(u"NumeroCahierDeTexte"),

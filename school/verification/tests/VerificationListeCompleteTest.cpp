@@ -20,9 +20,8 @@
 namespace tessaron {
 namespace {
 
-// The verifiers not built yet (homework attachments).
-const std::set<std::u16string_view> KVerificateursNonConstruits{
-    u"TVerificateurRelationDocumentJointTAF"};
+// The verifiers not built yet: none.
+const std::set<std::u16string_view> KVerificateursNonConstruits{};
 
 // The rules the patch list names whose check is not built yet: none.
 const std::set<std::u16string_view> KReglesNonConstruites{};
