@@ -22,6 +22,7 @@
 #include "bench/EcoleGenereeSco.h"
 #include "bench/PassesAnnulees.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
+#include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
 #include "school/model/grading/TablesScoConseils.h"

@@ -60,6 +60,7 @@ class TFacadesBanc : public TServiceInvocable,
     return {};
   }
   // The sons met by an absence are counted, not cancelled.
+  using TNonApplicable_IServiceSubstitutDirect::AnnulerCours;
   void AnnulerCours(uint32_t, const TypeDomaine&, const TypeCauseAnnulationCours&, uint32_t,
                     const TypeOptionsAnnulationCours&) override {
     ++Annulations;
