@@ -18,6 +18,7 @@
 #include "bench/EcritureBaseEcole.h"
 #include "database/GestionDonneesAnnexesBaseXi.h"
 #include "essais/RefusEssai.h"
+#include "integration/tests/AnnexesEssai.h"
 #include "integration/tests/BaseServieEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -31,26 +32,13 @@
 namespace tessaron {
 
 using essai::Refus;
+using essai::TAnnexesEssai;
 namespace essai_liens_items_niveaux_servis {
 namespace {
 
 namespace fs = std::filesystem;
 using S = essai::TServeurLanceEssai;
 using TNumeros = std::vector<uint32_t>;
-
-// The annex data every call of a proxy carries.
-class TAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {
- public:
-  TS_CLASSE(TAnnexesEssai, TObjetInterfacable)
-  TS_INTERFACES(IGestionDonneesAnnexes)
-  TAnnexesEssai() : TObjetInterfacable(true) {}
-  void ProduireDonneesAnnexes(TypeOctets& ADonnees) override {
-    ADonnees.assign(Texte.begin(), Texte.end());
-  }
-  void OuvrirDonneesAnnexes(const TypeOctets&, IPtr<IInterface>&) override {}
-  void FermerDonneesAnnexes(const IPtr<IInterface>&, bool) override {}
-  std::string Texte;
-};
 
 // The Idents of the fixture: a level, five items, the third and fourth
 // linked to the level.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "integration/tests/AnnexesEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
@@ -19,22 +20,9 @@
 namespace tessaron {
 
 using essai::Refus;
+using essai::TAnnexesEssai;
 namespace essai_transaction_par_appel {
 namespace {
-
-// The annex data every call of the client carries.
-class TAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {
- public:
-  TS_CLASSE(TAnnexesEssai, TObjetInterfacable)
-  TS_INTERFACES(IGestionDonneesAnnexes)
-  TAnnexesEssai() : TObjetInterfacable(true) {}
-  void ProduireDonneesAnnexes(TypeOctets& ADonnees) override {
-    ADonnees.assign(Texte.begin(), Texte.end());
-  }
-  void OuvrirDonneesAnnexes(const TypeOctets&, IPtr<IInterface>&) override {}
-  void FermerDonneesAnnexes(const IPtr<IInterface>&, bool) override {}
-  std::string Texte;
-};
 
 // A logged client's alternation service on the served base, its annex data
 // in Annexes.

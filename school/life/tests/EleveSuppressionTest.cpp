@@ -102,6 +102,37 @@ class EleveSuppression : public ::testing::Test {
     r.*AChamp = AEleve;
     return E.Refs.Creer(ATable, r);
   }
+  // A responsible person made by its service, with logins and contact
+  // details of its own.
+  uint32_t Responsable(const char16_t* ANom) {
+    uint32_t r = 0;
+    E.Service<IServiceResponsable>()->Creer(ANom, u"Jean", u"", 0, r);
+    return r;
+  }
+  // The pupil's link to the person, of that legal rank (0: none).
+  uint32_t Lier(uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
+    TXiRelationEleveResponsable* L = E.Base->XiRelationEleveResponsable();
+    TypeRelationEleveResponsable l;
+    L->ValeursParDefaut(l);
+    l.NumeroEleve = AEleve;
+    l.NumeroResponsable = AResponsable;
+    l.ResponsableLegal = ARang;
+    return E.Refs.Creer(L, l);
+  }
+  // A meeting about the pupil, attended by those persons.
+  uint32_t Rencontre(uint32_t AEleve, std::initializer_list<uint32_t> AResponsables) {
+    TypeRencontre r;
+    E.Base->XiRencontre()->ValeursParDefaut(r);
+    r.NumeroEleve = AEleve;
+    const uint32_t m = E.Refs.Creer(E.Base->XiRencontre(), r);
+    for (uint32_t x : AResponsables) {
+      TypeRelationRencontreResponsable l;
+      l.NumeroRencontre = m;
+      l.NumeroResponsable = x;
+      E.Refs.Creer(E.Base->XiRelationRencontreResponsable(), l);
+    }
+    return m;
+  }
   // What the walk finds of the pupil still.
   std::vector<std::string> Restes(uint32_t AEleve) {
     std::vector<std::string> r;
@@ -245,20 +276,6 @@ TEST_F(EleveSuppression, LesProprietairesServisPrennentLeursLignes) {
 // keeps that pupil's link in both cases.
 TEST_F(EleveSuppression, SesResponsablesDetaches) {
   TXiRelationEleveResponsable* L = E.Base->XiRelationEleveResponsable();
-  // Made by their service: each with logins and contact details of its own.
-  const auto Responsable = [&](const char16_t* ANom) {
-    uint32_t r = 0;
-    E.Service<IServiceResponsable>()->Creer(ANom, u"Jean", u"", 0, r);
-    return r;
-  };
-  const auto Lier = [&](uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
-    TypeRelationEleveResponsable l;
-    L->ValeursParDefaut(l);
-    l.NumeroEleve = AEleve;
-    l.NumeroResponsable = AResponsable;
-    l.ResponsableLegal = ARang;
-    return E.Refs.Creer(L, l);
-  };
   for (const bool LIsoles : {false, true}) {
     SCOPED_TRACE(LIsoles ? "isolated persons deleted" : "isolated persons kept");
     const uint32_t n = E.Creer(LIsoles ? u"DetacheA" : u"DetacheB");
@@ -283,32 +300,9 @@ TEST_F(EleveSuppression, SesResponsablesDetaches) {
 // person stays when not asked to go.
 TEST_F(EleveSuppression, LeResponsableLegalDetacheQuitteSesRencontresDeLEleve) {
   TXiRelationRencontreResponsable* LR = E.Base->XiRelationRencontreResponsable();
-  const auto Responsable = [&](const char16_t* ANom) {
-    uint32_t r = 0;
-    E.Service<IServiceResponsable>()->Creer(ANom, u"Jean", u"", 0, r);
-    return r;
-  };
-  const auto Rencontre = [&](uint32_t AEleve, std::initializer_list<uint32_t> AResponsables) {
-    TypeRencontre r;
-    E.Base->XiRencontre()->ValeursParDefaut(r);
-    r.NumeroEleve = AEleve;
-    const uint32_t m = E.Refs.Creer(E.Base->XiRencontre(), r);
-    for (uint32_t x : AResponsables) {
-      TypeRelationRencontreResponsable l;
-      l.NumeroRencontre = m;
-      l.NumeroResponsable = x;
-      E.Refs.Creer(LR, l);
-    }
-    return m;
-  };
   const uint32_t n = E.Creer(u"Rencontre"), LAutre = E.Creer(u"Voisin");
   const uint32_t LLegal = Responsable(u"Legal"), LTiers = Responsable(u"Tiers");
-  TypeRelationEleveResponsable l;
-  E.Base->XiRelationEleveResponsable()->ValeursParDefaut(l);
-  l.NumeroEleve = n;
-  l.NumeroResponsable = LLegal;
-  l.ResponsableLegal = 1;
-  E.Refs.Creer(E.Base->XiRelationEleveResponsable(), l);
+  Lier(n, LLegal, 1);
   const uint32_t LSeul = Rencontre(n, {LLegal});
   const uint32_t LPartagee = Rencontre(n, {LLegal, LTiers});
   const uint32_t LAilleurs = Rencontre(LAutre, {LLegal});
@@ -332,31 +326,6 @@ TEST_F(EleveSuppression, LeResponsableLegalDetacheQuitteSesRencontresDeLEleve) {
 // asked; the array form counts no success.
 TEST_F(EleveSuppression, LesDetachementsDuService) {
   TXiRelationEleveResponsable* L = E.Base->XiRelationEleveResponsable();
-  TXiRelationRencontreResponsable* LR = E.Base->XiRelationRencontreResponsable();
-  const auto Responsable = [&](const char16_t* ANom) {
-    uint32_t r = 0;
-    E.Service<IServiceResponsable>()->Creer(ANom, u"Jean", u"", 0, r);
-    return r;
-  };
-  const auto Lier = [&](uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
-    TypeRelationEleveResponsable l;
-    L->ValeursParDefaut(l);
-    l.NumeroEleve = AEleve;
-    l.NumeroResponsable = AResponsable;
-    l.ResponsableLegal = ARang;
-    return E.Refs.Creer(L, l);
-  };
-  const auto Rencontre = [&](uint32_t AEleve, uint32_t AResponsable) {
-    TypeRencontre r;
-    E.Base->XiRencontre()->ValeursParDefaut(r);
-    r.NumeroEleve = AEleve;
-    const uint32_t m = E.Refs.Creer(E.Base->XiRencontre(), r);
-    TypeRelationRencontreResponsable l;
-    l.NumeroRencontre = m;
-    l.NumeroResponsable = AResponsable;
-    E.Refs.Creer(LR, l);
-    return m;
-  };
   const IPtr<IServiceEleve> s = E.Eleves();
   const uint32_t n = E.Creer(u"Detache"), f = E.Creer(u"Frere");
   const uint32_t LPere = Responsable(u"Pere"), LMere = Responsable(u"Mere");
@@ -365,8 +334,8 @@ TEST_F(EleveSuppression, LesDetachementsDuService) {
   Lier(n, LMere, 2);
   Lier(f, LMere, 2);
   Lier(n, LOncle, 0);
-  const uint32_t LAvecOncle = Rencontre(n, LOncle);
-  const uint32_t LAvecPere = Rencontre(n, LPere);
+  const uint32_t LAvecOncle = Rencontre(n, {LOncle});
+  const uint32_t LAvecPere = Rencontre(n, {LPere});
 
   s->DetacherDuResponsable(n, LVoisin, true);
   EXPECT_EQ(L->ListerParEleve(n).size(), 3u);
