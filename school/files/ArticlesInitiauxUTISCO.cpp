@@ -4,7 +4,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Exceptions.h"
-#include "school/model/people/I_InitialisationDroitBUDeSCO.h"
+#include "school/model/people/ImplInitialisationDroitBUDeSCO.h"
 #include "service/base/IntfGroupesUtilisateurs.h"
 
 namespace tessaron {
@@ -55,16 +55,14 @@ void TGestionnaireUtilisateursInitiauxSCO::CompleterTableVide(int32_t ANbArticle
 TypeDroitsGenreClientMetier TGestionnaireGroupesUtilisateursInitiauxSCO::DroitsParDefaut(
     TypeGenreAutorisation AAutorisation) {
   TypeDroitsGenreClientMetier d;
-  if (IPtr<IInitialisationDroitBUDeSCO> i = GetInitialisationDroitBUDeSCO())
-    i->GetDroitsParDefaut(AAutorisation, d);
+  InitialisationDroitBUDeSCOOuDefaut()->GetDroitsParDefaut(AAutorisation, d);
   return d;
 }
 
 TypeDroitsGenreClientMetier TGestionnaireGroupesUtilisateursInitiauxSCO::DroitsGroupe(
     TypeGenreAutorisation AAutorisation, const UString& ANom) {
   TypeDroitsGenreClientMetier d;
-  if (IPtr<IInitialisationDroitBUDeSCO> i = GetInitialisationDroitBUDeSCO())
-    i->GetDroitsGroupeInitial(AAutorisation, ANom, d);
+  InitialisationDroitBUDeSCOOuDefaut()->GetDroitsGroupeInitial(AAutorisation, ANom, d);
   return d;
 }
 

@@ -200,8 +200,7 @@ TInterventionsBaseUtilisateursSCO::TInterventionsBaseUtilisateursSCO(
     : TInterventionsBaseUtilisateurs(ABase), FDroits(std::move(ADroits)) {}
 
 IInitialisationDroitBUDeSCO* TInterventionsBaseUtilisateursSCO::Droits() {
-  if (!FDroits) FDroits = GetInitialisationDroitBUDeSCO();
-  if (!FDroits) FDroits = Nouveau<TInitialisationDroitBUDeSCO>();
+  if (!FDroits) FDroits = InitialisationDroitBUDeSCOOuDefaut();
   return FDroits.get();
 }
 

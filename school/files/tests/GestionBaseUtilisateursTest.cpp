@@ -21,6 +21,7 @@
 #include "foundation/services/InvocateurMultiple.h"
 #include "school/files/GestionBaseUtilisateurs.h"
 #include "school/files/ImplInterventionBaseUtilisateursSCO.h"
+#include "school/model/people/ImplInitialisationDroitBUDeSCO.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/base/ServiceBaseUtilisateurs.h"
 #include "service/base/ServiceUtilisateur.h"
@@ -678,11 +679,21 @@ TEST_F(GestionBaseUtilisateursTest, LaBaseNeuveDuServeurTientSesArticlesInitiaux
       EXPECT_FALSE(gr->Article(n).DeconnexionAuto);
       EXPECT_EQ(gr->Article(n).DelaiDeconnexion, 7200u);
     }
+    // No rights object is registered here: the groups get the built-in's.
+    auto Initiaux = [](TypeGenreAutorisation a, const UString& ANom) {
+      TypeDroitsGenreClientMetier d;
+      Nouveau<TInitialisationDroitBUDeSCO>()->GetDroitsGroupeInitial(a, ANom, d);
+      return d;
+    };
+    EXPECT_EQ(gr->Article(LModification).Droits, Initiaux(GA_Modif, u"Modification"));
+    EXPECT_EQ(gr->Article(LConsultation).Droits, Initiaux(GA_Consult, u"Consultation"));
+    EXPECT_FALSE(gr->Article(LModification).Droits[GCM_KIV].empty());
     if (c.VieScolaire) {
       const uint32_t LCpe = gr->GetGroupeParNom(u"CPE");
       ASSERT_NE(LCpe, 0u);
       EXPECT_TRUE(gr->EstProtege(LCpe));
       EXPECT_FALSE(gr->Article(LCpe).ConnexionAutorisee[GCM_KIV]);
+      EXPECT_EQ(gr->Article(LCpe).Droits, Initiaux(GA_Modif, u"CPE"));
       EXPECT_EQ(b->Affectations()->GetGroupeUtilisateur(u->GetUtilisateurParLoginEnClair(u"CE"),
                                                         LServeur),
                 LCpe);

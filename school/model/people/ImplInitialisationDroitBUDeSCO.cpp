@@ -111,6 +111,11 @@ IPtr<IInitialisationDroitBUDeSCO> GetInitialisationDroitBUDeSCO() {
   return GetExtensionTypee<IInitialisationDroitBUDeSCO>();
 }
 
+IPtr<IInitialisationDroitBUDeSCO> InitialisationDroitBUDeSCOOuDefaut() {
+  if (IPtr<IInitialisationDroitBUDeSCO> i = GetInitialisationDroitBUDeSCO()) return i;
+  return Nouveau<TInitialisationDroitBUDeSCO>();
+}
+
 void TInitialisationDroitBUDeSCO::GetDroitsParDefaut(TypeGenreAutorisation AAutorisations,
                                                      TypeDroitsGenreClientMetier& ADroits) {
   TypeDroitsKIV d;

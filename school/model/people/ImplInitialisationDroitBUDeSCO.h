@@ -37,6 +37,11 @@ class TInitialisationDroitBUDeSCO : public TObjetInterfacable,
   ~TInitialisationDroitBUDeSCO() override = default;
 };
 
+// The implementation registered in the service locator, or this built-in
+// one where none is reachable (no server, or off the main thread): a group
+// never gets empty rights for want of a registration.
+IPtr<IInitialisationDroitBUDeSCO> InitialisationDroitBUDeSCOOuDefaut();
+
 // The school-life sets of users bases written before 3.0.1.0, 3.0.2.0,
 // 4.0.0.1 and 4.0.0.2: 32 bytes in (zero past the end), 32 bytes out.
 std::vector<uint8_t> ConvertirDroitsSCOAvant3010(std::span<const uint8_t> ADroits);
