@@ -2,6 +2,7 @@
 
 #include "database/InterfacesNetBase.h"
 #include "foundation/noyau/Format.h"
+#include "network/OrdresBaseUtilisateurs.h"
 
 namespace tessaron {
 
@@ -136,6 +137,7 @@ void RecenserInterlocuteursServeur(
           Nouveau<TInterlocuteurDiffusionTCP>(KIdentInterlocuteurDiffusion2, LCommuniquant));
   Ajouter(KIdentInterlocuteurBaseUtilisateurs,
           Nouveau<TInterlocuteurServeursEtAdministrateurs>(AServeur, std::move(AServices8)));
+  BrancherOrdresModificationBaseUtilisateurs();
   Ajouter(KIdentInterlocuteurReponseCapture,
           Nouveau<TInterlocuteurDiffusionTCP>(KIdentInterlocuteurReponseCapture, LCommuniquant));
   IPtr<IInterlocuteur> i;

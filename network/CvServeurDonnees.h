@@ -117,8 +117,9 @@ class TInterlocuteurServeursEtAdministrateurs : public TInterlocuteurDiffusionTC
 };
 
 // Registers the server's interlocutors in AGestionnaire: the broadcast
-// interlocutors 1 (AServices1 its services), 2, 8 (AServices8) and 4, and
-// 16, which runs the base-load commands a peer receives.
+// interlocutors 1 (AServices1 its services), 2, 8 (AServices8, and the
+// users-base change orders) and 4, and 16, which runs the base-load
+// commands a peer receives.
 void RecenserInterlocuteursServeur(
     TCvServeur* AServeur, IGestionnaireInterlocuteurs& AGestionnaire,
     std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices1 = nullptr,

@@ -536,4 +536,13 @@ void EnvoyerModificationBaseUtilisateurs(TBaseXiUTI* ABase, TypeGenreTableBU AGe
     LOrdre->Traiter(TComportementAsynchrone::Instance(), LOrdre->MasqueAutorisations(), AResultat);
 }
 
+void BrancherOrdresModificationBaseUtilisateurs() {
+  TCvServeur::FabriqueOrdreModificationBU =
+      [](TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t AIdent,
+         const IPtr<IInterlocuteur>& AInterlocuteur) -> IPtr<TOrdreReseau> {
+    return CreerOrdreModificationBaseUtilisateurs(AInterlocuteur, BaseUTILocale(), ATable, AGenre,
+                                                  AIdent);
+  };
+}
+
 }  // namespace tessaron

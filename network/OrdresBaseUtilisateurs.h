@@ -256,4 +256,9 @@ void EnvoyerModificationBaseUtilisateurs(TBaseXiUTI* ABase, TypeGenreTableBU AGe
                                          TypeGenreModifBU AGenre, uint32_t AIdent,
                                          IPtr<IResultat>& AResultat);
 
+// Makes the protocol server build its users-base change orders from the
+// users base of the manager in the service locator, read when each change
+// is sent.
+void BrancherOrdresModificationBaseUtilisateurs();
+
 }  // namespace tessaron

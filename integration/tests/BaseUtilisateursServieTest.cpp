@@ -1,14 +1,20 @@
 // The users base administered over the wire, on the built program: the
 // supervisor's client, on the users base's interlocutor, creates a user and
 // a consultation group, assigns the user on the server's data server and
-// gives him a password; the user then logs in for consultation only, and
-// after a restart the users file holds all of it.
+// gives him a password, and receives the change order of each; the user
+// then logs in for consultation only, and after a restart the users file
+// holds all of it.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
+#include "network/OrdresBaseUtilisateurs.h"
+#include "network/TraitementOrdreReseau.h"
 #include "server/ServiceBasePubliee.h"
 #include "service/base/IntfGestionUtilisateurs.h"
 #include "service/base/IntfGroupesUtilisateurs.h"
@@ -30,6 +36,33 @@ std::unique_ptr<TClientProtocole> Connecter(TServeurLanceEssai& AServeur, const 
   return c;
 }
 
+// The users-base change orders pushed to AClient until AAttendus are all
+// received (or 10 s pass without an order): each as its table's name, its
+// kind and the changed record's Ident, those not expected left aside.
+using TChangement = std::pair<std::u16string, std::pair<int, uint32_t>>;
+std::set<TChangement> ChangementsRecus(TClientProtocole& AClient,
+                                       const std::set<TChangement>& AAttendus) {
+  std::set<TChangement> r;
+  std::vector<uint8_t> p;
+  while (r.size() < AAttendus.size() && AClient.Attendre(CM_ENVOYER_OrdreReseau, p, 10000)) {
+    TypeEnteteEnvoiOrdre e;
+    if (!LireEnteteEnvoiOrdre(p.data(), static_cast<uint32_t>(p.size()), e)) continue;
+    bool LAttente = true;
+    IPtr<TOrdreReseau> o;
+    try {
+      o = LireOrdreRequete(p.data() + KTailleEnteteEnvoiOrdre, e.Taille, e.NomOrdre.Texte(),
+                           nullptr, LAttente);
+    } catch (const Exception&) {
+      continue;
+    }
+    auto* m = dynamic_cast<TOrdreModificationBaseUtilisateurs*>(o.get());
+    if (!m) continue;
+    TChangement c{std::u16string(m->NomTable()), {static_cast<int>(m->Genre()), m->Numero()}};
+    if (AAttendus.count(c)) r.insert(c);
+  }
+  return r;
+}
+
 TEST(BaseUtilisateursServie, LeSuperviseurAdministreLaBaseDesUtilisateurs) {
   TServeurLanceEssai s{essai::ProgrammeServeur()};
   const UString LSuperviseur = s.DefinirMotDePasseSuperviseur(u"Super-2026");
@@ -37,8 +70,10 @@ TEST(BaseUtilisateursServie, LeSuperviseurAdministreLaBaseDesUtilisateurs) {
 
   uint32_t LUtilisateur = 0, LGroupe = 0, LAffectation = 0;
   {
-    std::unique_ptr<TClientProtocole> c;
+    std::unique_ptr<TClientProtocole> c, LTemoin;
     ASSERT_NO_THROW(c = Connecter(s, LSuperviseur, u"Super-2026", DemandeModif)) << s.Sortie();
+    // A second administrator's session, which only listens.
+    ASSERT_NO_THROW(LTemoin = Connecter(s, LSuperviseur, u"Super-2026", DemandeAutomatique));
     const TGUID LListe = c->Service<IServiceBasePubliee>(KInterlocuteurBaseUtilisateurs)
                              ->IdentifiantReseauBasePubliee();
     auto LUtilisateurs = c->Service<IServiceUtilisateur>(KInterlocuteurBaseUtilisateurs, LListe);
@@ -59,6 +94,16 @@ TEST(BaseUtilisateursServie, LeSuperviseurAdministreLaBaseDesUtilisateurs) {
     TypeMotDePasseChiffre LMotDePasse;
     LMotDePasse.SetEnClair(u"Jeanne-2026");
     LUtilisateurs->ModifierMotDePasse(LUtilisateur, LMotDePasse);
+    // The other administrator's client is told of each change (the
+    // client's calls would pass over the orders pushed to it meanwhile).
+    const std::set<TChangement> LAttendus = {
+        {u"Utilisateur", {GM_Creation, LUtilisateur}},
+        {u"Utilisateur", {GM_Modification, LUtilisateur}},
+        {u"GroupeUtilisateurs", {GM_Creation, LGroupe}},
+        {u"AffectationUtilisateur", {GM_Creation, LAffectation}},
+    };
+    EXPECT_EQ(ChangementsRecus(*LTemoin, LAttendus), LAttendus);
+    LTemoin->Deconnecter();
     c->Deconnecter();
   }
 
