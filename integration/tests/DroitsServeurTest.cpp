@@ -87,6 +87,56 @@ TEST(DroitsServeur, LesGroupesDuServeurDeDonneesDecident) {
   EXPECT_EQ(s.Arreter(), 0) << s.Sortie();
 }
 
+// A consultation user and a modifying user connected at once, their
+// requests interleaved: each is answered by his own rights, never by those
+// of the user whose request came last.
+TEST(DroitsServeur, DeuxUtilisateursConnectesALaFois) {
+  TServeurLanceEssai s{essai::ProgrammeServeur()};
+  s.AvecBaseUtilisateurs([&](TGestionBaseUtilisateurs& g) {
+    TBaseXiUTI* b = g.GetBaseUtilisateurs();
+    essai::CreerUtilisateurEssai(b, s.ServeurDonnees, u"claire", TServeurLanceEssai::KMotDePasse,
+                                 essai::CreerGroupeEssai(b, u"Lecture", GA_Consult));
+    essai::CreerUtilisateurEssai(b, s.ServeurDonnees, u"rose", TServeurLanceEssai::KMotDePasse,
+                                 essai::CreerGroupeEssai(b, u"Saisie", GA_Modif));
+    EXPECT_TRUE(g.Ecrire());
+  });
+  ASSERT_TRUE(s.Demarrer()) << s.Sortie();
+  std::unique_ptr<TClientProtocole> LClaire, LRose;
+  ASSERT_NO_THROW(LClaire = Connecter(s, u"claire", TServeurLanceEssai::KMotDePasse,
+                                      s.ServeurDonnees, DemandeAutomatique))
+      << s.Sortie();
+  ASSERT_NO_THROW(LRose = Connecter(s, u"rose", TServeurLanceEssai::KMotDePasse, s.ServeurDonnees,
+                                    DemandeModif))
+      << s.Sortie();
+  essai::TAppelsBase LLecture(*LClaire), LSaisie(*LRose);
+  EXPECT_EQ(LLecture.Lire(), "(rien)");
+  EXPECT_EQ(LSaisie.Lire(), "(rien)");
+  struct TCas {
+    essai::TAppelsBase* Appels;
+    const char16_t* Code;
+    bool Accepte;
+  };
+  const TCas LCas[] = {{&LSaisie, u"R1", true},
+                       {&LLecture, u"C1", false},
+                       {&LSaisie, u"R2", true},
+                       {&LLecture, u"C2", false}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Code));
+    const std::string r = c.Appels->Creer(c.Code);
+    if (c.Accepte)
+      EXPECT_EQ(r, "(rien)");
+    else
+      EXPECT_NE(r.find("refusé"), std::string::npos) << r;
+  }
+  // The refused creations left nothing: their codes are free to the
+  // modifying user; his own are taken.
+  EXPECT_EQ(LSaisie.Creer(u"C1"), "(rien)");
+  EXPECT_NE(LSaisie.Creer(u"R1"), "(rien)");
+  LClaire->Deconnecter();
+  LRose->Deconnecter();
+  EXPECT_EQ(s.Arreter(), 0) << s.Sortie();
+}
+
 }  // namespace
 }  // namespace essai_droits_serveur
 }  // namespace tessaron
