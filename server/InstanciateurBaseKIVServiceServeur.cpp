@@ -157,6 +157,8 @@ void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBas
       ANetBase);
   // The application-wide announcements meant for the clients of every base.
   CreerNonCompte<TRelaisDateEffetBase>(ABaseXi, ANetBase, GestionnaireEvenements());
+  // The connections' rights follow the teachers and their profiles.
+  CreerNonCompte<TSuiviProfilsDroits>(ABaseXi);
 }
 
 namespace {

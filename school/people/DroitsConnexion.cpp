@@ -3,13 +3,21 @@
 #include "school/people/DroitsConnexion.h"
 
 #include "database/BaseXiUTI.h"
+#include "database/PublishSubscribeStd.h"
+#include "database/PublisherBaseXi.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/base/BaseXiSco.h"
+#include "school/model/people/TableSco_AutorisationProfesseur.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/TableSco_CopieUtilisateur.h"
 
 namespace tessaron {
 
 namespace {
+
+TDroitsConnexions* DroitsEnregistres() {
+  return dynamic_cast<TDroitsConnexions*>(GetDroitDeKIV().get());
+}
 
 TBaseXiSco* BaseDe(const TEnvironnementDroits& AEnv) {
   return AEnv.Base ? AEnv.Base() : nullptr;
@@ -136,6 +144,12 @@ void TDroitsConnexions::InvaliderProfesseur(uint32_t ANumeroProfesseur) {
     if (c.Info->Infos().NumeroProfesseur == ANumeroProfesseur) c.AInvalider = true;
 }
 
+void TDroitsConnexions::InvaliderProfesseurs() {
+  std::erase_if(FHorsConnexion, [](const auto& e) { return e.second.Info->EstProfesseur(); });
+  for (auto& [id, c] : FConnexions)
+    if (c.Info->EstProfesseur()) c.AInvalider = true;
+}
+
 void TDroitsConnexions::InvaliderTout() {
   FHorsConnexion.clear();
   for (auto& [id, c] : FConnexions) c.AInvalider = true;
@@ -185,6 +199,68 @@ TDroitDeKIV& TDroitsConnexions::HorsConnexion(IGestionUtilisateurConnecte& ACont
                      c.Info->Infos().ConnexionObtenue != l.ConnexionObtenue;
   if (autre || c.AInvalider) c = {std::make_unique<TInfoUtilisateurLogueKiV>(l, FEnv), false};
   return *c.Info->Droit();
+}
+
+// --- The follower of teachers and profiles.
+
+TSuiviProfilsDroits::TSuiviProfilsDroits(TBaseXiSco* ABaseXi)
+    : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
+
+void TSuiviProfilsDroits::AfterConstruction() {
+  TObjetInterfacable::AfterConstruction();
+  FBaseXi->AjouterObjetDeClasse(ClasseStatique(), this);
+  Abonner(true);
+}
+
+void TSuiviProfilsDroits::BeforeDestruction() {
+  if (FAbonne) Abonner(false);
+  TObjetInterfacable::BeforeDestruction();
+}
+
+void TSuiviProfilsDroits::Abonner(bool AAbonner) {
+  TPublisherBaseXi* p = FBaseXi->Publisher();
+  if (!p) return;
+  struct TAbonnement {
+    const TCustomXi* Table;
+    TCallbackNotification Routine;
+  };
+  const TAbonnement LAbonnements[] = {
+      {FBaseXi->XiProfesseur(), &SurProfesseur},
+      {FBaseXi->XiAutorisationProfesseur(), &SurProfil},
+  };
+  for (const TAbonnement& a : LAbonnements) {
+    if (!a.Table) continue;
+    // The stored tables publish as "API" events, the local writes on the
+    // table's own path.
+    const std::vector<UString> LApi{UString(CMotApi), UString(a.Table->ClassName())};
+    if (AAbonner) {
+      p->AbonnerTable(a.Table, cNotifGenerique, 0, a.Routine, this);
+      p->Abonner(LApi, a.Routine, this);
+    } else {
+      p->DesabonnerTable(a.Table, cNotifGenerique, 0, a.Routine, this);
+      p->Desabonner(LApi, a.Routine, this);
+    }
+  }
+  FAbonne = AAbonner;
+}
+
+void TSuiviProfilsDroits::SurProfesseur(void*, TPublisher*, std::span<const UString> AMots, void*) {
+  uint32_t n = 0;
+  const TypeOperation o = TPublisherStd::OpEtArticle(AMots, n);
+  if (o != cNotifApresModification && o != cNotifAvantSuppression) return;
+  if (TDroitsConnexions* d = DroitsEnregistres()) {
+    if (n != 0)
+      d->InvaliderProfesseur(n);
+    else
+      d->InvaliderProfesseurs();
+  }
+}
+
+void TSuiviProfilsDroits::SurProfil(void*, TPublisher*, std::span<const UString> AMots, void*) {
+  uint32_t n = 0;
+  const TypeOperation o = TPublisherStd::OpEtArticle(AMots, n);
+  if (o != cNotifApresModification && o != cNotifAvantSuppression) return;
+  if (TDroitsConnexions* d = DroitsEnregistres()) d->InvaliderProfesseurs();
 }
 
 }  // namespace tessaron

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "school/model/people/DroitsFonctionnelsKIV.h"
 #include "school/model/people/ImplDroitDeKIV.h"
@@ -25,6 +26,7 @@
 namespace tessaron {
 
 class TBaseXiSco;
+class TPublisher;
 struct IGestionUtilisateurConnecte;
 
 // A connection's login record, as the login sequence leaves it.
@@ -111,6 +113,7 @@ class TDroitsConnexions : public TObjetInterfacable,
   // all of them, computed again before their next question.
   void InvaliderUtilisateur(uint32_t ANumeroUtilisateur);
   void InvaliderProfesseur(uint32_t ANumeroProfesseur);
+  void InvaliderProfesseurs();
   void InvaliderTout();
   // The base closes: every rights object lets go of it, and reads the base
   // in service again at its next question.
@@ -216,6 +219,27 @@ class TDroitsConnexions : public TObjetInterfacable,
   std::map<uint32_t, TConnexion> FHorsConnexion;
   // The rights of nobody, for a request of a connection without any.
   IPtr<TDroitDeKIV> FPersonne = Nouveau<TDroitDeKIV>();
+};
+
+// Follows a school base's teachers and teacher profiles for the rights of
+// the connections: a teacher changed or deleted marks that teacher's
+// connections, a profile changed marks every teacher's. Owned by the base
+// (created with it, gone with it); the rights are those registered under
+// IDroitDeKIV when each change comes.
+class TSuiviProfilsDroits : public TObjetInterfacable {
+ public:
+  TS_CLASSE(TSuiviProfilsDroits, TObjetInterfacable)
+  explicit TSuiviProfilsDroits(TBaseXiSco* ABaseXi);
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+
+ private:
+  void Abonner(bool AAbonner);
+  static void SurProfesseur(void* AContexte, TPublisher*, std::span<const UString> AMots, void*);
+  static void SurProfil(void* AContexte, TPublisher*, std::span<const UString> AMots, void*);
+
+  TBaseXiSco* FBaseXi;
+  bool FAbonne = false;
 };
 
 }  // namespace tessaron

@@ -4,7 +4,10 @@
 // connection they concern; outside a request the server's supervisor.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "database/BaseXiUTI.h"
+#include "database/PublisherBaseXi.h"
 #include "database/XiServeursDonnees.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
@@ -256,6 +259,68 @@ TEST_F(DroitsConnexionTest, TheBaseClosingLeavesNoReadingBehind) {
   std::vector<uint32_t> f{1};
   EXPECT_TRUE(Pendant(CProf, [&](IDroitDeKIV& K) { return K.GetFiltre(eGFA_MesEleves, f); }));
   EXPECT_TRUE(f.empty());
+}
+
+// The base's follower marks a teacher's connections when his record or any
+// profile changes: the next request of the teacher sees the change, the
+// other connections keep theirs.
+TEST_F(DroitsConnexionTest, ATeacherOrProfileChangeReachesTheTeachersConnections) {
+  TBaseXiSco* b = &*E.Base;
+  CreerNonCompte<TSuiviProfilsDroits>(b);
+  TypeAutorisationProfesseur vide;
+  b->XiAutorisationProfesseur()->ValeursParDefaut(vide);
+  vide.Libelle = u"Profil vide";
+  TypeDroitsKIV aucun;
+  vide.AutKiv = EcrireDroitsKIV(aucun, GA_Modif);
+  const uint32_t LProfilVide = b->XiAutorisationProfesseur()->CreerArticle(vide);
+  const uint32_t LProfil = E.Prof(Professeur).NumeroAutorisation;
+  // The in-memory tables publish nothing: each write is published as the
+  // served base's stored tables publish theirs.
+  const auto Publier = [b](const TCustomXi* ATable, uint32_t ANumero) {
+    b->Publisher()->NotifierApi(ATable->ClassName(), cNotifApresModification, nullptr, ANumero);
+  };
+  const auto ModifieSesCours = [&] {
+    return Pendant(
+        CProf, [this](IDroitDeKIV& K) { return K.PeutModifierArticle(CGenreCours, Professeur); });
+  };
+  const struct {
+    const char* Nom;
+    std::function<void()> Changer;
+  } cas[] = {
+      {"the teacher's profile replaced",
+       [&] {
+         TypeProfesseur p = E.Prof(Professeur);
+         p.NumeroAutorisation = LProfilVide;
+         b->XiProfesseur()->Modifier(Professeur, p);
+         Publier(b->XiProfesseur(), Professeur);
+       }},
+      {"his profile's rights emptied",
+       [&] {
+         TypeAutorisationProfesseur a;
+         ASSERT_TRUE(b->XiAutorisationProfesseur()->Lire(LProfil, a));
+         a.AutKiv = vide.AutKiv;
+         b->XiAutorisationProfesseur()->Modifier(LProfil, a);
+         Publier(b->XiAutorisationProfesseur(), LProfil);
+       }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    LoguerLesTrois();
+    ASSERT_TRUE(ModifieSesCours());
+    c.Changer();
+    EXPECT_FALSE(ModifieSesCours());
+    EXPECT_TRUE(ModifieCours(CModif));
+    // Back as the fixture made him.
+    TypeProfesseur p = E.Prof(Professeur);
+    p.NumeroAutorisation = LProfil;
+    b->XiProfesseur()->Modifier(Professeur, p);
+    TypeAutorisationProfesseur a;
+    ASSERT_TRUE(b->XiAutorisationProfesseur()->Lire(LProfil, a));
+    TypeDroitsKIV prof = Tout();
+    prof.Droits2.reset(185);
+    a.AutKiv = EcrireDroitsKIV(prof, GA_Modif);
+    b->XiAutorisationProfesseur()->Modifier(LProfil, a);
+  }
 }
 
 }  // namespace droits_connexion_test
