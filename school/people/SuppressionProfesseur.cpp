@@ -42,6 +42,8 @@
 #include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_RelationObservationIndividu.h"
+#include "school/interfaces/life/ServiceSco_RelationStageProfesseur.h"
+#include "school/interfaces/life/ServiceSco_SuiviStage.h"
 #include "school/interfaces/people/ServiceSco_HorsEquipePedagogiqueRestreinte.h"
 #include "school/interfaces/people/ServiceSco_PoleDisciplinaire.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
@@ -511,8 +513,13 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
        ParTableau<IServiceRelationProfMetaMatiere>(u"IServiceRelationProfMetaMatiere"), C},
       {u"IServiceRelationStageProfesseur",
        [](const S& s) { return s.B->XiRelationStageProfesseur()->ListerParProfesseur(s.P); },
-       nullptr},
-      {u"IServiceSuiviStage", GenreIndividu(&B_::XiSuiviStage), nullptr},
+       ParTableau<IServiceRelationStageProfesseur>(u"IServiceRelationStageProfesseur")},
+      // The follow-ups he wrote stay, a teacher's without a name.
+      {u"IServiceSuiviStage", GenreIndividu(&B_::XiSuiviStage),
+       [](const S& s, const TArticles& v, TypeOptionOperationTableau) {
+         IPtr<IServiceSuiviStage> e = Proprietaire<IServiceSuiviStage>(s.B, u"IServiceSuiviStage");
+         for (uint32_t n : v) e->ModifierIndividu(n, GIA_Professeur, 0);
+       }},
       {u"IServiceRetard", ParChamp(&B_::XiRetard, u"NumeroProfesseur"), nullptr},
       {u"IServiceAppreciationGenerique",
        [](const S& s) { return s.B->XiAppreciationGenerique()->AppreciationsDuProfesseur(s.P); },

@@ -9,6 +9,7 @@
 
 #include "database/XiCS.h"
 #include "foundation/noyau/Exceptions.h"
+#include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
 #include "school/interfaces/life/ServiceSco_SecteurDActivite.h"
 #include "school/interfaces/life/ServiceSco_SiegeSocial.h"
@@ -268,13 +269,19 @@ TEST_F(AccueilStages, LEntreprisePasseParLeServiceDesSieges) {
   EXPECT_EQ(SiegeDe(h).NumeroCoordonnees, k);
 }
 
-// Under a continuing policy an unknown number is passed over unreported;
+// Under a continuing policy an unknown number is passed over, unreported
+// (the operation answers nothing) but written to the exception journal;
 // under OOT_AnnulerSiErreur it goes up.
 TEST_F(AccueilStages, TableauDesSiegesSelonLaPolitique) {
   const uint32_t a = Siege(u"Groupe A"), b = Siege(u"Groupe B");
   E.Entreprises()->ModifierSiegeSocial(E.Garage, b);
   const uint32_t LInconnu = b + 1000;
-  Sieges()->SupprimerTableau(std::vector<uint32_t>{a, LInconnu, b}, OOT_ContinuerSiErreur);
+  {
+    TJournalExceptionsInscrit LJournal;
+    Sieges()->SupprimerTableau(std::vector<uint32_t>{a, LInconnu, b}, OOT_ContinuerSiErreur);
+    ASSERT_EQ(LJournal.Entrees().size(), 1u);
+    EXPECT_EQ(LJournal.Entrees()[0].Contexte, "IServiceSiegeSocial.SupprimerTableau");
+  }
   EXPECT_FALSE(E.Base->XiSiegeSocial()->ArticleExiste(a));
   EXPECT_FALSE(E.Base->XiSiegeSocial()->ArticleExiste(b));
   EXPECT_EQ(E.Entreprise(E.Garage).NumeroSiegeSocial, 0u);

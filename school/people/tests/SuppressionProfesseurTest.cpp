@@ -1,7 +1,8 @@
 // A teacher's deletion on the small school: the refusals before anything
 // changes (unknown and reserved teachers, marks not forced, an owner not
 // served), what goes with a fresh teacher (every login, the import one too,
-// constraints, contact details), the records handed to their owners in the
+// constraints, contact details), his internships' links and the follow-ups
+// he wrote through their services, the records handed to their owners in the
 // cascade's order (recording doubles in their place), a refusal half-way
 // that leaves the base and both locks as they were, and the whole table.
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Punition.h"
+#include "school/model/life/TableSco_RelationStageProfesseur.h"
+#include "school/model/life/TableSco_Stage.h"
+#include "school/model/life/TableSco_SuiviStage.h"
 #include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/people/TableSco_RelationProfNiveau.h"
@@ -245,6 +249,42 @@ TEST_F(SuppressionProfesseur, LaPunitionEtLePoleRestentSansLui) {
   EXPECT_EQ(E.Base->XiPunition()->Article(LPunition).NumeroProfesseurDemandeur, 0u);
   EXPECT_EQ(E.Base->XiPunition()->Article(LPunition).NumeroPersonnelDemandeur, 0u);
   EXPECT_EQ(E.Base->XiPoleDisciplinaire()->Article(LNumeroPole).NumeroCoordinateur, E.Vide());
+}
+
+// The internships he follows lose him (the real link service); the
+// follow-ups he wrote stay, a teacher's without a name; another teacher's
+// link and follow-up are left alone.
+TEST_F(SuppressionProfesseur, SesStagesLePerdentSesSuivisRestentSansAuteur) {
+  const uint32_t p = E.Creer(u"Durand"), LAutre = E.Creer(u"Martin");
+  TypeStage x;
+  E.Base->XiStage()->ValeursParDefaut(x);
+  const uint32_t LStage = E.Refs.Creer(E.Base->XiStage(), x);
+  const auto Lien = [&](uint32_t AProfesseur) {
+    TypeRelationStageProfesseur r;
+    r.NumeroStage = LStage;
+    r.NumeroProfesseur = AProfesseur;
+    return E.Refs.Creer(E.Base->XiRelationStageProfesseur(), r);
+  };
+  const auto Suivi = [&](uint32_t AProfesseur) {
+    TypeSuiviStage r;
+    E.Base->XiSuiviStage()->ValeursParDefaut(r);
+    r.NumeroStage = LStage;
+    r.GenreIndividu = GIA_Professeur;
+    r.NumeroIndividu = AProfesseur;
+    return E.Refs.Creer(E.Base->XiSuiviStage(), r);
+  };
+  const uint32_t LSien = Lien(p), LSienAutre = Lien(LAutre);
+  const uint32_t LEcrit = Suivi(p), LEcritAutre = Suivi(LAutre);
+
+  E.Profs()->Supprimer(p, Aucune, Statuts);
+  EXPECT_FALSE(E.Base->XiProfesseur()->ArticleExiste(p));
+  EXPECT_FALSE(E.Base->XiRelationStageProfesseur()->ArticleExiste(LSien));
+  EXPECT_TRUE(E.Base->XiRelationStageProfesseur()->ArticleExiste(LSienAutre));
+  ASSERT_TRUE(E.Base->XiSuiviStage()->ArticleExiste(LEcrit));
+  EXPECT_EQ(E.Base->XiSuiviStage()->Article(LEcrit).GenreIndividu, GIA_Professeur);
+  EXPECT_EQ(E.Base->XiSuiviStage()->Article(LEcrit).NumeroIndividu, 0u);
+  EXPECT_EQ(E.Base->XiSuiviStage()->Article(LEcritAutre).NumeroIndividu, LAutre);
+  EXPECT_TRUE(E.Base->XiStage()->ArticleExiste(LStage));
 }
 
 // The owners in the cascade's order, with their options; the make-room

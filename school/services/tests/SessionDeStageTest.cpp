@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
-#include "school/model/structure/TableSco_Classe.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/services/tests/StagesEssai.h"
 
 namespace tessaron {
@@ -67,17 +67,19 @@ TEST_F(SessionsDeStage, LesDatesDeLaSessionRemplaceesLesStagesGardentLesLeurs) {
 
 // Two internships in the session, one of them also in a past session: that
 // one survives without current session, its periods kept; the other goes
-// with its periods and follow-up; the session's class relation goes.
+// with its periods and follow-up; the session's class relation goes,
+// although the pupil's internships used it when the deletion began (the
+// real relation service keeps a relation in use).
 TEST_F(SessionsDeStage, LaSuppressionGardeLeStageQuiAUnHistorique) {
   const uint32_t LSession = K.Session(u"Mars", Intervalles({{Date(3, 2), Date(3, 6)}}));
   const uint32_t LGarde = Stage(LSession), LPerdu = Stage(LSession);
   S->ModifierNumeroSessionStageHistorique(LGarde, K.Historique(u"2024"));
-  TypeClasse c;
-  B()->XiClasse()->ValeursParDefaut(c);
-  c.Nom = u"3A";
   uint32_t LRelation = 0;
   K.E.Service<IServiceRelationSessionDeStageRessource>()->Creer(
-      LSession, TypeGenreRessource::Classe, K.E.Refs.Creer(B()->XiClasse(), c), LRelation);
+      LSession, TypeGenreRessource::Classe, K.Classe(u"3A", Pupille), LRelation);
+  ASSERT_EQ(
+      Refus([&] { K.E.Service<IServiceRelationSessionDeStageRessource>()->Supprimer(LRelation); }),
+      "Suppression impossible");
 
   K.E.Service<IServiceSessionDeStage>()->Supprimer(LSession);
   EXPECT_FALSE(B()->XiSessionDeStage()->ArticleExiste(LSession));

@@ -13,8 +13,13 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
-#include "school/model/life/TableSco_RelationRessourceEleve.h"
-#include "school/model/structure/TableSco_Classe.h"
+#include "school/interfaces/life/ServiceSco_RelationStageMaitreDeStage.h"
+#include "school/interfaces/life/ServiceSco_RelationStageProfesseur.h"
+#include "school/model/life/TableSco_MaitreDeStage.h"
+#include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
+#include "school/model/life/TableSco_RelationStagePeriodeNotation.h"
+#include "school/model/life/TableSco_RelationStageProfesseur.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/services/tests/StagesEssai.h"
 
 namespace tessaron {
@@ -56,17 +61,7 @@ TEST_F(Stages, LaSessionDonneSesPeriodesEtLesRepas) {
   // Stored May first: the internship takes them earliest end first.
   const uint32_t LSession =
       K.Session(u"Printemps", Intervalles({{Date(5, 11), Date(5, 15)}, {Date(3, 2), Date(3, 6)}}));
-  TypeClasse c;
-  B()->XiClasse()->ValeursParDefaut(c);
-  c.Nom = u"3A";
-  const uint32_t LClasse = K.E.Refs.Creer(B()->XiClasse(), c);
-  TypeRelationRessourceEleve r;
-  r.GenreRessource = TypeGenreRessource::Classe;
-  r.NumeroRessource = LClasse;
-  r.NumeroEleve = Pupille;
-  r.DateDebut = B()->ParametresAnnee()->GetPremiereDate();
-  r.DateFin = B()->ParametresAnnee()->GetDerniereDate();
-  K.E.Refs.Creer(B()->XiRelationRessourceEleve(), r);
+  const uint32_t LClasse = K.Classe(u"3A", Pupille);
 
   const uint32_t n = Stage();
   EXPECT_TRUE(K.Periodes(n).empty());
@@ -84,7 +79,7 @@ TEST_F(Stages, LaSessionDonneSesPeriodesEtLesRepas) {
             0u);
   // Moved again: the relation is not made twice.
   S->ModifierNumeroSessionDeStage(n, LSession, true);
-  EXPECT_EQ(K.E.Journal.De("Ressource.Creer").size(), 1u);
+  EXPECT_EQ(B()->XiRelationSessionDeStageRessource()->ListerParSession(LSession).size(), 1u);
   EXPECT_EQ(K.Prevus.size(), 8u);
 
   // To no session: no period left in the year, no absence.
@@ -107,7 +102,7 @@ TEST_F(Stages, LaDateReferenteGardeLesPeriodesAnterieures) {
   EXPECT_EQ(K.Periodes(n), (std::vector<std::pair<double, double>>{
                                {Date(6, 2, 2025), Date(6, 6, 2025)}, {Date(3, 2), Date(3, 6)}}));
   EXPECT_EQ(K.Prevus, TEcoleStages::Dejeuners(Pupille, Date(3, 2), Date(3, 6)));
-  EXPECT_TRUE(K.E.Journal.De("Ressource").empty());
+  EXPECT_TRUE(B()->XiRelationSessionDeStageRessource()->ListerParSession(LSession).empty());
 }
 
 TEST_F(Stages, UneInterruptionCoupeLesPeriodesEtLesRepas) {
@@ -133,6 +128,8 @@ TEST_F(Stages, UneInterruptionCoupeLesPeriodesEtLesRepas) {
   EXPECT_EQ(K.Prevus, TEcoleStages::Dejeuners(Pupille, Date(3, 2), Date(4, 10)));
 }
 
+// Its masters, teachers and grading periods go through their real
+// association services; the other internship's stay.
 TEST_F(Stages, LaSuppressionEmporteToutCeQuiEnDepend) {
   const uint32_t LSession = K.Session(u"Mars", Intervalles({{Date(3, 2), Date(3, 6)}}));
   const uint32_t n = Stage(), m = Stage();
@@ -141,12 +138,40 @@ TEST_F(Stages, LaSuppressionEmporteToutCeQuiEnDepend) {
   uint32_t LSuivi = 0;
   K.E.Service<IServiceSuiviStage>()->Creer(n, K.Objet, TDateTime(Date(3, 3)), GIA_Administratif, 0,
                                            LSuivi);
+  TypeMaitreDeStage x;
+  B()->XiMaitreDeStage()->ValeursParDefaut(x);
+  x.Nom = u"Tuteur";
+  const uint32_t LMaitre = K.E.Refs.Creer(B()->XiMaitreDeStage(), x);
+  TypeProfesseur p;
+  B()->XiProfesseur()->ValeursParDefaut(p);
+  p.Nom = u"Referent";
+  const uint32_t LProfesseur = K.E.Refs.Creer(B()->XiProfesseur(), p);
+  struct Liens {
+    uint32_t Maitre = 0, Professeur = 0, Periode = 0;
+  };
+  const auto Lier = [&](uint32_t AStage) {
+    Liens l;
+    K.E.Service<IServiceRelationStageMaitreDeStage>()->Creer(AStage, LMaitre, l.Maitre);
+    K.E.Service<IServiceRelationStageProfesseur>()->Creer(AStage, LProfesseur, l.Professeur);
+    TypeRelationStagePeriodeNotation r;
+    r.NumeroStage = AStage;
+    l.Periode = K.E.Refs.Creer(B()->XiRelationStagePeriodeNotation(), r);
+    return l;
+  };
+  const Liens LDuStage = Lier(n), LDeLAutre = Lier(m);
   // The other internship holds the same days: deleting the first takes them
   // all, as its own.
   S->Supprimer(n);
   EXPECT_FALSE(B()->XiStage()->ArticleExiste(n));
   EXPECT_TRUE(K.Periodes(n).empty());
   EXPECT_FALSE(B()->XiSuiviStage()->ArticleExiste(LSuivi));
+  EXPECT_FALSE(B()->XiRelationStageMaitreDeStage()->ArticleExiste(LDuStage.Maitre));
+  EXPECT_FALSE(B()->XiRelationStageProfesseur()->ArticleExiste(LDuStage.Professeur));
+  EXPECT_FALSE(B()->XiRelationStagePeriodeNotation()->ArticleExiste(LDuStage.Periode));
+  EXPECT_TRUE(B()->XiRelationStageMaitreDeStage()->ArticleExiste(LDeLAutre.Maitre));
+  EXPECT_TRUE(B()->XiRelationStageProfesseur()->ArticleExiste(LDeLAutre.Professeur));
+  EXPECT_TRUE(B()->XiRelationStagePeriodeNotation()->ArticleExiste(LDeLAutre.Periode));
+  EXPECT_TRUE(B()->XiMaitreDeStage()->ArticleExiste(LMaitre));
   EXPECT_TRUE(K.Prevus.empty());
   EXPECT_EQ(K.E.Journal.De("Doc"), (std::vector<std::string>{"Doc Suivi " + std::to_string(LSuivi),
                                                              "Doc Stage " + std::to_string(n)}));

@@ -3,8 +3,8 @@
 // dinner) whose pupils lunch every worked day but Wednesday and never dine,
 // a company, and recording doubles of the services of later folders: the
 // meal absences (the planned ones kept as a set of pupil, day and meal),
-// the pupils' documents, the offers and the session-resource relations
-// (both written in their tables).
+// the pupils' documents and the offers (written in their table). The
+// association services are the real ones.
 #pragma once
 
 #include <cmath>
@@ -19,7 +19,6 @@
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_OffreDeStage.h"
-#include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/interfaces/life/ServiceSco_SessionDeStage.h"
 #include "school/interfaces/life/ServiceSco_SessionDeStageHistorique.h"
 #include "school/interfaces/life/ServiceSco_Stage.h"
@@ -29,9 +28,11 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_ObjetDossier.h"
 #include "school/model/life/TableSco_RegimeEleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "valeurs/IntervalDateTime.h"
 
@@ -104,30 +105,6 @@ class TOffresEssai : public TDouble, public TNonApplicable_IServiceOffreDeStage 
   }
 };
 
-class TRessourcesSessionEssai : public TDouble,
-                                public TNonApplicable_IServiceRelationSessionDeStageRessource {
- public:
-  TS_CLASSE(TRessourcesSessionEssai, TDouble)
-  TS_INTERFACES(IServiceRelationSessionDeStageRessource)
-  using TDouble::TDouble;
-  void Creer(uint32_t s, const TypeGenreRessource& g, uint32_t k, uint32_t& ANumeroCree) override {
-    J->Noter("Ressource.Creer " + N(s) + " " + N(k));
-    TypeRelationSessionDeStageRessource r;
-    r.NumeroSessionDeStage = s;
-    r.GenreRessource = g;
-    r.NumeroRessource = k;
-    ANumeroCree = B->XiRelationSessionDeStageRessource()->CreerArticle(r);
-  }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
-                                   const TypeOptionOperationTableau&) override {
-    for (uint32_t n : t) {
-      J->Noter("Ressource.Supprimer " + N(n));
-      B->XiRelationSessionDeStageRessource()->Supprimer(n);
-    }
-    return nullptr;
-  }
-};
-
 class TEcoleStages {
  public:
   TEcoleStages() {
@@ -155,8 +132,6 @@ class TEcoleStages {
     auto* l = &E.Proxies;
     essai_structure::InscrireDouble<IServiceDocJointEleve, TDocumentsEssai>(l, b, &E.Journal);
     essai_structure::InscrireDouble<IServiceOffreDeStage, TOffresEssai>(l, b, &E.Journal);
-    essai_structure::SubstituerDouble<IServiceRelationSessionDeStageRessource,
-                                      TRessourcesSessionEssai>(l, b, &E.Journal);
     IPtr<IProxyServiceInvocable> p =
         Nouveau<essai_structure::TProxyDouble>(IServiceAbsenceRepas::IID);
     p->SetService(IPtr<IInterface>(Nouveau<TAbsencesRepasEssai>(b, &E.Journal, &Prevus)));
@@ -176,6 +151,21 @@ class TEcoleStages {
       e.RegimeHebdomadaire[static_cast<size_t>(Jours[j])] = r;
     }
     return E.Refs.Creer(B()->XiEleve(), e);
+  }
+  // A class AEleve is in for the whole year.
+  uint32_t Classe(const char16_t* ANom, uint32_t AEleve) {
+    TypeClasse c;
+    B()->XiClasse()->ValeursParDefaut(c);
+    c.Nom = ANom;
+    const uint32_t k = E.Refs.Creer(B()->XiClasse(), c);
+    TypeRelationRessourceEleve r;
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = k;
+    r.NumeroEleve = AEleve;
+    r.DateDebut = B()->ParametresAnnee()->GetPremiereDate();
+    r.DateFin = B()->ParametresAnnee()->GetDerniereDate();
+    E.Refs.Creer(B()->XiRelationRessourceEleve(), r);
+    return k;
   }
   // The lunches such a pupil is planned away for from ADebut to AFin.
   static std::set<TRepas> Dejeuners(uint32_t AEleve, double ADebut, double AFin) {
