@@ -20,11 +20,13 @@
 #include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
+#include "school/interfaces/grading/ServiceSco_RelationClassePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationClasseSimulation.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/interfaces/people/ServiceSco_HorsEquipePedagogiqueRestreinte.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
@@ -225,13 +227,13 @@ const std::vector<TEtape>& EtapesCascade() {
       },
       // 7.7 internship-session relations of the class.
       [](const TSuppression& s) {
-        if (!s.DeRessource(s.B->XiRelationSessionDeStageRessource()).empty())
-          RefuserServiceNonRecense(u"IServiceRelationSessionDeStageRessource");
+        if (auto l = s.DeRessource(s.B->XiRelationSessionDeStageRessource()); !l.empty())
+          ServiceRequis<IServiceRelationSessionDeStageRessource>(s.B)->SupprimerTableau(l, A);
       },
       // 7.8 class-competence-pillar relations.
       [](const TSuppression& s) {
-        if (!s.DeClasse(s.B->XiRelationClassePilierDeCompetence()).empty())
-          RefuserServiceNonRecense(u"IServiceRelationClassePilierDeCompetence");
+        if (auto l = s.DeClasse(s.B->XiRelationClassePilierDeCompetence()); !l.empty())
+          ServiceRequis<IServiceRelationClassePilierDeCompetence>(s.B)->SupprimerTableau(l, A);
       },
       // 7.9 evaluations. Their service deletes them continuing past a
       // failure; the class then goes only if none is left (none orphaned).

@@ -18,6 +18,7 @@
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
@@ -114,7 +115,8 @@ void SupprimerLesRelations(TBaseXiSco* B, const TReferences& r) {
     ServiceRequis<IServiceRelationPersonnelRessource>(B)->SupprimerTableau(r.Personnels, A);
   if (!r.Correspondances.empty())
     ServiceRequis<IServiceCorrespondance>(B)->SupprimerTableau(r.Correspondances, A);
-  if (!r.Stages.empty()) RefuserServiceNonRecense(u"IServiceRelationSessionDeStageRessource");
+  if (!r.Stages.empty())
+    ServiceRequis<IServiceRelationSessionDeStageRessource>(B)->SupprimerTableau(r.Stages, A);
   if (!r.Modifications.empty())
     ServiceRequis<IServiceModificationRessource>(B)->SupprimerTableau(r.Modifications, A);
   for (uint32_t n : r.Manuels) B->XiRelationIManuelRessource()->Supprimer(n);

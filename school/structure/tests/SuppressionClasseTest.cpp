@@ -11,8 +11,10 @@
 #include "essais/RefusEssai.h"
 #include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
 #include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
+#include "school/interfaces/grading/ServiceSco_RelationClassePilierDeCompetence.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
@@ -24,10 +26,12 @@
 #include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
 #include "school/model/life/TablesScoInternet.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -172,6 +176,30 @@ class TCorrespondancesEssai
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
                                    const TypeOptionOperationTableau&) override {
     return Noter("Correspondance", B->XiCorrespondance(), t);
+  }
+};
+class TSessionsDeStageEssai
+    : public TSuppressionTableauEssai<TNonApplicable_IServiceRelationSessionDeStageRessource,
+                                      TXiRelationSessionDeStageRessource> {
+ public:
+  using TSuppressionTableauEssai::TSuppressionTableauEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    return Noter("SessionDeStage", B->XiRelationSessionDeStageRessource(), t);
+  }
+};
+class TPiliersEssai : public TDouble, public virtual IServiceRelationClassePilierDeCompetence {
+ public:
+  TS_CLASSE(TPiliersEssai, TDouble)
+  TS_INTERFACES(IServiceRelationClassePilierDeCompetence)
+  using TDouble::TDouble;
+  void Creer(uint32_t, uint32_t, uint32_t, uint32_t& n) override { n = 0; }
+  void Supprimer(uint32_t) override {}
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("ClassePilier.SupprimerTableau " + N(uint32_t(t.size())));
+    for (uint32_t n : t) B->XiRelationClassePilierDeCompetence()->Supprimer(n);
+    return nullptr;
   }
 };
 class TCoefficientsEssai : public TDouble, public virtual IServiceCoefficientGeneral {
@@ -457,6 +485,32 @@ TEST_F(SuppressionClasse, PublicationsCoefficientsEtCorrespondancesDeLaClasse) {
   EXPECT_EQ(E.Base->XiInternetRelationEvenementPublic()->NbArticles(), 1);
   EXPECT_EQ(E.Base->XiCoefficientGeneral()->NbArticles(), 1);
   EXPECT_EQ(E.Base->XiCorrespondance()->NbArticles(), 1);
+}
+
+// The class's internship sessions and competence pillars go through their
+// relation services; another class's stay.
+TEST_F(SuppressionClasse, SessionsDeStageEtPiliersDeLaClasse) {
+  Double<IServiceRelationSessionDeStageRessource, TSessionsDeStageEssai>(E);
+  Double<IServiceRelationClassePilierDeCompetence, TPiliersEssai>(E);
+  const uint32_t k = Creer(u"5J"), LAutre = Creer(u"5K");
+  for (uint32_t c : {k, LAutre}) {
+    TypeRelationSessionDeStageRessource s;
+    s.NumeroSessionDeStage = 1;
+    s.GenreRessource = TypeGenreRessource::Classe;
+    s.NumeroRessource = c;
+    E.Refs.Creer(E.Base->XiRelationSessionDeStageRessource(), s);
+    TypeRelationClassePilierDeCompetence r;
+    r.NumeroClasse = c;
+    r.NumeroPilierDeCompetence = r.NumeroPalier = 1;
+    E.Refs.Creer(E.Base->XiRelationClassePilierDeCompetence(), r);
+  }
+  E.Journal.Appels.clear();
+  S->Supprimer(k, Aucune, Statuts);
+  EXPECT_EQ(E.Journal.Appels, (std::vector<std::string>{"SessionDeStage.SupprimerTableau 1",
+                                                        "ClassePilier.SupprimerTableau 1"}));
+  EXPECT_FALSE(Tc()->ArticleExiste(k));
+  EXPECT_EQ(E.Base->XiRelationSessionDeStageRessource()->NbArticles(), 1);
+  EXPECT_EQ(E.Base->XiRelationClassePilierDeCompetence()->NbArticles(), 1);
 }
 
 // A failing step undoes the steps before it and leaves the class.

@@ -13,6 +13,7 @@
 #include "school/frame/CoursDeRessource.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
@@ -26,6 +27,7 @@
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
 #include "school/model/life/TablesScoInternet.h"
 #include "school/model/people/TableSco_RelationPersonnelRessource.h"
 #include "school/model/settings/ParametresConfiguration.h"
@@ -108,6 +110,9 @@ TXiClientServeur_* Evenements(TBaseXiSco* b) {
 }
 TXiClientServeur_* Correspondances(TBaseXiSco* b) {
   return b->XiCorrespondance();
+}
+TXiClientServeur_* SessionsDeStage(TBaseXiSco* b) {
+  return b->XiRelationSessionDeStageRessource();
 }
 TXiClientServeur_* Modifications(TBaseXiSco* b) {
   return b->XiModificationRessource();
@@ -225,6 +230,9 @@ class SuppressionGroupe : public ::testing::Test {
         E, "Evenement");
     DoubleRelations<IServiceCorrespondance, TNonApplicable_IServiceCorrespondance,
                     &Correspondances>(E, "Correspondance");
+    DoubleRelations<IServiceRelationSessionDeStageRessource,
+                    TNonApplicable_IServiceRelationSessionDeStageRessource, &SessionsDeStage>(
+        E, "SessionDeStage");
     DoubleRelations<IServiceModificationRessource, TNonApplicable_IServiceModificationRessource,
                     &Modifications>(E, "Modification");
     Double<IServiceSubstitut>(E, IPtr<IInterface>(static_cast<IServiceSubstitut*>(
@@ -282,8 +290,8 @@ class SuppressionGroupe : public ::testing::Test {
   // One row in each table the cascade hands to a served service, and a
   // digital-textbook row.
   struct TLignes {
-    uint32_t Composante, Famille, Actualite, Evenement, Personnel, Correspondance, Modification,
-        Manuel;
+    uint32_t Composante, Famille, Actualite, Evenement, Personnel, Correspondance, Stage,
+        Modification, Manuel;
   };
   TLignes Referencer(uint32_t g) {
     TLignes l{};
@@ -313,6 +321,11 @@ class SuppressionGroupe : public ::testing::Test {
     k.IdentQRV = Tg()->GetIdent(g);
     k.Libelle1KiV = u"G" + U(N(g));
     l.Correspondance = Ligne(E.Base->XiCorrespondance(), k);
+    TypeRelationSessionDeStageRessource s;
+    s.NumeroSessionDeStage = 1;
+    s.GenreRessource = G;
+    s.NumeroRessource = g;
+    l.Stage = Ligne(E.Base->XiRelationSessionDeStageRessource(), s);
     TypeModificationRessource m;
     m.GenreRessourceEx = GroupeEx;
     m.NumeroRessource = g;
@@ -377,6 +390,7 @@ TEST_F(SuppressionGroupe, LaCascadeSuitSonOrdre) {
                                   "Evenement.SupprimerTableau " + N(l.Evenement) + A,
                                   "Personnel.SupprimerTableau " + N(l.Personnel) + A,
                                   "Correspondance.SupprimerTableau " + N(l.Correspondance) + A,
+                                  "SessionDeStage.SupprimerTableau " + N(l.Stage) + A,
                                   "Modification.SupprimerTableau " + N(l.Modification) + A,
                               }));
   EXPECT_FALSE(Tg()->ArticleExiste(g));
