@@ -32,6 +32,7 @@
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Publication.h"
 #include "school/interfaces/timetable/ServiceSco_Violation.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/people/TableSco_RelationPersonnelRessource.h"
@@ -218,7 +219,8 @@ void AvantSupprimer(TAppelDeclare& a) {
   }
   if (!LMarques.empty())
     ServiceRequis<IServiceModificationRessource>(B)->SupprimerTableau(LMarques, A);
-  if (!LPublications.empty()) RefuserServiceNonRecense(u"IServicePublication");
+  if (!LPublications.empty())
+    ServiceRequis<IServicePublication>(B)->SupprimerTableau(LPublications, A);
   if (!LAbsences.empty())
     ServiceRequis<IServiceAbsenceRessource>(B)->SupprimerTableau(LAbsences, A);
   if (!LPersonnels.empty())

@@ -26,6 +26,7 @@
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
+#include "school/interfaces/life/ServiceSco_RelationClasseSessionRencontre.h"
 #include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/interfaces/people/ServiceSco_HorsEquipePedagogiqueRestreinte.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
@@ -44,6 +45,7 @@
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
 #include "school/interfaces/timetable/ServiceSco_PrioriteRessourceGroupeDeSalles.h"
+#include "school/interfaces/timetable/ServiceSco_Publication.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/interfaces/timetable/ServiceSco_Violation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
@@ -285,8 +287,8 @@ const std::vector<TEtape>& EtapesCascade() {
           ServiceRequis<IServiceRelationClasseMatiere>(s.B)->SupprimerTableau(l, A);
         if (auto l = s.DeClasse(s.B->XiRelationClasseMEF()); !l.empty())
           ServiceRequis<IServiceRelationClasseMEF>(s.B)->SupprimerTableau(l, A);
-        if (!s.DeClasse(s.B->XiRelationClasseSessionRencontre()).empty())
-          RefuserServiceNonRecense(u"IServiceRelationClasseSessionRencontre");
+        if (auto l = s.DeClasse(s.B->XiRelationClasseSessionRencontre()); !l.empty())
+          ServiceRequis<IServiceRelationClasseSessionRencontre>(s.B)->SupprimerTableau(l, A);
       },
       // 7.18 violations, one by one.
       [](const TSuppression& s) {
@@ -302,10 +304,12 @@ const std::vector<TEtape>& EtapesCascade() {
       // 7.19 publications, room-group priorities, absences, staff, optimisation
       // preferences, resource modifications.
       [](const TSuppression& s) {
-        if (!LignesDont(s.B->XiPublication(), [&](const TypePublication& x) {
-               return x.GenreRessourceEx == ClasseEx && x.NumeroRessource == s.K;
-             }).empty())
-          RefuserServiceNonRecense(u"IServicePublication");
+        if (auto l = LignesDont(s.B->XiPublication(),
+                                [&](const TypePublication& x) {
+                                  return x.GenreRessourceEx == ClasseEx && x.NumeroRessource == s.K;
+                                });
+            !l.empty())
+          ServiceRequis<IServicePublication>(s.B)->SupprimerTableau(l, A);
         if (auto l = s.DeRessource(s.B->XiPrioriteRessourceGroupeDeSalles()); !l.empty())
           ServiceOuRefus<IServicePrioriteRessourceGroupeDeSalles>(
               s.B, u"IServicePrioriteRessourceGroupeDeSalles")

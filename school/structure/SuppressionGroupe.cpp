@@ -24,6 +24,7 @@
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Publication.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
@@ -102,7 +103,8 @@ void SupprimerLesRelations(TBaseXiSco* B, const TReferences& r) {
     ServiceRequis<IServiceRelationFamille>(B)->SupprimerTableau(r.Familles, A);
   if (!r.CahiersDeTextes.empty())
     ServiceRequis<IServiceCahierDeTexte>(B)->MAJDetachementSurSuppressionRessource(G, r.Groupe);
-  if (!r.Publications.empty()) RefuserServiceNonRecense(u"IServicePublication");
+  if (!r.Publications.empty())
+    ServiceRequis<IServicePublication>(B)->SupprimerTableau(r.Publications, A);
   if (!r.Actualites.empty())
     ServiceRequis<IServiceInternetRelationActualitePublic>(B)->SupprimerTableau(r.Actualites, A);
   if (!r.Evenements.empty())

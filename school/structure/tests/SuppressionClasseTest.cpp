@@ -14,6 +14,7 @@
 #include "school/interfaces/grading/ServiceSco_RelationClassePilierDeCompetence.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
+#include "school/interfaces/life/ServiceSco_RelationClasseSessionRencontre.h"
 #include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
@@ -24,6 +25,7 @@
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
+#include "school/interfaces/timetable/ServiceSco_Publication.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoCompetences.h"
@@ -31,6 +33,7 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationClasseSessionRencontre.h"
 #include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
 #include "school/model/life/TablesScoInternet.h"
 #include "school/model/settings/ParametresConfiguration.h"
@@ -44,6 +47,7 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_PrefsOptim.h"
+#include "school/model/timetable/TableSco_Publication.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/structure/tests/DoublesSuppressionEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -199,6 +203,39 @@ class TPiliersEssai : public TDouble, public virtual IServiceRelationClassePilie
                                    const TypeOptionOperationTableau&) override {
     J->Noter("ClassePilier.SupprimerTableau " + N(uint32_t(t.size())));
     for (uint32_t n : t) B->XiRelationClassePilierDeCompetence()->Supprimer(n);
+    return nullptr;
+  }
+};
+class TSessionsRencontreEssai
+    : public TSuppressionTableauEssai<TNonApplicable_IServiceRelationClasseSessionRencontre,
+                                      TXiRelationClasseSessionRencontre> {
+ public:
+  using TSuppressionTableauEssai::TSuppressionTableauEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    return Noter("SessionRencontre", B->XiRelationClasseSessionRencontre(), t);
+  }
+};
+class TPublicationsEssai : public TDouble, public virtual IServicePublication {
+ public:
+  TS_CLASSE(TPublicationsEssai, TDouble)
+  TS_INTERFACES(IServicePublication)
+  using TDouble::TDouble;
+  void CreerSurModele(TypePublication&, uint32_t& n) override { n = 0; }
+  void Creer(const TypeGenreRessourceEx&, uint32_t, const TypeGenrePublication&, TDateTime,
+             const TypeDomaine&, uint32_t, uint32_t& n) override {
+    n = 0;
+  }
+  void ModifierDates(uint32_t, TDateTime, const TypeDomaine&) override {}
+  IPtr<IResultat> ModifierDatesTableau(std::span<const uint32_t>, TDateTime, const TypeDomaine&,
+                                       const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
+  void Supprimer(uint32_t) override {}
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("Publication.SupprimerTableau " + N(uint32_t(t.size())));
+    for (uint32_t n : t) B->XiPublication()->Supprimer(n);
     return nullptr;
   }
 };
@@ -487,11 +524,14 @@ TEST_F(SuppressionClasse, PublicationsCoefficientsEtCorrespondancesDeLaClasse) {
   EXPECT_EQ(E.Base->XiCorrespondance()->NbArticles(), 1);
 }
 
-// The class's internship sessions and competence pillars go through their
-// relation services; another class's stay.
-TEST_F(SuppressionClasse, SessionsDeStageEtPiliersDeLaClasse) {
+// The class's internship sessions, competence pillars, meeting sessions and
+// publications go through their services, in the cascade's order; another
+// class's stay.
+TEST_F(SuppressionClasse, StagesPiliersRencontresEtPublicationsDeLaClasse) {
   Double<IServiceRelationSessionDeStageRessource, TSessionsDeStageEssai>(E);
   Double<IServiceRelationClassePilierDeCompetence, TPiliersEssai>(E);
+  Double<IServiceRelationClasseSessionRencontre, TSessionsRencontreEssai>(E);
+  Double<IServicePublication, TPublicationsEssai>(E);
   const uint32_t k = Creer(u"5J"), LAutre = Creer(u"5K");
   for (uint32_t c : {k, LAutre}) {
     TypeRelationSessionDeStageRessource s;
@@ -503,14 +543,26 @@ TEST_F(SuppressionClasse, SessionsDeStageEtPiliersDeLaClasse) {
     r.NumeroClasse = c;
     r.NumeroPilierDeCompetence = r.NumeroPalier = 1;
     E.Refs.Creer(E.Base->XiRelationClassePilierDeCompetence(), r);
+    TypeRelationClasseSessionRencontre m;
+    m.NumeroClasse = c;
+    m.NumeroSession = 1;
+    E.Refs.Creer(E.Base->XiRelationClasseSessionRencontre(), m);
+    TypePublication p;
+    p.GenreRessourceEx = ClasseEx;
+    p.NumeroRessource = c;
+    E.Refs.Creer(E.Base->XiPublication(), p);
   }
   E.Journal.Appels.clear();
   S->Supprimer(k, Aucune, Statuts);
-  EXPECT_EQ(E.Journal.Appels, (std::vector<std::string>{"SessionDeStage.SupprimerTableau 1",
-                                                        "ClassePilier.SupprimerTableau 1"}));
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{
+                "SessionDeStage.SupprimerTableau 1", "ClassePilier.SupprimerTableau 1",
+                "SessionRencontre.SupprimerTableau 1", "Publication.SupprimerTableau 1"}));
   EXPECT_FALSE(Tc()->ArticleExiste(k));
   EXPECT_EQ(E.Base->XiRelationSessionDeStageRessource()->NbArticles(), 1);
   EXPECT_EQ(E.Base->XiRelationClassePilierDeCompetence()->NbArticles(), 1);
+  EXPECT_EQ(E.Base->XiRelationClasseSessionRencontre()->NbArticles(), 1);
+  EXPECT_EQ(E.Base->XiPublication()->NbArticles(), 1);
 }
 
 // A failing step undoes the steps before it and leaves the class.
