@@ -11,11 +11,14 @@
 
 #include "essais/RefusEssai.h"
 #include "school/frame/tests/ConnexionEssai.h"
+#include "school/interfaces/grading/ServiceSco_DocumentJoint.h"
 #include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
+#include "school/interfaces/grading/ServiceSco_RelationTravailAFaireEleve.h"
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/interfaces/grading/ServiceSco_VisaCahierDeTexte.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoQCM.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/grading/RequetesCahierDeTexte.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
@@ -120,6 +123,23 @@ TEST_F(TravauxAFaire, LaCopieEmporteSonExecution) {
 
 // The base's own homework and visa services over entries of placed courses.
 using essai_cahier_de_texte::Semaines;
+using essai_structure::InscrireDouble;
+using essai_structure::TDouble;
+
+// Documents (a later subsystem's, with their external files): a deletion
+// noted with its files flag, then made in the tables.
+class TDocumentsEssai : public TDouble, public TNonApplicable_IServiceDocumentJoint {
+ public:
+  TS_CLASSE(TDocumentsEssai, TDouble)
+  TS_INTERFACES(IServiceDocumentJoint)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t d, bool AFichier, bool) override {
+    J->Noter("DocumentJoint.Supprimer " + N(d) + (AFichier ? " avec fichier" : ""));
+    for (uint32_t r : B->XiRelationDocumentJointTAF()->ListerRelationsDuDocument(d))
+      B->XiRelationDocumentJointTAF()->Supprimer(r);
+    B->XiDocumentJoint()->Supprimer(d);
+  }
+};
 
 class TravauxDeDossier : public essai_cahier_de_texte::TEcoleCahiers {
  protected:
@@ -170,6 +190,18 @@ class TravauxDeDossier : public essai_cahier_de_texte::TEcoleCahiers {
       if (t->GetNumeroRelationDossierProgressionElement(x) == APlacement)
         r.push_back(t->GetNumeroElementCDT(x));
     return r;
+  }
+  // A document of its own attached to each of the homework.
+  uint32_t Joindre(std::vector<uint32_t> ATravaux) {
+    TypeDocumentJoint j;
+    B()->XiDocumentJoint()->ValeursParDefaut(j);
+    j.NumeroProfesseur = Prof();
+    const uint32_t d = E.Refs.Creer(B()->XiDocumentJoint(), j);
+    for (uint32_t t : ATravaux) {
+      uint32_t r = 0;
+      E.Service<IServiceRelationDocumentJointTAF>()->Creer(d, tGECDT_TravailAFaire, t, r);
+    }
+    return d;
   }
   double Date(uint32_t ATravail) { return B()->XiTravailAFaire()->Article(ATravail).Date.Valeur; }
   double Lecon(uint32_t ACahier) {
@@ -249,6 +281,85 @@ TEST_F(TravauxDeDossier, UnCoursNonPlaceAnnuleTout) {
     EXPECT_EQ(B()->XiCahierDeTexte()->ChercherCahierDeTexte(K, 5), 0u);
     EXPECT_EQ(B()->XiTravailAFaire()->GetNumerosArticles().size(), LAvant);
   }
+}
+
+// The course runs weeks 1 to 40, one lesson a week: homework written in
+// week 5 falls due at week 6's lesson, in week 40 at that lesson itself.
+TEST_F(TravauxDeDossier, LEcheanceEstLaLeconSuivanteOuLaLeconElleMeme) {
+  const uint32_t K = CoursEnseigne();
+  const uint32_t E5 = Entree(K, 5), E40 = Entree(K, 40), LSource = Travail(Entree(K, 9), u"ex");
+  ASSERT_NE(Lecon(E40), 0);
+  const struct {
+    const char* Nom;
+    uint32_t Cahier;
+    double Attendue;
+  } LCas[] = {{"the next lesson", E5, Lecon(E5) + 7}, {"no later lesson", E40, Lecon(E40)}};
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    uint32_t LDatee = 0, LGardee = 0;
+    T->CopierSurCahierDeTexte(LSource, c.Cahier, true, false, LDatee);
+    T->CopierSurCahierDeTexte(LSource, c.Cahier, false, false, LGardee);
+    EXPECT_EQ(Date(LDatee), c.Attendue);
+    EXPECT_EQ(Date(LGardee), 45000) << "the source's date";
+  }
+
+  // Every homework of the entry gets its due date; an entry without
+  // homework is left alone.
+  const uint32_t E7 = Entree(K, 7);
+  std::vector<uint32_t> LTrois;
+  for (const char16_t* l : {u"a", u"b", u"c"}) LTrois.push_back(Travail(E7, l));
+  T->ModifierDate(LTrois[1], TDateTime(46000));
+  T->ActualiserDatesTAFDeCahierDeTexte(E7);
+  for (uint32_t t : LTrois) EXPECT_EQ(Date(t), Lecon(E7) + 7);
+  const uint32_t E8 = Entree(K, 8);
+  EXPECT_EQ(Refus([&] { T->ActualiserDatesTAFDeCahierDeTexte(E8); }), "(rien)");
+  EXPECT_EQ(Refus([&] { T->ActualiserDatesTAFDeCahierDeTexte(0); }), "Article inexistant");
+}
+
+// A deleted homework takes its pupils, the documents no other element
+// uses (a shared one only loses the link; the documents' service removes
+// the file) and the entry it leaves empty; a failure on the way leaves it
+// all.
+TEST_F(TravauxDeDossier, LaSuppressionPrendCeQuiPendAuTravail) {
+  InscrireDouble<IServiceDocumentJoint, TDocumentsEssai>(&E.Proxies, B(), &E.Journal);
+  const uint32_t K = CoursEnseigne();
+  const uint32_t E5 = Entree(K, 5), E6 = Entree(K, 6);
+  const uint32_t LSeul = Travail(E5, u"seul dans l'entrée");
+  const uint32_t LVoisin = Travail(E6, u"à côté d'un contenu");
+  Contenu(E6, u"Chapitre");
+  const uint32_t LPartage = Joindre({LSeul, LVoisin}), LPropre = Joindre({LSeul});
+  TypeEleve x;
+  B()->XiEleve()->ValeursParDefaut(x);
+  x.Nom = u"ELEVE";
+  uint32_t LRealise = 0;
+  E.Service<IServiceRelationTravailAFaireEleve>()->Creer(E.Refs.Creer(B()->XiEleve(), x), LSeul,
+                                                         TDateTime(45001), LRealise);
+  ASSERT_NE(LRealise, 0u);
+
+  const std::string LDuPropre = "DocumentJoint.Supprimer " + std::to_string(LPropre);
+  E.Journal.Echecs.insert(LDuPropre + " avec fichier");
+  EXPECT_EQ(Refus([&] { T->Supprimer(LSeul, true); }), "refusé par le double");
+  EXPECT_TRUE(B()->XiTravailAFaire()->ArticleExiste(LSeul));
+  EXPECT_TRUE(B()->XiCahierDeTexte()->ArticleExiste(E5));
+  EXPECT_TRUE(B()->XiRelationTravailAFaireEleve()->ArticleExiste(LRealise));
+  EXPECT_EQ(B()->XiRelationDocumentJointTAF()->ListerRelationsDuDocument(LPartage).size(), 2u);
+
+  T->Supprimer(LSeul, false);
+  EXPECT_EQ(E.Journal.De("DocumentJoint."),
+            (std::vector<std::string>{LDuPropre + " avec fichier", LDuPropre}));
+  EXPECT_FALSE(B()->XiTravailAFaire()->ArticleExiste(LSeul));
+  EXPECT_FALSE(B()->XiCahierDeTexte()->ArticleExiste(E5)) << "left empty";
+  EXPECT_FALSE(B()->XiRelationTravailAFaireEleve()->ArticleExiste(LRealise));
+  EXPECT_FALSE(B()->XiDocumentJoint()->ArticleExiste(LPropre));
+  ASSERT_TRUE(B()->XiDocumentJoint()->ArticleExiste(LPartage));
+  EXPECT_EQ(B()->XiRelationDocumentJointTAF()->ListerRelationsDuDocument(LPartage).size(), 1u);
+
+  T->Supprimer(LVoisin, true);
+  EXPECT_TRUE(B()->XiCahierDeTexte()->ArticleExiste(E6)) << "its content stays";
+  EXPECT_EQ(E.Journal.De("DocumentJoint.").back(),
+            "DocumentJoint.Supprimer " + std::to_string(LPartage) + " avec fichier")
+      << "now used nowhere";
+  EXPECT_EQ(Refus([&] { T->Supprimer(LSeul, false); }), "Article inexistant");
 }
 
 TEST_F(TravauxDeDossier, LesDatesCoupeesAuJourSaufLEnregistrementEntier) {
