@@ -3,7 +3,9 @@
 // its assessment; a run the quiz-run service refuses again leaves no copy.
 // A folder's homework given to placed courses over weeks, due at the next
 // lesson, given again in place of the earlier copy; the dates cut to the
-// day; the visas of entries.
+// day; the due date of an entry and the homework's deletion with what
+// hangs on it; the visas of entries, whose authors are those the base file
+// keeps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +21,8 @@
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoQCM.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Personnel.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/grading/RequetesCahierDeTexte.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
@@ -399,13 +403,14 @@ TEST_F(TravauxDeDossier, LaCopieDansUnDossierNAPasDeDate) {
 TEST_F(TravauxDeDossier, UnVisaParPersonneEtParEntree) {
   const uint32_t K = CoursEnseigne();
   const uint32_t E5 = Entree(K, 5), E6 = Entree(K, 6);
-  const uint32_t LProf = Prof(), LInspecteur = Individu(GIA_Inspecteur);
+  const uint32_t LPersonnel = Individu(GIA_Personnel), LInspecteur = Individu(GIA_Inspecteur);
   const double LMoment = 45730 + 10.25 / 24;  // 14 March 2025, 10:15
-  uint32_t v1 = 0, v2 = 0, v3 = 0, v4 = 0;
-  V->Creer(E5, GIA_Professeur, LProf, TDateTime(LMoment), v1);
-  EXPECT_NE(Refus([&] { V->Creer(E5, GIA_Professeur, LProf, TDateTime(LMoment), v4); }), "");
+  uint32_t v1 = 0, v2 = 0, v3 = 0, v4 = 77;
+  V->Creer(E5, GIA_Personnel, LPersonnel, TDateTime(LMoment), v1);
+  EXPECT_NE(Refus([&] { V->Creer(E5, GIA_Personnel, LPersonnel, TDateTime(LMoment), v4); }),
+            "(rien)");
   EXPECT_EQ(v4, 0u);
-  V->Creer(E6, GIA_Professeur, LProf, TDateTime(LMoment), v2);
+  V->Creer(E6, GIA_Personnel, LPersonnel, TDateTime(LMoment), v2);
   V->Creer(E5, GIA_Inspecteur, LInspecteur, TDateTime(LMoment), v3);
   EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v1).DateVisa.Valeur, LMoment) << "time kept";
   V->ModifierDateVisa(v2, TDateTime(LMoment + 1));
@@ -424,22 +429,59 @@ TEST_F(TravauxDeDossier, UnVisaParPersonneEtParEntree) {
   EXPECT_TRUE(B()->XiVisaCahierDeTexte()->ArticleExiste(v1));
 }
 
-// A teacher's connection visas and fills folders in its own name, whoever
-// the client names.
+// The base file keeps no teacher as a visa's author (its reader would
+// refuse the visa and the base with it): such a visa is refused before it
+// is written, from the parameters as from a whole record.
+TEST_F(TravauxDeDossier, UnVisaQueLaBaseNeGarderaitPasEstRefuse) {
+  const uint32_t E5 = Entree(CoursEnseigne(), 5);
+  const size_t LAvant = B()->XiVisaCahierDeTexte()->GetNumerosArticles().size();
+  for (const TypeGenreIndividuAuteur g :
+       {GIA_Professeur, GIA_ProfesseurHistorique, GIA_PersonnelHistorique}) {
+    SCOPED_TRACE(int(g));
+    uint32_t v = 77;
+    EXPECT_EQ(Refus([&] { V->Creer(E5, g, Prof(), TDateTime(45730), v); }), "Individu inexistant");
+    EXPECT_EQ(v, 0u);
+    TypeVisaCahierDeTexte m;
+    B()->XiVisaCahierDeTexte()->ValeursParDefaut(m);
+    m.NumeroCahierDeTexte = E5;
+    m.GenreIndividu = g;
+    m.NumeroIndividu = Prof();
+    v = 77;
+    EXPECT_EQ(Refus([&] { V->CreerSurModele(m, v); }), "Individu inexistant");
+    EXPECT_EQ(v, 0u);
+  }
+  EXPECT_EQ(B()->XiVisaCahierDeTexte()->GetNumerosArticles().size(), LAvant);
+  uint32_t v = 0;
+  V->Creer(E5, GIA_Administratif, 0, TDateTime(45730), v);
+  EXPECT_NE(v, 0u) << "the administration visas as no one in particular";
+}
+
+// A staff member's connection visas in its own name, whoever the client
+// names; a teacher's fills folders in its own name, and its own visa,
+// which the base would not keep, is refused.
 TEST_F(TravauxDeDossier, UnProfesseurAgitEnSonNom) {
   const uint32_t K = CoursEnseigne();
   const uint32_t E5 = Entree(K, 5);
-  const uint32_t LConnecte = Prof(), LAutre = Prof();
+  const uint32_t LConnecte = Prof(), LAutre = Prof(), LPersonnel = Individu(GIA_Personnel);
   uint32_t P = 0, LDocument = 0;
   TravailDeDossier(P, LDocument);
   const uint32_t LDossier =
       B()->XiRelationDossierProgressionElement()->Article(P).NumeroDossierProgression;
+  uint32_t v = 0, t = 0;
+  {
+    essai_connexion::TSousConnexion LConnexion(essai_connexion::TGenreConnexion::Personnel,
+                                               B()->XiPersonnel()->GetIdent(LPersonnel));
+    V->Creer(E5, GIA_Inspecteur, Individu(GIA_Inspecteur), TDateTime(45730), v);
+    EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v).GenreIndividu, GIA_Personnel);
+    EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v).NumeroIndividu, LPersonnel);
+  }
   essai_connexion::TSousConnexion LConnexion(essai_connexion::TGenreConnexion::Professeur,
                                              B()->XiProfesseur()->GetIdent(LConnecte));
-  uint32_t v = 0, t = 0;
-  V->Creer(E5, GIA_Inspecteur, Individu(GIA_Inspecteur), TDateTime(45730), v);
-  EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v).GenreIndividu, GIA_Professeur);
-  EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v).NumeroIndividu, LConnecte);
+  uint32_t w = 77;
+  EXPECT_EQ(
+      Refus([&] { V->Creer(E5, GIA_Inspecteur, Individu(GIA_Inspecteur), TDateTime(45730), w); }),
+      "Individu inexistant");
+  EXPECT_EQ(w, 0u);
   T->CreerDeDossierProgression(LDossier, LAutre, G2_AFaire, u"exercice", t);
   const uint32_t r = B()->XiRelationDossierProgressionElement()->ChercherRelationDeLElement(
       tGECDT_TravailAFaire, t);
