@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "essais/RefusEssai.h"
@@ -364,6 +365,56 @@ TEST_F(TravauxDeDossier, LaSuppressionPrendCeQuiPendAuTravail) {
             "DocumentJoint.Supprimer " + std::to_string(LPartage) + " avec fichier")
       << "now used nowhere";
   EXPECT_EQ(Refus([&] { T->Supprimer(LSeul, false); }), "Article inexistant");
+}
+
+// A number that designates no homework, entry or folder: "Article
+// inexistant", the out numbers 0 and nothing written.
+TEST_F(TravauxDeDossier, UnNumeroInconnuNEcritRien) {
+  const uint32_t E5 = Entree(CoursEnseigne(), 5);
+  uint32_t P = 0, LDocument = 0;
+  const uint32_t LSource = TravailDeDossier(P, LDocument);
+  const uint32_t LDossier =
+      B()->XiRelationDossierProgressionElement()->Article(P).NumeroDossierProgression;
+  const uint32_t X = 999, LProf = Prof();
+  uint32_t n = 77, r = 77;
+  // Sorties: the numbers the call answers (n, then r), 0 on a refusal.
+  const struct {
+    const char* Nom;
+    int Sorties;
+    std::function<void()> Appel;
+  } LCas[] = {
+      {"an entry to write in", 2,
+       [&] { T->CreerDeCahierDeTexte(X, G2_AFaire, u"x", TDateTime(45000), n, r); }},
+      {"a folder to write in", 1,
+       [&] { T->CreerDeDossierProgression(X, LProf, G2_AFaire, u"x", n); }},
+      {"a homework to copy into an entry", 1,
+       [&] { T->CopierSurCahierDeTexte(X, E5, true, true, n); }},
+      {"an entry to copy into", 1, [&] { T->CopierSurCahierDeTexte(LSource, X, false, false, n); }},
+      {"a homework to copy into a folder", 1,
+       [&] { T->CopierSurDossierProgression(X, LDossier, LProf, n); }},
+      {"a folder to copy into", 1, [&] { T->CopierSurDossierProgression(LSource, X, LProf, n); }},
+      {"a homework to lay out", 0,
+       [&] {
+         T->AffecterAuCoursEtDomaine(0, X, TypeCoursDomaine{{}, {}});
+       }},
+      {"an entry to redate", 0, [&] { T->ActualiserDatesTAFDeCahierDeTexte(X); }},
+      {"a homework to delete", 0, [&] { T->Supprimer(X, true); }},
+  };
+  const auto Compte = [this] {
+    return B()->XiTravailAFaire()->NbArticles() + B()->XiCahierDeTexte()->NbArticles() +
+           B()->XiRelationCahierDeTexteElement()->NbArticles() +
+           B()->XiRelationDossierProgressionElement()->NbArticles() +
+           B()->XiRelationDocumentJointTAF()->NbArticles();
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    n = r = 77;
+    const int32_t LAvant = Compte();
+    EXPECT_EQ(Refus(c.Appel), "Article inexistant");
+    EXPECT_EQ(Compte(), LAvant);
+    EXPECT_EQ(n, c.Sorties >= 1 ? 0u : 77u);
+    EXPECT_EQ(r, c.Sorties == 2 ? 0u : 77u);
+  }
 }
 
 TEST_F(TravauxDeDossier, LesDatesCoupeesAuJourSaufLEnregistrementEntier) {
