@@ -367,6 +367,36 @@ TEST_F(TravauxDeDossier, LaSuppressionPrendCeQuiPendAuTravail) {
   EXPECT_EQ(Refus([&] { T->Supprimer(LSeul, false); }), "Article inexistant");
 }
 
+// A copy into another entry shares the source's documents and takes its
+// pupils, with their completion dates, only when asked.
+TEST_F(TravauxDeDossier, LaCopieDansUneEntreePrendSesElevesSurDemande) {
+  const uint32_t K = CoursEnseigne();
+  const uint32_t LSource = Travail(Entree(K, 5), u"exercice"), E6 = Entree(K, 6);
+  const uint32_t LDocument = Joindre({LSource});
+  TypeEleve x;
+  B()->XiEleve()->ValeursParDefaut(x);
+  x.Nom = u"ELEVE";
+  const uint32_t LEleve = E.Refs.Creer(B()->XiEleve(), x);
+  uint32_t LRealise = 0;
+  E.Service<IServiceRelationTravailAFaireEleve>()->Creer(LEleve, LSource, TDateTime(45001.5),
+                                                         LRealise);
+  TXiRelationTravailAFaireEleve* te = B()->XiRelationTravailAFaireEleve();
+  for (const bool LEleves : {false, true}) {
+    SCOPED_TRACE(LEleves);
+    uint32_t c = 0;
+    T->CopierSurCahierDeTexte(LSource, E6, false, LEleves, c);
+    ASSERT_NE(c, 0u);
+    EXPECT_EQ(B()->XiRelationDocumentJointTAF()->ListerDocumentsDeLElement(c, tGECDT_TravailAFaire),
+              std::vector<uint32_t>{LDocument});
+    const std::vector<uint32_t> l = te->ListerRelationsDuTravailAFaire(c);
+    ASSERT_EQ(l.size(), LEleves ? 1u : 0u);
+    if (l.empty()) continue;
+    EXPECT_EQ(te->Article(l[0]).NumeroEleve, LEleve);
+    EXPECT_EQ(te->Article(l[0]).DateRealisation.Valeur, 45001.5);
+  }
+  EXPECT_EQ(te->ListerRelationsDuTravailAFaire(LSource).size(), 1u);
+}
+
 // A number that designates no homework, entry or folder: "Article
 // inexistant", the out numbers 0 and nothing written.
 TEST_F(TravauxDeDossier, UnNumeroInconnuNEcritRien) {
