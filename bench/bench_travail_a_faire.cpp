@@ -56,8 +56,11 @@ struct TEcoleTravaux {
     d.Titre = u"Chapitre";
     d.Ordre = 1;
     uint32_t t = 0;
-    Travaux->CreerDeDossierProgression(B->XiDossierProgression()->CreerArticle(d), 0, G2_AFaire,
-                                       u"Exercices", t);
+    // The folder's element names its teacher; the layout looks for the
+    // next lesson through any teacher (0).
+    Travaux->CreerDeDossierProgression(B->XiDossierProgression()->CreerArticle(d),
+                                       Ecole.Ressources[TypeGenreRessource::Professeur].front(),
+                                       G2_AFaire, u"Exercices", t);
     return t;
   }
   // The entries found, week by week, as the layout looks them up.
@@ -94,6 +97,8 @@ void BM_TravailDonneAuxCours(benchmark::State& AEtat) {
     else
       e->Travaux->AffecterAuCoursEtDomaine(0, e->Source, e->Donnes);
     AEtat.PauseTiming();
+    AEtat.counters["cours"] = double(e->Donnes.Cours.size());
+    AEtat.counters["copies"] = double(e->Ecole.Base->XiTravailAFaire()->NbArticles() - LAvant);
     if (AEtat.range(0) == 1 && e->Ecole.Base->XiTravailAFaire()->NbArticles() <= LAvant)
       AEtat.SkipWithError("no copy made");
     if (AEtat.range(0) == 2 && e->Ecole.Base->XiTravailAFaire()->NbArticles() != LAvant)

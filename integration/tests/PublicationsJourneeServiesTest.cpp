@@ -3,13 +3,15 @@
 // modifying user creates and re-dates answers again after a restart, its
 // deletion then holds and a second one fails; a zone's deletion and the
 // move of a recess are an administrator's; the new base has its day's
-// timetable sequences. A client of a kind the school services are offered
-// to gets them from the list's proxy-management service; another kind
-// does not.
+// timetable sequences, which an administrator rebuilds from whole records
+// that cross in the stored form of the client's copy. A client of a kind
+// the school services are offered to gets them from the list's
+// proxy-management service; another kind does not.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "integration/tests/BaseServieEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_SequenceHoraire.h"
 #include "school/interfaces/structure/ServiceSco_Zone.h"
 #include "school/interfaces/timetable/ServiceSco_Publication.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
@@ -70,6 +73,64 @@ TEST(PublicationsServies, LesServicesDeLEcoleListesAuxSeulsGenresDeClientVoulus)
     }
   }
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+}
+
+// The day's timetable sequences of the restarted base, "position:code"
+// with E when shown on screen and I when printed.
+std::vector<std::string> SequencesHoraires(TBaseXiSco* B) {
+  std::vector<TypeSequenceHoraire> t;
+  B->XiSequenceHoraire()->TableauSequencesHoraires(t);
+  std::vector<std::string> r;
+  for (const TypeSequenceHoraire& x : t)
+    r.push_back(std::to_string(x.Sequence) + ":" + VersUtf8(x.Code) +
+                (x.AffichageEcran ? "E" : "") + (x.AffichageImpression ? "I" : ""));
+  return r;
+}
+
+TEST(PublicationsServies, UnAdministrateurReconstruitLaJourneeDepuisDesEnregistrements) {
+  S LServeur{essai::ProgrammeServeur()};
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  const std::filesystem::path LFichierCopie = LServeur.Instance / "CopieClient.kiv";
+  std::filesystem::copy_file(LServeur.Instance / "Bases/Tessaron.kiv", LFichierCopie);
+  essai::TBaseServieRelue LCopie(LFichierCopie);
+  ASSERT_EQ(LCopie.Erreur, "");
+  const uint32_t LSequences = LCopie->ParametresGrille()->GetSequencesParJour();
+  ASSERT_GE(LSequences, 3u);
+  std::vector<TypeSequenceHoraire> LDeux(2);
+  LDeux[0].Code = u"M1";
+  LDeux[0].AffichageImpression = true;
+  LDeux[1].Ident = 4242;
+  LDeux[1].Sequence = 9;
+  LDeux[1].Code = u"M2";
+  LDeux[1].AffichageEcran = true;
+
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  for (const bool LAdministrateur : {false, true}) {
+    SCOPED_TRACE(LAdministrateur);
+    auto c = LAdministrateur ? std::make_unique<essai::TClientBaseServie>(
+                                   LServeur, S::KLoginAdministrateur, S::KMotDePasseAdministrateur)
+                             : std::make_unique<essai::TClientBaseServie>(LServeur);
+    TListeProxiesServicesInvocables LRecus;
+    ASSERT_EQ(Refus([&] {
+                c->Client.RecupererProxies(1, c->Liste, 2, LRecus,
+                                           Nouveau<TContexteSerialisationNetBase>(LCopie.Net()));
+              }),
+              "(rien)");
+    const auto s = As<IServiceSequenceHoraire>(LRecus.GetProxy(IServiceSequenceHoraire::IID));
+    ASSERT_TRUE(s);
+    const std::string m = Refus([&] { s->InitialiserSequencesDepuis(LDeux); });
+    if (LAdministrateur)
+      EXPECT_EQ(m, "(rien)");
+    else
+      EXPECT_NE(m.find("refusé"), std::string::npos) << m;
+  }
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  essai::TBaseServieRelue b(LServeur);
+  ASSERT_EQ(b.Erreur, "");
+  std::vector<std::string> LAttendues{"0:M1I", "1:M2E"};
+  for (uint32_t i = 2; i < LSequences; ++i) LAttendues.push_back(std::to_string(i) + ":");
+  EXPECT_EQ(SequencesHoraires(b.operator->()), LAttendues);
 }
 
 TEST(PublicationsServies, UnEnregistrementRedateRepondApresLeRedemarrage) {

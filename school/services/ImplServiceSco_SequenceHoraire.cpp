@@ -104,6 +104,12 @@ const TDeclarationService& DeclarationServiceSequenceHoraire() {
       .Nom = u"TServiceSequenceHoraire",
       .Interface = IServiceSequenceHoraire::IID,
       .Table = &SequencesHoraires,
+      // Positions are no numbers; the rebuild's elements travel as whole
+      // records in their stored form.
+      .Liens = {{.Methode = u"InitialiserSequencesDepuis",
+                 .Parametre = u"ASequences.Elements",
+                 .Table = &SequencesHoraires,
+                 .Enregistrement = true}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return IPtr<IInterface>(Nouveau<TMethodesSequenceHoraire>(b));
       },

@@ -1,14 +1,22 @@
 // The visas of workbook entries (IServiceVisaCahierDeTexte): a person's
 // endorsement of an entry with its date (time kept) and comment; plain
 // record keeping, the table refusing a second visa of one person on one
-// entry; a teacher or staff member visas in its own name. Main thread only.
+// entry; a teacher or staff member visas in its own name. The base file
+// keeps a visa's author only for an inspector or a staff member (none for
+// the administration): a visa of any other kind of author is refused
+// before it is written, since the base would fail to read it back. Main
+// thread only.
+#include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/AuteurRequete.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_VisaCahierDeTexte.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 
 namespace tessaron {
+
+TS_RESOURCESTRING(RS_AuteurVisaSansForme, u"Individu inexistant");
 
 namespace service_visa_cahier_de_texte {
 
@@ -19,10 +27,18 @@ TXiClientServeur_* Cahiers(TBaseXiSco* b) {
   return b->XiCahierDeTexte();
 }
 
-// A teacher's or staff member's connection visas in its own name.
+// The authors the base file keeps: an inspector, a staff member, or the
+// administration (no one in particular).
+bool AuteurEnregistrable(TypeGenreIndividuAuteur AGenre) {
+  return AGenre == GIA_Administratif || AGenre == GIA_Inspecteur || AGenre == GIA_Personnel;
+}
+
+// A teacher's or staff member's connection visas in its own name; an author
+// the base file cannot keep is refused.
 void AuteurDuVisa(TAppelDeclare& a) {
   auto& v = *static_cast<TypeVisaCahierDeTexte*>(a.Enregistrement);
   const TypeAuteurRequete x = AuteurDeLAppel(a.Base, v.GenreIndividu, v.NumeroIndividu);
+  if (!AuteurEnregistrable(x.Genre)) throw EArgumentInvalide(Charger(RS_AuteurVisaSansForme));
   v.GenreIndividu = x.Genre;
   v.NumeroIndividu = x.Numero;
 }

@@ -281,6 +281,40 @@ TEST_F(Recreations, SansPlaceRienNeChangeEtLeCurseurResteDansLaJournee) {
   EXPECT_TRUE(T()->ArticleExiste(LDeletable));
 }
 
+// The recesses' service as the move calls it: a deletion made in the
+// table, a move refused.
+class TRecreationsEssai : public essai_structure::TDouble,
+                          public TNonApplicable_IServiceRecreation {
+ public:
+  TS_CLASSE(TRecreationsEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceRecreation)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t n) override {
+    J->Noter("Recreation.Supprimer " + N(n));
+    B->XiRecreation()->Supprimer(n);
+  }
+  void ModifierPlace(uint32_t n, uint32_t APlace) override {
+    J->Noter("Recreation.ModifierPlace " + N(n) + " " + N(APlace));
+    throw Exception(u"déplacement refusé");
+  }
+};
+
+// A move that fails after a recess made room gives that recess back.
+TEST_F(Recreations, UnDeplacementEchoueRendLaRecreationSupprimee) {
+  std::vector<uint32_t> LAutres;
+  for (uint32_t p : {3u, 4u, 5u, 6u, 7u}) LAutres.push_back(Creer(p));
+  const uint32_t r = Creer(0, OCR_Matin);
+  const IPtr<IServiceRecreation> LVrai = S();
+  essai_structure::SubstituerDouble<IServiceRecreation, TRecreationsEssai>(&E.Proxies, &*E.Base,
+                                                                           &E.Journal);
+  EXPECT_EQ(Refus([&] { LVrai->ModifierPlaceDePreexistante(r, 3); }), "déplacement refusé");
+  ASSERT_EQ(E.Journal.De("Recreation.").size(), 2u);
+  EXPECT_EQ(E.Journal.De("Recreation.")[0], "Recreation.Supprimer " + std::to_string(LAutres[0]));
+  EXPECT_TRUE(T()->ArticleExiste(LAutres[0]));
+  EXPECT_EQ(Place(LAutres[0]), 3u);
+  EXPECT_EQ(Place(r), 0u);
+}
+
 TEST_F(Recreations, CreationRefuseeSurUnePlacePrise) {
   Creer(2);
   uint32_t n = 77;

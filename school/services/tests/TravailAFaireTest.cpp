@@ -3,19 +3,27 @@
 // its assessment; a run the quiz-run service refuses again leaves no copy.
 // A folder's homework given to placed courses over weeks, due at the next
 // lesson, given again in place of the earlier copy; the dates cut to the
-// day; the visas of entries.
+// day; the due date of an entry and the homework's deletion with what
+// hangs on it; the visas of entries, whose authors are those the base file
+// keeps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "essais/RefusEssai.h"
 #include "school/frame/tests/ConnexionEssai.h"
+#include "school/interfaces/grading/ServiceSco_DocumentJoint.h"
 #include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
+#include "school/interfaces/grading/ServiceSco_RelationTravailAFaireEleve.h"
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/interfaces/grading/ServiceSco_VisaCahierDeTexte.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoQCM.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Personnel.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/grading/RequetesCahierDeTexte.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
@@ -120,6 +128,23 @@ TEST_F(TravauxAFaire, LaCopieEmporteSonExecution) {
 
 // The base's own homework and visa services over entries of placed courses.
 using essai_cahier_de_texte::Semaines;
+using essai_structure::InscrireDouble;
+using essai_structure::TDouble;
+
+// Documents (a later subsystem's, with their external files): a deletion
+// noted with its files flag, then made in the tables.
+class TDocumentsEssai : public TDouble, public TNonApplicable_IServiceDocumentJoint {
+ public:
+  TS_CLASSE(TDocumentsEssai, TDouble)
+  TS_INTERFACES(IServiceDocumentJoint)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t d, bool AFichier, bool) override {
+    J->Noter("DocumentJoint.Supprimer " + N(d) + (AFichier ? " avec fichier" : ""));
+    for (uint32_t r : B->XiRelationDocumentJointTAF()->ListerRelationsDuDocument(d))
+      B->XiRelationDocumentJointTAF()->Supprimer(r);
+    B->XiDocumentJoint()->Supprimer(d);
+  }
+};
 
 class TravauxDeDossier : public essai_cahier_de_texte::TEcoleCahiers {
  protected:
@@ -170,6 +195,18 @@ class TravauxDeDossier : public essai_cahier_de_texte::TEcoleCahiers {
       if (t->GetNumeroRelationDossierProgressionElement(x) == APlacement)
         r.push_back(t->GetNumeroElementCDT(x));
     return r;
+  }
+  // A document of its own attached to each of the homework.
+  uint32_t Joindre(std::vector<uint32_t> ATravaux) {
+    TypeDocumentJoint j;
+    B()->XiDocumentJoint()->ValeursParDefaut(j);
+    j.NumeroProfesseur = Prof();
+    const uint32_t d = E.Refs.Creer(B()->XiDocumentJoint(), j);
+    for (uint32_t t : ATravaux) {
+      uint32_t r = 0;
+      E.Service<IServiceRelationDocumentJointTAF>()->Creer(d, tGECDT_TravailAFaire, t, r);
+    }
+    return d;
   }
   double Date(uint32_t ATravail) { return B()->XiTravailAFaire()->Article(ATravail).Date.Valeur; }
   double Lecon(uint32_t ACahier) {
@@ -251,6 +288,165 @@ TEST_F(TravauxDeDossier, UnCoursNonPlaceAnnuleTout) {
   }
 }
 
+// The course runs weeks 1 to 40, one lesson a week: homework written in
+// week 5 falls due at week 6's lesson, in week 40 at that lesson itself.
+TEST_F(TravauxDeDossier, LEcheanceEstLaLeconSuivanteOuLaLeconElleMeme) {
+  const uint32_t K = CoursEnseigne();
+  const uint32_t E5 = Entree(K, 5), E40 = Entree(K, 40), LSource = Travail(Entree(K, 9), u"ex");
+  ASSERT_NE(Lecon(E40), 0);
+  const struct {
+    const char* Nom;
+    uint32_t Cahier;
+    double Attendue;
+  } LCas[] = {{"the next lesson", E5, Lecon(E5) + 7}, {"no later lesson", E40, Lecon(E40)}};
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    uint32_t LDatee = 0, LGardee = 0;
+    T->CopierSurCahierDeTexte(LSource, c.Cahier, true, false, LDatee);
+    T->CopierSurCahierDeTexte(LSource, c.Cahier, false, false, LGardee);
+    EXPECT_EQ(Date(LDatee), c.Attendue);
+    EXPECT_EQ(Date(LGardee), 45000) << "the source's date";
+  }
+
+  // Every homework of the entry gets its due date; an entry without
+  // homework is left alone.
+  const uint32_t E7 = Entree(K, 7);
+  std::vector<uint32_t> LTrois;
+  for (const char16_t* l : {u"a", u"b", u"c"}) LTrois.push_back(Travail(E7, l));
+  T->ModifierDate(LTrois[1], TDateTime(46000));
+  T->ActualiserDatesTAFDeCahierDeTexte(E7);
+  for (uint32_t t : LTrois) EXPECT_EQ(Date(t), Lecon(E7) + 7);
+  const uint32_t E8 = Entree(K, 8);
+  EXPECT_EQ(Refus([&] { T->ActualiserDatesTAFDeCahierDeTexte(E8); }), "(rien)");
+  EXPECT_EQ(Refus([&] { T->ActualiserDatesTAFDeCahierDeTexte(0); }), "Article inexistant");
+}
+
+// A deleted homework takes its pupils, the documents no other element
+// uses (a shared one only loses the link; the documents' service removes
+// the file) and the entry it leaves empty; a failure on the way leaves it
+// all.
+TEST_F(TravauxDeDossier, LaSuppressionPrendCeQuiPendAuTravail) {
+  InscrireDouble<IServiceDocumentJoint, TDocumentsEssai>(&E.Proxies, B(), &E.Journal);
+  const uint32_t K = CoursEnseigne();
+  const uint32_t E5 = Entree(K, 5), E6 = Entree(K, 6);
+  const uint32_t LSeul = Travail(E5, u"seul dans l'entrée");
+  const uint32_t LVoisin = Travail(E6, u"à côté d'un contenu");
+  Contenu(E6, u"Chapitre");
+  const uint32_t LPartage = Joindre({LSeul, LVoisin}), LPropre = Joindre({LSeul});
+  TypeEleve x;
+  B()->XiEleve()->ValeursParDefaut(x);
+  x.Nom = u"ELEVE";
+  uint32_t LRealise = 0;
+  E.Service<IServiceRelationTravailAFaireEleve>()->Creer(E.Refs.Creer(B()->XiEleve(), x), LSeul,
+                                                         TDateTime(45001), LRealise);
+  ASSERT_NE(LRealise, 0u);
+
+  const std::string LDuPropre = "DocumentJoint.Supprimer " + std::to_string(LPropre);
+  E.Journal.Echecs.insert(LDuPropre + " avec fichier");
+  EXPECT_EQ(Refus([&] { T->Supprimer(LSeul, true); }), "refusé par le double");
+  EXPECT_TRUE(B()->XiTravailAFaire()->ArticleExiste(LSeul));
+  EXPECT_TRUE(B()->XiCahierDeTexte()->ArticleExiste(E5));
+  EXPECT_TRUE(B()->XiRelationTravailAFaireEleve()->ArticleExiste(LRealise));
+  EXPECT_EQ(B()->XiRelationDocumentJointTAF()->ListerRelationsDuDocument(LPartage).size(), 2u);
+
+  T->Supprimer(LSeul, false);
+  EXPECT_EQ(E.Journal.De("DocumentJoint."),
+            (std::vector<std::string>{LDuPropre + " avec fichier", LDuPropre}));
+  EXPECT_FALSE(B()->XiTravailAFaire()->ArticleExiste(LSeul));
+  EXPECT_FALSE(B()->XiCahierDeTexte()->ArticleExiste(E5)) << "left empty";
+  EXPECT_FALSE(B()->XiRelationTravailAFaireEleve()->ArticleExiste(LRealise));
+  EXPECT_FALSE(B()->XiDocumentJoint()->ArticleExiste(LPropre));
+  ASSERT_TRUE(B()->XiDocumentJoint()->ArticleExiste(LPartage));
+  EXPECT_EQ(B()->XiRelationDocumentJointTAF()->ListerRelationsDuDocument(LPartage).size(), 1u);
+
+  T->Supprimer(LVoisin, true);
+  EXPECT_TRUE(B()->XiCahierDeTexte()->ArticleExiste(E6)) << "its content stays";
+  EXPECT_EQ(E.Journal.De("DocumentJoint.").back(),
+            "DocumentJoint.Supprimer " + std::to_string(LPartage) + " avec fichier")
+      << "now used nowhere";
+  EXPECT_EQ(Refus([&] { T->Supprimer(LSeul, false); }), "Article inexistant");
+}
+
+// A copy into another entry shares the source's documents and takes its
+// pupils, with their completion dates, only when asked.
+TEST_F(TravauxDeDossier, LaCopieDansUneEntreePrendSesElevesSurDemande) {
+  const uint32_t K = CoursEnseigne();
+  const uint32_t LSource = Travail(Entree(K, 5), u"exercice"), E6 = Entree(K, 6);
+  const uint32_t LDocument = Joindre({LSource});
+  TypeEleve x;
+  B()->XiEleve()->ValeursParDefaut(x);
+  x.Nom = u"ELEVE";
+  const uint32_t LEleve = E.Refs.Creer(B()->XiEleve(), x);
+  uint32_t LRealise = 0;
+  E.Service<IServiceRelationTravailAFaireEleve>()->Creer(LEleve, LSource, TDateTime(45001.5),
+                                                         LRealise);
+  TXiRelationTravailAFaireEleve* te = B()->XiRelationTravailAFaireEleve();
+  for (const bool LEleves : {false, true}) {
+    SCOPED_TRACE(LEleves);
+    uint32_t c = 0;
+    T->CopierSurCahierDeTexte(LSource, E6, false, LEleves, c);
+    ASSERT_NE(c, 0u);
+    EXPECT_EQ(B()->XiRelationDocumentJointTAF()->ListerDocumentsDeLElement(c, tGECDT_TravailAFaire),
+              std::vector<uint32_t>{LDocument});
+    const std::vector<uint32_t> l = te->ListerRelationsDuTravailAFaire(c);
+    ASSERT_EQ(l.size(), LEleves ? 1u : 0u);
+    if (l.empty()) continue;
+    EXPECT_EQ(te->Article(l[0]).NumeroEleve, LEleve);
+    EXPECT_EQ(te->Article(l[0]).DateRealisation.Valeur, 45001.5);
+  }
+  EXPECT_EQ(te->ListerRelationsDuTravailAFaire(LSource).size(), 1u);
+}
+
+// A number that designates no homework, entry or folder: "Article
+// inexistant", the out numbers 0 and nothing written.
+TEST_F(TravauxDeDossier, UnNumeroInconnuNEcritRien) {
+  const uint32_t E5 = Entree(CoursEnseigne(), 5);
+  uint32_t P = 0, LDocument = 0;
+  const uint32_t LSource = TravailDeDossier(P, LDocument);
+  const uint32_t LDossier =
+      B()->XiRelationDossierProgressionElement()->Article(P).NumeroDossierProgression;
+  const uint32_t X = 999, LProf = Prof();
+  uint32_t n = 77, r = 77;
+  // Sorties: the numbers the call answers (n, then r), 0 on a refusal.
+  const struct {
+    const char* Nom;
+    int Sorties;
+    std::function<void()> Appel;
+  } LCas[] = {
+      {"an entry to write in", 2,
+       [&] { T->CreerDeCahierDeTexte(X, G2_AFaire, u"x", TDateTime(45000), n, r); }},
+      {"a folder to write in", 1,
+       [&] { T->CreerDeDossierProgression(X, LProf, G2_AFaire, u"x", n); }},
+      {"a homework to copy into an entry", 1,
+       [&] { T->CopierSurCahierDeTexte(X, E5, true, true, n); }},
+      {"an entry to copy into", 1, [&] { T->CopierSurCahierDeTexte(LSource, X, false, false, n); }},
+      {"a homework to copy into a folder", 1,
+       [&] { T->CopierSurDossierProgression(X, LDossier, LProf, n); }},
+      {"a folder to copy into", 1, [&] { T->CopierSurDossierProgression(LSource, X, LProf, n); }},
+      {"a homework to lay out", 0,
+       [&] {
+         T->AffecterAuCoursEtDomaine(0, X, TypeCoursDomaine{{}, {}});
+       }},
+      {"an entry to redate", 0, [&] { T->ActualiserDatesTAFDeCahierDeTexte(X); }},
+      {"a homework to delete", 0, [&] { T->Supprimer(X, true); }},
+  };
+  const auto Compte = [this] {
+    return B()->XiTravailAFaire()->NbArticles() + B()->XiCahierDeTexte()->NbArticles() +
+           B()->XiRelationCahierDeTexteElement()->NbArticles() +
+           B()->XiRelationDossierProgressionElement()->NbArticles() +
+           B()->XiRelationDocumentJointTAF()->NbArticles();
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    n = r = 77;
+    const int32_t LAvant = Compte();
+    EXPECT_EQ(Refus(c.Appel), "Article inexistant");
+    EXPECT_EQ(Compte(), LAvant);
+    EXPECT_EQ(n, c.Sorties >= 1 ? 0u : 77u);
+    EXPECT_EQ(r, c.Sorties == 2 ? 0u : 77u);
+  }
+}
+
 TEST_F(TravauxDeDossier, LesDatesCoupeesAuJourSaufLEnregistrementEntier) {
   const double LJour = 45730, LHeure = 16.5 / 24;  // 14 March 2025, 16:30
   uint32_t t = 0;
@@ -288,13 +484,14 @@ TEST_F(TravauxDeDossier, LaCopieDansUnDossierNAPasDeDate) {
 TEST_F(TravauxDeDossier, UnVisaParPersonneEtParEntree) {
   const uint32_t K = CoursEnseigne();
   const uint32_t E5 = Entree(K, 5), E6 = Entree(K, 6);
-  const uint32_t LProf = Prof(), LInspecteur = Individu(GIA_Inspecteur);
+  const uint32_t LPersonnel = Individu(GIA_Personnel), LInspecteur = Individu(GIA_Inspecteur);
   const double LMoment = 45730 + 10.25 / 24;  // 14 March 2025, 10:15
-  uint32_t v1 = 0, v2 = 0, v3 = 0, v4 = 0;
-  V->Creer(E5, GIA_Professeur, LProf, TDateTime(LMoment), v1);
-  EXPECT_NE(Refus([&] { V->Creer(E5, GIA_Professeur, LProf, TDateTime(LMoment), v4); }), "");
+  uint32_t v1 = 0, v2 = 0, v3 = 0, v4 = 77;
+  V->Creer(E5, GIA_Personnel, LPersonnel, TDateTime(LMoment), v1);
+  EXPECT_NE(Refus([&] { V->Creer(E5, GIA_Personnel, LPersonnel, TDateTime(LMoment), v4); }),
+            "(rien)");
   EXPECT_EQ(v4, 0u);
-  V->Creer(E6, GIA_Professeur, LProf, TDateTime(LMoment), v2);
+  V->Creer(E6, GIA_Personnel, LPersonnel, TDateTime(LMoment), v2);
   V->Creer(E5, GIA_Inspecteur, LInspecteur, TDateTime(LMoment), v3);
   EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v1).DateVisa.Valeur, LMoment) << "time kept";
   V->ModifierDateVisa(v2, TDateTime(LMoment + 1));
@@ -313,22 +510,59 @@ TEST_F(TravauxDeDossier, UnVisaParPersonneEtParEntree) {
   EXPECT_TRUE(B()->XiVisaCahierDeTexte()->ArticleExiste(v1));
 }
 
-// A teacher's connection visas and fills folders in its own name, whoever
-// the client names.
+// The base file keeps no teacher as a visa's author (its reader would
+// refuse the visa and the base with it): such a visa is refused before it
+// is written, from the parameters as from a whole record.
+TEST_F(TravauxDeDossier, UnVisaQueLaBaseNeGarderaitPasEstRefuse) {
+  const uint32_t E5 = Entree(CoursEnseigne(), 5);
+  const size_t LAvant = B()->XiVisaCahierDeTexte()->GetNumerosArticles().size();
+  for (const TypeGenreIndividuAuteur g :
+       {GIA_Professeur, GIA_ProfesseurHistorique, GIA_PersonnelHistorique}) {
+    SCOPED_TRACE(int(g));
+    uint32_t v = 77;
+    EXPECT_EQ(Refus([&] { V->Creer(E5, g, Prof(), TDateTime(45730), v); }), "Individu inexistant");
+    EXPECT_EQ(v, 0u);
+    TypeVisaCahierDeTexte m;
+    B()->XiVisaCahierDeTexte()->ValeursParDefaut(m);
+    m.NumeroCahierDeTexte = E5;
+    m.GenreIndividu = g;
+    m.NumeroIndividu = Prof();
+    v = 77;
+    EXPECT_EQ(Refus([&] { V->CreerSurModele(m, v); }), "Individu inexistant");
+    EXPECT_EQ(v, 0u);
+  }
+  EXPECT_EQ(B()->XiVisaCahierDeTexte()->GetNumerosArticles().size(), LAvant);
+  uint32_t v = 0;
+  V->Creer(E5, GIA_Administratif, 0, TDateTime(45730), v);
+  EXPECT_NE(v, 0u) << "the administration visas as no one in particular";
+}
+
+// A staff member's connection visas in its own name, whoever the client
+// names; a teacher's fills folders in its own name, and its own visa,
+// which the base would not keep, is refused.
 TEST_F(TravauxDeDossier, UnProfesseurAgitEnSonNom) {
   const uint32_t K = CoursEnseigne();
   const uint32_t E5 = Entree(K, 5);
-  const uint32_t LConnecte = Prof(), LAutre = Prof();
+  const uint32_t LConnecte = Prof(), LAutre = Prof(), LPersonnel = Individu(GIA_Personnel);
   uint32_t P = 0, LDocument = 0;
   TravailDeDossier(P, LDocument);
   const uint32_t LDossier =
       B()->XiRelationDossierProgressionElement()->Article(P).NumeroDossierProgression;
+  uint32_t v = 0, t = 0;
+  {
+    essai_connexion::TSousConnexion LConnexion(essai_connexion::TGenreConnexion::Personnel,
+                                               B()->XiPersonnel()->GetIdent(LPersonnel));
+    V->Creer(E5, GIA_Inspecteur, Individu(GIA_Inspecteur), TDateTime(45730), v);
+    EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v).GenreIndividu, GIA_Personnel);
+    EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v).NumeroIndividu, LPersonnel);
+  }
   essai_connexion::TSousConnexion LConnexion(essai_connexion::TGenreConnexion::Professeur,
                                              B()->XiProfesseur()->GetIdent(LConnecte));
-  uint32_t v = 0, t = 0;
-  V->Creer(E5, GIA_Inspecteur, Individu(GIA_Inspecteur), TDateTime(45730), v);
-  EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v).GenreIndividu, GIA_Professeur);
-  EXPECT_EQ(B()->XiVisaCahierDeTexte()->Article(v).NumeroIndividu, LConnecte);
+  uint32_t w = 77;
+  EXPECT_EQ(
+      Refus([&] { V->Creer(E5, GIA_Inspecteur, Individu(GIA_Inspecteur), TDateTime(45730), w); }),
+      "Individu inexistant");
+  EXPECT_EQ(w, 0u);
   T->CreerDeDossierProgression(LDossier, LAutre, G2_AFaire, u"exercice", t);
   const uint32_t r = B()->XiRelationDossierProgressionElement()->ChercherRelationDeLElement(
       tGECDT_TravailAFaire, t);
