@@ -1,8 +1,7 @@
 // The disciplines and GEP disciplines services: a deletion detaches the
 // discipline from a teacher's list and from another's recruitment field,
-// deletes the inspectors' relations and keeps the inspectors, and is undone
-// whole when a record of a service the base does not serve points to it;
-// EstSupprimable by use; SupprimerNonUtilisees; a GEP discipline's
+// deletes the inspectors' relations and keeps the inspectors, and detaches
+// the forecast lines; EstSupprimable by use; SupprimerNonUtilisees; a GEP discipline's
 // deletion keeps the disciplines matched with it.
 #include <gtest/gtest.h>
 
@@ -13,11 +12,13 @@
 #include "school/interfaces/structure/ServiceSco_Discipline.h"
 #include "school/interfaces/structure/ServiceSco_DisciplineGEP.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
+#include "school/model/forecast/TableSco_StructurePRV.h"
 #include "school/model/people/TableSco_InspecteurPedagogique.h"
 #include "school/model/people/TableSco_RelationInspecteurDiscipline.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_Niveau.h"
 #include "school/people/tests/ProfesseurEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 
@@ -75,20 +76,33 @@ TEST_F(Disciplines, SupprimerDetacheProfesseursEtInspecteurs) {
   EXPECT_EQ(Refus([&] { S()->Supprimer(d); }), "Article inexistant");
 }
 
-// The forecast lines' owner is not served yet: the deletion, which would
-// leave a line pointing to nothing, is undone whole.
-TEST_F(Disciplines, UnServiceNonServiAnnuleLaSuppression) {
+// The forecast teacher lines and the PRV structures lose the discipline
+// through their services.
+TEST_F(Disciplines, LesPrevisionsPerdentLaDiscipline) {
   const uint32_t d = Creer(u"Arts");
   const uint32_t p = E.Creer(u"Recrue");
   E.Profs()->ModifierDisciplineRecrut(p, d);
   TypeProfesseurPrevisionnel f;
   E.Base->XiProfesseurPrevisionnel()->ValeursParDefaut(f);
   f.NumeroDiscipline = d;
-  E.Refs.Creer(E.Base->XiProfesseurPrevisionnel(), f);
-  EXPECT_NE(Refus([&] { S()->Supprimer(d); }).find("IServiceProfesseurPrevisionnel"),
-            std::string::npos);
-  EXPECT_TRUE(T()->ArticleExiste(d));
-  EXPECT_EQ(E.Prof(p).NumeroDisciplineRecrut, d);
+  const uint32_t LLigne = E.Refs.Creer(E.Base->XiProfesseurPrevisionnel(), f);
+  TypeNiveau n;
+  E.Base->XiNiveau()->ValeursParDefaut(n);
+  n.Libelle = u"3e";
+  TypeMatiere m;
+  E.Base->XiMatiere()->ValeursParDefaut(m);
+  m.Code = m.Libelle = u"ARTS";
+  TypeStructurePRV s;
+  E.Base->XiStructurePRV()->ValeursParDefaut(s);
+  s.NumeroNiveau = E.Refs.Creer(E.Base->XiNiveau(), n);
+  s.NumeroMatiere = s.NumeroSousMatiere = E.Refs.Creer(E.Base->XiMatiere(), m);
+  s.NumeroDiscipline = d;
+  const uint32_t LStructure = E.Refs.Creer(E.Base->XiStructurePRV(), s);
+  S()->Supprimer(d);
+  EXPECT_FALSE(T()->ArticleExiste(d));
+  EXPECT_EQ(E.Base->XiProfesseurPrevisionnel()->Article(LLigne).NumeroDiscipline, 0u);
+  EXPECT_EQ(E.Base->XiStructurePRV()->Article(LStructure).NumeroDiscipline, 0u);
+  EXPECT_EQ(E.Prof(p).NumeroDisciplineRecrut, 0u);
 }
 
 TEST_F(Disciplines, EstSupprimableSelonSonUsageEtSupprimerNonUtilisees) {
