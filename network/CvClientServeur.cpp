@@ -376,7 +376,8 @@ bool TCvClientServeur::DeserialiserEtGerer(TypeDefinitionProtocole AProtocole,
           throw;
         }
         ApresExecutionOrdre(AOrdre);
-      });
+      },
+      TableOrdresRecus(), AutorisationOrdresRecus());
   return true;
 }
 

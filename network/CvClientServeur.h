@@ -192,6 +192,10 @@ class TCvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   virtual void FermerSocket(TCommunicationTcp* ASender, TIdSocket ASocket);
   virtual void AvantExecutionOrdre(TOrdreReseau&) {}
   virtual void ApresExecutionOrdre(TOrdreReseau&) {}
+  // The table that received orders go through, and what grants its rights
+  // to the sender; none here: a client runs what its server sends.
+  virtual const TTableOrdres* TableOrdresRecus() const { return nullptr; }
+  virtual IAutorisationInvocation* AutorisationOrdresRecus() const { return nullptr; }
   virtual bool OrdreReseauDejaTraite(const TypeInfosEchange&, const UString&) { return false; }
   virtual void AvantEnvoiOrdreSynchrone() {}
   virtual void ApresEnvoiOrdreSynchrone() {}

@@ -12,7 +12,8 @@
 //
 // Object orders run only for logged connections whose frames are encrypted
 // both ways, never from UDP, and never when they are orders the server sends
-// to its clients. Each runs in its connection's user context
+// to its clients; each must be declared in the server's table of orders
+// with a right its sender holds. Each runs in its connection's user context
 // (IGestionUtilisateurConnecte), put back afterwards; a service method runs
 // only when the right it declares is granted to that context.
 //
@@ -79,6 +80,10 @@ inline constexpr char16_t KDroitConnexion[] = u"Connexion";
 inline constexpr char16_t KDroitSuperUtilisateur[] = u"SuperUtilisateur";
 inline constexpr char16_t KDroitAdministrateurOuSuperviseur[] = u"AdministrateurOuSuperviseur";
 inline constexpr char16_t KDroitModificationBase[] = u"Base.Modifier";
+
+// Declares to ATable the orders that clients and server peers send the
+// network server, each with the right it asks of the sender.
+void DeclarerOrdresReseauServeur(TTableOrdres& ATable);
 
 // The text of a login result; empty for GenreClientNonAutorise and unknown values.
 UString TexteResultatReponseLogin(TypeResultatReponseLogin AResultat);
@@ -310,6 +315,12 @@ class TCvServeur : public TCvClientServeur,
   bool TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre,
                                      int32_t AAutorisations, int32_t AIdentifiantInterlocuteur);
   void DeclarerAutorisationsOrdre(const UString& ANomOrdre, uint32_t AAutorisations);
+  // The table of orders that every order let through the gate goes through,
+  // with the rights of the sending connection's user context (the server's
+  // start-up builds it). Unset, every order is refused as unknown.
+  void SetTableOrdres(std::shared_ptr<const TTableOrdres> ATable) {
+    FTableOrdres = std::move(ATable);
+  }
   // Orders addressed to one connection only; unknown orders or interlocutors
   // are answered with RS_OrdreNonRetransmis.
   bool ExecuterOrdreReseauTcp(TCommunicationIp* ASender, const sockaddr_in& AAdresse,
@@ -390,6 +401,10 @@ class TCvServeur : public TCvClientServeur,
   void BrancherCommunicationUdp() override;
   void AvantExecutionOrdre(TOrdreReseau& AOrdre) override;
   void ApresExecutionOrdre(TOrdreReseau& AOrdre) override;
+  const TTableOrdres* TableOrdresRecus() const override;
+  IAutorisationInvocation* AutorisationOrdresRecus() const override {
+    return FAutorisationInvocation.get();
+  }
   // The request's start and end for the loaded base (the data server's).
   virtual void SignalerRequeteABase(bool /*ADebut*/) {}
   // Whether the request's start and end are signalled to the connection.
@@ -420,6 +435,7 @@ class TCvServeur : public TCvClientServeur,
   int32_t FConnexionOrdre = 0;
   std::map<UString, uint32_t> FAutorisationsOrdres;
   IPtr<TAutorisationInvocationServeur> FAutorisationInvocation;
+  std::shared_ptr<const TTableOrdres> FTableOrdres;
 
   // --- CvServeur.cpp.
   void DiffuserChangementBU(TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero);

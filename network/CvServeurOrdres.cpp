@@ -14,9 +14,11 @@
 #include "invocation/DroitsServices.h"
 #include "network/CaptureFenetres.h"
 #include "network/CvServeur.h"
+#include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
 #include "network/ModeExclusif.h"
 #include "network/OrdresBaseUtilisateurs.h"
+#include "network/OrdresTestReseau.h"
 #include "network/TraitementOrdreReseau.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/hosting/InfosVoviVev.h"
@@ -152,6 +154,9 @@ bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&,
   TypeContexteUtilisateurConnecte x;
   g->GetTout(x);
   if (!DroitAccorde(x, g.get(), ADroit)) return false;
+  // An order of the table of orders (no proxy, no method): the right alone;
+  // the gate asked the exclusive mode by the order's own name.
+  if (!AProxy && AIndiceMethode < 0) return true;
   RefuserEcritureHorsDetenteur(x, ADroit);
   // The exclusive mode goes by the method's special authorisations as this
   // server declares them.
@@ -198,6 +203,35 @@ bool TCvServeur::TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const US
   const uint32_t LAutorisations = it == FAutorisationsOrdres.end() ? 0 : it->second;
   return ModeExclusifAutorise(AIdentConnexion, ANomOrdre, LAutorisations,
                               AIdentifiantInterlocuteur);
+}
+
+// --- The table of orders.
+
+void DeclarerOrdresReseauServeur(TTableOrdres& ATable) {
+  // Service calls: each method asks its own right at dispatch.
+  ATable.DeclarerOrdre(TOrdreInvocationService::ClasseStatique().Nom, KDroitOrdreLogue);
+  // Exclusive mode is for a client with modification rights.
+  ATable.DeclarerOrdre(TDemanderModeExclusif::ClasseStatique().Nom, KDroitModificationBase);
+  ATable.DeclarerOrdre(TLibererModeExclusif::ClasseStatique().Nom, KDroitModificationBase);
+  // A client's answer to the server's capture request; a peer's unloading of
+  // its base.
+  ATable.DeclarerOrdre(TCommandeEnvoyerInfosFenetres::ClasseStatique().Nom, KDroitOrdreLogue);
+  ATable.DeclarerOrdre(TCommandeSignalerDechargementBase::ClasseStatique().Nom, KDroitOrdreLogue);
+  // The users base, for administrators and server peers (who act as the
+  // supervisor); the gate refuses the other peers.
+  ATable.DeclarerOrdre(TCommandeRecupererBaseUtilisateurs::ClasseStatique().Nom,
+                       KDroitAdministrateurOuSuperviseur);
+  // The test orders hold the main thread for the wait their sender asks
+  // (up to the settings' cap).
+  for (const TClasse* c : {&TPremierOrdre::ClasseStatique(), &TDeuxiemeOrdre::ClasseStatique(),
+                           &TTroisiemeOrdre::ClasseStatique()})
+    ATable.DeclarerOrdre(c->Nom, KDroitAdministrateurOuSuperviseur);
+}
+
+const TTableOrdres* TCvServeur::TableOrdresRecus() const {
+  // Without the start-up's table nothing is declared.
+  static const TTableOrdres KAucunOrdre;
+  return FTableOrdres ? FTableOrdres.get() : &KAucunOrdre;
 }
 
 // --- The dispatch, in the caller's user context.

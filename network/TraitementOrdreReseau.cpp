@@ -70,6 +70,15 @@ void TraitOrdVerifierClasse(IFormatter* AFormateur, const UString& ANomEntete,
     throw EExceptionSerialisable(Format(RS_OrdreObjetClasseRefusee, {ANomEntete, LNomLu}));
 }
 
+// The name of the class that an order's header names (the registry ignores
+// case), as the table of orders declares it; the name as written when no
+// class is registered under it.
+UString TraitOrdNomClasse(const UString& ANom) {
+  TVerrouMetaInfo LVerrou;
+  auto LClasse = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
+  return LClasse && LClasse->GetClasse() ? UString(LClasse->GetClasse()->Nom) : ANom;
+}
+
 // An order read as an interface: the object as TOrdreReseau (counted).
 IPtr<TOrdreReseau> TraitOrdLireOrdre(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
   IPtr<IInterface> LObjet = AFormateur->LireInterface(AFormat);
@@ -297,10 +306,14 @@ void DefinirOrdresObjets(TCommunicationIp& ACommunication, TTransportOrdresResea
 bool ExecuterOrdreRecu(const std::vector<uint8_t>& AOctets, const UString& ANomOrdre,
                        int32_t AIdentConnexion, const IPtr<IInterlocuteur>& AInterlocuteur,
                        const IPtr<IContexteSerialisation>& AContexte,
-                       const TypeRepondreOrdre& ARepondre, const TypeExecuterOrdre& AExecuter) {
-  bool LAttente = true;
+                       const TypeRepondreOrdre& ARepondre, const TypeExecuterOrdre& AExecuter,
+                       const TTableOrdres* ATable, IAutorisationInvocation* AAutorisation) {
+  // No flag counts as a waiting sender.
+  bool LAttente = AOctets.empty() || AOctets[0] != 0;
   IPtr<TOrdreReseau> LOrdre;
   try {
+    // The table decides by the class's name before anything is built.
+    if (ATable) ATable->VerifierOrdreRecu(TraitOrdNomClasse(ANomOrdre), AAutorisation);
     LOrdre = LireOrdreRequete(AOctets.data(), AOctets.size(), ANomOrdre, AContexte, LAttente);
   } catch (const Exception& e) {
     if (LAttente) TraitOrdRepondreException(e, AInterlocuteur, AContexte, ARepondre);

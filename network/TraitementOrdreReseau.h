@@ -137,13 +137,18 @@ using TypeRepondreOrdre =
 // connection AIdentConnexion, executes it and, when the flag is set, answers the
 // order itself in its answer form, or a TOrdreDeclencherException when
 // reading or executing raised. AExecuter runs the order in place of its own
-// Executer (a table of orders that checks rights, a user context...). False
-// when the order could not be read. An exception that requires the server's
-// stop is raised again once answered.
+// Executer (a user context, the request's start and end...). With ATable
+// (the server's), the class that ANomOrdre names must be declared there with
+// a right that AAutorisation grants the sender: otherwise the refusal of the
+// table is answered and the order is never built. False when the order could
+// not be read or was refused. An exception that requires the server's stop
+// is raised again once answered.
 using TypeExecuterOrdre = std::function<void(TOrdreReseau& AOrdre, IPtr<IResultat>& AResultat)>;
 bool ExecuterOrdreRecu(const std::vector<uint8_t>& AOctets, const UString& ANomOrdre,
                        int32_t AIdentConnexion, const IPtr<IInterlocuteur>& AInterlocuteur,
                        const IPtr<IContexteSerialisation>& AContexte,
-                       const TypeRepondreOrdre& ARepondre, const TypeExecuterOrdre& AExecuter = {});
+                       const TypeRepondreOrdre& ARepondre, const TypeExecuterOrdre& AExecuter = {},
+                       const TTableOrdres* ATable = nullptr,
+                       IAutorisationInvocation* AAutorisation = nullptr);
 
 }  // namespace tessaron

@@ -298,16 +298,20 @@ UString TTableOrdres::DroitOrdre(const UString& ANom) const {
   return it == FOrdres.end() ? UString() : it->second;
 }
 
-void TTableOrdres::ExecuterOrdreRecu(TOrdreReseau& AOrdre, IAutorisationInvocation* AAutorisation,
-                                     IPtr<IResultat>& AResultat) const {
-  const UString LNom = AOrdre.GetNomOrdre();
-  auto it = FOrdres.find(LNom);
-  if (it == FOrdres.end()) throw EExceptionSerialisable(Format(RS_OrdreInconnu, {LNom}));
+void TTableOrdres::VerifierOrdreRecu(const UString& ANom,
+                                     IAutorisationInvocation* AAutorisation) const {
+  auto it = FOrdres.find(ANom);
+  if (it == FOrdres.end()) throw EExceptionSerialisable(Format(RS_OrdreInconnu, {ANom}));
   const UString& LDroit = it->second;
   // An order has no proxy nor method index: the right alone is asked.
   if (!LDroit.empty() &&
       !(AAutorisation && AAutorisation->AutoriserInvocation(TGUID{}, nullptr, -1, LDroit)))
-    throw EExceptionSerialisable(Format(RS_OrdreRefuse, {LNom, LDroit}));
+    throw EExceptionSerialisable(Format(RS_OrdreRefuse, {ANom, LDroit}));
+}
+
+void TTableOrdres::ExecuterOrdreRecu(TOrdreReseau& AOrdre, IAutorisationInvocation* AAutorisation,
+                                     IPtr<IResultat>& AResultat) const {
+  VerifierOrdreRecu(AOrdre.GetNomOrdre(), AAutorisation);
   AOrdre.Executer(AResultat);
 }
 

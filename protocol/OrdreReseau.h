@@ -293,6 +293,10 @@ class TFSModeRequete : public TFSTout {
 
 struct IAutorisationInvocation;
 
+// The right of an order that any logged connection may send (a right of
+// kind "logue" in invocation/droits.txt).
+inline constexpr char16_t KDroitOrdreLogue[] = u"Lecture";
+
 // The table of orders: the order classes that the data server accepts from
 // its clients, by class name, each with the right it asks of the connection
 // (empty: none). An order that is not declared is unknown.
@@ -303,9 +307,14 @@ class TTableOrdres {
   bool EstDeclare(const UString& ANom) const { return FOrdres.contains(ANom); }
   // The right of a declared order; empty for none or an unknown order.
   UString DroitOrdre(const UString& ANom) const;
+  // Whether a connection whose rights AAutorisation grants (nil: none) may
+  // have the order class ANom run: raises EExceptionSerialisable, "Ordre
+  // inconnu : %s" for a class not declared, "Ordre %s refusé : droit %s non
+  // accordé" for a right not granted. The order need not be built yet.
+  void VerifierOrdreRecu(const UString& ANom, IAutorisationInvocation* AAutorisation) const;
   // Runs an order received from a connection whose rights AAutorisation
-  // grants (nil: none). Raises EExceptionSerialisable, running nothing, for
-  // an unknown order or a right that is not granted.
+  // grants, once VerifierOrdreRecu let it through (it raises, running
+  // nothing, otherwise).
   void ExecuterOrdreRecu(TOrdreReseau& AOrdre, IAutorisationInvocation* AAutorisation,
                          IPtr<IResultat>& AResultat) const;
 

@@ -512,7 +512,7 @@ void DeclarerCommandesTransfertFlux(TTableOrdres& ATable) {
        {&TCommandeDemanderInfosFlux::ClasseStatique(), &TCommandeDemanderFlux::ClasseStatique(),
         &TCommandeEnvoyerInfosFlux::ClasseStatique(), &TCommandeEnvoyerFlux::ClasseStatique(),
         &TCommandeSignalerTransfertFluxTermine::ClasseStatique()})
-    ATable.DeclarerOrdre(c->Nom);
+    ATable.DeclarerOrdre(c->Nom, KDroitOrdreLogue);
 }
 
 TS_DECLARER_CLASSE_SERIALISABLE(TCommandeDemanderInfosFlux);

@@ -215,8 +215,10 @@ IPtr<IGestionnaireTransfertFluxServeur> ExtensionGestionnaireTransfertFluxServeu
 bool EssayerExtensionGestionnaireTransfertFluxServeur(
     IPtr<IGestionnaireTransfertFluxServeur>& AGestionnaire);
 
-// Declares the five orders to the data server's table of orders (their
-// classes are declared to the object formatter at start-up).
+// Declares the five orders to the data server's table of orders, for any
+// logged connection: each kind of stream asks its own rights of the
+// connection (their classes are declared to the object formatter at
+// start-up).
 void DeclarerCommandesTransfertFlux(TTableOrdres& ATable);
 
 // --- The five orders. Each fails with "Erreur interne : Pas de gestionnaire

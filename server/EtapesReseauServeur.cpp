@@ -1,8 +1,11 @@
 // The network server's steps of the server's start-up: the data-server
-// module with its network server (its bond, host record, presence answers
-// and exclusive-mode authorisations) and its pilot, the stream transfers
-// and their handlers, the connections' rights, the interlocutors, the
-// server's identity in the users base; the module freed at the end.
+// module with its network server (its bond, host record, presence answers,
+// table of orders and exclusive-mode authorisations) and its pilot, the
+// stream transfers and their handlers, the connections' rights, the
+// interlocutors, the server's identity in the users base; the module freed
+// at the end.
+#include <memory>
+
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
@@ -17,10 +20,12 @@
 #include "school/files/FluxNetBase.h"
 #include "school/files/FluxNetBaseServices.h"
 #include "school/files/ModuleScoServeurDonnees.h"
+#include "school/files/OrdresBaseTests.h"
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "server/EtapesServeur.h"
 #include "server/GestionsFluxFichiers.h"
 #include "server/ImplServiceBasePubliee.h"
+#include "server/OrdreNotificationChangementKIV.h"
 #include "service/administration/ListeProxiesServicesApplicatifServeur.h"
 #include "service/administration/ServiceASUtilisateurs.h"
 #include "service/base/GestionUtilisateurConnecte.h"
@@ -126,9 +131,20 @@ IPtr<IInterface> TEtapesServeur::CreerModuleServeurDonnees(TRiruzuzeridErizediRa
   LierListeNoire(*A.FModule, *LServeur);
   NommerBasePubliee(A, *LServeur);
   LimiterPresenceBoucleLocale(*LServeur);
+  LServeur->SetTableOrdres(TableOrdresServeur());
   TransmettreAutorisationsOrdre(A);
   if (!A.FPilote) A.FPilote = std::make_unique<TAppServeurPiloteReseau>(A);
   return IPtr<IInterface>(static_cast<IServeurDonnees*>(LServeur));
+}
+
+std::shared_ptr<const TTableOrdres> TEtapesServeur::TableOrdresServeur() {
+  auto t = std::make_shared<TTableOrdres>();
+  DeclarerOrdresReseauServeur(*t);
+  DeclarerCommandesTransfertFlux(*t);
+  t->DeclarerOrdre(TCommandeTestConnexion::ClasseStatique().Nom, KDroitOrdreLogue);
+  t->DeclarerOrdre(TOrdreNotificationChangementKIV::ClasseStatique().Nom, KDroitOrdreLogue);
+  DeclarerOrdresBaseTests(*t, LireModeOrdresBaseTests());
+  return t;
 }
 
 // The bond is installed for this module only: removed once the module is

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "server/ApplicationServeurKIV.h"
 
@@ -18,6 +19,7 @@ struct IClientBasNiveauSvcMaj;
 class TCvServeur;
 class TCvServeurDonnees;
 class TDroitsConnexions;
+class TTableOrdres;
 
 // The start-up's events: in the administration journal (category "HIST",
 // AStatut its kind), in the event journals under ACategorie (an anomaly).
@@ -82,6 +84,10 @@ struct TEtapesServeur {
   // The module made with its network server (nil when its transport made
   // none).
   static TCvServeurDonnees* FabriquerModuleServeurDonnees(TRiruzuzeridErizediRaz& A);
+  // The table of orders of the module's network server: the orders its
+  // clients and peers send, each with the right it asks of the sender; the
+  // test clients' base orders in test mode only.
+  static std::shared_ptr<const TTableOrdres> TableOrdresServeur();
   // The order's declared authorisations given to the module's rule.
   static void TransmettreAutorisationsOrdre(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> CreerGestionnaireTransfertFlux(TRiruzuzeridErizediRaz& A);

@@ -4,6 +4,7 @@
 // server's stop stops it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "essais/UtilisateursEssai.h"
@@ -98,6 +99,9 @@ class CvServeurDonneesBoucleLocale : public ::testing::Test {
     Cv->SetServeurDonneesCourant(DS);
     Cv->SetAdresseLocaleTcp(u"127.0.0.1");
     Cv->SetPortTcp(u"0");
+    auto LOrdres = std::make_shared<TTableOrdres>();
+    DeclarerOrdresReseauServeur(*LOrdres);
+    Cv->SetTableOrdres(LOrdres);
     IPtr<IInterlocuteur> i;
     CreerInterlocuteurClientUnique(KInterlocuteurEssai, IPtr<ICommuniquantReseau>(Cv.get()), TCP, i,
                                    0);

@@ -2,6 +2,7 @@
 // frame by frame: what a connection must be for an order to run, whose
 // rights it runs with, the exclusive mode's bits, the counts of logged
 // connections, and the base-load commands that act for their sender.
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -459,6 +460,77 @@ TEST_F(CvServeurDroits, UnOrdreSansDestinataireEstReponduParUnRefus) {
   TypeChaineCourte128 LNom;
   std::memcpy(&LNom, r[0].Parametres.data(), sizeof LNom);
   EXPECT_EQ(LNom.Texte(), u"TOrdreDeclencherException");
+  EXPECT_TRUE(TRequeteContexteEssai::Vus.empty());
+}
+
+// The server's table of orders, asked with the rights of the sending
+// connection's user context: an order runs only when declared with a right
+// that context holds; otherwise its sender is answered the refusal, nothing
+// ran and the connection goes on. Without the start-up's table nothing runs.
+TEST_F(CvServeurDroits, LaTableDesOrdresDecideSelonLeContexteDeLaConnexion) {
+  auto LTable = std::make_shared<TTableOrdres>();
+  DeclarerOrdresReseauServeur(*LTable);
+  LTable->DeclarerOrdre(u"TRequeteContexteEssai", KDroitAdministrateurOuSuperviseur);
+  Cv->SetTableOrdres(LTable);
+  Cv->SetServeurDonneesCourant(DS);
+  const TConnexionCv LLea = Logue(GP_Client, Lea);
+  const TConnexionCv LPaul = Logue(GP_Client, Paul);
+  const TConnexionCv LMarie = Logue(GP_Client, Marie, AutoriseConsult);
+  const TConnexionCv LPair = Logue(GP_Serveur, 0);
+  // The answer to AOrdre sent by k: empty when the order answered itself,
+  // else the exception's message.
+  auto Repondre = [&](const TConnexionCv& k, TOrdreReseau& AOrdre) -> std::string {
+    auto& c = const_cast<TConnexionCv&>(k);
+    Recus(c);
+    std::vector<uint8_t> b = OctetsOrdre(AOrdre);
+    Cv->DeserialiserEtGererOrdreReseauTcp({}, {k.Ident, GE_Unique}, AOrdre.GetNomOrdre(), 0, 4, b,
+                                          true);
+    std::vector<uint8_t> p;
+    if (!Reponse(c, CM_REPONDRE_OrdreReseau, p) || p.size() < KTailleEnteteReponseOrdre)
+      return "(rien)";
+    TypeChaineCourte128 LNom;
+    std::memcpy(&LNom, p.data(), sizeof LNom);
+    try {
+      LireReponseOrdre(AOrdre, LNom, p.data() + KTailleEnteteReponseOrdre,
+                       static_cast<uint32_t>(p.size() - KTailleEnteteReponseOrdre), nullptr);
+    } catch (const Exception& e) {
+      return VersUtf8(e.Message());
+    }
+    return {};
+  };
+  auto LContexte = Nouveau<TRequeteContexteEssai>();
+  auto LMode = Nouveau<TDemanderModeExclusif>();
+  auto LChargement = Nouveau<TCommandeModificationChargementBase>();
+  struct TCas {
+    const TConnexionCv* Connexion;
+    TOrdreReseau* Ordre;
+    std::string Reponse;
+  };
+  const TCas LCas[] = {
+      {&LLea, LContexte.get(),
+       "Ordre TRequeteContexteEssai refusé : droit AdministrateurOuSuperviseur non accordé"},
+      {&LPaul, LContexte.get(), ""},
+      // A server peer acts as the supervisor.
+      {&LPair, LContexte.get(), ""},
+      // The exclusive mode asks for modification rights; granted, the
+      // request runs (and finds no exclusive-mode state here).
+      {&LMarie, LMode.get(),
+       "Ordre TDemanderModeExclusif refusé : droit Base.Modifier non accordé"},
+      {&LLea, LMode.get(), "Erreur interne : Pas de gestionnaire d'état du mode exclusif"},
+      // The server sends it to its peers; no client may send it back.
+      {&LPaul, LChargement.get(), "Ordre inconnu : TCommandeModificationChargementBase"},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Ordre->GetNomOrdre()) + " " + std::to_string(c.Connexion->Ident));
+    TRequeteContexteEssai::Vus.clear();
+    EXPECT_EQ(Repondre(*c.Connexion, *c.Ordre), c.Reponse);
+    const bool LContexteVu = c.Ordre == LContexte.get() && c.Reponse.empty();
+    EXPECT_EQ(TRequeteContexteEssai::Vus.size(), LContexteVu ? 1u : 0u);
+    EXPECT_FALSE(Client(c.Connexion->Ident).IdentConnexion == 0);
+  }
+  Cv->SetTableOrdres(nullptr);
+  TRequeteContexteEssai::Vus.clear();
+  EXPECT_EQ(Repondre(LPaul, *LContexte), "Ordre inconnu : TRequeteContexteEssai");
   EXPECT_TRUE(TRequeteContexteEssai::Vus.empty());
 }
 

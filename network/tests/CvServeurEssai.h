@@ -100,6 +100,16 @@ struct TIdentiteCv {
   }
 };
 
+// The table of orders of the tests' servers: the tests' own orders, which
+// ask no right of their sender.
+inline std::shared_ptr<const TTableOrdres> TableOrdresEssai() {
+  auto t = std::make_shared<TTableOrdres>();
+  for (const char16_t* n :
+       {u"TRequeteEssaiOrdre", u"TCommandeEssaiOrdre", u"TRequeteContexteEssai"})
+    t->DeclarerOrdre(n);
+  return t;
+}
+
 // One peer's connection as the client sees it.
 struct TConnexionCv {
   TIdSocket Socket = 0;
@@ -135,6 +145,7 @@ class CvServeurEssai : public ::testing::Test {
     Cv = Nouveau<TCvServeur>(&BlackListage, std::move(c), std::move(u));
     Cv->SetBaseUtilisateurs(Base);
     Cv->SetPortTcp(u"55201");
+    Cv->SetTableOrdres(TableOrdresEssai());
   }
   ~CvServeurEssai() override {
     Cv = nullptr;

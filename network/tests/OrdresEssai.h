@@ -126,6 +126,10 @@ class TPosteEssai : public TCommunicationIp, public TTransportOrdresReseau {
   // Whether an order is authorised (all by default).
   std::function<bool(const UString& ANom)> Autoriser = [](const UString&) { return true; };
   IPtr<IInterlocuteur> InterlocuteurRecu;  // attached to received orders
+  // The table received orders go through, with the rights it asks (none:
+  // every order runs).
+  const TTableOrdres* Table = nullptr;
+  IAutorisationInvocation* Autorisation = nullptr;
   IPtr<TCommuniquantEssai> Communiquant;
   std::vector<UString> Malformes;
   int ArretsDemandes = 0;                     // orders whose failure asked for the server's stop
@@ -146,10 +150,12 @@ class TPosteEssai : public TCommunicationIp, public TTransportOrdresReseau {
                            const TypeChaineCourte128& ANom, int32_t, int32_t AIdentifiant,
                            std::vector<uint8_t>& AOctets) override {
     try {
-      ExecuterOrdreRecu(AOctets, ANom.Texte(), AIdentifiant, InterlocuteurRecu, nullptr,
-                        [&](const TypeChaineCourte128& n, const std::vector<uint8_t>& o) {
-                          RepondreOrdreReseau(AInfos, n, o);
-                        });
+      ExecuterOrdreRecu(
+          AOctets, ANom.Texte(), AIdentifiant, InterlocuteurRecu, nullptr,
+          [&](const TypeChaineCourte128& n, const std::vector<uint8_t>& o) {
+            RepondreOrdreReseau(AInfos, n, o);
+          },
+          {}, Table, Autorisation);
     } catch (const EExceptionArretServeurNecessaire&) {
       ++ArretsDemandes;
     }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <exception>
+#include <utility>
+#include <vector>
 
 #include "database/LectureEcritureCommandesModifications.h"
 #include "database/NetBase.h"
+#include "essais/CanalDroitsEssai.h"
 #include "essais/CommandesEssai.h"
 #include "essais/NetBaseEssai.h"
 #include "foundation/noyau/Flux.h"
@@ -263,6 +267,91 @@ TEST_F(OrdresReseau, CorpsDUneAutreClasseRefuseSansEtreConstruit) {
                                                SerialiserOrdreRequete(*c, false, nullptr))),
                      1);
   EXPECT_EQ(TCommandeEssaiOrdre::Executions, 1);
+}
+
+// The server's table decides by the header's class before the order is
+// built: a declared order whose right the sender holds runs, any other is
+// answered with the table's refusal (to a waiting sender only) and is never
+// built; the peer's next orders run.
+TEST_F(OrdresReseau, TableDesOrdresDecideAvantLaConstruction) {
+  TTableOrdres LTable;
+  LTable.DeclarerOrdre(u"TRequeteEssaiOrdre", u"Base.Modifier");
+  LTable.DeclarerOrdre(u"TCommandeEssaiOrdre");
+  p.Serveur.Table = &LTable;
+  struct TCas {
+    const char16_t* Entete;
+    bool Accorde;           // whether the sender holds the rights it is asked
+    const char16_t* Refus;  // empty: runs
+    std::vector<UString> Demandes;
+  };
+  const std::vector<UString> LModifier{u"Base.Modifier"};
+  const TCas LCas[] = {
+      {u"TRequeteEssaiOrdre", true, u"", LModifier},
+      // The header's case does not change the class.
+      {u"trequeteessaiordre", true, u"", LModifier},
+      {u"TRequeteEssaiOrdre", false,
+       u"Ordre TRequeteEssaiOrdre refusé : droit Base.Modifier non accordé", LModifier},
+      // Declared without a right: whoever sends it.
+      {u"TCommandeEssaiOrdre", false, u"", {}},
+      // Registered, not declared.
+      {u"TOrdreInvocationService", true, u"Ordre inconnu : TOrdreInvocationService", {}},
+      // Not even registered.
+      {u"TInconnue", true, u"Ordre inconnu : TInconnue", {}},
+  };
+  auto r = Nouveau<TRequeteEssaiOrdre>(IPtr<IInterlocuteur>());
+  auto c = Nouveau<TCommandeEssaiOrdre>(IPtr<IInterlocuteur>());
+  auto Comptes = [] {
+    return std::pair{TRequeteEssaiOrdre::Constructions + TCommandeEssaiOrdre::Constructions,
+                     TRequeteEssaiOrdre::Executions + TCommandeEssaiOrdre::Executions};
+  };
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(VersUtf8(k.Entete) + (k.Accorde ? " accordé" : " refusé"));
+    auto LDroits = Nouveau<essai::TCanalDroitsEssai>(k.Accorde);
+    p.Serveur.Autorisation = LDroits.get();
+    TOrdreReseau& LOrdre =
+        UString(k.Entete) == u"TCommandeEssaiOrdre" ? static_cast<TOrdreReseau&>(*c) : *r;
+    const auto [LConstructions, LExecutions] = Comptes();
+    p.Client.Attendu = &LOrdre;
+    p.Client.Repondu = false;
+    p.Client.ExceptionReponse = nullptr;
+    p.Serveur.Recevoir(
+        OrdEssTrame(CM_ENVOYER_OrdreReseau,
+                    OrdEssPayload(k.Entete, SerialiserOrdreRequete(LOrdre, true, nullptr))),
+        1);
+    p.Client.Attendu = nullptr;
+    EXPECT_EQ(LDroits->Droits, k.Demandes);
+    ASSERT_TRUE(p.Client.Repondu);
+    if (UString(k.Refus).empty()) {
+      EXPECT_FALSE(p.Client.ExceptionReponse);
+      EXPECT_EQ(Comptes().second, LExecutions + 1);
+      continue;
+    }
+    EXPECT_EQ(Comptes(), std::pair(LConstructions, LExecutions));
+    ASSERT_TRUE(p.Client.ExceptionReponse);
+    try {
+      std::rethrow_exception(p.Client.ExceptionReponse);
+    } catch (const EExceptionSerialisable& e) {
+      EXPECT_EQ(e.Message(), k.Refus);
+    }
+  }
+  // A refused command whose sender waits for nothing is not answered; the
+  // peer's next order runs.
+  auto LRefus = Nouveau<essai::TCanalDroitsEssai>(false);
+  p.Serveur.Autorisation = LRefus.get();
+  LTable.DeclarerOrdre(u"TCommandeEssaiOrdre", u"Base.Modifier");
+  const size_t LReponses = p.Client.Reponses.size();
+  p.Serveur.Recevoir(OrdEssTrame(CM_ENVOYER_OrdreReseau,
+                                 OrdEssPayload(u"TCommandeEssaiOrdre",
+                                               SerialiserOrdreRequete(*c, false, nullptr))),
+                     1);
+  EXPECT_EQ(p.Client.Reponses.size(), LReponses);
+  auto LAccord = Nouveau<essai::TCanalDroitsEssai>(true);
+  p.Serveur.Autorisation = LAccord.get();
+  r->Valeur = 4;
+  IPtr<IResultat> LResultat;
+  Envoyer(*r, LResultat);
+  EXPECT_EQ(r->Somme, 8);
+  EXPECT_TRUE(p.Serveur.Malformes.empty());
 }
 
 TEST_F(OrdresReseau, ComptesAuDelaDesParametresRejetes) {

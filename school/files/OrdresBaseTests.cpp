@@ -46,10 +46,10 @@ constexpr int32_t KEtatFluxContenu = EtatsNetBase::IdentifiantVide;
 // The options of an explicit verification.
 constexpr uint8_t KOptionsVerificationOrdre = COptVerifExplicite | COptVerifManuelle;
 
-// The data server runs whatever order class its client names, without the
-// table of orders: each of these orders checks, before it does anything,
-// that the server is in test mode and that the connection's user is an
-// administrator or the supervisor, as the server established it at login.
+// Behind the table of orders, each of these orders checks again, before it
+// does anything, that the server is in test mode and that the connection's
+// user is an administrator or the supervisor, as the server established it
+// at login.
 void VerifierDroitOrdreTests(const TOrdreReseau& AOrdre) {
   IPtr<IDroitsConnexion> LDroits = GetExtensionTypee<IDroitsConnexion>();
   if (LireModeOrdresBaseTests() && LDroits && LDroits->EstAdministrateur(AOrdre.IdentConnexion()))

@@ -8,11 +8,10 @@
 // table of orders only when the test mode of the server is on (the key-store
 // value "ordresbasetests" of Software\Tessaron\Options, off by default), and
 // then with the administrator's right, so that no client of a school's
-// server may wipe or take its base. The data server runs the order class a
-// client names without that table: each order also refuses by itself
-// ("Ordre %s refusé : droit %s non accordé"), doing nothing, outside the
-// test mode or for a connection whose user does not administer
-// (IDroitsConnexion).
+// server may wipe or take its base. Behind the table, each order also
+// refuses by itself ("Ordre %s refusé : droit %s non accordé"), doing
+// nothing, outside the test mode or for a connection whose user does not
+// administer (IDroitsConnexion).
 //
 // They reach the server through the service locator (IListeNetBases,
 // IGestionBaseDemandeeConnexion, IDroitsConnexion) and run on its main

@@ -537,9 +537,8 @@ TEST_F(OrdresBaseTests, DeclaresEnModeTestSeulementEtPourUnAdministrateur) {
                EExceptionSerialisable);
 }
 
-// The data server runs the order its client names without the table of
-// orders: each order refuses, doing nothing, outside the test mode and for a
-// connection that does not administer.
+// Behind the table of orders, each order refuses by itself, doing nothing,
+// outside the test mode and for a connection that does not administer.
 TEST_F(OrdresBaseTests, RefusesHorsModeTestOuSansAdministrateur) {
   BaseAutre(0, "zero.kiv");
   Serveur->Verifiable(0)->Reponse = Nouveau<TErreur>(u"Base incohérente");

@@ -89,6 +89,7 @@ class DroitsConnexionsBoucleLocale : public ::testing::Test {
     Cv->SetServeurDonneesCourant(DS);
     Cv->SetAdresseLocaleTcp(u"127.0.0.1");
     Cv->SetPortTcp(u"0");
+    Cv->SetTableOrdres(TEtapesServeur::TableOrdresServeur());
     Droits = TEtapesServeur::CreerDroitsConnexionsReseau(Cv.get(), [this] { return DS; });
     ASSERT_TRUE(Droits->LoguerAutomatiquement());
     FInscriptions.Ajouter({IDroitDeKIV::IID, IDroitDeSCO::IID},
