@@ -25,6 +25,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionRencontreProfSalle.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
@@ -430,8 +431,8 @@ void AvantSupprimer(TAppelDeclare& a) {
                                      });
       !v.empty())
     Requis<IServiceRelationFamille>(B)->SupprimerTableau(v, O);
-  if (!B->XiRelationSessionRencontreProfSalle()->ListerParSalle(S).empty())
-    RefuserServiceNonRecense(u"IServiceRelationSessionRencontreProfSalle");
+  if (const TArticles v = B->XiRelationSessionRencontreProfSalle()->ListerParSalle(S); !v.empty())
+    Requis<IServiceRelationSessionRencontreProfSalle>(B)->SupprimerTableau(v, O);
   if (const TArticles v =
           B->XiDisponibilite()->ListerDisponibilitesDArticle(S, TypeGenreArticleDispo::GA_Salle);
       !v.empty())

@@ -20,6 +20,8 @@
 #include "school/interfaces/timetable/ServiceSco_PrecisionDroit.h"
 #include "school/interfaces/timetable/ServiceSco_PrioriteRessourceGroupeDeSalles.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/life/TableSco_RelationSessionRencontreProfSalle.h"
+#include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresConfiguration.h"
@@ -554,16 +556,29 @@ TEST_F(Salles, SuppressionDUneSalleMultiple) {
   EXPECT_TRUE(T()->ArticleExiste(R3));
 }
 
-TEST_F(Salles, SuppressionLibereLaSallePreferentielle) {
-  const uint32_t R = Salle(u"R");
+// The teacher who prefers the room loses it; the meeting sessions that give
+// the room to a teacher lose their relation, another room's stays.
+TEST_F(Salles, SuppressionLibereLaSalleDesProfesseurs) {
+  const uint32_t R = Salle(u"R"), Autre = Salle(u"Autre");
   TypeProfesseur p;
   E.Base->XiProfesseur()->ValeursParDefaut(p);
   p.Nom = u"Prof";
   p.NumeroSallePreferentielle = R;
   const uint32_t LProf = E.Refs.Creer(E.Base->XiProfesseur(), p);
+  TypeSessionRencontre LSession;
+  E.Base->XiSessionRencontre()->ValeursParDefaut(LSession);
+  LSession.Libelle = u"Rencontres parents-professeurs";
+  const uint32_t LNumeroSession = E.Refs.Creer(E.Base->XiSessionRencontre(), LSession);
+  TXiRelationSessionRencontreProfSalle* LSalles = E.Base->XiRelationSessionRencontreProfSalle();
+  TypeRelationSessionRencontreProfSalle LDeR{0, LProf, R, LNumeroSession},
+      LDAutre{0, LProf, Autre, LNumeroSession};
+  const uint32_t LRelationR = LSalles->CreerArticle(LDeR);
+  const uint32_t LRelationAutre = LSalles->CreerArticle(LDAutre);
   S->Supprimer(R, {}, {});
   EXPECT_FALSE(T()->ArticleExiste(R));
   EXPECT_EQ(E.Base->XiProfesseur()->Article(LProf).NumeroSallePreferentielle, 0u);
+  EXPECT_FALSE(LSalles->ArticleExiste(LRelationR));
+  EXPECT_TRUE(LSalles->ArticleExiste(LRelationAutre));
   EXPECT_EQ(E.Journal.De("Substitut."),
             (std::vector<std::string>{"Substitut.Verrouiller", "Substitut.Deverrouiller"}));
 }
