@@ -8,12 +8,15 @@
 // and the teachers who prefer it. The array forms keep the elements done
 // before a failure (no enclosing level), but for the precisions' one. Main
 // thread only.
+#include "school/services/ImplServiceSco_Salle.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
@@ -25,6 +28,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionRencontreProfSalle.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
@@ -323,6 +327,28 @@ struct TPlanSuppressionSalle {
   TArticles CoursSupprimes, CoursSubstituts, CoursHistoriques, Conseils;
 };
 
+namespace {
+const TAnalysesSuppressionSalle KAnalysesReelles{
+    .Nouvelle =
+        [](TBaseXiSco& ABase, std::span<const uint32_t> ASalles,
+           suppression_ressources::TypesDonneesBloquantesSR AIgnorees,
+           suppression_ressources::TypesDonneesBloquantesSR AProtegees, TypeEnsembleStatut AStatuts,
+           bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+           suppression_ressources::TypeListesDonneesBloquantesSR& AListes,
+           TCardinalDynArray& AInterdites) {
+          suppression_ressources::AnalyserSuppressionSalles(ABase, ASalles, AIgnorees, AProtegees,
+                                                            AStatuts, AAnalyseComplete,
+                                                            ASupprimables, AListes, AInterdites);
+        },
+    .Classique =
+        [](TBaseXiSco& ABase, std::span<const uint32_t> ASalles,
+           TypeResultatAnalyseSuppression& AResultat, const TypeReglagesAnalyseSuppression& r) {
+          AnalyserSuppressionSalles(ABase, ASalles, AResultat, r);
+        },
+};
+const TAnalysesSuppressionSalle* GAnalyses = &KAnalysesReelles;
+}  // namespace
+
 // The analysis the server's option chooses; of its answer only whether the
 // room may go and its four lists are read.
 TPlanSuppressionSalle PlanifierSuppressionSalle(TBaseXiSco* B, uint32_t ASalle,
@@ -339,8 +365,8 @@ TPlanSuppressionSalle PlanifierSuppressionSalle(TBaseXiSco* B, uint32_t ASalle,
                    BitSR(DBSR_CoursHistoriqueModifie) | BitSR(DBSR_ConseilModifie)));
     TCardinalDynArray LSupprimables, LInterdites;
     TypeListesDonneesBloquantesSR l;
-    AnalyserSuppressionSalles(*B, LListe, LIgnorees, DonneesProtegeesSR(AForcees), AStatuts, false,
-                              LSupprimables, l, LInterdites);
+    GAnalyses->Nouvelle(*B, LListe, LIgnorees, DonneesProtegeesSR(AForcees), AStatuts, false,
+                        LSupprimables, l, LInterdites);
     r.Supprimable = std::ranges::find(LSupprimables, ASalle) != LSupprimables.end();
     r.CoursSupprimes.assign(l[DBSR_CoursNormalSupprime].begin(), l[DBSR_CoursNormalSupprime].end());
     r.CoursSubstituts.assign(l[DBSR_CoursRemplacementSupprime].begin(),
@@ -351,7 +377,7 @@ TPlanSuppressionSalle PlanifierSuppressionSalle(TBaseXiSco* B, uint32_t ASalle,
     return r;
   }
   TypeResultatAnalyseSuppression an;
-  AnalyserSuppressionSalles(
+  GAnalyses->Classique(
       *B, LListe, an,
       {.DonneesBloquantesAForcer = AForcees, .ForcerSuppressionCoursDeStatut = AStatuts});
   const auto Vecteur = [](const TypeEnsembleCardinal& e) {
@@ -430,8 +456,8 @@ void AvantSupprimer(TAppelDeclare& a) {
                                      });
       !v.empty())
     Requis<IServiceRelationFamille>(B)->SupprimerTableau(v, O);
-  if (!B->XiRelationSessionRencontreProfSalle()->ListerParSalle(S).empty())
-    RefuserServiceNonRecense(u"IServiceRelationSessionRencontreProfSalle");
+  if (const TArticles v = B->XiRelationSessionRencontreProfSalle()->ListerParSalle(S); !v.empty())
+    Requis<IServiceRelationSessionRencontreProfSalle>(B)->SupprimerTableau(v, O);
   if (const TArticles v =
           B->XiDisponibilite()->ListerDisponibilitesDArticle(S, TypeGenreArticleDispo::GA_Salle);
       !v.empty())
@@ -489,6 +515,20 @@ class TMethodesSalle : public TObjetInterfacable, public TNonApplicable_IService
  private:
   TBaseXiSco* B;
 };
+
+const TAnalysesSuppressionSalle& AnalysesSuppressionSalle() {
+  return *GAnalyses;
+}
+
+TSubstitutionAnalysesSuppressionSalle::TSubstitutionAnalysesSuppressionSalle(
+    TAnalysesSuppressionSalle AAnalyses)
+    : FAnalyses(std::move(AAnalyses)), FPrecedentes(GAnalyses) {
+  GAnalyses = &FAnalyses;
+}
+
+TSubstitutionAnalysesSuppressionSalle::~TSubstitutionAnalysesSuppressionSalle() {
+  GAnalyses = FPrecedentes;
+}
 
 }  // namespace service_salle
 

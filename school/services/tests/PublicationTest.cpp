@@ -19,6 +19,7 @@
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/timetable/TableSco_Publication.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 #include "valeurs/CustomTime.h"
 
 namespace tessaron {
@@ -194,6 +195,58 @@ TEST_F(Publications, DroitsDUnAppelantDistant) {
     const std::string m = Refus([&] { c->SupprimerToutes(OOT_ContinuerSiErreur); });
     EXPECT_EQ(m.find("refusé") != std::string::npos, LConnexion == TConnexion::Modification) << m;
   }
+}
+
+// Bad input from a remote caller, refused before anything is written: a
+// resource whose Ident its genre's table does not hold, a genre past the
+// tables the base gives the genre type, a calendar or a record unknown.
+TEST_F(Publications, EntreesInvalidesRefuseesAvantToutEcrit) {
+  const uint32_t p = Creer(TDateTime(0), Semaines({1}), 0);
+  const uint32_t LIdent = T()->Article(p).Ident;
+  const std::vector<TXiClientServeur_*> LTables =
+      E.Base->GenresAssoc()->Tables(InfoType<TypeGenreRessourceEx>());
+  essai_structure::TAppelantDistant<IServicePublication> c(
+      E, DeclarationServicePublication(), TConnexion::Modification, [&](IInfoServiceInvocable* i) {
+        DeclarerSerialisateurNumeroEtGenreArticle(i, u"Creer", u"ANumeroRessource",
+                                                  int32_t(LTables.size()) - 1, LTables,
+                                                  u"AGenreRessourceEx");
+      });
+  const uint32_t LClasse = E.Base->XiClasse()->GetIdent(Classes[1]);
+  const uint32_t LAbsent = E.Base->XiClasse()->GetIdent(Classes[2]) + 1000;
+  struct TCas {
+    const char* Nom;
+    TypeGenreRessourceEx Genre;
+    uint32_t Ressource, Calendrier;
+  } const LCas[] = {
+      {"ressource inconnue", ClasseEx, LAbsent, 0},
+      {"genre hors des tables", static_cast<TypeGenreRessourceEx>(LTables.size()), LClasse, 0},
+      {"calendrier inconnu", ClasseEx, LClasse, 999},
+  };
+  const int32_t LAvant = T()->NbArticles();
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    uint32_t n = 77;
+    EXPECT_NE(Refus([&] {
+                c->Creer(k.Genre, k.Ressource, gpKivHTML, TDateTime(1), Semaines({2}), k.Calendrier,
+                         n);
+              }),
+              "(rien)");
+    EXPECT_EQ(T()->NbArticles(), LAvant);
+  }
+  const TypePublication LAvantModif = T()->Article(p);
+  EXPECT_NE(Refus([&] {
+              c->ModifierDates(LIdent + 1000, TDateTime(1), Semaines({1}));
+            }).find("inexistant"),
+            std::string::npos);
+  EXPECT_NE(Refus([&] { c->Supprimer(LIdent + 1000); }).find("inexistant"), std::string::npos);
+  EXPECT_TRUE(T()->Article(p).DatesPublication == LAvantModif.DatesPublication);
+  EXPECT_EQ(T()->NbArticles(), LAvant);
+  // The same call with a known class goes through.
+  uint32_t n = 0;
+  EXPECT_EQ(
+      Refus([&] { c->Creer(ClasseEx, LClasse, gpKivHTML, TDateTime(1), Semaines({2}), 0, n); }),
+      "(rien)");
+  EXPECT_EQ(T()->NbArticles(), LAvant + 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/structure/ServiceSco_RelationSalles.h"
 #include "school/interfaces/structure/ServiceSco_Salle.h"
@@ -20,6 +21,8 @@
 #include "school/interfaces/timetable/ServiceSco_PrecisionDroit.h"
 #include "school/interfaces/timetable/ServiceSco_PrioriteRessourceGroupeDeSalles.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/life/TableSco_RelationSessionRencontreProfSalle.h"
+#include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresConfiguration.h"
@@ -32,6 +35,7 @@
 #include "school/model/timetable/TableSco_PrecisionDroit.h"
 #include "school/model/timetable/TableSco_PrioriteRessourceGroupeDeSalles.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/services/ImplServiceSco_Salle.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 #include "valeurs/Domaine.h"
@@ -117,6 +121,20 @@ class TProfesseursEssai : public TDouble, public TNonApplicable_IServiceProfesse
       p.NumeroSallePreferentielle = ASalle;
       B->XiProfesseur()->Modifier(n, p);
     }
+    return nullptr;
+  }
+};
+
+class TConseilsEssai : public TDouble, public TNonApplicable_IServiceConseilDeClasse {
+ public:
+  TS_CLASSE(TConseilsEssai, TDouble)
+  TS_INTERFACES(IServiceConseilDeClasse)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau& o) override {
+    std::string m = "Conseil.SupprimerTableau " + N(int(o));
+    for (uint32_t n : t) m += " " + N(n);
+    J->Noter(m);
     return nullptr;
   }
 };
@@ -554,18 +572,108 @@ TEST_F(Salles, SuppressionDUneSalleMultiple) {
   EXPECT_TRUE(T()->ArticleExiste(R3));
 }
 
-TEST_F(Salles, SuppressionLibereLaSallePreferentielle) {
-  const uint32_t R = Salle(u"R");
+// The teacher who prefers the room loses it; the meeting sessions that give
+// the room to a teacher lose their relation, another room's stays.
+TEST_F(Salles, SuppressionLibereLaSalleDesProfesseurs) {
+  const uint32_t R = Salle(u"R"), Autre = Salle(u"Autre");
   TypeProfesseur p;
   E.Base->XiProfesseur()->ValeursParDefaut(p);
   p.Nom = u"Prof";
   p.NumeroSallePreferentielle = R;
   const uint32_t LProf = E.Refs.Creer(E.Base->XiProfesseur(), p);
+  TypeSessionRencontre LSession;
+  E.Base->XiSessionRencontre()->ValeursParDefaut(LSession);
+  LSession.Libelle = u"Rencontres parents-professeurs";
+  const uint32_t LNumeroSession = E.Refs.Creer(E.Base->XiSessionRencontre(), LSession);
+  TXiRelationSessionRencontreProfSalle* LSalles = E.Base->XiRelationSessionRencontreProfSalle();
+  TypeRelationSessionRencontreProfSalle LDeR{0, LProf, R, LNumeroSession},
+      LDAutre{0, LProf, Autre, LNumeroSession};
+  const uint32_t LRelationR = LSalles->CreerArticle(LDeR);
+  const uint32_t LRelationAutre = LSalles->CreerArticle(LDAutre);
   S->Supprimer(R, {}, {});
   EXPECT_FALSE(T()->ArticleExiste(R));
   EXPECT_EQ(E.Base->XiProfesseur()->Article(LProf).NumeroSallePreferentielle, 0u);
+  EXPECT_FALSE(LSalles->ArticleExiste(LRelationR));
+  EXPECT_TRUE(LSalles->ArticleExiste(LRelationAutre));
   EXPECT_EQ(E.Journal.De("Substitut."),
             (std::vector<std::string>{"Substitut.Verrouiller", "Substitut.Deverrouiller"}));
+}
+
+// Each option's analysis gets the room alone and the caller's forcings and
+// statuses (the new one, the mask 87040 of the courses and councils that stay
+// and a partial examination; the classic one, nothing else); of its answer
+// only the deletable list and the lists to delete steer the deletion: a
+// council listed to delete goes, one listed as kept and the table's refusal
+// of the room are ignored, an empty deletable list refuses.
+TEST_F(Salles, SuppressionSelonLAnalyseDeLOption) {
+  using namespace suppression_ressources;
+  using service_salle::TAnalysesSuppressionSalle;
+  essai_structure::SubstituerDouble<IServiceConseilDeClasse, TConseilsEssai>(&E.Proxies, &*E.Base,
+                                                                             &E.Journal);
+  const TypesForcageDonneesBloquantesSR LForcees{FDBSR_Notes, FDBSR_Historiques};
+  const TypeEnsembleStatut LStatuts{TypeStatutCours::EnseignementHistorique};
+  constexpr uint32_t KSupprime = 4242, KGarde = 4343;
+  for (bool LNouvelle : {true, false}) {
+    SCOPED_TRACE(LNouvelle);
+    TypeOptionsNebrix o = OptionsNebrix();
+    o.NouvelleSuppressionRessource = LNouvelle;
+    TOptionsNebrixTemporaires LOptions(o);
+    for (bool LSupprimable : {false, true}) {
+      SCOPED_TRACE(LSupprimable);
+      const uint32_t R = Salle(LNouvelle ? (LSupprimable ? u"Oui1" : u"Non1")
+                                         : (LSupprimable ? u"Oui0" : u"Non0"));
+      std::vector<std::string> LAppels;
+      const std::vector<uint32_t> LDeLaSalle{R};
+      TAnalysesSuppressionSalle LAnalyses{
+          .Nouvelle =
+              [&](TBaseXiSco& b, std::span<const uint32_t> ASalles, TypesDonneesBloquantesSR i,
+                  TypesDonneesBloquantesSR p, TypeEnsembleStatut st, bool ACompletes,
+                  TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& l,
+                  TCardinalDynArray& AInterdites) {
+                LAppels.push_back("nouvelle");
+                EXPECT_EQ(&b, &*E.Base);
+                EXPECT_EQ(std::vector<uint32_t>(ASalles.begin(), ASalles.end()), LDeLaSalle);
+                EXPECT_EQ(i, 87040u);
+                EXPECT_EQ(p, DonneesProtegeesSR(LForcees));
+                EXPECT_TRUE(st == LStatuts);
+                EXPECT_FALSE(ACompletes);
+                if (LSupprimable) ASupprimables = {R};
+                AInterdites = {R};
+                l[DBSR_ConseilSupprime] = {KSupprime};
+                l[DBSR_ConseilModifie] = {KGarde};
+              },
+          .Classique =
+              [&](TBaseXiSco& b, std::span<const uint32_t> ASalles,
+                  TypeResultatAnalyseSuppression& a, const TypeReglagesAnalyseSuppression& g) {
+                LAppels.push_back("classique");
+                EXPECT_EQ(&b, &*E.Base);
+                EXPECT_EQ(std::vector<uint32_t>(ASalles.begin(), ASalles.end()), LDeLaSalle);
+                EXPECT_TRUE(g.DonneesBloquantesAForcer == LForcees);
+                EXPECT_TRUE(g.ForcerSuppressionCoursDeStatut == LStatuts);
+                EXPECT_EQ(g.MasqueIgnorer, 0u);
+                EXPECT_EQ(g.MasqueBloquant, 0u);
+                EXPECT_FALSE(g.ToutCollecter);
+                if (LSupprimable) a.RessourcesSupprimables.Add(R);
+                a.RessourcesProtegees.Add(R);
+                a.ConseilsSupprimes.Add(KSupprime);
+                a.DevoirsNotes.Add(KGarde);
+              },
+      };
+      service_salle::TSubstitutionAnalysesSuppressionSalle LSubstitution(LAnalyses);
+      E.Journal.Appels.clear();
+      const std::string m = Refus([&] { S->Supprimer(R, LForcees, LStatuts); });
+      EXPECT_EQ(LAppels, std::vector<std::string>{LNouvelle ? "nouvelle" : "classique"});
+      EXPECT_EQ(T()->ArticleExiste(R), !LSupprimable);
+      if (!LSupprimable) {
+        EXPECT_EQ(m, "Modification impossible");
+        EXPECT_TRUE(E.Journal.De("Conseil.").empty());
+        continue;
+      }
+      EXPECT_EQ(m, "(rien)");
+      EXPECT_EQ(E.Journal.De("Conseil."), std::vector<std::string>{"Conseil.SupprimerTableau 0 " +
+                                                                   std::to_string(KSupprime)});
+    }
+  }
 }
 
 // The course step fails (no course service in this base): the room, its
