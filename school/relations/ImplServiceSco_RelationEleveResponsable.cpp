@@ -56,6 +56,9 @@ void FlagsDuRang(TAppelDeclare& AAppel) {
 
 // Before a link goes: the responsible's last link takes his CAS login (the
 // number cleared in the responsible, then the login deleted when it exists).
+// The number is cleared in the table, within the link's operation: the
+// responsible's ModifierSurModele keeps a stored login it is given 0 for,
+// and the login it still named could not be deleted.
 void LoginCASAvecLeDernierLien(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
   const auto& r = *static_cast<const TypeRelationEleveResponsable*>(AAppel.Enregistrement);
@@ -64,7 +67,7 @@ void LoginCASAvecLeDernierLien(TAppelDeclare& AAppel) {
   const uint32_t LLogin = LResponsable.NumeroAuthentifiantCAS;
   if (LLogin == 0) return;
   LResponsable.NumeroAuthentifiantCAS = 0;
-  ServiceRequis<IServiceResponsable>(B)->ModifierSurModele(r.NumeroResponsable, LResponsable);
+  B->XiResponsable()->Modifier(r.NumeroResponsable, LResponsable);
   if (B->XiAuthentifiant()->ArticleExiste(LLogin))
     ServiceRequis<IServiceAuthentifiant>(B)->Supprimer(LLogin);
 }

@@ -1,12 +1,7 @@
 #include "school/services/Discipline.h"
 
-#include <string>
-#include <vector>
-
 #include "database/XiCS.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "foundation/objets/DictionnaireExtensions.h"
-#include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/AuteurRequete.h"
 #include "school/interfaces/core/ExceptionsServices.h"
@@ -17,7 +12,7 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/queries/core/RequetesPlaces.h"
-#include "service/base/ResultatOperationTableau.h"
+#include "school/services/JournalEchecsTableau.h"
 
 namespace tessaron {
 
@@ -66,14 +61,7 @@ int32_t PlaceLimitePurge(TBaseXiSco* B) {
 
 void JournaliserEchecsPurge(TXiClientServeur_* ATable, const IPtr<IResultat>& AResultat,
                             const UString& AContexte) {
-  std::vector<uint32_t> L;
-  NumerosEnErreurDeResultat(AResultat, L);
-  if (L.empty()) return;
-  const IPtr<IJournalException> j = GetExtensionTypee<IJournalException>();
-  if (!j) return;
-  for (uint32_t n : L)
-    j->EcrireException(u"EchecPurge",
-                       Charger(RS_EchecPurge) + U(std::to_string(ATable->GetIdent(n))), AContexte);
+  JournaliserEchecsTableau(ATable, AResultat, u"EchecPurge", Charger(RS_EchecPurge), AContexte);
 }
 
 }  // namespace tessaron

@@ -28,8 +28,6 @@
 #include "database/NetResultat.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "foundation/objets/DictionnaireExtensions.h"
-#include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/AuteurRequete.h"
 #include "school/frame/ServiceDeclare.h"
@@ -55,6 +53,7 @@
 #include "school/queries/life/RequetesSconet.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 #include "school/services/ImplServiceSco_ResponsableSuppression.h"
+#include "school/services/JournalEchecsTableau.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 
@@ -702,17 +701,9 @@ TDestinatairesSMS ChoisirDestinatairesSMS(TBaseXiSco* B) {
 
 // The elements whose consent stayed, by Ident, in the exception journal.
 void JournaliserConsentementsInchanges(TBaseXiSco* B, const IPtr<IResultat>& AResultat) {
-  std::vector<uint32_t> l;
-  NumerosEnErreurDeResultat(AResultat, l);
-  const IPtr<IJournalException> j = l.empty() ? nullptr : GetExtensionTypee<IJournalException>();
-  if (!j) return;
-  for (uint32_t n : l)
-    j->EcrireException(
-        u"ConsentementSMSInchange",
-        Charger(RS_ConsentementSMSInchange) +
-            U(std::to_string(B->XiResponsable()->ArticleExiste(n) ? B->XiResponsable()->GetIdent(n)
-                                                                  : 0u)),
-        u"IServiceResponsable.ReinitialiserDestinatairesSMS");
+  JournaliserEchecsTableau(B->XiResponsable(), AResultat, u"ConsentementSMSInchange",
+                           Charger(RS_ConsentementSMSInchange),
+                           u"IServiceResponsable.ReinitialiserDestinatairesSMS");
 }
 
 // The consents rewritten, those of AParmi only when it holds any; each

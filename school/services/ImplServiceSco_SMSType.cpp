@@ -12,8 +12,6 @@
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "foundation/objets/DictionnaireExtensions.h"
-#include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
@@ -32,6 +30,7 @@
 #include "school/interfaces/life/ServiceSco_SuiviStage.h"
 #include "school/model/core/ChampEntierEnumere.h"
 #include "school/model/life/TablesScoCourriers.h"
+#include "school/services/JournalEchecsTableau.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
@@ -103,17 +102,9 @@ void RetirerModele(TBaseXiSco* B, TXiClientServeur_* ATable, uint32_t AModele,
                    const char16_t* AContexte) {
   const std::vector<uint32_t> l = ArticlesDontChampVaut(ATable, u"NumeroSMSType", AModele);
   if (l.empty()) return;
-  const IPtr<IResultat> r =
-      ServiceRequis<I>(B)->ModifierSMSTypeTableau(l, 0, OOT_ContinuerSiErreur);
-  std::vector<uint32_t> LEchecs;
-  NumerosEnErreurDeResultat(r, LEchecs);
-  if (LEchecs.empty()) return;
-  const IPtr<IJournalException> j = GetExtensionTypee<IJournalException>();
-  if (!j) return;
-  for (uint32_t n : LEchecs)
-    j->EcrireException(u"EchecRetraitModeleSMS",
-                       Charger(RS_ModeleSMSNonRetire) + U(std::to_string(ATable->GetIdent(n))),
-                       AContexte);
+  JournaliserEchecsTableau(ATable,
+                           ServiceRequis<I>(B)->ModifierSMSTypeTableau(l, 0, OOT_ContinuerSiErreur),
+                           u"EchecRetraitModeleSMS", Charger(RS_ModeleSMSNonRetire), AContexte);
 }
 
 // Before the deletion, in this order: the sent SMS, the pupils' absences,

@@ -12,6 +12,7 @@
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "invocation/ProxyServiceInvocable.h"
@@ -343,9 +344,8 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet
             throw EInvalidOperation(
                 Format(RS_ServiceNonRecense, {IServicePublicationSurInternet::IID.VersTexte()}));
           s->Creer(LPere, d.Nom, d.Indice, d.Type, LValeur, d.Rang, d.Publie, n);
-        } catch (...) {
-          TracerEchecArticleInitial(t, static_cast<int64_t>(i),
-                                    MessageDe(std::current_exception(), u"?"));
+        } catch (const Exception& x) {
+          TracerEchecArticleInitial(t, static_cast<int64_t>(i), x.Message());
           n = 0;
         }
         if (n == 0 || !t->Lire(n, r)) {
@@ -364,8 +364,8 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet
       if (LGardes.contains(n)) continue;
       try {
         s->Supprimer(n);
-      } catch (...) {
-        TracerEchecArticleInitial(t, n, MessageDe(std::current_exception(), u"?"));
+      } catch (const Exception& x) {
+        TracerEchecArticleInitial(t, n, x.Message());
       }
     }
   }
@@ -388,8 +388,8 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet
     auto Proteger = [&](auto AAction) {
       try {
         AAction();
-      } catch (...) {
-        TracerEchecArticleInitial(nullptr, n, MessageDe(std::current_exception(), u"?"));
+      } catch (const Exception& x) {
+        TracerEchecArticleInitial(nullptr, n, x.Message());
       }
     };
     if (!r.ValeurModifie && r.Valeur != AValeur)
@@ -419,8 +419,8 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet
             continue;
           try {
             s->ModifierPublie(m, true, false);
-          } catch (...) {
-            TracerEchecArticleInitial(t, m, MessageDe(std::current_exception(), u"?"));
+          } catch (const Exception& x) {
+            TracerEchecArticleInitial(t, m, x.Message());
           }
         }
       }
@@ -546,8 +546,8 @@ void TConvertisseurPunitionQrvAvant22_0_0::Convertir(IPtr<IErreur>&) {
       if (!s)
         throw EInvalidOperation(Format(RS_ServiceNonRecense, {IServicePunition::IID.VersTexte()}));
       s->Modifier(n, r);
-    } catch (...) {
-      TracerEchecArticleInitial(t, LIdent, MessageDe(std::current_exception(), u"?"));
+    } catch (const Exception& x) {
+      TracerEchecArticleInitial(t, LIdent, x.Message());
     }
   }
 }

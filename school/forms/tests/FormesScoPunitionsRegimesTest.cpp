@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +33,8 @@ namespace formes_punitions {
 using namespace essai;
 
 // The services of the tests: every call noted, each applied to the table;
-// Echec makes the creations it accepts fail.
+// Echec makes the creations it accepts fail, Bogue the calls it accepts
+// raise a programming error (by the noted call).
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServicePublicationSurInternet,
                        public TNonApplicable_IServicePunition {
@@ -43,7 +45,7 @@ class TServicesEssai : public TObjetInterfacable,
 
   void Creer(uint32_t APere, const UString& ANom, uint32_t AIndice, const TypeHttpVariable& AType,
              const UString& AValeur, uint32_t ARang, bool APublie, uint32_t& ANumero) override {
-    Appels.push_back("Creer " + VersUtf8(ANom));
+    Noter("Creer " + VersUtf8(ANom));
     if (Echec && Echec(ANom)) throw EInvalidOperation(u"refusé");
     TypePublicationSurInternet r;
     r.IdentPere = APere;
@@ -65,7 +67,7 @@ class TServicesEssai : public TObjetInterfacable,
     Modifier(n, "Publie", [&](TypePublicationSurInternet& r) { r.Publie = v; });
   }
   void Supprimer(uint32_t n) override {
-    Appels.push_back("Supprimer " + std::to_string(n));
+    Noter("Supprimer " + std::to_string(n));
     B->XiPublicationSurInternet()->Supprimer(n);
   }
   using TNonApplicable_IServicePublicationSurInternet::CreerSurModele;
@@ -76,7 +78,7 @@ class TServicesEssai : public TObjetInterfacable,
   }
   using TNonApplicable_IServicePublicationSurInternet::Modifier;
   void Modifier(uint32_t n, TypePunition& r) override {
-    Appels.push_back("Punition " + std::to_string(n));
+    Noter("Punition " + std::to_string(n));
     TypePunition c = r;
     B->XiPunition()->Modifier(n, c);
   }
@@ -89,11 +91,16 @@ class TServicesEssai : public TObjetInterfacable,
   TBaseXiSco* B;
   std::vector<std::string> Appels;
   std::function<bool(const UString&)> Echec;
+  std::function<bool(const std::string&)> Bogue;
 
  private:
+  void Noter(std::string AAppel) {
+    Appels.push_back(std::move(AAppel));
+    if (Bogue && Bogue(Appels.back())) throw std::logic_error(Appels.back());
+  }
   void Modifier(uint32_t n, const char* AQuoi,
                 const std::function<void(TypePublicationSurInternet&)>& AChanger) {
-    Appels.push_back(std::string(AQuoi) + " " + std::to_string(n));
+    Noter(std::string(AQuoi) + " " + std::to_string(n));
     TypePublicationSurInternet r;
     B->XiPublicationSurInternet()->Lire(n, r);
     AChanger(r);
@@ -419,6 +426,57 @@ TEST_F(FormesPunitionsRegimes, CreationEchoueeNePerdRien) {
   EXPECT_NE(Noeud(IdentDe(Noeud(IdentDe(Noeud(0, u"Divers")), u"EnvoiEmail")), u"Webmaster"), 0u);
 }
 
+// Only the system's refusals are traced and passed over: a programming
+// error of the service leaves the tree's creation, whichever call raised it.
+TEST_F(FormesPunitionsRegimes, UneErreurDeProgrammationNEstPasAvalee) {
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Preparer;
+    const char* Appel;
+  };
+  const TCas LCas[] = {
+      {"creation d'un noeud manquant",
+       [&] {
+         const uint32_t LEnvoi = Noeud(IdentDe(Noeud(0, u"Divers")), u"EnvoiEmail");
+         Arbre()->Supprimer(Noeud(IdentDe(LEnvoi), u"Webmaster"));
+       },
+       "Creer Webmaster"},
+      {"suppression d'un noeud hors de l'arbre",
+       [&] {
+         TypePublicationSurInternet a;
+         a.Nom = u"Ancien";
+         a.TypeVariable = TypeHttpString;
+         Arbre()->CreerArticle(a);
+       },
+       "Supprimer"},
+      {"valeur remise par défaut",
+       [&] {
+         const uint32_t LPort = Noeud(IdentDe(Noeud(0, u"Divers")), u"PortTCP");
+         TypePublicationSurInternet r = Lire(LPort);
+         r.Valeur = u"8080";
+         Arbre()->Modifier(LPort, r);
+       },
+       "Valeur"},
+      {"onglet parent publié",
+       [&] {
+         const uint32_t L61 = OngletDeLEspace(Espace_Professeur, 61);
+         TypePublicationSurInternet r = Lire(L61);
+         r.Publie = false;
+         r.PublieModifie = true;
+         Arbre()->Modifier(L61, r);
+       },
+       "Publie"},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    b.Nouvelle();
+    c.Preparer();
+    Services->Bogue = [&c](const std::string& a) { return a.starts_with(c.Appel); };
+    EXPECT_THROW(CreerArbre(), std::logic_error);
+    Services->Bogue = nullptr;
+  }
+}
+
 TEST_F(FormesPunitionsRegimes, RechercheSeuleEtGenreDApplication) {
   IPtr<IGestionnaireArticlesInitiaux> g = DeclarationPublicationSurInternet().Createur(b.Xi());
   ASSERT_TRUE(g);
@@ -533,6 +591,28 @@ TEST_F(PunitionsAnciennes, ConvertisseurCompleteDateEtPlace) {
   EXPECT_EQ(std::count_if(Services->Appels.begin(), Services->Appels.end(),
                           [](const std::string& s) { return s.starts_with("Punition"); }),
             4);
+}
+
+// The converter passes over the service's refusals, not its programming
+// errors: those reach the read's errors.
+TEST_F(PunitionsAnciennes, ConvertisseurLaisseRemonterUneErreurDeProgrammation) {
+  b.Nouvelle();
+  b.Instancier(TypeVersion{21, 0, 0, 0}, PCV_MALVERO);
+  TDictionnaireConvertisseurs d;
+  DeclarationPunition().Convertisseurs(*b.Net, d);
+  auto* f = b.Forme<TNetPunitionAvant22_0_0>(u"PUNITION");
+  ASSERT_NE(f, nullptr);
+  f->SetConvertisseurs(&d);
+  TypeNetPunitionAvant22_0_0 s;
+  s.Ident = Punition(0, 1);
+  TypePunition m;
+  IPtr<IErreur> e;
+  f->ConvertirLecture(&s, &m, e, 0);
+  f->SetConvertisseurs(nullptr);
+  Services->Bogue = [](const std::string& a) { return a.starts_with("Punition"); };
+  d.TraiterPostLecture(e);
+  ASSERT_TRUE(e);
+  EXPECT_NE(ArbreErreurs(e).find("Punition"), std::string::npos) << ArbreErreurs(e);
 }
 
 TEST_F(PunitionsAnciennes, ConvertisseurSeulementPourMalveroAvant22) {

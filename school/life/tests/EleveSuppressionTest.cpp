@@ -29,6 +29,7 @@
 #include "school/model/life/TableSco_RelationRencontreResponsable.h"
 #include "school/model/life/TableSco_Rencontre.h"
 #include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TableSco_SMSEnvoye.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
 #include "school/model/people/TableSco_Responsable.h"
@@ -228,7 +229,7 @@ TEST_F(EleveSuppression, CeQuiResteEtCeQuiPart) {
 // The owners served since the walk was written take their rows: the grade
 // and the memo go, the medical file goes and leaves no pupil naming it, a
 // visit the pupil accompanied stays without companion, and the letters
-// about it keep everything but its number.
+// and SMS about it keep everything but its number.
 TEST_F(EleveSuppression, LesProprietairesServisPrennentLeursLignes) {
   const uint32_t n = E.Creer(u"Servi");
   const uint32_t LAutre = E.Creer(u"Patient");
@@ -250,6 +251,13 @@ TEST_F(EleveSuppression, LesProprietairesServisPrennentLeursLignes) {
   l.NumeroDestinataire = LAutre;
   l.NomCible = u"Servi";
   const uint32_t LLettre = E.Refs.Creer(E.Base->XiLettreEnvoyee(), l);
+  TypeSMSEnvoye m;
+  E.Base->XiSMSEnvoye()->ValeursParDefaut(m);
+  m._GenreCible = int32_t(GI_Eleve);
+  m.NumeroCible = n;
+  m.NomCible = u"Servi";
+  m.Texte = u"Absent ce matin";
+  const uint32_t LSMS = E.Refs.Creer(E.Base->XiSMSEnvoye(), m);
   const uint32_t LStage = DeLEleve(E.Base->XiStage(), n);
   const uint32_t LJeu = DeLEleve(E.Base->XiRelationEleveJeuCoefficient(), n);
 
@@ -268,6 +276,11 @@ TEST_F(EleveSuppression, LesProprietairesServisPrennentLeursLignes) {
   EXPECT_EQ(LGardee.NumeroCible, 0u);
   EXPECT_EQ(LGardee.NomCible, u"Servi");
   EXPECT_EQ(LGardee.NumeroDestinataire, LAutre);
+  ASSERT_TRUE(E.Base->XiSMSEnvoye()->ArticleExiste(LSMS));
+  const TypeSMSEnvoye& LSMSGarde = E.Base->XiSMSEnvoye()->Article(LSMS);
+  EXPECT_EQ(LSMSGarde.NumeroCible, 0u);
+  EXPECT_EQ(LSMSGarde.NomCible, u"Servi");
+  EXPECT_EQ(LSMSGarde.Texte, u"Absent ce matin");
   EXPECT_TRUE(Restes(n).empty());
 }
 

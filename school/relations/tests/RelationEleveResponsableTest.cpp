@@ -40,15 +40,12 @@ class TProxyDoubleEssai : public TProxyServiceInvocable {
                 const TypeOctets&) override {}
 };
 
-// The two calls the last link's deletion makes, written to the tables.
+// The recipients' re-derivation, written to the table.
 class TResponsablesEssai : public TObjetInterfacable, public TNonApplicable_IServiceResponsable {
  public:
   TS_CLASSE(TResponsablesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceResponsable)
   explicit TResponsablesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  void ModifierSurModele(uint32_t ANumeroResponsable, TypeResponsable& AResponsable) override {
-    B->XiResponsable()->Modifier(ANumeroResponsable, AResponsable);
-  }
   IPtr<IResultat> ModifierDestinataireInfosGeneralesTableau(
       std::span<const uint32_t> ATableau, bool AValeur,
       const TypeOptionOperationTableau&) override {

@@ -2,8 +2,9 @@
 // school: pupils related by legal rank, contact details with mobiles and
 // addresses, council convocations in a session over and one to come,
 // unavailabilities, meeting availabilities, resource marks, publications,
-// news audiences and letters, the services of later folders as doubles
-// that write their tables.
+// news audiences and letters; the pupils' links through their own
+// service, the services of later folders as doubles that write their
+// tables.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,7 +20,6 @@
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
 #include "school/interfaces/life/ServiceSco_RelationRencontreResponsable.h"
-#include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
 #include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_Publication.h"
@@ -64,8 +64,6 @@ using essai_structure::TConnexion;
       return nullptr;                                                              \
     }                                                                              \
   };
-TS_DOUBLE_SUPPRESSION(TRelationsEleveEssai, IServiceRelationEleveResponsable,
-                      XiRelationEleveResponsable)
 TS_DOUBLE_SUPPRESSION(TPublicsActualitesEssai, IServiceInternetRelationActualitePublic,
                       XiInternetRelationActualitePublic)
 TS_DOUBLE_SUPPRESSION(TIndisponibilitesEssai, IServiceIndisponibiliteParticipantConseil,
@@ -141,7 +139,6 @@ const TDateTime KAVenir(100000.0);
 class ResponsablesRoles : public TEcoleResponsables {
  protected:
   ResponsablesRoles() : S(E.Service<IServiceResponsable>()) {
-    Remplacer<IServiceRelationEleveResponsable, TRelationsEleveEssai>(E);
     Remplacer<IServiceInternetRelationActualitePublic, TPublicsActualitesEssai>(E);
     Remplacer<IServiceIndisponibiliteParticipantConseil, TIndisponibilitesEssai>(E);
     Remplacer<IServiceDisponibiliteRencontre, TDisponibilitesRencontreEssai>(E);
@@ -518,9 +515,10 @@ TEST_F(ResponsablesRoles, LesTableauxDesDrapeaux) {
 
 // --- Deletion.
 
-// Nothing names the deleted responsible; its contact details and four
-// logins go; the letter about it keeps its name with number 0; another
-// responsible's records stay.
+// Nothing names the deleted responsible, though he still has two pupils
+// and a CAS login, which the last link's deletion takes; its contact
+// details and four logins go; the letter about it keeps its name with
+// number 0; another responsible's records stay.
 TEST_F(ResponsablesRoles, LaSuppressionNeLaisseRienQuiLeNomme) {
   const uint32_t r = Creer(u"Partant", u"1 rue", u"0600"), x = Creer(u"Restant");
   TypeResponsable LRecord = B()->XiResponsable()->Article(r);
@@ -528,6 +526,7 @@ TEST_F(ResponsablesRoles, LaSuppressionNeLaisseRienQuiLeNomme) {
   LRecord.NumeroAuthentifiantImportENT = Authentifiants.Ajouter(GAut_ImportENT, u"IMPORTPARTANT");
   B()->XiResponsable()->Modifier(r, LRecord);
   Peupler(r);
+  Relier(Eleve(), r, 2);
   const uint32_t LLettre = Lettre;
   Peupler(x);
   const auto LAutre = CeQuiNomme(x);
