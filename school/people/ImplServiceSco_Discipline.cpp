@@ -4,10 +4,9 @@
 // from every record that points to it, through each owner's service under
 // OOT_AnnulerSiErreur, in the order of the steps below: the records get
 // discipline 0, the teachers' lists lose it, the inspectors' relations to
-// it are deleted (the inspectors stay). A service is needed only when some
-// record of its table points to the discipline; one the base does not
-// serve yet raises "Service non recensé", and any refusal undoes the whole
-// deletion. Deletions are an administrator's (checked at dispatch). Main
+// it are deleted (the inspectors stay). A service is called only when
+// some record of its table points to the discipline; any refusal undoes
+// the whole deletion. Deletions are an administrator's (checked at dispatch). Main
 // thread only.
 #include <cstdint>
 #include <functional>
@@ -15,12 +14,13 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
-#include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
-#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/forecast/ServiceSco_ProfesseurPrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_RelationDisciplineStructurePRV.h"
+#include "school/interfaces/forecast/ServiceSco_ServicePrevisionnel.h"
+#include "school/interfaces/forecast/ServiceSco_StructureClassePrev.h"
+#include "school/interfaces/forecast/ServiceSco_StructurePRV.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationInspecteurDiscipline.h"
 #include "school/interfaces/structure/ServiceSco_Discipline.h"
@@ -66,13 +66,6 @@ TXiClientServeur_* TableDe(TBaseXiSco* b) {
   return (b->*AAcces)();
 }
 
-// The owner of these records is not served yet.
-auto NonRecense(const char16_t* AInterface) {
-  return [AInterface](TBaseXiSco*, const V&, uint32_t) {
-    throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
-  };
-}
-
 template <class I>
 void AZero(TBaseXiSco* B, const V& l, uint32_t) {
   ServiceRequis<I>(B)->ModifierDisciplineTableau(l, 0, OOT_AnnulerSiErreur);
@@ -91,11 +84,11 @@ const std::vector<TEtapeDetachement>& Etapes() {
   using B = TBaseXiSco;
   static const std::vector<TEtapeDetachement> r = {
       {&TableDe<&B::XiRelationMatiereMEF>, u"NumeroDiscipline", &AZero<IServiceRelationMatiereMEF>},
-      {&TableDe<&B::XiStructurePRV>, u"NumeroDiscipline", NonRecense(u"IServiceStructurePRV")},
+      {&TableDe<&B::XiStructurePRV>, u"NumeroDiscipline", &AZero<IServiceStructurePRV>},
       {&TableDe<&B::XiServicePrevisionnel>, u"NumeroDiscipline",
-       NonRecense(u"IServiceServicePrevisionnel")},
+       &AZero<IServiceServicePrevisionnel>},
       {&TableDe<&B::XiProfesseurPrevisionnel>, u"NumeroDiscipline",
-       NonRecense(u"IServiceProfesseurPrevisionnel")},
+       &AZero<IServiceProfesseurPrevisionnel>},
       {&TableDe<&B::XiMatiere>, u"NumeroDiscipline", &AZero<IServiceMatiere>},
       {&TableDe<&B::XiRelationProfesseurDiscipline>, u"NumeroDiscipline", &OterDesProfesseurs},
       {&TableDe<&B::XiProfesseur>, u"NumeroDisciplineRecrut",
@@ -104,7 +97,7 @@ const std::vector<TEtapeDetachement>& Etapes() {
                                                                                OOT_AnnulerSiErreur);
        }},
       {&TableDe<&B::XiStructureClassePrev>, u"NumeroDiscipline",
-       NonRecense(u"IServiceStructureClassePrev")},
+       &AZero<IServiceStructureClassePrev>},
       {&TableDe<&B::XiRelationDisciplineStructurePRV>, u"NumeroDiscipline",
        &AZero<IServiceRelationDisciplineStructurePRV>},
       {&TableDe<&B::XiRelationInspecteurDiscipline>, u"NumeroDiscipline",

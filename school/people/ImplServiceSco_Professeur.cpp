@@ -664,6 +664,13 @@ const TDeclarationService& DeclarationServiceProfesseur() {
               .Tableau = true,
               .ControlerParDefaut = false,
               .Remplacer = &service_professeur::OterDiscipline},
+             {.Methode = u"ModifierMatierePref",
+              .Genre = Modification,
+              .Remplacer = &service_professeur::ModifierMatierePref},
+             {.Methode = u"ModifierMatierePrefTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &service_professeur::ModifierMatierePref},
              {.Methode = u"Supprimer",
               .Genre = Suppression,
               .Avant = &AvantSupprimerProfesseur,
@@ -747,6 +754,8 @@ const TDeclarationService& DeclarationServiceProfesseur() {
          {u"ModifierFonctionProfTableau.ANumeroFonctionProf", ZeroOuExistant},
          {u"ModifierNatureSupport.ANumeroNatureSupport", ZeroOuExistant},
          {u"ModifierNatureSupportTableau.ANumeroNatureSupport", ZeroOuExistant},
+         {u"ModifierMatierePref.ANumeroMatiere", ZeroOuExistant},
+         {u"ModifierMatierePrefTableau.ANumeroMatiere", ZeroOuExistant},
          {u"ModifierDisciplineRecrut.ANumeroDisciplineRecrut", ZeroOuExistant},
          {u"ModifierDisciplineRecrutTableau.ANumeroDisciplineRecrut", ZeroOuExistant}});
     return r;

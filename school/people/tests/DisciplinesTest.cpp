@@ -1,11 +1,13 @@
 // The disciplines and GEP disciplines services: a deletion detaches the
 // discipline from a teacher's list and from another's recruitment field,
-// deletes the inspectors' relations and keeps the inspectors, and is undone
-// whole when a record of a service the base does not serve points to it;
+// deletes the inspectors' relations and keeps the inspectors, takes it
+// from the forecast lines, and is undone whole when a step refuses;
 // EstSupprimable by use; SupprimerNonUtilisees; a GEP discipline's
-// deletion keeps the disciplines matched with it.
+// deletion keeps the disciplines matched with it and deletes the GEP
+// teachers' relations to it.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_RelationProfesseurGEPDisciplineGEP.h"
 #include "school/people/tests/ProfesseurEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 
@@ -75,20 +78,52 @@ TEST_F(Disciplines, SupprimerDetacheProfesseursEtInspecteurs) {
   EXPECT_EQ(Refus([&] { S()->Supprimer(d); }), "Article inexistant");
 }
 
-// The forecast lines' owner is not served yet: the deletion, which would
-// leave a line pointing to nothing, is undone whole.
-TEST_F(Disciplines, UnServiceNonServiAnnuleLaSuppression) {
-  const uint32_t d = Creer(u"Arts");
+// The inspectors' relations refused at the deletion's last step.
+class TInspecteursRefusantEssai : public essai_structure::TDouble,
+                                  public TNonApplicable_IServiceRelationInspecteurDiscipline {
+ public:
+  TS_CLASSE(TInspecteursRefusantEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceRelationInspecteurDiscipline)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("RelationInspecteurDiscipline.SupprimerTableau");
+    throw Exception(u"refusé par le double");
+  }
+};
+
+// A forecast line of the discipline loses it; a refusal at the last step
+// undoes the whole deletion: the line, the teachers' list and recruitment
+// keep the discipline.
+TEST_F(Disciplines, LePrevisionnelDetacheEtUnRefusAnnuleTout) {
+  const uint32_t d = Creer(u"Arts"), e = Creer(u"Musique");
   const uint32_t p = E.Creer(u"Recrue");
   E.Profs()->ModifierDisciplineRecrut(p, d);
-  TypeProfesseurPrevisionnel f;
-  E.Base->XiProfesseurPrevisionnel()->ValeursParDefaut(f);
-  f.NumeroDiscipline = d;
-  E.Refs.Creer(E.Base->XiProfesseurPrevisionnel(), f);
-  EXPECT_NE(Refus([&] { S()->Supprimer(d); }).find("IServiceProfesseurPrevisionnel"),
-            std::string::npos);
+  uint32_t r = 0;
+  E.Profs()->AjouterDiscipline(p, d, TypeDuree(0.1), r);
+  auto Ligne = [&](uint32_t ADiscipline) {
+    TypeProfesseurPrevisionnel f;
+    E.Base->XiProfesseurPrevisionnel()->ValeursParDefaut(f);
+    f.NumeroDiscipline = ADiscipline;
+    f.ProfDeLaDiscipline = true;
+    return E.Refs.Creer(E.Base->XiProfesseurPrevisionnel(), f);
+  };
+  const uint32_t LLigneE = Ligne(e), LLigneD = Ligne(d);
+  S()->Supprimer(e);
+  EXPECT_FALSE(T()->ArticleExiste(e));
+  EXPECT_EQ(E.Base->XiProfesseurPrevisionnel()->Article(LLigneE).NumeroDiscipline, 0u);
+
+  const uint32_t i = Inspecteur(u"Inspecteur");
+  uint32_t ri = 0;
+  E.Service<IServiceRelationInspecteurDiscipline>()->Creer(i, d, ri);
+  essai_structure::SubstituerDouble<IServiceRelationInspecteurDiscipline,
+                                    TInspecteursRefusantEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  EXPECT_EQ(Refus([&] { S()->Supprimer(d); }), "refusé par le double");
   EXPECT_TRUE(T()->ArticleExiste(d));
+  EXPECT_EQ(E.Base->XiProfesseurPrevisionnel()->Article(LLigneD).NumeroDiscipline, d);
+  EXPECT_NE(E.Base->XiRelationProfesseurDiscipline()->ChercherRelation(p, d), 0u);
   EXPECT_EQ(E.Prof(p).NumeroDisciplineRecrut, d);
+  EXPECT_TRUE(E.Base->XiRelationInspecteurDiscipline()->ArticleExiste(ri));
 }
 
 TEST_F(Disciplines, EstSupprimableSelonSonUsageEtSupprimerNonUtilisees) {
@@ -123,8 +158,14 @@ TEST_F(Disciplines, UneDisciplineGEPSupprimeeLaisseLesDisciplines) {
   EXPECT_EQ(Refus([&] { S()->ModifierDisciplineGEP(d, g + 50); }), "Article inexistant");
   S()->ModifierDisciplineGEP(d, g);
   EXPECT_EQ(T()->Article(d).NumeroDisciplineGEP, g);
+  // A GEP teacher's relation to it goes with it.
+  TypeRelationProfesseurGEPDisciplineGEP LRelation;
+  LRelation.NumeroDisciplineGEP = g;
+  const uint32_t LRelationGEP =
+      E.Refs.Creer(E.Base->XiRelationProfesseurGEPDisciplineGEP(), LRelation);
   E.Service<IServiceDisciplineGEP>()->Supprimer(g);
   EXPECT_FALSE(E.Base->XiDisciplineGEP()->ArticleExiste(g));
+  EXPECT_FALSE(E.Base->XiRelationProfesseurGEPDisciplineGEP()->ArticleExiste(LRelationGEP));
   EXPECT_TRUE(T()->ArticleExiste(d));
   EXPECT_EQ(T()->Article(d).NumeroDisciplineGEP, 0u);
 }
