@@ -1,11 +1,11 @@
 // The disciplines and service quotas of the teacher service: a teacher's
 // disciplines, each with the hours it brings (its apport), their sum the
 // service quota as long as the two agree, and the quota given
-// (QuotiteServiceRendu) never above the service quota. Durations are
+// (QuotiteServiceRendu) never above the service quota; the preferred
+// subject, which the teacher then teaches. Durations are
 // compared through their comparer, never as floating values. A discipline
 // taken from a teacher gives back the forecast lines proposed to him for
-// it (the forecast's service, when the base serves it: else "Service non
-// recensé" undoes the removal). Each hook runs in its operation's level;
+// it through the forecast's service. Each hook runs in its operation's level;
 // main thread only.
 #include <algorithm>
 #include <cstdint>
@@ -15,14 +15,15 @@
 
 #include "database/NetResultat.h"
 #include "database/ServiceBaseXi.h"
-#include "foundation/noyau/Format.h"
 #include "foundation/services/InterfaceInvocable.h"
-#include "invocation/Ressources.h"
-#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/forecast/ServiceSco_ProfesseurPrevisionnel.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
+#include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
+#include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/people/TableSco_RelationProfesseurDiscipline.h"
 #include "school/model/structure/TableSco_Discipline.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/people/HooksProfesseur.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
@@ -85,17 +86,21 @@ void RefuserLongueursDifferentes(size_t ADisciplines, size_t AApports) {
   if (ADisciplines != AApports) LeverModificationImpossible();
 }
 
-// The forecast lines proposed to the teacher for the discipline, set back
-// to not attributed by the forecast's service.
+// The forecast lines proposed to the teacher for the discipline go back to
+// not attributed, without cause, wished or proposed teacher, through the
+// forecast's service.
 void LibererServicesPrevisionnels(TBaseXiSco* B, uint32_t AProfesseur, uint32_t ADiscipline) {
   TXiProfesseurPrevisionnel* t = B->XiProfesseurPrevisionnel();
+  std::vector<uint32_t> l;
   for (uint32_t n : t->GetNumerosArticles()) {
     const TypeProfesseurPrevisionnel& p = t->Article(n);
     if (p.NumeroProfPropose == AProfesseur && p.NumeroDiscipline == ADiscipline &&
         p.ProfDeLaDiscipline)
-      throw EOperationNonApplicable(
-          Format(Charger(RS_ServiceNonRecense), {UString(u"IServiceProfesseurPrevisionnel")}));
+      l.push_back(n);
   }
+  if (!l.empty())
+    ServiceRequis<IServiceProfesseurPrevisionnel>(B)->ModifierEtatServiceEtProfsTableau(
+        l, NonAttribue, ceInconnu, 0, 0, OOT_AnnulerSiErreur);
 }
 
 }  // namespace
@@ -198,6 +203,24 @@ void SubstituerDisciplines(TAppelDeclare& a) {
   }
   if (Valeur<bool>(a, u"AMajQuotiteService"))
     FixerQuotiteService(B, a.Numero, SommeDesApports(B, a.Numero));
+}
+
+// The preferred subject, which the teacher then teaches: a subject he has
+// no relation with gets one made by hand and principal; the empty subject
+// stands for none and makes no relation. 0 is refused by the table.
+void ModifierMatierePref(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  const uint32_t m = Valeur<uint32_t>(a, u"ANumeroMatiere");
+  TypeProfesseur p = ProfesseurLu(a);
+  p.NumeroMatierePref = m;
+  EcrireProfesseur(a, p);
+  if (m == B->XiMatiere()->NumeroMatiereVide() ||
+      B->XiRelationProfMatiere()->ChercherRelation(a.Numero, m) != 0)
+    return;
+  const IPtr<IServiceRelationProfMatiere> s = ServiceRequis<IServiceRelationProfMatiere>(B);
+  uint32_t LRelation = 0;
+  s->Creer(a.Numero, m, true, LRelation);
+  s->ModifierMatierePrincipale(LRelation, true);
 }
 
 }  // namespace tessaron::service_professeur

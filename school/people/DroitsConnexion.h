@@ -93,10 +93,11 @@ std::shared_ptr<ISourceDroitsBase> CreerSourceDroitsBase(TBaseXiSco* ABase);
 
 class TDroitsConnexions : public TObjetInterfacable,
                           public TPontDroitDeKIV,
-                          public TPontDroitDeSCO {
+                          public TPontDroitDeSCO,
+                          public virtual IInvalidationDroitsProfesseurs {
  public:
   TS_CLASSE(TDroitsConnexions, TObjetInterfacable)
-  TS_INTERFACES(IDroitDeKIV, IDroitDeSCO)
+  TS_INTERFACES(IDroitDeKIV, IDroitDeSCO, IInvalidationDroitsProfesseurs)
   explicit TDroitsConnexions(TEnvironnementDroits AEnv);
 
   // The server's own user: the users table's supervisor record with
@@ -112,7 +113,7 @@ class TDroitsConnexions : public TObjetInterfacable,
   // The open connections of that users-base user, or of that teacher, or
   // all of them, computed again before their next question.
   void InvaliderUtilisateur(uint32_t ANumeroUtilisateur);
-  void InvaliderProfesseur(uint32_t ANumeroProfesseur);
+  void InvaliderProfesseur(uint32_t ANumeroProfesseur) override;
   void InvaliderProfesseurs();
   void InvaliderTout();
   // The base closes: every rights object lets go of it, and reads the base

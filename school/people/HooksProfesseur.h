@@ -128,6 +128,9 @@ void SubstituerDisciplines(TAppelDeclare& AAppel);
 IPtr<IResultat> OterDisciplines(TBaseXiSco* ABase, uint32_t AProfesseur,
                                 std::span<const uint32_t> ADisciplines,
                                 TypeOptionOperationTableau AOption);
+// The preferred subject, with a relation to it made by hand and principal
+// when the teacher has none (the empty subject: none made).
+void ModifierMatierePref(TAppelDeclare& AAppel);
 
 }  // namespace service_professeur
 }  // namespace tessaron

@@ -4,10 +4,9 @@
 // from every record that points to it, through each owner's service under
 // OOT_AnnulerSiErreur, in the order of the steps below: the records get
 // discipline 0, the teachers' lists lose it, the inspectors' relations to
-// it are deleted (the inspectors stay). A service is needed only when some
-// record of its table points to the discipline; one the base does not
-// serve yet raises "Service non recensé", and any refusal undoes the whole
-// deletion. Deletions are an administrator's (checked at dispatch). Main
+// it are deleted (the inspectors stay). A service is called only when
+// some record of its table points to the discipline; any refusal undoes
+// the whole deletion. Deletions are an administrator's (checked at dispatch). Main
 // thread only.
 #include <cstdint>
 #include <functional>
@@ -15,11 +14,8 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
-#include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
-#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/forecast/ServiceSco_ProfesseurPrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_RelationDisciplineStructurePRV.h"
 #include "school/interfaces/forecast/ServiceSco_ServicePrevisionnel.h"

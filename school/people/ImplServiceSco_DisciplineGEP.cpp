@@ -1,9 +1,9 @@
 // The GEP disciplines service of a base (IServiceDisciplineGEP), called by
 // the clients and the imports. A deletion first detaches the GEP
 // discipline from the base's disciplines through their service, then from
-// the GEP teachers' relations and GEP teaching services through theirs,
-// under OOT_AnnulerSiErreur (a service the base does not serve yet, when
-// records of its table point to the GEP discipline: "Service non
+// the GEP teachers' relations (deleted) and GEP teaching services through
+// theirs, under OOT_AnnulerSiErreur (the GEP teaching services are not
+// served yet: when some point to the GEP discipline, "Service non
 // recensé"); any refusal undoes the whole deletion. The base's disciplines
 // stay, without GEP discipline. Rights are checked at dispatch. Main
 // thread only.
@@ -17,6 +17,7 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/structure/ServiceSco_Discipline.h"
 #include "school/interfaces/structure/ServiceSco_DisciplineGEP.h"
+#include "school/interfaces/structure/ServiceSco_RelationProfesseurGEPDisciplineGEP.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/model/structure/TableSco_RelationProfesseurGEPDisciplineGEP.h"
@@ -39,10 +40,11 @@ void DetacherDisciplineGEP(TAppelDeclare& a) {
   if (auto l = ArticlesDontChampVaut(B->XiDiscipline(), u"NumeroDisciplineGEP", a.Numero);
       !l.empty())
     ServiceRequis<IServiceDiscipline>(B)->ModifierDisciplineGEPTableau(l, 0, OOT_AnnulerSiErreur);
-  if (!ArticlesDontChampVaut(B->XiRelationProfesseurGEPDisciplineGEP(), u"NumeroDisciplineGEP",
-                             a.Numero)
-           .empty())
-    LeverNonRecense(u"IServiceRelationProfesseurGEPDisciplineGEP");
+  if (auto l = ArticlesDontChampVaut(B->XiRelationProfesseurGEPDisciplineGEP(),
+                                     u"NumeroDisciplineGEP", a.Numero);
+      !l.empty())
+    ServiceRequis<IServiceRelationProfesseurGEPDisciplineGEP>(B)->SupprimerTableau(
+        l, OOT_AnnulerSiErreur);
   if (!ArticlesDontChampVaut(B->XiServiceGEP(), u"NumeroDiscipline", a.Numero).empty())
     LeverNonRecense(u"IServiceServiceGEP");
 }

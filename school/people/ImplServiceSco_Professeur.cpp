@@ -36,6 +36,7 @@
 #include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/people/I_DroitDeKIV.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_AutorisationProfesseur.h"
 #include "school/model/people/TableSco_Civilite.h"
@@ -201,9 +202,12 @@ void ModifierSurModele(TAppelDeclare& a) {
   if (Valeur<bool>(a, u"ATenterDeRestaurer"))
     RefuserPassationHistorique(a.Base, LModele.Nom, LModele.Prenom);
   TypeProfesseur r = LModele;
-  GarderChampsProteges(ProfesseurLu(a), r);
+  const TypeProfesseur LAvant = ProfesseurLu(a);
+  GarderChampsProteges(LAvant, r);
   EcrireProfesseur(a, r);
   LModele = ProfesseurLu(a);
+  if (LModele.NumeroAutorisation != LAvant.NumeroAutorisation)
+    InvaliderDroitsProfesseurs({&a.Numero, 1});
 }
 
 // In one level: a refused login undoes the record and the contact details.
@@ -664,6 +668,13 @@ const TDeclarationService& DeclarationServiceProfesseur() {
               .Tableau = true,
               .ControlerParDefaut = false,
               .Remplacer = &service_professeur::OterDiscipline},
+             {.Methode = u"ModifierMatierePref",
+              .Genre = Modification,
+              .Remplacer = &service_professeur::ModifierMatierePref},
+             {.Methode = u"ModifierMatierePrefTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &service_professeur::ModifierMatierePref},
              {.Methode = u"Supprimer",
               .Genre = Suppression,
               .Avant = &AvantSupprimerProfesseur,
@@ -695,6 +706,11 @@ const TDeclarationService& DeclarationServiceProfesseur() {
                                 .Tableau = true,
                                 .ControlerParDefaut = s.Controle});
     }
+    // A teacher given another profile: his open connections compute their
+    // rights again at their next question.
+    for (TOperationDeclaree& o : r.Operations)
+      if (o.Methode == u"ModifierAutorisation" || o.Methode == u"ModifierAutorisationTableau")
+        o.Apres = [](TAppelDeclare& a) { InvaliderDroitsProfesseurs({&a.Numero, 1}); };
     for (const TSetterCoordonnees& s : SettersCoordonnees()) {
       THookDeclare h = [&s](TAppelDeclare& a) { ModifierCoordonneesProfesseur(a, s); };
       r.Operations.push_back({.Methode = s.Methode, .Genre = Modification, .Remplacer = h});
@@ -747,6 +763,8 @@ const TDeclarationService& DeclarationServiceProfesseur() {
          {u"ModifierFonctionProfTableau.ANumeroFonctionProf", ZeroOuExistant},
          {u"ModifierNatureSupport.ANumeroNatureSupport", ZeroOuExistant},
          {u"ModifierNatureSupportTableau.ANumeroNatureSupport", ZeroOuExistant},
+         {u"ModifierMatierePref.ANumeroMatiere", ZeroOuExistant},
+         {u"ModifierMatierePrefTableau.ANumeroMatiere", ZeroOuExistant},
          {u"ModifierDisciplineRecrut.ANumeroDisciplineRecrut", ZeroOuExistant},
          {u"ModifierDisciplineRecrutTableau.ANumeroDisciplineRecrut", ZeroOuExistant}});
     return r;

@@ -6,14 +6,18 @@
 // changed unlocked line goes back to the undistributed state, and the
 // wished teacher's level and subject relations follow the lines that wish
 // him. Walks of the tree visit each line once: a damaged, looping tree ends
-// them. Rights are checked at dispatch. Main thread only.
+// them, journalled. Rights are checked at dispatch. Main thread only.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Ensembles.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/AdminJournal.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/forecast/ServiceSco_ProfesseurPrevisionnel.h"
@@ -38,6 +42,9 @@ namespace service_professeur_previsionnel {
 
 TS_RESOURCESTRING(RS_RegroupementAvecSoiMeme,
                   u"Une ligne ne peut pas être regroupée avec elle-même");
+TS_RESOURCESTRING(
+    RS_ArbrePrevisionnelEnBoucle,
+    u"Prévisionnel des professeurs : l'arbre boucle sur la ligne %d, parcours arrêté");
 
 // The order of a teacher-level relation while a line wishing the teacher
 // has a class of the level, and once none has.
@@ -78,6 +85,17 @@ IPtr<IServiceProfesseurPrevisionnel> Service(TBaseXiSco* B) {
   return ServiceRequis<IServiceProfesseurPrevisionnel>(B);
 }
 
+// A walk of the tree that met a line again: the tree is damaged (a
+// relation made on a model can close a loop), the walk stops there.
+void JournaliserBoucle(uint32_t ALigne) {
+  const UString LTexte = Format(Charger(RS_ArbrePrevisionnelEnBoucle), {int64_t(ALigne)});
+  if (auto j = GetAdminJournalEvenement()) {
+    j->AjouterEvenement(u"TRACE", 2, LTexte);
+    return;
+  }
+  SignalerAnomalie(LTexte);
+}
+
 // The father line of n, 0 when it has none (or one that is no line).
 uint32_t Pere(TBaseXiSco* B, uint32_t n) {
   TXiRelationProfesseurPrevisionnel* r = B->XiRelationProfesseurPrevisionnel();
@@ -90,7 +108,7 @@ uint32_t Pere(TBaseXiSco* B, uint32_t n) {
 // The lines below n, n itself left out when a looping tree brings it back.
 std::vector<uint32_t> Descendants(TBaseXiSco* B, uint32_t n) {
   std::vector<uint32_t> d = B->XiRelationProfesseurPrevisionnel()->EnsembleDescendants(n);
-  std::erase(d, n);
+  if (std::erase(d, n) != 0) JournaliserBoucle(n);
   return d;
 }
 
@@ -191,8 +209,11 @@ void ModifierProfPropose(TAppelDeclare& a) {
 std::vector<uint32_t> LigneEtAncetres(TBaseXiSco* B, uint32_t n) {
   std::vector<uint32_t> LChaine;
   TypeEnsembleCardinal LVus;
-  for (uint32_t x = n; x != 0 && !LVus.Contains(x); x = Pere(B, x)) {
-    LVus.Add(x);
+  for (uint32_t x = n; x != 0; x = Pere(B, x)) {
+    if (!LVus.Add(x)) {
+      JournaliserBoucle(x);
+      break;
+    }
     LChaine.push_back(x);
   }
   return LChaine;
@@ -310,12 +331,16 @@ void Supprimer(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const TypeProfesseurPrevisionnel r = Lire(B, a.Numero);
   TXiRelationProfesseurPrevisionnel* rel = B->XiRelationProfesseurPrevisionnel();
+  // A father's relations below it, and for every line the one that makes
+  // it a child: a father that is itself a child, left in its own father's
+  // relation, could not be deleted.
   std::vector<uint32_t> LRelations;
-  if (EstPere(r)) {
+  if (EstPere(r))
     for (uint32_t x : rel->EnsembleRelationsDescendantes(a.Numero)) LRelations.push_back(x);
-  } else if (const uint32_t LRelation = rel->ChercherRelationDuFils(a.Numero)) {
+  if (const uint32_t LRelation = rel->ChercherRelationDuFils(a.Numero);
+      LRelation != 0 &&
+      std::find(LRelations.begin(), LRelations.end(), LRelation) == LRelations.end())
     LRelations.push_back(LRelation);
-  }
   if (!LRelations.empty())
     ServiceRequis<IServiceRelationProfesseurPrevisionnel>(B)->SupprimerTableau(LRelations, false,
                                                                                OOT_AnnulerSiErreur);

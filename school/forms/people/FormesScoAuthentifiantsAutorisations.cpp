@@ -6,12 +6,14 @@
 
 #include "database/BaseXi.h"
 #include "database/MotDePasseChiffre.h"
+#include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
+#include "school/interfaces/people/ServiceSco_AutorisationPersonnel.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 
 namespace tessaron {
@@ -245,8 +247,9 @@ TS_FORME_AUTORISATION_PERSONNEL(AutorisationPersonnelScoAvant2200, false)
 TS_FORME_AUTORISATION_PERSONNEL(AutorisationPersonnelScoAvant2100, false)
 #undef TS_FORME_AUTORISATION_PERSONNEL
 
-// "Profil 1": claimed or created only when creation is allowed, then kept
-// by the table as its protected predefined profile.
+// "Profil 1": claimed or created through the profiles' service only when
+// creation is allowed, then kept by the table as its protected predefined
+// profile.
 class TGestionnaireArticlesInitiauxAutorisationPersonnel
     : public TGestionnaireArticlesInitiauxNebrix {
  public:
@@ -254,6 +257,7 @@ class TGestionnaireArticlesInitiauxAutorisationPersonnel
   void CreerArticlesInitiaux(bool ARechercheSeule) override {
     TXiAutorisationPersonnel* t = FBaseXiSco->XiAutorisationPersonnel();
     if (!t) return;
+    TBaseXiSco* b = FBaseXiSco;
     TArticleInitial<TypeAutorisationPersonnel> a;
     a.Cle = OCAPe_Pre_Profil1;
     a.Origine = [](const TypeAutorisationPersonnel& r) {
@@ -261,14 +265,16 @@ class TGestionnaireArticlesInitiauxAutorisationPersonnel
     };
     a.Libelle = [](const TypeAutorisationPersonnel& r) -> const UString& { return r.Libelle; };
     a.LibelleAttendu = CLibelleProfil1;
-    a.Reprendre = [t](uint32_t n, TypeAutorisationPersonnel& r) {
+    a.Reprendre = [b](uint32_t n, TypeAutorisationPersonnel& r) {
       r.OrigineCreation = OCAPe_Pre_Profil1;
-      t->Modifier(n, r);
+      ServiceRequis<IServiceAutorisationPersonnel>(b)->Modifier(n, r);
     };
-    a.Creer = [t](TypeAutorisationPersonnel& r) -> uint32_t {
+    a.Creer = [b](TypeAutorisationPersonnel& r) -> uint32_t {
       r.OrigineCreation = OCAPe_Pre_Profil1;
       r.Libelle = CLibelleProfil1;
-      return t->CreerArticle(r);
+      uint32_t n = 0;
+      ServiceRequis<IServiceAutorisationPersonnel>(b)->CreerSurModele(r, n);
+      return n;
     };
     const uint32_t n =
         TrouverOuCreerArticleInitial<TypeAutorisationPersonnel>(t, a, ARechercheSeule);

@@ -26,6 +26,7 @@
 #include "school/forms/settings/FormesScoImportsCopies.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/tests/FormesScoGroupesEssai.h"
+#include "school/forms/tests/ProfilsPersonnelEssai.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -592,6 +593,7 @@ TEST(FormesScoAutorisationPersonnel, ConversionDesRubriquesAnciennes) {
 
 TEST(FormesScoAutorisationPersonnel, Profil1ReclameSeulementSiLaCreationEstPermiseEtProtege) {
   TBaseFormesScoEssai b(DeclarationsAbsencesAuthentification());
+  essai_formes::TProfilsPersonnelEssai LProfils(b.Xi());
   b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
   TXiAutorisationPersonnel* t = b.Xi()->XiAutorisationPersonnel();
   TypeAutorisationPersonnel p;
@@ -607,12 +609,15 @@ TEST(FormesScoAutorisationPersonnel, Profil1ReclameSeulementSiLaCreationEstPermi
   EXPECT_EQ(t->ProfilPredefini(), n);
   EXPECT_FALSE(t->PeutModifier(n));
   EXPECT_FALSE(t->PeutSupprimer(n));
+  EXPECT_EQ(LProfils.Appels, std::vector<std::string>{"Modifier Profil 1"})
+      << "claimed through the service";
 }
 
 // --- Initial records of a new base.
 
 TEST(FormesScoInitiaux, NouvelleBase) {
   TBaseFormesScoEssai b(DeclarationsAbsencesAuthentification());
+  essai_formes::TProfilsPersonnelEssai LProfils(b.Xi());
   b.Nouvelle();
   TXiCivilite* c = b.Xi()->XiCivilite();
   ASSERT_EQ(c->NbArticles(), 4);

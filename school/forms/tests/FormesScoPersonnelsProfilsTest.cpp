@@ -1,6 +1,7 @@
 // The staff's rights profiles, functions, members and user copies in a
 // school base: the predefined profile ensured and protected at every
-// initial-rows step, also after the table was emptied, and given to new
+// initial-rows step (made through its service), also after the table was
+// emptied, and given to new
 // members; the older layouts of the rights converted; a base holding them
 // written to a file and read back with the same articles.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/people/FormesScoAuthentifiantsAutorisations.h"
 #include "school/forms/tests/FormesScoEssai.h"
+#include "school/forms/tests/ProfilsPersonnelEssai.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/TablesScoAdministration.h"
@@ -26,6 +28,7 @@ using namespace essai;
 
 TEST(FormesPersonnelsProfils, Profil1AssureEtProtegeAChaquePassage) {
   TBaseFormesScoEssai b;
+  essai_formes::TProfilsPersonnelEssai LProfils(b.Xi());
   b.Nouvelle();
   TXiAutorisationPersonnel* t = b.Xi()->XiAutorisationPersonnel();
   for (int LPassage = 0; LPassage < 3; ++LPassage) {
@@ -54,6 +57,9 @@ TEST(FormesPersonnelsProfils, Profil1AssureEtProtegeAChaquePassage) {
     b.Xi()->XiPersonnel()->ValeursParDefaut(m);
     EXPECT_EQ(m.NumeroAutorisation, p);
   }
+  // Made through the profiles' service, at the first pass and once emptied.
+  EXPECT_EQ(LProfils.Appels,
+            (std::vector<std::string>{"CreerSurModele Profil 1", "CreerSurModele Profil 1"}));
 }
 
 // Every right of a rubric (nested records included) set to AValeur.
@@ -153,6 +159,7 @@ TEST_F(FormesPersonnelsFichier, EcritsEtRelusALIdentique) {
   TypeCopieUtilisateur LCopie;
   {
     TBaseFormesScoEssai w;
+    essai_formes::TProfilsPersonnelEssai LProfils(w.Xi());
     w.Nouvelle();
     TBaseXiSco* x = w.Xi();
     x->XiAutorisationPersonnel()->ValeursParDefaut(LProfil);
@@ -193,6 +200,7 @@ TEST_F(FormesPersonnelsFichier, EcritsEtRelusALIdentique) {
     ASSERT_FALSE(e) << ArbreErreurs(e);
   }
   TBaseFormesScoEssai r;
+  essai_formes::TProfilsPersonnelEssai LProfils(r.Xi());
   const IPtr<IErreur> e = r.Lire(LFichier);
   ASSERT_FALSE(e) << ArbreErreurs(e);
   TBaseXiSco* x = r.Xi();

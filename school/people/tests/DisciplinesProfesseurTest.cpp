@@ -3,18 +3,22 @@
 // an hour that no double sums exactly), the substitution of a whole list,
 // the empty list, the only discipline that follows its quota, the quota
 // given capped, the refusals (lengths that differ, a discipline the teacher
-// lacks), and the removal undone whole when a forecast line was proposed
-// for it and the forecast is not served; the career setters' checks.
+// lacks), the forecast lines proposed to him for a discipline he loses
+// given back; the preferred subject and its relation; the career setters'
+// checks.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
+#include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/people/TableSco_RelationProfesseurDiscipline.h"
 #include "school/model/people/TableSco_Statut.h"
 #include "school/model/structure/TableSco_Discipline.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/people/tests/ProfesseurEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 
@@ -28,6 +32,21 @@ using D = std::vector<TypeDuree>;
 
 TypeDuree H(double AHeures) {
   return TypeDuree(AHeures / 24.0);
+}
+
+// A forecast line wishing and proposing AProfesseur for the discipline,
+// attributed.
+uint32_t LignePrevisionnelle(TProfesseursEssai& E, uint32_t AProfesseur, uint32_t ADiscipline,
+                             bool AProfDeLaDiscipline) {
+  TypeProfesseurPrevisionnel f;
+  E.Base->XiProfesseurPrevisionnel()->ValeursParDefaut(f);
+  f.NumeroProfSouhaite = AProfesseur;
+  f.NumeroProfPropose = AProfesseur;
+  f.NumeroDiscipline = ADiscipline;
+  f.ProfDeLaDiscipline = AProfDeLaDiscipline;
+  f.EtatService = EnEchecRepart;
+  f.CauseEchec = ceHSMaxProfAtteint;
+  return E.Refs.Creer(E.Base->XiProfesseurPrevisionnel(), f);
 }
 
 class DisciplinesProfesseur : public ::testing::Test {
@@ -93,8 +112,13 @@ TEST_F(DisciplinesProfesseur, SubstituerFaitDeLaListeToutesSesDisciplines) {
   TypeProfesseur r = E.Prof(p);
   r.QuotiteServiceRendu = H(5);
   E.Base->XiProfesseur()->Modifier(p, r);
+  const uint32_t LPourA = LignePrevisionnelle(E, p, Dis(u'A'), true);
+  const uint32_t LPourB = LignePrevisionnelle(E, p, Dis(u'B'), true);
   S()->SubstituerDisciplinesParDisciplineNumeros(p, V{Dis(u'B'), Dis(u'C')}, D{H(1), H(2)}, true);
   EXPECT_EQ(Apports(p), (std::map<uint32_t, double>{{Dis(u'B'), 1}, {Dis(u'C'), 2}}));
+  EXPECT_EQ(E.Base->XiProfesseurPrevisionnel()->Article(LPourA).NumeroProfPropose, 0u)
+      << "A's forecast line given back";
+  EXPECT_EQ(E.Base->XiProfesseurPrevisionnel()->Article(LPourB).NumeroProfPropose, p);
   EXPECT_NEAR(Quota(p), 3, 1e-9);
   EXPECT_NEAR(double(E.Prof(p).QuotiteServiceRendu) * 24, 3, 1e-9);
   // The empty list takes every discipline, the quota to zero.
@@ -128,22 +152,66 @@ TEST_F(DisciplinesProfesseur, LaSeuleDisciplineSuitSonQuota) {
 
 TEST_F(DisciplinesProfesseur, OterUneDiscipline) {
   const uint32_t p = AvecDisciplines({{u'A', 2}, {u'B', 3}}, 5);
+  const uint32_t q = AvecDisciplines({{u'B', 1}}, 1);
   EXPECT_EQ(Refus([&] { S()->OterDiscipline(p, Dis(u'C')); }), "Suppression impossible");
   EXPECT_EQ(Refus([&] { S()->OterDiscipline(p, 0); }), "Article inexistant");
   EXPECT_EQ(S()->OterDisciplines(p, V{}, OOT_AnnulerSiErreur), nullptr);
-  // A forecast line proposed to him for B: the forecast's service is not
-  // served, so the removal is undone whole.
-  TypeProfesseurPrevisionnel f;
-  E.Base->XiProfesseurPrevisionnel()->ValeursParDefaut(f);
-  f.NumeroProfPropose = p;
-  f.NumeroDiscipline = Dis(u'B');
-  f.ProfDeLaDiscipline = true;
-  E.Refs.Creer(E.Base->XiProfesseurPrevisionnel(), f);
-  EXPECT_NE(Refus([&] { S()->OterDiscipline(p, Dis(u'B')); }), "(rien)");
-  EXPECT_EQ(Apports(p).size(), 2u);
-  S()->OterDiscipline(p, Dis(u'A'));
-  EXPECT_EQ(Apports(p), (std::map<uint32_t, double>{{Dis(u'B'), 3}}));
+  // The forecast lines proposed to him for B go back to the undistributed
+  // state without teachers; a line that does not require B's teacher, and
+  // another teacher's line, stay.
+  const uint32_t LLibere = LignePrevisionnelle(E, p, Dis(u'B'), true);
+  const uint32_t LSansExigence = LignePrevisionnelle(E, p, Dis(u'B'), false);
+  const uint32_t LAutreProf = LignePrevisionnelle(E, q, Dis(u'B'), true);
+  S()->OterDiscipline(p, Dis(u'B'));
+  EXPECT_EQ(Apports(p), (std::map<uint32_t, double>{{Dis(u'A'), 2}}));
   EXPECT_NEAR(Quota(p), 5, 1e-9);  // the quotas stay
+  const TypeProfesseurPrevisionnel& l = E.Base->XiProfesseurPrevisionnel()->Article(LLibere);
+  EXPECT_EQ(l.EtatService, NonAttribue);
+  EXPECT_EQ(l.CauseEchec, ceInconnu);
+  EXPECT_EQ(l.NumeroProfSouhaite, 0u);
+  EXPECT_EQ(l.NumeroProfPropose, 0u);
+  for (uint32_t n : {LSansExigence, LAutreProf}) {
+    EXPECT_EQ(E.Base->XiProfesseurPrevisionnel()->Article(n).EtatService, EnEchecRepart);
+    EXPECT_NE(E.Base->XiProfesseurPrevisionnel()->Article(n).NumeroProfPropose, 0u);
+  }
+}
+
+// A subject he has no relation with gets one made by hand and principal;
+// one he has keeps its relation as it is; the empty subject makes none;
+// 0 and an unknown subject are refused, the field kept.
+TEST_F(DisciplinesProfesseur, LaMatierePrefereeEtSaRelation) {
+  auto Matiere = [&](const char16_t* ACode) {
+    TypeMatiere m;
+    E.Base->XiMatiere()->ValeursParDefaut(m);
+    m.Code = ACode;
+    m.Libelle = ACode;
+    return E.Refs.Creer(E.Base->XiMatiere(), m);
+  };
+  const uint32_t p = E.Creer(u"Prefere");
+  const uint32_t LNouvelle = Matiere(u"HIST"), LConnue = Matiere(u"GEO");
+  TXiRelationProfMatiere* rel = E.Base->XiRelationProfMatiere();
+  uint32_t LRelationConnue = 0;
+  E.Service<IServiceRelationProfMatiere>()->Creer(p, LConnue, false, LRelationConnue);
+
+  S()->ModifierMatierePref(p, LNouvelle);
+  EXPECT_EQ(E.Prof(p).NumeroMatierePref, LNouvelle);
+  const uint32_t LFaite = rel->ChercherRelation(p, LNouvelle);
+  ASSERT_NE(LFaite, 0u);
+  EXPECT_TRUE(rel->Article(LFaite).CreationManuelle);
+  EXPECT_TRUE(rel->Article(LFaite).MatierePrincipale);
+
+  S()->ModifierMatierePref(p, LConnue);
+  EXPECT_EQ(E.Prof(p).NumeroMatierePref, LConnue);
+  EXPECT_FALSE(rel->Article(LRelationConnue).CreationManuelle);
+  EXPECT_FALSE(rel->Article(LRelationConnue).MatierePrincipale);
+
+  const size_t LAvant = rel->ListerParProf(p).size();
+  S()->ModifierMatierePref(p, E.Base->XiMatiere()->NumeroMatiereVide());
+  EXPECT_EQ(rel->ListerParProf(p).size(), LAvant) << "the empty subject stands for none";
+  EXPECT_EQ(Refus([&] { S()->ModifierMatierePref(p, E.Base->XiMatiere()->DernierIdent() + 9); }),
+            "Article inexistant");
+  EXPECT_NE(Refus([&] { S()->ModifierMatierePref(p, 0); }), "(rien)");
+  EXPECT_EQ(E.Prof(p).NumeroMatierePref, E.Base->XiMatiere()->NumeroMatiereVide());
 }
 
 TEST_F(DisciplinesProfesseur, LesChampsDeCarriereControlentLeursReferences) {

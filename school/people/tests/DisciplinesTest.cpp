@@ -1,10 +1,13 @@
 // The disciplines and GEP disciplines services: a deletion detaches the
 // discipline from a teacher's list and from another's recruitment field,
-// deletes the inspectors' relations and keeps the inspectors, and detaches
-// the forecast lines; EstSupprimable by use; SupprimerNonUtilisees; a GEP discipline's
-// deletion keeps the disciplines matched with it.
+// deletes the inspectors' relations and keeps the inspectors, takes it
+// from the forecast lines, and is undone whole when a step refuses;
+// EstSupprimable by use; SupprimerNonUtilisees; a GEP discipline's
+// deletion keeps the disciplines matched with it and deletes the GEP
+// teachers' relations to it.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,13 +15,12 @@
 #include "school/interfaces/structure/ServiceSco_Discipline.h"
 #include "school/interfaces/structure/ServiceSco_DisciplineGEP.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
-#include "school/model/forecast/TableSco_StructurePRV.h"
 #include "school/model/people/TableSco_InspecteurPedagogique.h"
 #include "school/model/people/TableSco_RelationInspecteurDiscipline.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/model/structure/TableSco_Matiere.h"
-#include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_RelationProfesseurGEPDisciplineGEP.h"
 #include "school/people/tests/ProfesseurEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 
@@ -76,33 +78,52 @@ TEST_F(Disciplines, SupprimerDetacheProfesseursEtInspecteurs) {
   EXPECT_EQ(Refus([&] { S()->Supprimer(d); }), "Article inexistant");
 }
 
-// The forecast teacher lines and the PRV structures lose the discipline
-// through their services.
-TEST_F(Disciplines, LesPrevisionsPerdentLaDiscipline) {
-  const uint32_t d = Creer(u"Arts");
+// The inspectors' relations refused at the deletion's last step.
+class TInspecteursRefusantEssai : public essai_structure::TDouble,
+                                  public TNonApplicable_IServiceRelationInspecteurDiscipline {
+ public:
+  TS_CLASSE(TInspecteursRefusantEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceRelationInspecteurDiscipline)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("RelationInspecteurDiscipline.SupprimerTableau");
+    throw Exception(u"refusé par le double");
+  }
+};
+
+// A forecast line of the discipline loses it; a refusal at the last step
+// undoes the whole deletion: the line, the teachers' list and recruitment
+// keep the discipline.
+TEST_F(Disciplines, LePrevisionnelDetacheEtUnRefusAnnuleTout) {
+  const uint32_t d = Creer(u"Arts"), e = Creer(u"Musique");
   const uint32_t p = E.Creer(u"Recrue");
   E.Profs()->ModifierDisciplineRecrut(p, d);
-  TypeProfesseurPrevisionnel f;
-  E.Base->XiProfesseurPrevisionnel()->ValeursParDefaut(f);
-  f.NumeroDiscipline = d;
-  const uint32_t LLigne = E.Refs.Creer(E.Base->XiProfesseurPrevisionnel(), f);
-  TypeNiveau n;
-  E.Base->XiNiveau()->ValeursParDefaut(n);
-  n.Libelle = u"3e";
-  TypeMatiere m;
-  E.Base->XiMatiere()->ValeursParDefaut(m);
-  m.Code = m.Libelle = u"ARTS";
-  TypeStructurePRV s;
-  E.Base->XiStructurePRV()->ValeursParDefaut(s);
-  s.NumeroNiveau = E.Refs.Creer(E.Base->XiNiveau(), n);
-  s.NumeroMatiere = s.NumeroSousMatiere = E.Refs.Creer(E.Base->XiMatiere(), m);
-  s.NumeroDiscipline = d;
-  const uint32_t LStructure = E.Refs.Creer(E.Base->XiStructurePRV(), s);
-  S()->Supprimer(d);
-  EXPECT_FALSE(T()->ArticleExiste(d));
-  EXPECT_EQ(E.Base->XiProfesseurPrevisionnel()->Article(LLigne).NumeroDiscipline, 0u);
-  EXPECT_EQ(E.Base->XiStructurePRV()->Article(LStructure).NumeroDiscipline, 0u);
-  EXPECT_EQ(E.Prof(p).NumeroDisciplineRecrut, 0u);
+  uint32_t r = 0;
+  E.Profs()->AjouterDiscipline(p, d, TypeDuree(0.1), r);
+  auto Ligne = [&](uint32_t ADiscipline) {
+    TypeProfesseurPrevisionnel f;
+    E.Base->XiProfesseurPrevisionnel()->ValeursParDefaut(f);
+    f.NumeroDiscipline = ADiscipline;
+    f.ProfDeLaDiscipline = true;
+    return E.Refs.Creer(E.Base->XiProfesseurPrevisionnel(), f);
+  };
+  const uint32_t LLigneE = Ligne(e), LLigneD = Ligne(d);
+  S()->Supprimer(e);
+  EXPECT_FALSE(T()->ArticleExiste(e));
+  EXPECT_EQ(E.Base->XiProfesseurPrevisionnel()->Article(LLigneE).NumeroDiscipline, 0u);
+
+  const uint32_t i = Inspecteur(u"Inspecteur");
+  uint32_t ri = 0;
+  E.Service<IServiceRelationInspecteurDiscipline>()->Creer(i, d, ri);
+  essai_structure::SubstituerDouble<IServiceRelationInspecteurDiscipline,
+                                    TInspecteursRefusantEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  EXPECT_EQ(Refus([&] { S()->Supprimer(d); }), "refusé par le double");
+  EXPECT_TRUE(T()->ArticleExiste(d));
+  EXPECT_EQ(E.Base->XiProfesseurPrevisionnel()->Article(LLigneD).NumeroDiscipline, d);
+  EXPECT_NE(E.Base->XiRelationProfesseurDiscipline()->ChercherRelation(p, d), 0u);
+  EXPECT_EQ(E.Prof(p).NumeroDisciplineRecrut, d);
+  EXPECT_TRUE(E.Base->XiRelationInspecteurDiscipline()->ArticleExiste(ri));
 }
 
 TEST_F(Disciplines, EstSupprimableSelonSonUsageEtSupprimerNonUtilisees) {
@@ -137,8 +158,14 @@ TEST_F(Disciplines, UneDisciplineGEPSupprimeeLaisseLesDisciplines) {
   EXPECT_EQ(Refus([&] { S()->ModifierDisciplineGEP(d, g + 50); }), "Article inexistant");
   S()->ModifierDisciplineGEP(d, g);
   EXPECT_EQ(T()->Article(d).NumeroDisciplineGEP, g);
+  // A GEP teacher's relation to it goes with it.
+  TypeRelationProfesseurGEPDisciplineGEP LRelation;
+  LRelation.NumeroDisciplineGEP = g;
+  const uint32_t LRelationGEP =
+      E.Refs.Creer(E.Base->XiRelationProfesseurGEPDisciplineGEP(), LRelation);
   E.Service<IServiceDisciplineGEP>()->Supprimer(g);
   EXPECT_FALSE(E.Base->XiDisciplineGEP()->ArticleExiste(g));
+  EXPECT_FALSE(E.Base->XiRelationProfesseurGEPDisciplineGEP()->ArticleExiste(LRelationGEP));
   EXPECT_TRUE(T()->ArticleExiste(d));
   EXPECT_EQ(T()->Article(d).NumeroDisciplineGEP, 0u);
 }

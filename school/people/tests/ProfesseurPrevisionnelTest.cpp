@@ -1,18 +1,25 @@
 // The forecast teacher lines: what the wished teacher gets at creation and
 // loses at deletion, durations climbing the tree as differences, a
-// father's proposal reaching the lines below it, the grouping of two lines,
-// the relation service's upkeep of the father, a looping tree that the
-// walks end, and the principal subjects the forecast gives a teacher.
+// father's proposal reaching the lines below it, the grouping of two lines
+// (already grouped, a father dissolved), the levels and discipline a line
+// gets at creation, the relation service's upkeep of the father, a looping
+// tree that the walks end and journal, and the principal subjects the
+// forecast gives a teacher.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "essais/ReglagesEssai.h"
+#include "foundation/noyau/Chaine.h"
 #include "school/interfaces/forecast/ServiceSco_ProfesseurPrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_RelationProfesseurPrevisionnel.h"
 #include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
+#include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
 #include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
 #include "school/model/forecast/TableSco_ClassePrev.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
@@ -22,6 +29,7 @@
 #include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/people/TableSco_RelationProfNiveau.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -193,8 +201,177 @@ TEST_F(ProfesseursPrevisionnels, LesLiensEtLeurPere) {
   EXPECT_EQ(Pere(b), 0u);
 }
 
-// Two father lines each the other's child: the walks up and down end.
+// Two levels at creation: the level without relation gets one of order 1,
+// the one related by hand keeps its order. Without wished teacher the
+// discipline is the alignment's only one, none when its subjects have two.
+TEST_F(ProfesseursPrevisionnels, CreerNiveauxEtDiscipline) {
+  TypeNiveau n;
+  B()->XiNiveau()->ValeursParDefaut(n);
+  n.Libelle = u"Première essai";
+  const uint32_t LNiveau2 = E.Refs.Creer(B()->XiNiveau(), n);
+  TypeClassePrev c;
+  B()->XiClassePrev()->ValeursParDefaut(c);
+  c.Nom = u"1ère A";
+  c.NumeroNiveau = LNiveau2;
+  const uint32_t LClasse2 = E.Refs.Creer(B()->XiClassePrev(), c);
+  auto Discipline = [&](const char16_t* ANom) {
+    TypeDiscipline d;
+    B()->XiDiscipline()->ValeursParDefaut(d);
+    d.Nom = ANom;
+    d.Libelle = ANom;
+    return E.Refs.Creer(B()->XiDiscipline(), d);
+  };
+  const uint32_t D1 = Discipline(u"D1"), D2 = Discipline(u"D2");
+  TypeMatiere m = B()->XiMatiere()->Article(Matiere);
+  m.NumeroDiscipline = D1;
+  B()->XiMatiere()->Modifier(Matiere, m);
+  TypeServicePrevisionnel sp;
+  B()->XiServicePrevisionnel()->ValeursParDefaut(sp);
+  sp.NumeroAlignementMatiere = Alignement;
+  sp.NumeroClassePrev = LClasse2;
+  sp.NumeroMatiere = Matiere;
+  const uint32_t LService2 = E.Refs.Creer(B()->XiServicePrevisionnel(), sp);
+  uint32_t LManuelle = 0;
+  E.Service<IServiceRelationProfNiveau>()->Creer(Prof, Niveau, 5, true, LManuelle);
+
+  uint32_t a = 0;
+  S()->Creer(Alignement, 0, Prof, a);
+  EXPECT_EQ(OrdreNiveau(), 5) << "made by hand";
+  const uint32_t LRelation2 = B()->XiRelationProfNiveau()->ChercherRelation(Prof, LNiveau2);
+  ASSERT_NE(LRelation2, 0u);
+  EXPECT_EQ(B()->XiRelationProfNiveau()->Article(LRelation2).Ordre, 1);
+  EXPECT_FALSE(B()->XiRelationProfNiveau()->Article(LRelation2).CreationManuelle);
+
+  uint32_t b = 0;
+  S()->Creer(Alignement, 0, 0, b);
+  EXPECT_EQ(L(b).NumeroDiscipline, D1);
+  EXPECT_TRUE(L(b).ProfDeLaDiscipline);
+  // A second subject of another discipline on the alignment: none chosen.
+  TypeMatiere m2;
+  B()->XiMatiere()->ValeursParDefaut(m2);
+  m2.Code = u"PHYS";
+  m2.Libelle = u"Physique";
+  m2.NumeroDiscipline = D2;
+  sp = B()->XiServicePrevisionnel()->Article(LService2);
+  sp.NumeroMatiere = E.Refs.Creer(B()->XiMatiere(), m2);
+  B()->XiServicePrevisionnel()->Modifier(LService2, sp);
+  uint32_t c2 = 0;
+  S()->Creer(Alignement, 0, 0, c2);
+  EXPECT_EQ(L(c2).NumeroDiscipline, 0u);
+  EXPECT_FALSE(L(c2).ProfDeLaDiscipline);
+}
+
+// What a duration change and a grouping do to a tree g > f > (a, b), g > e,
+// with a line h alone: each case on a tree of its own.
+TEST_F(ProfesseursPrevisionnels, DureesEtRegroupementsParCas) {
+  struct TArbre {
+    uint32_t g, f, a, b, e, h;
+  };
+  auto Construire = [&] {
+    auto Pere = [&](double ADuree) {
+      TypeProfesseurPrevisionnel r;
+      B()->XiProfesseurPrevisionnel()->ValeursParDefaut(r);
+      r.Duree = TypeDuree(ADuree);
+      r.EtatService = Attribue;
+      r.NumeroProfPropose = Prof;
+      uint32_t n = 0;
+      S()->CreerSurModele(r, n);
+      return n;
+    };
+    // f holds 2.5 h, not its children's 3 h: a change floors it at zero.
+    TArbre t{Pere(5 * H),
+             Pere(2.5 * H),
+             Ligne(2 * H, Attribue),
+             Ligne(1 * H, Attribue),
+             Ligne(2 * H, Attribue),
+             Ligne(1 * H, Attribue)};
+    auto R = E.Service<IServiceRelationProfesseurPrevisionnel>();
+    uint32_t x = 0;
+    for (auto [p, c] : {std::pair{t.g, t.f}, {t.f, t.a}, {t.f, t.b}, {t.g, t.e}}) R->Creer(p, c, x);
+    return t;
+  };
+  struct TCas {
+    const char* Nom;
+    std::function<void(const TArbre&)> Faire;
+    // The tree, and how many lines and relations the base held before.
+    std::function<void(const TArbre&, int32_t, int32_t)> Verifier;
+  };
+  const TCas KCas[] = {
+      {"-3 h on a: a and f floored at zero, g gets the whole difference",
+       [&](const TArbre& t) { S()->ModifierDuree(t.a, TypeDuree(-3 * H)); },
+       [&](const TArbre& t, int32_t, int32_t) {
+         EXPECT_DOUBLE_EQ(Duree(t.a), 0);
+         EXPECT_DOUBLE_EQ(Duree(t.f), 0);
+         EXPECT_DOUBLE_EQ(Duree(t.g), 2);
+         for (uint32_t n : {t.a, t.f, t.g, t.b, t.e}) EXPECT_EQ(L(n).NumeroProfPropose, 0u);
+         EXPECT_EQ(L(t.a).EtatService, NonAttribue);
+         EXPECT_EQ(L(t.g).EtatService, NonAttribue);
+         EXPECT_EQ(L(t.h).NumeroProfPropose, Prof) << "outside the tree";
+       }},
+      {"a locked line alone changes its duration only",
+       [&](const TArbre& t) {
+         S()->ModifierEtatServiceEtProfs(t.h, VerrouilleRepart, ceInconnu, 0, Prof);
+         S()->ModifierDuree(t.h, TypeDuree(2 * H));
+       },
+       [&](const TArbre& t, int32_t, int32_t) {
+         EXPECT_DOUBLE_EQ(Duree(t.h), 3);
+         EXPECT_EQ(L(t.h).EtatService, VerrouilleRepart);
+         EXPECT_EQ(L(t.h).NumeroProfPropose, Prof);
+       }},
+      {"InitialiserDuree to the current duration changes nothing",
+       [&](const TArbre& t) { S()->InitialiserDuree(t.a, TypeDuree(2 * H)); },
+       [&](const TArbre& t, int32_t, int32_t) {
+         EXPECT_DOUBLE_EQ(Duree(t.a), 2);
+         EXPECT_DOUBLE_EQ(Duree(t.g), 5);
+         EXPECT_EQ(L(t.a).EtatService, Attribue);
+         EXPECT_EQ(L(t.f).NumeroProfPropose, Prof);
+       }},
+      {"two lines of the same father: nothing changes",
+       [&](const TArbre& t) { S()->Regroupement(t.a, t.b); },
+       [&](const TArbre& t, int32_t ALignes, int32_t ARelations) {
+         EXPECT_EQ(Pere(t.a), t.f);
+         EXPECT_EQ(Pere(t.b), t.f);
+         EXPECT_EQ(B()->XiProfesseurPrevisionnel()->NbArticles(), ALignes);
+         EXPECT_EQ(B()->XiRelationProfesseurPrevisionnel()->NbArticles(), ARelations);
+         EXPECT_DOUBLE_EQ(Duree(t.f), 2.5);
+         EXPECT_EQ(L(t.a).EtatService, Attribue);
+       }},
+      {"a father first: dissolved, each line below it grouped with the other",
+       [&](const TArbre& t) { S()->Regroupement(t.f, t.h); },
+       [&](const TArbre& t, int32_t, int32_t) {
+         // (f's number may be the new father's: the table reuses it.)
+         const uint32_t LNouveau = Pere(t.h);
+         ASSERT_NE(LNouveau, 0u);
+         EXPECT_NE(LNouveau, t.g);
+         EXPECT_EQ(Pere(LNouveau), 0u) << "f left g";
+         EXPECT_EQ(Pere(t.a), LNouveau);
+         EXPECT_EQ(Pere(t.b), LNouveau);
+         EXPECT_DOUBLE_EQ(Duree(LNouveau), 4) << "a, h, then b joining";
+         EXPECT_EQ(Pere(t.e), t.g) << "g keeps its other child";
+         EXPECT_DOUBLE_EQ(Duree(t.g), 2) << "and its duration";
+       }},
+  };
+  for (const TCas& c : KCas) {
+    SCOPED_TRACE(c.Nom);
+    const TArbre t = Construire();
+    const int32_t LLignes = B()->XiProfesseurPrevisionnel()->NbArticles();
+    const int32_t LRelations = B()->XiRelationProfesseurPrevisionnel()->NbArticles();
+    c.Faire(t);
+    c.Verifier(t, LLignes, LRelations);
+  }
+}
+
+std::vector<std::string>& AnomaliesVues() {
+  static std::vector<std::string> v;
+  return v;
+}
+
+// Two father lines each the other's child: the walks up and down end, and
+// say where the tree loops.
 TEST_F(ProfesseursPrevisionnels, UnArbreQuiBoucleNeBouclePas) {
+  AnomaliesVues().clear();
+  essai::TSubstitutionGestionnaireAnomalie LAnomalies(
+      [](const UString& t) { AnomaliesVues().push_back(VersUtf8(t)); });
   TypeProfesseurPrevisionnel r;
   B()->XiProfesseurPrevisionnel()->ValeursParDefaut(r);
   uint32_t p = 0, q = 0;
@@ -211,6 +388,9 @@ TEST_F(ProfesseursPrevisionnels, UnArbreQuiBoucleNeBouclePas) {
   EXPECT_DOUBLE_EQ(Duree(q), 1);
   S()->ModifierProfPropose(p, Prof);
   EXPECT_EQ(L(q).NumeroProfPropose, Prof);
+  ASSERT_FALSE(AnomaliesVues().empty());
+  for (const std::string& a : AnomaliesVues())
+    EXPECT_NE(a.find("boucle sur la ligne"), std::string::npos) << a;
 }
 
 // A teacher's subjects of the largest forecast total become principal, all

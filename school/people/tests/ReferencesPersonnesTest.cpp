@@ -1,8 +1,8 @@
 // The small reference lists that classify people: a grade held by two
 // teachers, a pole with its teacher relations and its coordinator, a
-// teacher function's origin, a staff function held by staff members (their
-// service a double writing through the table), each deletion undone whole
-// when a holder's service refuses; the predefined records' refusals.
+// teacher function's origin, a staff function held by staff members
+// cleared through the staff service, each deletion undone whole when a
+// holder's service refuses; the predefined records' refusals.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,13 +53,11 @@ class TPersonnelsEssai : public TDouble, public TNonApplicable_IServicePersonnel
 
 class ReferencesPersonnes : public ::testing::Test {
  protected:
-  ReferencesPersonnes() {
-    TPersonnelsEssai::Refuser = false;
-    // In the staff service's place, which the program declares.
-    IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(IServicePersonnel::IID);
-    p->SetService(IPtr<IInterface>(
-        static_cast<IServicePersonnel*>(Nouveau<TPersonnelsEssai>(&*E.Base, &E.Journal).get())));
-    E.Proxies.SetProxy(IServicePersonnel::IID, p);
+  ReferencesPersonnes() { TPersonnelsEssai::Refuser = false; }
+  // The double in the place of the staff service the program declares.
+  void RemplacerPersonnel() {
+    essai_structure::SubstituerDouble<IServicePersonnel, TPersonnelsEssai>(&E.Proxies, &*E.Base,
+                                                                           &E.Journal);
   }
   template <class I>
   IPtr<I> S() {
@@ -138,15 +136,23 @@ TEST_F(ReferencesPersonnes, UneFonctionDuPersonnelNeLaissePersonneSurRien) {
   p.Nom = u"Petit";
   const uint32_t n = E.Refs.Creer(E.Base->XiPersonnel(), p);
 
-  TPersonnelsEssai::Refuser = true;
-  EXPECT_EQ(Refus([&] { s->Supprimer(f); }), "refusé par le personnel");
-  EXPECT_TRUE(E.Base->XiFonctionPersonnel()->ArticleExiste(f));
-  EXPECT_EQ(E.Base->XiPersonnel()->Article(m).NumeroFonction, f);
-
-  TPersonnelsEssai::Refuser = false;
+  // Through the staff service the program declares.
   s->Supprimer(f);
   EXPECT_FALSE(E.Base->XiFonctionPersonnel()->ArticleExiste(f));
   for (uint32_t x : {m, n}) EXPECT_EQ(E.Base->XiPersonnel()->Article(x).NumeroFonction, 0u);
+
+  // A staff service that refuses after clearing undoes the whole deletion.
+  s->Creer(u"Intendance", FP_Administratif, f);
+  for (uint32_t x : {m, n}) {
+    TypePersonnel q = E.Base->XiPersonnel()->Article(x);
+    q.NumeroFonction = f;
+    E.Base->XiPersonnel()->Modifier(x, q);
+  }
+  RemplacerPersonnel();
+  TPersonnelsEssai::Refuser = true;
+  EXPECT_EQ(Refus([&] { s->Supprimer(f); }), "refusé par le personnel");
+  EXPECT_TRUE(E.Base->XiFonctionPersonnel()->ArticleExiste(f));
+  for (uint32_t x : {m, n}) EXPECT_EQ(E.Base->XiPersonnel()->Article(x).NumeroFonction, f);
 
   // The other setters.
   s->Creer(u"Vie scolaire", FP_VieScolaire, f);
