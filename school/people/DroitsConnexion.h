@@ -93,11 +93,10 @@ std::shared_ptr<ISourceDroitsBase> CreerSourceDroitsBase(TBaseXiSco* ABase);
 
 class TDroitsConnexions : public TObjetInterfacable,
                           public TPontDroitDeKIV,
-                          public TPontDroitDeSCO,
-                          public virtual IInvalidationDroitsProfesseurs {
+                          public TPontDroitDeSCO {
  public:
   TS_CLASSE(TDroitsConnexions, TObjetInterfacable)
-  TS_INTERFACES(IDroitDeKIV, IDroitDeSCO, IInvalidationDroitsProfesseurs)
+  TS_INTERFACES(IDroitDeKIV, IDroitDeSCO)
   explicit TDroitsConnexions(TEnvironnementDroits AEnv);
 
   // The server's own user: the users table's supervisor record with
@@ -113,7 +112,7 @@ class TDroitsConnexions : public TObjetInterfacable,
   // The open connections of that users-base user, or of that teacher, or
   // all of them, computed again before their next question.
   void InvaliderUtilisateur(uint32_t ANumeroUtilisateur);
-  void InvaliderProfesseur(uint32_t ANumeroProfesseur) override;
+  void InvaliderProfesseur(uint32_t ANumeroProfesseur);
   void InvaliderProfesseurs();
   void InvaliderTout();
   // The base closes: every rights object lets go of it, and reads the base

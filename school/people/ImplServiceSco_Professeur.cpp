@@ -36,7 +36,6 @@
 #include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/grading/TablesScoHistoriques.h"
-#include "school/model/people/I_DroitDeKIV.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_AutorisationProfesseur.h"
 #include "school/model/people/TableSco_Civilite.h"
@@ -202,12 +201,9 @@ void ModifierSurModele(TAppelDeclare& a) {
   if (Valeur<bool>(a, u"ATenterDeRestaurer"))
     RefuserPassationHistorique(a.Base, LModele.Nom, LModele.Prenom);
   TypeProfesseur r = LModele;
-  const TypeProfesseur LAvant = ProfesseurLu(a);
-  GarderChampsProteges(LAvant, r);
+  GarderChampsProteges(ProfesseurLu(a), r);
   EcrireProfesseur(a, r);
   LModele = ProfesseurLu(a);
-  if (LModele.NumeroAutorisation != LAvant.NumeroAutorisation)
-    InvaliderDroitsProfesseurs({&a.Numero, 1});
 }
 
 // In one level: a refused login undoes the record and the contact details.
@@ -706,11 +702,6 @@ const TDeclarationService& DeclarationServiceProfesseur() {
                                 .Tableau = true,
                                 .ControlerParDefaut = s.Controle});
     }
-    // A teacher given another profile: his open connections compute their
-    // rights again at their next question.
-    for (TOperationDeclaree& o : r.Operations)
-      if (o.Methode == u"ModifierAutorisation" || o.Methode == u"ModifierAutorisationTableau")
-        o.Apres = [](TAppelDeclare& a) { InvaliderDroitsProfesseurs({&a.Numero, 1}); };
     for (const TSetterCoordonnees& s : SettersCoordonnees()) {
       THookDeclare h = [&s](TAppelDeclare& a) { ModifierCoordonneesProfesseur(a, s); };
       r.Operations.push_back({.Methode = s.Methode, .Genre = Modification, .Remplacer = h});

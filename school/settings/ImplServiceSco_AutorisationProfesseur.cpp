@@ -6,9 +6,8 @@
 // their rights and disconnection may change. A deletion moves the teachers
 // holding the profile to the first predefined one through the teacher
 // service and drops its rights precisions through theirs, under
-// OOT_AnnulerSiErreur: any refusal undoes the whole deletion. A profile's
-// new rights reach its holders' open connections at their next question.
-// Every operation is an administrator's (checked at dispatch): a teacher's
+// OOT_AnnulerSiErreur: any refusal undoes the whole deletion. Every
+// operation is an administrator's (checked at dispatch): a teacher's
 // connection changes no profile, his own included. Main thread only.
 #include <cstdint>
 #include <span>
@@ -22,7 +21,6 @@
 #include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/timetable/ServiceSco_PrecisionDroit.h"
-#include "school/model/people/I_DroitDeKIV.h"
 #include "school/model/people/TableSco_AutorisationProfesseur.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/timetable/TableSco_PrecisionDroit.h"
@@ -40,13 +38,6 @@ TXiClientServeur_* Profils(TBaseXiSco* b) {
 void ApresCreerSurModele(TAppelDeclare& a) {
   *static_cast<TypeAutorisationProfesseur*>(a.Parametre(u"AAutorisationProfesseur")) =
       a.Base->XiAutorisationProfesseur()->Article(a.Numero);
-}
-
-// The rights of the connections of the teachers holding the profile are
-// computed again at their next question.
-void InvaliderTitulaires(TAppelDeclare& a) {
-  InvaliderDroitsProfesseurs(
-      ArticlesDontChampVaut(a.Base->XiProfesseur(), u"NumeroAutorisation", a.Numero));
 }
 
 // The holders move to the first predefined profile, then the precisions
@@ -70,8 +61,7 @@ class TMethodesAutorisationProfesseur : public TObjetInterfacable,
       : TObjetInterfacable(true), B(ABase) {}
 
   // Every profile that reads gets the rights of its origin back, written
-  // through the table: the predefined ones too. Every teacher's
-  // connections then compute their rights again.
+  // through the table: the predefined ones too.
   void ReInitialiserTout() override {
     TXiAutorisationProfesseur* t = B->XiAutorisationProfesseur();
     for (uint32_t n : t->GetNumerosArticles()) {
@@ -80,7 +70,6 @@ class TMethodesAutorisationProfesseur : public TObjetInterfacable,
       InitialiserAutorisationsDOrigine(r);
       t->Modifier(n, r);
     }
-    InvaliderDroitsProfesseurs(B->XiProfesseur()->GetNumerosArticles());
   }
 
  private:
@@ -109,8 +98,6 @@ const TDeclarationService& DeclarationServiceAutorisationProfesseur() {
          OperationsCommunesProfils<TypeAutorisationProfesseur, OCAPr_Utilisateur>(
              u"ModifierSurModele", &LibererProfil))
       r.Operations.push_back(std::move(o));
-    for (TOperationDeclaree& o : r.Operations)
-      if (o.Methode == u"ModifierSurModele") o.Apres = &InvaliderTitulaires;
     return r;
   }();
   return d;

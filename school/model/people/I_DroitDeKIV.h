@@ -103,15 +103,4 @@ struct IDroitDeSCO : public virtual IInterface {
 IPtr<IDroitDeKIV> GetDroitDeKIV();
 IPtr<IDroitDeSCO> GetDroitDeSCO();
 
-// What the registered rights object also answers: the rights of the open
-// connections of these teachers computed again before their next question
-// (their profile, or its content, changed).
-struct IInvalidationDroitsProfesseurs : public virtual IInterface {
-  TS_INTERFACE(IInvalidationDroitsProfesseurs, "{6F1C2B7A-3D84-4E59-A0C6-9B7E25D41F38}");
-  virtual void InvaliderProfesseur(uint32_t ANumeroProfesseur) = 0;
-};
-
-// Through the registered rights object, when it takes it; nothing else.
-void InvaliderDroitsProfesseurs(std::span<const uint32_t> AProfesseurs);
-
 }  // namespace tessaron

@@ -888,10 +888,4 @@ IPtr<IDroitDeSCO> GetDroitDeSCO() {
   return GetExtensionTypee<IDroitDeSCO>();
 }
 
-void InvaliderDroitsProfesseurs(std::span<const uint32_t> AProfesseurs) {
-  if (AProfesseurs.empty()) return;
-  if (auto d = Supports<IInvalidationDroitsProfesseurs>(GetDroitDeKIV()))
-    for (uint32_t p : AProfesseurs) d->InvaliderProfesseur(p);
-}
-
 }  // namespace tessaron

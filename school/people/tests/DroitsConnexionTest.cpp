@@ -1,8 +1,8 @@
 // The rights of each connection: three users connected at once, requests
 // interleaved, each answered by his own rights through the one registered
 // rights object; a consultation switch and a group change reach only the
-// connection they concern, and so does a teacher's profile changed through
-// the services; outside a request the server's supervisor.
+// connection they concern, and so does a change of a teacher or a profile
+// the base publishes; outside a request the server's supervisor.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +12,6 @@
 #include "database/XiServeursDonnees.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
-#include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
 #include "school/model/people/TableSco_AutorisationProfesseur.h"
 #include "school/people/DroitsConnexion.h"
 #include "school/people/tests/ProfesseurEssai.h"
@@ -63,10 +62,10 @@ class DroitsConnexionTest : public ::testing::Test {
     E.Base->XiAutorisationProfesseur()->ValeursParDefaut(a);
     a.Libelle = u"Profil essai";
     a.AutKiv = EcrireDroitsKIV(prof, GA_Modif);
-    ProfilProf = E.Base->XiAutorisationProfesseur()->CreerArticle(a);
+    const uint32_t profil = E.Base->XiAutorisationProfesseur()->CreerArticle(a);
     Professeur = E.Creer(u"DUPONT");
     TypeProfesseur p = E.Prof(Professeur);
-    p.NumeroAutorisation = ProfilProf;
+    p.NumeroAutorisation = profil;
     E.Base->XiProfesseur()->Modifier(Professeur, p);
 
     Inscriptions.Ajouter(IGestionBaseUtilisateurs::IID,
@@ -131,7 +130,7 @@ class DroitsConnexionTest : public ::testing::Test {
   essai_professeur::TProfesseursEssai E;
   TBaseXiUTI* Utilisateurs = CreerNonCompte<TBaseXiUTI>(0, 0u);
   uint32_t Serveur = 0, GroupeModif = 0, UtilisateurConsult = 0, UtilisateurModif = 0;
-  uint32_t Professeur = 0, ProfilProf = 0;
+  uint32_t Professeur = 0;
   IPtr<TGestionUtilisateurConnecte> Contexte = Nouveau<TGestionUtilisateurConnecte>();
   IPtr<TDroitsConnexions> Droits = Nouveau<TDroitsConnexions>(
       TEnvironnementDroits{[this] { return &*E.Base; }, [this] { return Serveur; }});
@@ -203,31 +202,6 @@ TEST_F(DroitsConnexionTest, AGroupChangeReachesTheOpenConnectionAtItsNextRequest
   Droits->InvaliderUtilisateur(UtilisateurModif);
   EXPECT_FALSE(ModifieCours(CModif));
   EXPECT_FALSE(Pendant(CConsult, [](IDroitDeKIV& K) { return K.EstEnConsultation(); }));
-}
-
-// The teacher's profile narrowed through its service, then another one
-// given through the teacher service: his open connection answers by each
-// at its next request, the other connections as before.
-TEST_F(DroitsConnexionTest, AProfileChangeReachesItsTeachersOpenConnection) {
-  LoguerLesTrois();
-  const auto ModifieSesCours = [this] {
-    return Pendant(
-        CProf, [this](IDroitDeKIV& K) { return K.PeutModifierArticle(CGenreCours, Professeur); });
-  };
-  ASSERT_TRUE(ModifieSesCours());
-  TypeAutorisationProfesseur a = E.Base->XiAutorisationProfesseur()->Article(ProfilProf);
-  TypeDroitsKIV LAucun;
-  a.AutKiv = EcrireDroitsKIV(LAucun, GA_Modif);
-  E.Service<IServiceAutorisationProfesseur>()->ModifierSurModele(ProfilProf, a);
-  EXPECT_FALSE(ModifieSesCours());
-  EXPECT_TRUE(ModifieCours(CModif));
-
-  a.Libelle = u"Profil large";
-  TypeDroitsKIV LTout = Tout();
-  a.AutKiv = EcrireDroitsKIV(LTout, GA_Modif);
-  const uint32_t LLarge = E.Base->XiAutorisationProfesseur()->CreerArticle(a);
-  E.Profs()->ModifierAutorisation(Professeur, LLarge);
-  EXPECT_TRUE(ModifieCours(CProf));
 }
 
 // An administration request names its user in the context without a
