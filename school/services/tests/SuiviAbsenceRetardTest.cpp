@@ -1,10 +1,10 @@
 // The follow-ups of absences and lateness over the discipline school: the
 // journal of absence operations hears of the letter and SMS models an
 // absence's follow-up is given, by the absence's number, never for a
-// lateness (the test base commits at once: the journal's wait for the
-// commit is the after-commit actions' own); the contact and answer setters;
-// the copies DupliquerFils makes for another event, also for a remote
-// caller naming both events by Ident; the interface as the clients see it.
+// lateness, once committed and never when rolled back; the contact and
+// answer setters; the copies DupliquerFils makes for another event, also
+// for a remote caller naming both events by Ident; the interface as the
+// clients see it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "database/BaseXi.h"
+#include "database/tests/BaseTransEssai.h"
 #include "foundation/systeme/CvFile.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
@@ -117,6 +119,31 @@ TEST_F(SuivisAbsenceRetard, LeJournalDesModelesDUneAbsence) {
   Lignes.clear();
   S->ModifierLettreTypeTableau(std::vector<uint32_t>{n}, D.Lettre, OOT_AnnulerSiErreur);
   EXPECT_EQ(Lignes, std::vector<std::string>{L + A});
+}
+
+// Under a base that keeps transactions, the entries wait for the outermost
+// commit; a rollback drops them with the follow-up.
+TEST_F(SuivisAbsenceRetard, UnSuiviAnnuleNeJournaliseRien) {
+  IPtr<TBaseTransEssai> LTransactions = Nouveau<TBaseTransEssai>(B());
+  TSetupBaseXi::SetBaseTrans(B(), LTransactions.get());
+  const std::shared_ptr<void> LDetacher(nullptr,
+                                        [&](void*) { TSetupBaseXi::SetBaseTrans(B(), nullptr); });
+  for (const bool LValider : {false, true}) {
+    SCOPED_TRACE(LValider ? "validé" : "annulé");
+    Lignes.clear();
+    IPtr<ITransactionBase> t = B()->DebuterTransaction(0);
+    const uint32_t n = Creer(GAR_Absence, Absence, D.Lettre, D.SMS);
+    IPtr<ITransactionBase> LImbriquee = B()->DebuterTransaction(0);
+    S->ModifierSMSType(n, D.SMS);
+    LImbriquee->Commit();
+    EXPECT_TRUE(Lignes.empty());
+    if (LValider)
+      t->Commit();
+    else
+      t->Rollback();
+    EXPECT_EQ(Lignes.size(), LValider ? 3u : 0u);
+    EXPECT_EQ(T()->ListerParElement(Absence, GAR_Absence).size(), LValider ? 1u : 0u);
+  }
 }
 
 TEST_F(SuivisAbsenceRetard, LeContactEtLaReponse) {
