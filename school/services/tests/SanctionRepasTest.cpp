@@ -169,6 +169,15 @@ TEST_F(SanctionsRepas, LesRepasSuiventLesJours) {
   EXPECT_EQ(Prevus, Dejeuners(5, 5));
   S->ModifierDureeSursis(x, 1);
   EXPECT_TRUE(Prevus.empty()) << "a suspended day is no day away";
+
+  // Four days whose end was left on Tuesday: the first half-day's change
+  // puts the end on Thursday, and the lunches with it.
+  const uint32_t y = Exclure(GS_ExclusionTemporaireEtablissement, 9, 10);
+  S->ModifierNombreDeJour(y, 4, false);
+  ASSERT_EQ(Prevus, Dejeuners(9, 10));
+  S->ModifierDemiJourneeDebut(y, TypeDemiJournee::ApresMidi);
+  EXPECT_EQ(B()->XiSanction()->Article(y).DateFin.Valeur, Date(3, 12));
+  EXPECT_EQ(Prevus, Dejeuners(9, 12));
 }
 
 TEST_F(SanctionsRepas, UnJourRefuseLaisseLesAutres) {
