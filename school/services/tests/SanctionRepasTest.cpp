@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
@@ -183,11 +184,18 @@ TEST_F(SanctionsRepas, LesRepasSuiventLesJours) {
 TEST_F(SanctionsRepas, UnJourRefuseLaisseLesAutres) {
   const int32_t LRefuse = int32_t(Date(3, 3));
   E.Journal.Echecs.insert("Repas+ " + std::to_string(Pupil) + " " + std::to_string(LRefuse) + " 0");
+  TJournalExceptionsInscrit LJournal;
   const uint32_t x = Exclure(GS_ExclusionTemporaireEtablissement, 2, 6);
   EXPECT_TRUE(B()->XiSanction()->ArticleExiste(x));
   std::set<TRepas> LAttendus = Dejeuners(2, 6);
   LAttendus.erase({Pupil, LRefuse, 0});
   EXPECT_EQ(Prevus, LAttendus);
+  // The refused day is journalled by numbers alone.
+  ASSERT_EQ(LJournal.Entrees().size(), 1u);
+  const std::string& m = LJournal.Entrees()[0].Message;
+  EXPECT_NE(m.find(std::to_string(B()->XiSanction()->GetIdent(x))), std::string::npos) << m;
+  EXPECT_NE(m.find(std::to_string(LRefuse)), std::string::npos) << m;
+  EXPECT_EQ(m.find("MARTIN"), std::string::npos) << m;
 }
 
 // A change that fails once the old days' absences are gone leaves them.
