@@ -24,6 +24,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/Ressources.h"
 #include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
