@@ -6,13 +6,16 @@
 // user and left to the administrator, who also reaches the punishment and
 // sanction services under their interfaces. The server opens its base
 // again, and the file holds the two other pupils' lateness, each with its
-// follow-up.
+// follow-up. A pupil's exclusion entered day by day joins three days and,
+// after a restart, splits at the middle one entered again, each part with
+// its dossier.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,13 +27,18 @@
 #include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/interfaces/life/ServiceSco_NatureSanction.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
+#include "school/model/life/TableSco_ElementDossier.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_MotifRetard.h"
+#include "school/model/life/TableSco_NatureSanction.h"
+#include "school/model/life/TableSco_ObjetDossier.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TableSco_Sanction.h"
 #include "school/model/life/TableSco_SuiviAbsenceRetard.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/queries/core/RequetesPlaces.h"
@@ -43,11 +51,13 @@ namespace {
 namespace fs = std::filesystem;
 using essai::Refus;
 
-// Three pupils of one class (Idents) and the second place of a worked day
-// at least two weeks ahead.
+// Three pupils of one class (Idents), the second place of a worked day at
+// least two weeks ahead, and the first of three worked days in a row from
+// then on.
 struct TChoix {
   std::vector<uint32_t> Eleves;
   uint32_t Place = 0;
+  TDateTime TroisJours;
 };
 
 TChoix Choisir(TBaseXiSco* b) {
@@ -67,11 +77,16 @@ TChoix Choisir(TBaseXiSco* b) {
     break;
   }
   const TDateTime LPremiere = b->ParametresAnnee()->GetPremiereDate();
-  for (int j = 14; j < 120 && r.Place == 0; ++j) {
+  const auto Travaille = [&](int j) {
     const int32_t p =
         b->RequetesPlaces()->PremierePlaceAbsolueDeDate(TDateTime(LPremiere.Valeur + j));
-    if (p >= 0 && b->RequetesPlaces()->EstPlaceJourTravaille(p, true)) r.Place = uint32_t(p) + 1;
-  }
+    return p >= 0 && b->RequetesPlaces()->EstPlaceJourTravaille(p, true) ? p : -1;
+  };
+  for (int j = 14; j < 120 && r.Place == 0; ++j)
+    if (const int32_t p = Travaille(j); p >= 0) r.Place = uint32_t(p) + 1;
+  for (int j = 14; j < 120 && r.TroisJours.Valeur == 0; ++j)
+    if (Travaille(j) >= 0 && Travaille(j + 1) >= 0 && Travaille(j + 2) >= 0)
+      r.TroisJours = TDateTime(LPremiere.Valeur + j);
   return r;
 }
 
@@ -86,27 +101,43 @@ std::string LundiDeCetteSemaine() {
   return t;
 }
 
-TEST(RetardsServis, LaSaisieDeGrilleBasculeEtLesPurgesRestentALAdministrateur) {
-  essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
-  const fs::path LBase = LServeur.Instance / "Bases/Tessaron.kiv";
+// The realistic school written for the server, its year starting this
+// week, and what the test takes from it; AObjet, when given, gets the
+// Ident of a dossier object added to the file (clients send whole objects
+// in their stored form, which this test's client does not speak).
+void EcrireEcole(essai::TServeurLanceEssai& AServeur, TChoix& AChoix, uint32_t* AObjet = nullptr) {
+  const fs::path LBase = AServeur.Instance / "Bases/Tessaron.kiv";
   fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = LServeur.Racine / "ecriture.txt";
+  const fs::path LSortie = AServeur.Racine / "ecriture.txt";
   ASSERT_EQ(essai::EcrireEcole(
                 {LBase.string(), "--taille", "realiste", "--premier-jour", LundiDeCetteSemaine()},
                 LSortie),
             0)
-      << LServeur.Lire(LSortie);
-  TChoix c;
-  {
-    // The reader lets go of the file before the server opens it.
-    TBaseScoEssai b;
-    banc::TEcritureBaseEcole LLecture;
-    LLecture.Lier(&*b);
-    ASSERT_FALSE(LLecture.Lire(LBase.string()));
-    c = Choisir(&*b);
+      << AServeur.Lire(LSortie);
+  // The reader lets go of the file before the server opens it.
+  TBaseScoEssai b;
+  banc::TEcritureBaseEcole LLecture;
+  LLecture.Lier(&*b);
+  ASSERT_FALSE(LLecture.Lire(LBase.string()));
+  AChoix = Choisir(&*b);
+  if (AObjet) {
+    TypeObjetDossier o;
+    b->XiObjetDossier()->ValeursParDefaut(o);
+    o.Libelle = u"Violence";
+    *AObjet = b->XiObjetDossier()->GetIdent(b->XiObjetDossier()->CreerArticle(o));
+    fs::remove(LBase);
+    const IPtr<IErreur> e = LLecture.Creer(LBase.string());
+    ASSERT_FALSE(e && e->EstErreur()) << banc::TexteErreur(e);
   }
-  ASSERT_EQ(c.Eleves.size(), 3u) << "no class of three pupils";
-  ASSERT_NE(c.Place, 0u) << "no worked day ahead";
+  ASSERT_EQ(AChoix.Eleves.size(), 3u) << "no class of three pupils";
+  ASSERT_NE(AChoix.Place, 0u) << "no worked day ahead";
+  ASSERT_NE(AChoix.TroisJours.Valeur, 0) << "no three worked days ahead";
+}
+
+TEST(RetardsServis, LaSaisieDeGrilleBasculeEtLesPurgesRestentALAdministrateur) {
+  essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
+  TChoix c;
+  ASSERT_NO_FATAL_FAILURE(EcrireEcole(LServeur, c));
 
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   {
@@ -161,6 +192,67 @@ TEST(RetardsServis, LaSaisieDeGrilleBasculeEtLesPurgesRestentALAdministrateur) {
   std::sort(LEleves.begin(), LEleves.end());
   std::sort(LAttendus.begin(), LAttendus.end());
   EXPECT_EQ(LEleves, LAttendus);
+}
+
+// The pupil's sanctions in the file the stopped server left, each as its
+// first and last day from the three days' first, its days in brackets;
+// each must have the nature and object entered and one dossier element.
+std::vector<std::string> Sanctions(const essai::TServeurLanceEssai& AServeur, const TChoix& c,
+                                   uint32_t ANature, uint32_t AObjet) {
+  essai::TBaseServieRelue b(AServeur);
+  EXPECT_EQ(b.Erreur, "");
+  TXiSanction* t = b->XiSanction();
+  std::vector<std::string> r;
+  for (uint32_t n : t->ListerParEleve(b->XiEleve()->GetNumeroParIdent(c.Eleves[0]))) {
+    const TypeSanction& x = t->Article(n);
+    r.push_back(std::to_string(int(x.DateDebut.Valeur - c.TroisJours.Valeur)) + "-" +
+                std::to_string(int(x.DateFin.Valeur - c.TroisJours.Valeur)) + " (" +
+                std::to_string(int(x.NombreDeJours)) + ")");
+    EXPECT_EQ(x.NumeroNatureSanction, b->XiNatureSanction()->GetNumeroParIdent(ANature));
+    EXPECT_EQ(x.NumeroObjetDossier, b->XiObjetDossier()->GetNumeroParIdent(AObjet));
+    EXPECT_EQ(b->XiElementDossier()->ListerParElement(n, GE_Sanction).size(), 1u);
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// A pupil's exclusion entered day by day on the grid: the first and third
+// days, then the middle one, make one sanction of three days (the third
+// day's gone with its dossier element); after a restart, the middle day
+// entered again splits it in two, each with its dossier.
+TEST(SanctionsServies, LesJoursSaisisSeJoignentPuisSeCoupent) {
+  essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
+  TChoix c;
+  uint32_t LObjet = 0;
+  ASSERT_NO_FATAL_FAILURE(EcrireEcole(LServeur, c, &LObjet));
+  uint32_t LNature = 0;
+  const auto Saisir = [&](std::initializer_list<int> AJours) {
+    ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+    {
+      essai::TClientBaseServie LClient(LServeur);
+      if (LNature == 0) {
+        ASSERT_EQ(Refus([&] {
+                    LClient.Service<IServiceNatureSanction>()->Creer(
+                        u"Exclusion temporaire", GS_ExclusionTemporaireEtablissement, LNature);
+                  }),
+                  "(rien)");
+      }
+      auto s = LClient.Service<IServiceSanction>();
+      for (int j : AJours)
+        EXPECT_EQ(Refus([&] {
+                    s->AjouterModifierOuSupprimerDeLEleveALaDate(
+                        c.Eleves[0], TDateTime(c.TroisJours.Valeur + j), LNature, LObjet, 0);
+                  }),
+                  "(rien)")
+            << j;
+    }
+    ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  };
+  ASSERT_NO_FATAL_FAILURE(Saisir({0, 2, 1}));
+  EXPECT_EQ(Sanctions(LServeur, c, LNature, LObjet), std::vector<std::string>{"0-2 (3)"});
+  ASSERT_NO_FATAL_FAILURE(Saisir({1}));
+  EXPECT_EQ(Sanctions(LServeur, c, LNature, LObjet),
+            (std::vector<std::string>{"0-0 (1)", "2-2 (1)"}));
 }
 
 }  // namespace
