@@ -1,4 +1,4 @@
-// Lateness through the built server program, on the realistic school its
+// Discipline through the built server program, on the realistic school its
 // writer wrote with a year that starts this week: the modifying user enters
 // a lateness for three pupils of a class at one place of a worked day
 // ahead, then the same entry for the first pupil again, which takes his
@@ -8,7 +8,8 @@
 // again, and the file holds the two other pupils' lateness, each with its
 // follow-up. A pupil's exclusion entered day by day joins three days and,
 // after a restart, splits at the middle one entered again, each part with
-// its dossier.
+// its dossier. Two pupils' exclusion from their course, the first one's
+// entered again for the whole exclusion, leaves the second one's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,12 +41,13 @@
 #include "school/model/life/TableSco_Retard.h"
 #include "school/model/life/TableSco_Sanction.h"
 #include "school/model/life/TableSco_SuiviAbsenceRetard.h"
+#include "school/model/life/TablesScoPunitions.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "service/application/TachePlanifiee.h"
 
 namespace tessaron {
-namespace retards_servis {
+namespace discipline_servie {
 namespace {
 
 namespace fs = std::filesystem;
@@ -255,6 +257,47 @@ TEST(SanctionsServies, LesJoursSaisisSeJoignentPuisSeCoupent) {
             (std::vector<std::string>{"0-0 (1)", "2-2 (1)"}));
 }
 
+// Two pupils excluded from their course at the chosen place, then the
+// first one's exclusion entered again, which takes it away: the file holds
+// the second one's, at that place and of the exclusion nature.
+TEST(PunitionsServies, UneExclusionDeCoursBasculeSurLaBaseServie) {
+  essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
+  TChoix c;
+  ASSERT_NO_FATAL_FAILURE(EcrireEcole(LServeur, c));
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  {
+    essai::TClientBaseServie LClient(LServeur);
+    auto p = LClient.Service<IServicePunition>();
+    const std::vector<uint32_t> LDeux{c.Eleves[0], c.Eleves[1]};
+    EXPECT_EQ(Refus([&] {
+                p->GererExclusionDeCoursPourLesEleves(LDeux, c.Place, 0, 0, 0, false, false);
+              }),
+              "(rien)");
+    EXPECT_EQ(Refus([&] {
+                p->GererExclusionDeCoursPourLesEleves(std::vector<uint32_t>{c.Eleves[0]}, c.Place,
+                                                      0, 0, 0, true, false);
+              }),
+              "(rien)");
+  }
+  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+
+  essai::TBaseServieRelue b(LServeur);
+  ASSERT_EQ(b.Erreur, "");
+  std::vector<uint32_t> LExclus;
+  TXiPunition* t = b->XiPunition();
+  for (uint32_t n : t->GetNumerosArticles()) {
+    const TypePunition& x = t->Article(n);
+    LExclus.push_back(b->XiEleve()->GetIdent(x.NumeroEleve));
+    EXPECT_EQ(x.PlaceDemandee, c.Place);
+    EXPECT_GT(x.DureePunition, 0u);
+    EXPECT_EQ(b->XiNaturePunition()->Article(x.NumeroNaturePunition).GenrePunition,
+              GP_ExclusionCours);
+  }
+  EXPECT_EQ(LExclus, std::vector<uint32_t>{c.Eleves[1]});
+}
+
 }  // namespace
-}  // namespace retards_servis
+}  // namespace discipline_servie
 }  // namespace tessaron
