@@ -1,5 +1,9 @@
 #include "school/services/Discipline.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "database/XiCS.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
@@ -18,6 +22,7 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_ProfesseurDisciplineEtranger, u"Un professeur ne saisit qu'en son propre nom");
 TS_RESOURCESTRING(RS_PlaceHorsAnnee, u"La place est hors de l'année scolaire");
+TS_RESOURCESTRING(RS_DateHorsAnnee, u"La date est hors de l'année scolaire");
 TS_RESOURCESTRING(RS_EchecPurge, u"Article non supprimé par la purge annuelle, Ident ");
 
 uint32_t ProfesseurDisciplineAutorise(TBaseXiSco* B, uint32_t ANumeroProfesseur) {
@@ -37,6 +42,14 @@ int64_t DernierePlaceDeLAnnee(TBaseXiSco* B) {
 void ControlerPlaceDansLAnnee(TBaseXiSco* B, uint32_t APlace) {
   const int64_t p = static_cast<int32_t>(APlace);
   if (p < 0 || p > DernierePlaceDeLAnnee(B)) throw EArgumentInvalide(Charger(RS_PlaceHorsAnnee));
+}
+
+void ControlerDateDansLAnnee(TBaseXiSco* B, TDateTime ADate) {
+  const double j = std::floor(ADate.Valeur);
+  const auto* a = B->ParametresAnnee();
+  if (!(j >= std::floor(a->GetPremiereDate().Valeur) &&
+        j <= std::floor(a->GetDerniereDate().Valeur)))
+    throw EArgumentInvalide(Charger(RS_DateHorsAnnee));
 }
 
 bool FamilleJoignableParSMS(TBaseXiSco* B, uint32_t AEleve) {

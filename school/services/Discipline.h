@@ -26,6 +26,9 @@ uint32_t ProfesseurDisciplineAutorise(TBaseXiSco* ABase, uint32_t ANumeroProfess
 int64_t DernierePlaceDeLAnnee(TBaseXiSco* ABase);
 // EArgumentInvalide unless 0 <= APlace (signed) <= the year's last place.
 void ControlerPlaceDansLAnnee(TBaseXiSco* ABase, uint32_t APlace);
+// EArgumentInvalide unless ADate's day lies from the year's first date to
+// its last.
+void ControlerDateDansLAnnee(TBaseXiSco* ABase, TDateTime ADate);
 
 // A responsible of the pupil who receives the pupil's news, allows SMS and
 // has a mobile number.

@@ -491,6 +491,7 @@ class TMethodesSanction : public TObjetInterfacable, public TNonApplicable_IServ
     TCustomXi::VerifierArticleExiste(B->XiEleve(), ANumeroEleve, false);
     TCustomXi::VerifierArticleExiste(B->XiNatureSanction(), ANumeroNatureSanction, false);
     TCustomXi::VerifierArticleExiste(B->XiObjetDossier(), ANumeroObjetDossier, false);
+    ControlerDateDansLAnnee(B, ADate);
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     TXiSanction* t = B->XiSanction();
     IPtr<IServiceSanction> s = Service(B);

@@ -4,7 +4,8 @@
 // do; one of an absence given a letter or SMS model (by its creation or the
 // model's setter) is journalled once committed, a rolled-back one never; DupliquerFils
 // copies, in one level, the follow-ups of an event that carry a sending or
-// answer medium or a model, for another event of the same kind.
+// answer medium or a model, for another event of the same kind (a remote
+// caller's events bound to the table of that kind).
 #include <cstdint>
 
 #include "database/ActionsApresValidation.h"
@@ -17,6 +18,7 @@
 #include "school/model/life/TableSco_Media.h"
 #include "school/model/life/TableSco_SMSType.h"
 #include "school/model/life/TableSco_SuiviAbsenceRetard.h"
+#include "school/model/life/Type_GenreAbsenceRetard.h"
 #include "school/model/people/TablesScoPersonnels.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 
@@ -165,6 +167,10 @@ const TDeclarationService& DeclarationServiceSuiviAbsenceRetard() {
                  .Parametre = u"ASuiviAbsenceRetard",
                  .Table = &Suivis,
                  .Enregistrement = true}},
+      .LiensGenre = {{u"DupliquerFils", u"ANumeroOldNumeroElement", u"AGenreAbsenceRetard",
+                      &InfoType<TypeGenreAbsenceRetard>},
+                     {u"DupliquerFils", u"ANumeroNewNumeroElement", u"AGenreAbsenceRetard",
+                      &InfoType<TypeGenreAbsenceRetard>}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesSuiviAbsenceRetard>(b);
       },

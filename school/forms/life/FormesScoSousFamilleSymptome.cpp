@@ -178,13 +178,18 @@ class TNetSuiviAbsenceRetard
     r.push_back(Ref(u"IdentLettreType", u"NumeroLettreType", TXiLettreType::ClasseStatique()));
     r.push_back(Ref(u"IdentSMSType", u"NumeroSMSType", TXiSMSType::ClasseStatique()));
   }
+  // The kind is stored on two bytes, which the generic copies leave alone:
+  // carried here both ways (its element was translated by the stored kind).
   void ApresConversionDepuisNet(const TypeNetSuiviAbsenceRetard& s, TypeSuiviAbsenceRetard& m,
                                 IPtr<IErreur>& e, int32_t) override {
+    if (s.GenreAbsenceRetard <= GAR_AbsenceInternat)
+      m.GenreAbsenceRetard = static_cast<TypeGenreAbsenceRetard>(s.GenreAbsenceRetard);
     VersMemoire(s.Envoi, m.Envoi, e);
     VersMemoire(s.Reponse, m.Reponse, e);
   }
   void ApresConversionVersNet(const TypeSuiviAbsenceRetard& m, TypeNetSuiviAbsenceRetard& s,
                               IPtr<IErreur>& e, uint32_t, int32_t) override {
+    s.GenreAbsenceRetard = static_cast<uint16_t>(m.GenreAbsenceRetard);
     VersStockage(m.Envoi, s.Envoi, e);
     VersStockage(m.Reponse, s.Reponse, e);
   }

@@ -626,8 +626,12 @@ TEST_F(FormesSousFamille, SuiviAbsenceRetardParGenre) {
     EXPECT_EQ(LErreurs.empty(), LGenre < 4) << LErreurs;
     EXPECT_EQ(m.NumeroElement, LAttendu);
     if (LGenre == 4) continue;
+    // The kind comes back both ways, so that the file read again finds the
+    // element in its own table.
+    EXPECT_EQ(uint16_t(m.GenreAbsenceRetard), LGenre);
     TypeNetSuiviAbsenceRetard w;
     EXPECT_EQ(Ecrire(u"SUIVIABSENCERETARD", m, w), "");
+    EXPECT_EQ(w.GenreAbsenceRetard, LGenre);
     EXPECT_EQ(w.IdentRessource, s.IdentRessource);
     EXPECT_EQ(w.NomModeleCourrier, u"");
     EXPECT_EQ(w.NomFichier, u"");

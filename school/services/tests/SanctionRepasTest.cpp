@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
@@ -169,16 +170,32 @@ TEST_F(SanctionsRepas, LesRepasSuiventLesJours) {
   EXPECT_EQ(Prevus, Dejeuners(5, 5));
   S->ModifierDureeSursis(x, 1);
   EXPECT_TRUE(Prevus.empty()) << "a suspended day is no day away";
+
+  // Four days whose end was left on Tuesday: the first half-day's change
+  // puts the end on Thursday, and the lunches with it.
+  const uint32_t y = Exclure(GS_ExclusionTemporaireEtablissement, 9, 10);
+  S->ModifierNombreDeJour(y, 4, false);
+  ASSERT_EQ(Prevus, Dejeuners(9, 10));
+  S->ModifierDemiJourneeDebut(y, TypeDemiJournee::ApresMidi);
+  EXPECT_EQ(B()->XiSanction()->Article(y).DateFin.Valeur, Date(3, 12));
+  EXPECT_EQ(Prevus, Dejeuners(9, 12));
 }
 
 TEST_F(SanctionsRepas, UnJourRefuseLaisseLesAutres) {
   const int32_t LRefuse = int32_t(Date(3, 3));
   E.Journal.Echecs.insert("Repas+ " + std::to_string(Pupil) + " " + std::to_string(LRefuse) + " 0");
+  TJournalExceptionsInscrit LJournal;
   const uint32_t x = Exclure(GS_ExclusionTemporaireEtablissement, 2, 6);
   EXPECT_TRUE(B()->XiSanction()->ArticleExiste(x));
   std::set<TRepas> LAttendus = Dejeuners(2, 6);
   LAttendus.erase({Pupil, LRefuse, 0});
   EXPECT_EQ(Prevus, LAttendus);
+  // The refused day is journalled by numbers alone.
+  ASSERT_EQ(LJournal.Entrees().size(), 1u);
+  const std::string& m = LJournal.Entrees()[0].Message;
+  EXPECT_NE(m.find(std::to_string(B()->XiSanction()->GetIdent(x))), std::string::npos) << m;
+  EXPECT_NE(m.find(std::to_string(LRefuse)), std::string::npos) << m;
+  EXPECT_EQ(m.find("MARTIN"), std::string::npos) << m;
 }
 
 // A change that fails once the old days' absences are gone leaves them.

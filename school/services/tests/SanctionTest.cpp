@@ -2,12 +2,14 @@
 // the dates, a temporary exclusion's end from its start, days and
 // suspension (cut at the year's end), a total suspension clearing the
 // dates, the dossier made with it in the request's author's name, the
-// deletion with its lone dossier and its links to earlier sanctions, and the
-// interface as the clients see it.
+// deletion with its lone dossier and its links to earlier sanctions, bad
+// input refused with nothing written, and the interface as the clients see
+// it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,44 @@ TEST_F(Sanctions, LaSaisieDUnJourCoupeRejointEtCede) {
   EXPECT_EQ(Etat(), (std::vector<std::string>{"8-11:4:E", "12-12:1:B"}));
   Saisir(12, LAutre);
   EXPECT_EQ(Etat(), std::vector<std::string>{"8-11:4:E"});
+}
+
+// The year runs from Monday 31 August 2026 to Friday 2 July 2027.
+TEST_F(Sanctions, EntreeInvalideRefuseeSansRienEcrire) {
+  const auto Jour = [&](uint32_t AEleve, TDateTime ADate, uint32_t ANature, uint32_t AObjet) {
+    return [=, this] {
+      S->AjouterModifierOuSupprimerDeLEleveALaDate(AEleve, ADate, ANature, AObjet, 0);
+    };
+  };
+  const TDateTime LMars = D_::Date(2027, 3, 10);
+  const struct {
+    const char* Cas;
+    std::function<void()> Appel;
+  } KCas[] = {
+      {"élève inconnu",
+       [&] {
+         TypeSanction r = Modele(Blame, LMars, LMars, 1);
+         r.NumeroEleve = 999;
+         Creer(r);
+       }},
+      {"nature inconnue", [&] { Creer(Modele(999, LMars, LMars, 1)); }},
+      {"grille : élève inconnu", Jour(999, LMars, Exclusion, D.ObjetLibre)},
+      {"grille : nature inconnue", Jour(D.Eleves[0], LMars, 999, D.ObjetLibre)},
+      {"grille : objet inconnu", Jour(D.Eleves[0], LMars, Exclusion, 999)},
+      {"grille : veille de l'année",
+       Jour(D.Eleves[0], D_::Date(2026, 8, 30), Exclusion, D.ObjetLibre)},
+      {"grille : lendemain de l'année",
+       Jour(D.Eleves[0], D_::Date(2027, 7, 3), Exclusion, D.ObjetLibre)},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    EXPECT_NE(Refus(c.Appel), "(rien)");
+    EXPECT_TRUE(T()->GetNumerosArticles().empty());
+    EXPECT_TRUE(B()->XiDossier()->GetNumerosArticles().empty());
+  }
+  // The year's first and last days are in it.
+  for (const TDateTime d : {D_::Date(2026, 8, 31), D_::Date(2027, 7, 2)})
+    EXPECT_EQ(Refus(Jour(D.Eleves[0], d, Exclusion, D.ObjetLibre)), "(rien)");
 }
 
 TEST(InterfaceSanction, CreneauxNomsEtDroitsCommeLesClientsLesVoient) {

@@ -1,25 +1,36 @@
 // The follow-ups of absences and lateness over the discipline school: the
 // journal of absence operations hears of the letter and SMS models an
 // absence's follow-up is given, by the absence's number, never for a
-// lateness (the test base commits at once: the journal's wait for the
-// commit is the after-commit actions' own); the contact and answer setters;
-// the interface as the clients see it.
+// lateness, once committed and never when rolled back; the contact and
+// answer setters; the copies DupliquerFils makes for another event, also
+// for a remote caller naming both events by Ident; the interface as the
+// clients see it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "database/BaseXi.h"
+#include "database/tests/BaseTransEssai.h"
 #include "foundation/systeme/CvFile.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_Media.h"
 #include "school/model/life/TableSco_SuiviAbsenceRetard.h"
 #include "school/services/tests/DisciplineEssai.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
+
+const TDeclarationService& DeclarationServiceSuiviAbsenceRetard();
+
 namespace essai_suivi_absence_retard {
 namespace {
 
@@ -110,6 +121,31 @@ TEST_F(SuivisAbsenceRetard, LeJournalDesModelesDUneAbsence) {
   EXPECT_EQ(Lignes, std::vector<std::string>{L + A});
 }
 
+// Under a base that keeps transactions, the entries wait for the outermost
+// commit; a rollback drops them with the follow-up.
+TEST_F(SuivisAbsenceRetard, UnSuiviAnnuleNeJournaliseRien) {
+  IPtr<TBaseTransEssai> LTransactions = Nouveau<TBaseTransEssai>(B());
+  TSetupBaseXi::SetBaseTrans(B(), LTransactions.get());
+  const std::shared_ptr<void> LDetacher(nullptr,
+                                        [&](void*) { TSetupBaseXi::SetBaseTrans(B(), nullptr); });
+  for (const bool LValider : {false, true}) {
+    SCOPED_TRACE(LValider ? "validé" : "annulé");
+    Lignes.clear();
+    IPtr<ITransactionBase> t = B()->DebuterTransaction(0);
+    const uint32_t n = Creer(GAR_Absence, Absence, D.Lettre, D.SMS);
+    IPtr<ITransactionBase> LImbriquee = B()->DebuterTransaction(0);
+    S->ModifierSMSType(n, D.SMS);
+    LImbriquee->Commit();
+    EXPECT_TRUE(Lignes.empty());
+    if (LValider)
+      t->Commit();
+    else
+      t->Rollback();
+    EXPECT_EQ(Lignes.size(), LValider ? 3u : 0u);
+    EXPECT_EQ(T()->ListerParElement(Absence, GAR_Absence).size(), LValider ? 1u : 0u);
+  }
+}
+
 TEST_F(SuivisAbsenceRetard, LeContactEtLaReponse) {
   const uint32_t n = Creer(GAR_Absence, Absence, 0, 0);
   S->ModifierDate(n, D.Jour(2));
@@ -126,6 +162,75 @@ TEST_F(SuivisAbsenceRetard, LeContactEtLaReponse) {
   EXPECT_EQ(s.Commentaire, u"rappeler");
   EXPECT_TRUE(s.PublicationWeb);
   EXPECT_TRUE(Lignes.empty());
+}
+
+TEST_F(SuivisAbsenceRetard, DupliquerFilsCopieCeQuiPorteUnMoyenOuUnModele) {
+  TypeMedia m;
+  B()->XiMedia()->ValeursParDefaut(m);
+  m.Libelle = u"Téléphone";
+  const uint32_t LMedia = D.E.Refs.Creer(B()->XiMedia(), m);
+  using TRemplir = std::function<void(TypeSuiviAbsenceRetard&)>;
+  const struct {
+    const char16_t* Cas;  // also the follow-up's contact, to tell its copy
+    TRemplir Remplir;
+    bool Copie;
+  } KCas[] = {
+      {u"réponse", [&](TypeSuiviAbsenceRetard& s) { s.Reponse.NumeroMedia = LMedia; }, true},
+      {u"envoi", [&](TypeSuiviAbsenceRetard& s) { s.Envoi.NumeroMedia = LMedia; }, true},
+      {u"lettre", [&](TypeSuiviAbsenceRetard& s) { s.NumeroLettreType = D.Lettre; }, true},
+      {u"sms", [&](TypeSuiviAbsenceRetard& s) { s.NumeroSMSType = D.SMS; }, true},
+      {u"commentaire", [](TypeSuiviAbsenceRetard& s) { s.Commentaire = u"rappeler"; }, false},
+  };
+  TypeAbsenceEleve a = B()->XiAbsenceEleve()->Article(Absence);
+  a.Ident = 0;
+  a.PlaceDebut = a.PlaceFin = D.Place(3);
+  const uint32_t LAutre = D.E.Refs.Creer(B()->XiAbsenceEleve(), a);
+  // A number freed and taken again, so that the third absence's Ident is
+  // not its number.
+  a.PlaceDebut = a.PlaceFin = D.Place(4);
+  B()->XiAbsenceEleve()->Supprimer(D.E.Refs.Creer(B()->XiAbsenceEleve(), a));
+  const uint32_t LTroisieme = D.E.Refs.Creer(B()->XiAbsenceEleve(), a);
+  std::set<std::u16string> LAttendus;
+  for (const auto& c : KCas) {
+    TypeSuiviAbsenceRetard s;
+    T()->ValeursParDefaut(s);
+    s.NumeroElement = Absence;
+    s.Envoi.Interlocuteur = c.Cas;
+    c.Remplir(s);
+    uint32_t n = 0;
+    S->Creer(s, n);
+    if (c.Copie) LAttendus.insert(c.Cas);
+  }
+  auto Copies = [&](uint32_t AElement) {
+    std::set<std::u16string> r;
+    for (uint32_t n : T()->ListerParElement(AElement, GAR_Absence))
+      r.insert(std::u16string(T()->Article(n).Envoi.Interlocuteur));
+    return r;
+  };
+  Lignes.clear();
+  S->DupliquerFils(GAR_Absence, Absence, LAutre);
+  EXPECT_EQ(Copies(LAutre), LAttendus);
+  // The copies' models are journalled again, under the new absence.
+  const std::string A = " " + std::to_string(LAutre);
+  EXPECT_EQ(std::set<std::string>(Lignes.begin(), Lignes.end()),
+            (std::set<std::string>{VersUtf8(TexteOperationAbsence(TOA_EnvoiLettre)) + A,
+                                   VersUtf8(TexteOperationAbsence(TOA_EnvoiSMS)) + A}));
+  EXPECT_EQ(Lignes.size(), 2u);
+
+  // Over the wire both events travel as Idents of the table of their kind,
+  // the client's proxy binding them as the server's does.
+  ASSERT_NE(B()->XiAbsenceEleve()->GetIdent(LTroisieme), LTroisieme);
+  const std::vector<TXiClientServeur_*> LTables =
+      B()->GenresAssoc()->Tables(InfoType<TypeGenreAbsenceRetard>());
+  essai_structure::TAppelantDistant<IServiceSuiviAbsenceRetard> c(
+      D.E, DeclarationServiceSuiviAbsenceRetard(), essai_structure::TConnexion::Modification,
+      [&](IInfoServiceInvocable* i) {
+        for (const char16_t* p : {u"ANumeroOldNumeroElement", u"ANumeroNewNumeroElement"})
+          DeclarerSerialisateurNumeroEtGenreArticle(
+              i, u"DupliquerFils", p, int32_t(LTables.size()) - 1, LTables, u"AGenreAbsenceRetard");
+      });
+  c->DupliquerFils(GAR_Absence, Absence, LTroisieme);
+  EXPECT_EQ(Copies(LTroisieme), LAttendus);
 }
 
 TEST(InterfaceSuiviAbsenceRetard, CreneauxNomsEtDroitsCommeLesClientsLesVoient) {
