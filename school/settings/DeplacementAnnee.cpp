@@ -15,7 +15,15 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
+#include "school/interfaces/grading/ServiceSco_SessionConseil.h"
+#include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_Dispense.h"
+#include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/life/ServiceSco_SessionDeStage.h"
+#include "school/interfaces/life/ServiceSco_SessionRencontre.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
@@ -33,6 +41,8 @@
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/life/TableSco_DatesSession.h"
+#include "school/model/life/TableSco_DatesStage.h"
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Punition.h"
@@ -61,6 +71,7 @@
 #include "school/queries/timetable/RequetesAnnulationsCours.h"
 #include "school/settings/DecalageAnnee.h"
 #include "school/structure/EtapesSuppression.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 
@@ -203,10 +214,16 @@ class TDeplacementAnnee {
       ModifierLesDates();
       VerifierLesJoursFeries();
       if (!A.PourConstructionBaseExemple) {
+        AjusterLesConseils();
+        AjusterLesRencontres();
+        AjusterLesStages();
         AdapterLesCours();
         RedaterLesAbsencesEleves();
+        RedaterLesRetards();
+        RedaterLesPunitions();
       }
       if (DatesChangees() && !A.PourConstructionBaseExemple) RattacherLesEleves();
+      if (DatesChangees()) AjusterDispensesEtTravaux();
       ModifierLeLibelle();
     }
     ReinitialiserDateEffetMinimum();
@@ -242,27 +259,16 @@ class TDeplacementAnnee {
   // What this move does not carry over yet, refused before anything is
   // written: with any such record the base stays as it is.
   void RefuserCeQuiNeSuitPasEncore() {
-    const bool LChange = A.PremiereDate.Valeur != F0.Valeur || A.DerniereDate.Valeur != L0.Valeur;
-    if (LChange) {
-      RefuserSiNonVide(B->XiDispense(), u"IServiceDispense");
-      RefuserSiNonVide(B->XiTravailAFaire(), u"IServiceTravailAFaire");
-    }
     if (A.PourConstructionBaseExemple) return;
     // A disjoint year purges the school-life data and adapts the courses
     // to another numbering: neither is built yet.
     if (Disjoint) RefuserServiceNonRecense(u"IServiceGestionChangementAnneeScolaire");
-    RefuserSiNonVide(B->XiSessionConseil(), u"IServiceSessionConseil");
-    RefuserSiNonVide(B->XiSessionRencontre(), u"IServiceSessionRencontre");
-    RefuserSiNonVide(B->XiSessionDeStage(), u"IServiceSessionDeStage");
-    RefuserSiNonVide(B->XiStage(), u"IServiceStage");
     RefuserSiNonVide(B->XiRelationCoursSubstitut(), u"IServiceSubstitut");
     RefuserSiNonVide(B->XiAnnulationCours(), u"IServiceAnnulationCoursDirect");
     RefuserSiNonVide(B->XiRelationCoursEtiquette(), u"IServiceRelationCoursEtiquette");
     RefuserSiNonVide(B->XiMemoCours(), u"IServiceMemoCours");
     RefuserSiNonVide(B->XiInfosDemandeRemplacement(), u"IServiceInfosDemandeRemplacement");
     RefuserSiNonVide(B->XiAbsenceRessource(), u"IServiceAbsenceRessource");
-    RefuserSiNonVide(B->XiRetard(), u"IServiceRetard");
-    RefuserSiNonVide(B->XiPunition(), u"IServicePunition");
     RefuserSiNonVide(B->XiCahierDeTexte(), u"IServiceCahierDeTexte");
     RefuserSiNonVide(B->XiDevoir(), u"IServiceDevoir");
     RefuserSiNonVide(B->XiEvaluation(), u"IServiceEvaluation");
@@ -325,6 +331,111 @@ class TDeplacementAnnee {
     return r;
   }
 
+  static double Jour(TDateTime ADate) { return std::trunc(ADate.Valeur); }
+  double F1() const { return Jour(Y->GetPremiereDate()); }
+  double L1() const { return Jour(Y->GetDerniereDate()); }
+
+  // Council sessions outside the new year go; one straddling a bound is
+  // cut to it, its locks not checked.
+  void AjusterLesConseils() {
+    TXiSessionConseil* t = B->XiSessionConseil();
+    const std::vector<uint32_t> LSessions = t->GetNumerosArticles();
+    if (LSessions.empty()) return;
+    IPtr<IServiceSessionConseil> s = ServiceRequis<IServiceSessionConseil>(B);
+    for (uint32_t n : LSessions) {
+      if (!t->ArticleExiste(n)) continue;
+      const TypeSessionConseil c = t->Article(n);
+      if (Jour(c.DateFin) < F1() || Jour(c.DateDebut) > L1())
+        s->Supprimer(n);
+      else if (Jour(c.DateDebut) < F1())
+        s->TraiterSurModificationPlageDates(n, Y->GetPremiereDate(), c.DateFin, true);
+      else if (Jour(c.DateFin) > L1())
+        s->TraiterSurModificationPlageDates(n, c.DateDebut, Y->GetDerniereDate(), true);
+    }
+  }
+
+  void AjusterLesRencontres() {
+    TXiSessionRencontre* t = B->XiSessionRencontre();
+    std::vector<uint32_t> LHors;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const double j = Jour(t->Article(n).Jour);
+      if (j < F1() || j > L1()) LHors.push_back(n);
+    }
+    if (!LHors.empty())
+      ServiceRequis<IServiceSessionRencontre>(B)->SupprimerTableau(LHors, OOT_ContinuerSiErreur);
+  }
+
+  // The first interval holding the new first date strictly within and
+  // ending in the year starts at it; whether one did.
+  bool AvancerDebut(std::vector<TypeIntervalDateTime>& AIntervalles) const {
+    for (TypeIntervalDateTime& i : AIntervalles)
+      if (Jour(i.DateDebut) < F1() && F1() < Jour(i.DateFin) && Jour(i.DateFin) <= L1()) {
+        i.DateDebut = Y->GetPremiereDate();
+        return true;
+      }
+    return false;
+  }
+  // The first interval ending after the new last date and starting in the
+  // year ends at it; whether one did.
+  bool ReculerFin(std::vector<TypeIntervalDateTime>& AIntervalles) const {
+    for (TypeIntervalDateTime& i : AIntervalles)
+      if (Jour(i.DateFin) > L1() && Jour(i.DateDebut) >= F1() && Jour(i.DateDebut) <= L1()) {
+        i.DateFin = Y->GetDerniereDate();
+        return true;
+      }
+    return false;
+  }
+
+  static std::vector<TypeIntervalDateTime> ParDebut(
+      std::vector<TypeIntervalDateTime> AIntervalles) {
+    std::stable_sort(AIntervalles.begin(), AIntervalles.end(), [](const auto& x, const auto& y) {
+      return x.DateDebut.Valeur < y.DateDebut.Valeur;
+    });
+    return AIntervalles;
+  }
+  std::vector<TypeIntervalDateTime> IntervallesDeSession(uint32_t ASession) const {
+    std::vector<TypeIntervalDateTime> r;
+    TXiDatesSession* t = B->XiDatesSession();
+    for (uint32_t n : t->ListerParSession(ASession))
+      r.push_back({t->Article(n).DateDebut, t->Article(n).DateFin});
+    return ParDebut(std::move(r));
+  }
+  std::vector<TypeIntervalDateTime> IntervallesDeStage(uint32_t AStage) const {
+    std::vector<TypeIntervalDateTime> r;
+    TXiDatesStage* t = B->XiDatesStage();
+    for (uint32_t n : t->ListerParStage(AStage))
+      r.push_back({t->Article(n).DateDebut, t->Article(n).DateFin});
+    return ParDebut(std::move(r));
+  }
+
+  // Internship sessions and internships: the start fitted first (sessions,
+  // then internships), the end after. An internship's intervals are all
+  // given again (no reference date): with the old first date as reference
+  // the service would keep an interval starting before it and add its
+  // moved copy.
+  void AjusterLesStages() {
+    if (B->XiSessionDeStage()->NbArticles() == 0 && B->XiStage()->NbArticles() == 0) return;
+    const auto Sessions =
+        [&](bool (TDeplacementAnnee::*AAjuster)(std::vector<TypeIntervalDateTime>&) const) {
+          for (uint32_t n : B->XiSessionDeStage()->GetNumerosArticles()) {
+            std::vector<TypeIntervalDateTime> v = IntervallesDeSession(n);
+            if ((this->*AAjuster)(v)) ServiceRequis<IServiceSessionDeStage>(B)->ModifierDates(n, v);
+          }
+        };
+    const auto Stages = [&](bool (TDeplacementAnnee::*AAjuster)(std::vector<TypeIntervalDateTime>&)
+                                const) {
+      for (uint32_t n : B->XiStage()->GetNumerosArticles()) {
+        std::vector<TypeIntervalDateTime> v = IntervallesDeStage(n);
+        if ((this->*AAjuster)(v))
+          ServiceRequis<IServiceStage>(B)->ModifierDates(n, v, TDateTime(0));
+      }
+    };
+    Sessions(&TDeplacementAnnee::AvancerDebut);
+    Stages(&TDeplacementAnnee::AvancerDebut);
+    Sessions(&TDeplacementAnnee::ReculerFin);
+    Stages(&TDeplacementAnnee::ReculerFin);
+  }
+
   // Pupils' absences in day places follow the week-1 start, clipped to the
   // year (an open end stays open), those left with no place deleted. A
   // write the service refuses is retried in rounds, last first, while a
@@ -375,6 +486,71 @@ class TDeplacementAnnee {
     }
   }
 
+  int64_t DecalageJour() const {
+    return DecalagePlacesJour(W0, Y->GetDateDebutPremiereSemaine(),
+                              B->ParametresGrille()->GetPlacesParJour());
+  }
+  TBornesPlaces AnneeEnPlacesJour() const {
+    return BornesPlacesJour(Y->GetPremiereDate(), Y->GetDerniereDate(),
+                            Y->GetDateDebutPremiereSemaine(),
+                            B->ParametresGrille()->GetPlacesParJour());
+  }
+
+  // Lateness in day places: outside the year deleted; a refused write is
+  // tried once more after the others, a second refusal going on.
+  void RedaterLesRetards() {
+    TXiRetard* t = B->XiRetard();
+    const std::vector<uint32_t> LRetards = t->GetNumerosArticles();
+    if (LRetards.empty()) return;
+    const int64_t LDecalage = DecalageJour();
+    const TBornesPlaces LAnnee = AnneeEnPlacesJour();
+    IPtr<IServiceRetard> s = ServiceRequis<IServiceRetard>(B);
+    const auto Redater = [&](uint32_t n) {
+      const uint32_t p = t->Article(n).Place;
+      const std::optional<uint32_t> q = DecalerPlace(p, LDecalage, LAnnee);
+      if (!q)
+        s->Supprimer(n);
+      else if (*q != p)
+        s->ModifierPlace(n, *q);
+    };
+    std::vector<uint32_t> LARetenter;
+    for (uint32_t n : LRetards) {
+      if (!t->ArticleExiste(n)) continue;
+      try {
+        Redater(n);
+      } catch (const Exception&) {
+        LARetenter.push_back(n);
+      }
+    }
+    for (uint32_t n : LARetenter)
+      if (t->ArticleExiste(n)) Redater(n);
+  }
+
+  // Punishments: a request dated outside the year deletes it; a requested
+  // place (0: none) follows in day places, deleted outside the year.
+  void RedaterLesPunitions() {
+    TXiPunition* t = B->XiPunition();
+    const std::vector<uint32_t> LPunitions = t->GetNumerosArticles();
+    if (LPunitions.empty()) return;
+    const int64_t LDecalage = DecalageJour();
+    const TBornesPlaces LAnnee = AnneeEnPlacesJour();
+    IPtr<IServicePunition> s = ServiceRequis<IServicePunition>(B);
+    for (uint32_t n : LPunitions) {
+      if (!t->ArticleExiste(n)) continue;
+      const TypePunition p = t->Article(n);
+      if (Jour(p.DateDemande) < F1() || Jour(p.DateDemande) > L1()) {
+        s->Supprimer(n);
+        continue;
+      }
+      if (p.PlaceDemandee == 0) continue;
+      const std::optional<uint32_t> q = DecalerPlace(p.PlaceDemandee, LDecalage, LAnnee);
+      if (!q)
+        s->Supprimer(n);
+      else if (*q != p.PlaceDemandee)
+        s->ModifierPlaceDemandee(n, *q);
+    }
+  }
+
   void RattacherLesEleves() {
     const std::vector<uint32_t> LEleves = B->XiEleve()->GetNumerosArticles();
     if (LEleves.empty()) return;
@@ -383,6 +559,46 @@ class TDeplacementAnnee {
       std::vector<TypePartieAvecDates> LEchecs =
           Rattachement()(B, e, Disjoint, F0, Y->GetPremiereDate(), L0, Y->GetDerniereDate());
       if (!LEchecs.empty()) FEnErreur.push_back({e, std::move(LEchecs)});
+    }
+  }
+
+  // Dispensations within the year, only one bound moved (the start when
+  // it is before the year); one whose new dates another of the same pupil
+  // and subject already holds goes. Homework outside the year goes with
+  // its file.
+  void AjusterDispensesEtTravaux() {
+    TXiDispense* d = B->XiDispense();
+    if (const std::vector<uint32_t> LDispenses = d->GetNumerosArticles(); !LDispenses.empty()) {
+      IPtr<IServiceDispense> s = ServiceRequis<IServiceDispense>(B);
+      for (uint32_t n : LDispenses) {
+        if (!d->ArticleExiste(n)) continue;
+        TypeDispense x = d->Article(n);
+        if (Jour(x.DateFin) < F1() || Jour(x.DateDebut) > L1()) {
+          s->Supprimer(n);
+          continue;
+        }
+        if (Jour(x.DateDebut) < F1())
+          x.DateDebut = Y->GetPremiereDate();
+        else if (Jour(x.DateFin) > L1())
+          x.DateFin = Y->GetDerniereDate();
+        else
+          continue;
+        const uint32_t LAutre =
+            d->TrouverParCle(x.NumeroEleve, x.NumeroMatiere, x.DateDebut, x.DateFin);
+        if (LAutre != 0 && LAutre != n)
+          s->Supprimer(n);
+        else
+          s->Modifier(n, x);
+      }
+    }
+    TXiTravailAFaire* t = B->XiTravailAFaire();
+    if (const std::vector<uint32_t> LTravaux = t->GetNumerosArticles(); !LTravaux.empty()) {
+      IPtr<IServiceTravailAFaire> s = ServiceRequis<IServiceTravailAFaire>(B);
+      for (uint32_t n : LTravaux) {
+        if (!t->ArticleExiste(n)) continue;
+        const double j = Jour(t->Article(n).Date);
+        if (j < F1() || j > L1()) s->Supprimer(n, true);
+      }
     }
   }
 

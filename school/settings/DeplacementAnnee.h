@@ -7,11 +7,13 @@
 // failure entry of the journal of base operations is written once the
 // transaction is rolled back, in a transaction of its own.
 //
-// The records whose carrying-over is not built yet (arrangements of the
-// courses, dated school-life records, councils, meetings, internships, a
-// year disjoint from the old one, whose purge is not built) refuse the move as a missing service
-// does ("Service non recensé") when the base holds any: nothing is moved
-// rather than part of it. Main thread only.
+// Council, meeting and internship sessions, pupils' absences, lateness,
+// punishments, dispensations and homework follow the new dates through
+// their services. The records whose carrying-over is not built yet (the
+// arrangements of the courses, the other dated school-life records, a year
+// disjoint from the old one, whose purge is not built) refuse the move as a
+// missing service does ("Service non recensé") when the base holds any:
+// nothing is moved rather than part of it. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -16,11 +16,30 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
+#include "school/interfaces/grading/ServiceSco_SessionConseil.h"
+#include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_Dispense.h"
+#include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/life/ServiceSco_SessionDeStage.h"
+#include "school/interfaces/life/ServiceSco_SessionRencontre.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/settings/NotifSco_Annee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/life/TableSco_DatesSession.h"
+#include "school/model/life/TableSco_DatesStage.h"
+#include "school/model/life/TableSco_Dispense.h"
+#include "school/model/life/TableSco_Punition.h"
+#include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TableSco_SessionDeStage.h"
+#include "school/model/life/TableSco_SessionRencontre.h"
+#include "school/model/life/TableSco_Stage.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
@@ -38,6 +57,7 @@ using essai_parametres::TCoursBasNiveauEssai;
 using essai_parametres::TCoursEssai;
 using essai_parametres::TTransactionsEcoleEssai;
 using essai_structure::InscrireDouble;
+using essai_structure::SubstituerDouble;
 using essai_structure::TDouble;
 using essai_structure::TEcoleEssai;
 
@@ -151,6 +171,160 @@ std::vector<uint8_t> Enregistrer(TBaseXi* ABase, const std::string& ANom) {
   return {std::istreambuf_iterator<char>(LFichier), std::istreambuf_iterator<char>()};
 }
 
+// A date as its day from J(0).
+std::string JJ(TDateTime ADate) {
+  return std::to_string(static_cast<int64_t>(ADate.Valeur - KLundi));
+}
+std::string Intervalles(const std::vector<TypeIntervalDateTime>& AIntervalles) {
+  std::string r;
+  for (const TypeIntervalDateTime& i : AIntervalles)
+    r += " [" + JJ(i.DateDebut) + "," + JJ(i.DateFin) + "]";
+  return r;
+}
+
+// The sessions' and school-life services, noting their calls and writing
+// the table as the services will.
+class TSessionsConseilEssai : public TDouble, public TNonApplicable_IServiceSessionConseil {
+ public:
+  TS_CLASSE(TSessionsConseilEssai, TDouble)
+  TS_INTERFACES(IServiceSessionConseil)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t n) override {
+    J->Noter("SessionConseil.Supprimer " + N(n));
+    B->XiSessionConseil()->Supprimer(n);
+  }
+  void TraiterSurModificationPlageDates(uint32_t n, TDateTime ADebut, TDateTime AFin,
+                                        bool ASansVerrous) override {
+    J->Noter("SessionConseil.Plage " + N(n) + " " + JJ(ADebut) + " " + JJ(AFin) +
+             (ASansVerrous ? " sans verrous" : ""));
+  }
+};
+
+class TSessionsRencontreEssai : public TDouble, public TNonApplicable_IServiceSessionRencontre {
+ public:
+  TS_CLASSE(TSessionsRencontreEssai, TDouble)
+  TS_INTERFACES(IServiceSessionRencontre)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ASessions,
+                                   const TypeOptionOperationTableau& AOption) override {
+    std::string s = "SessionRencontre.SupprimerTableau";
+    for (uint32_t n : ASessions) s += " " + N(n);
+    J->Noter(s + (AOption == OOT_ContinuerSiErreur ? " continuer" : ""));
+    for (uint32_t n : ASessions) B->XiSessionRencontre()->Supprimer(n);
+    return {};
+  }
+};
+
+class TSessionsDeStageEssai : public TDouble, public TNonApplicable_IServiceSessionDeStage {
+ public:
+  TS_CLASSE(TSessionsDeStageEssai, TDouble)
+  TS_INTERFACES(IServiceSessionDeStage)
+  using TDouble::TDouble;
+  void ModifierDates(uint32_t n, const std::vector<TypeIntervalDateTime>& ADates) override {
+    J->Noter("SessionDeStage.ModifierDates " + N(n) + Intervalles(ADates));
+    TXiDatesSession* t = B->XiDatesSession();
+    for (uint32_t d : t->ListerParSession(n)) t->Supprimer(d);
+    for (const TypeIntervalDateTime& i : ADates) {
+      TypeDatesSession d;
+      t->InitialiserArticle(&d);
+      d.NumeroSession = n;
+      d.DateDebut = i.DateDebut;
+      d.DateFin = i.DateFin;
+      t->CreerArticle(d);
+    }
+  }
+};
+
+class TStagesEssai : public TDouble, public TNonApplicable_IServiceStage {
+ public:
+  TS_CLASSE(TStagesEssai, TDouble)
+  TS_INTERFACES(IServiceStage)
+  using TDouble::TDouble;
+  void ModifierDates(uint32_t n, const std::vector<TypeIntervalDateTime>& ADates,
+                     TDateTime AReference) override {
+    J->Noter("Stage.ModifierDates " + N(n) + Intervalles(ADates) + " ref " +
+             std::to_string(AReference.Valeur));
+    TXiDatesStage* t = B->XiDatesStage();
+    for (uint32_t d : t->ListerParStage(n))
+      if (AReference.Valeur == 0 || t->Article(d).DateDebut.Valeur >= AReference.Valeur)
+        t->Supprimer(d);
+    for (const TypeIntervalDateTime& i : ADates) {
+      TypeDatesStage d;
+      t->InitialiserArticle(&d);
+      d.NumeroStage = n;
+      d.DateDebut = i.DateDebut;
+      d.DateFin = i.DateFin;
+      t->CreerArticle(d);
+    }
+  }
+};
+
+// Lateness: a place already held by another lateness of the pupil refused,
+// as the table's index would.
+class TRetardsEssai : public TDouble, public TNonApplicable_IServiceRetard {
+ public:
+  TS_CLASSE(TRetardsEssai, TDouble)
+  TS_INTERFACES(IServiceRetard)
+  using TDouble::TDouble;
+  void ModifierPlace(uint32_t n, uint32_t APlace) override {
+    J->Noter("Retard.ModifierPlace " + N(n) + " " + N(APlace));
+    TXiRetard* t = B->XiRetard();
+    TypeRetard r = t->Article(n);
+    for (uint32_t x : t->GetNumerosArticles())
+      if (x != n && t->Article(x).NumeroEleve == r.NumeroEleve && t->Article(x).Place == APlace)
+        throw Exception(u"place déjà prise");
+    r.Place = APlace;
+    t->Modifier(n, r);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Retard.Supprimer " + N(n));
+    B->XiRetard()->Supprimer(n);
+  }
+};
+
+class TPunitionsEssai : public TDouble, public TNonApplicable_IServicePunition {
+ public:
+  TS_CLASSE(TPunitionsEssai, TDouble)
+  TS_INTERFACES(IServicePunition)
+  using TDouble::TDouble;
+  void ModifierPlaceDemandee(uint32_t n, uint32_t APlace) override {
+    J->Noter("Punition.ModifierPlaceDemandee " + N(n) + " " + N(APlace));
+    TypePunition p = B->XiPunition()->Article(n);
+    p.PlaceDemandee = APlace;
+    B->XiPunition()->Modifier(n, p);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Punition.Supprimer " + N(n));
+    B->XiPunition()->Supprimer(n);
+  }
+};
+
+class TDispensesEssai : public TDouble, public TNonApplicable_IServiceDispense {
+ public:
+  TS_CLASSE(TDispensesEssai, TDouble)
+  TS_INTERFACES(IServiceDispense)
+  using TDouble::TDouble;
+  void Modifier(uint32_t n, TypeDispense& d) override {
+    J->Noter("Dispense.Modifier " + N(n) + " " + JJ(d.DateDebut) + " " + JJ(d.DateFin));
+    B->XiDispense()->Modifier(n, d);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Dispense.Supprimer " + N(n));
+    B->XiDispense()->Supprimer(n);
+  }
+};
+
+class TTravauxEssai : public TDouble, public TNonApplicable_IServiceTravailAFaire {
+ public:
+  TS_CLASSE(TTravauxEssai, TDouble)
+  TS_INTERFACES(IServiceTravailAFaire)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t n, bool AFichier) override {
+    J->Noter("TravailAFaire.Supprimer " + N(n) + (AFichier ? " avec fichier" : ""));
+    B->XiTravailAFaire()->Supprimer(n);
+  }
+};
+
 // A year of 40 weeks from Monday J(0), weeks starting on Monday.
 class AnneeEssai : public ::testing::Test {
  protected:
@@ -160,6 +334,17 @@ class AnneeEssai : public ::testing::Test {
     InscrireDouble<IServiceCoursBasNiveau, TCoursBasNiveauEssai>(&E.Proxies, &*E.Base, &E.Journal);
     InscrireDouble<IServiceDisponibilite, TDisponibilitesEssai>(&E.Proxies, &*E.Base, &E.Journal);
     InscrireDouble<IServiceAbsenceEleve, TAbsencesEleveEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    SubstituerDouble<IServiceSessionConseil, TSessionsConseilEssai>(&E.Proxies, &*E.Base,
+                                                                    &E.Journal);
+    SubstituerDouble<IServiceSessionRencontre, TSessionsRencontreEssai>(&E.Proxies, &*E.Base,
+                                                                        &E.Journal);
+    SubstituerDouble<IServiceSessionDeStage, TSessionsDeStageEssai>(&E.Proxies, &*E.Base,
+                                                                    &E.Journal);
+    SubstituerDouble<IServiceStage, TStagesEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    SubstituerDouble<IServiceRetard, TRetardsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    SubstituerDouble<IServicePunition, TPunitionsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    SubstituerDouble<IServiceDispense, TDispensesEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    SubstituerDouble<IServiceTravailAFaire, TTravauxEssai>(&E.Proxies, &*E.Base, &E.Journal);
     CreerServicesParametres(&E.Proxies, nullptr, &*E.Base);
     // The pupils' layer is above this one: each pupil is noted.
     DefinirRattachementEleveAnnee([](TBaseXiSco*, uint32_t, bool, TDateTime, TDateTime, TDateTime,
@@ -396,14 +581,15 @@ TEST_F(AnneeEssai, DesToursSansProgresEchouentEtRendentLaBase) {
 }
 
 TEST_F(AnneeEssai, CeQuiNeSuitPasEncoreRefuseLeDeplacement) {
-  TypeDispense d;
-  E.Base->XiDispense()->InitialiserArticle(&d);
-  E.Refs.Creer(E.Base->XiDispense(), d);
+  TypeAbsenceRepas r;
+  E.Base->XiAbsenceRepas()->InitialiserArticle(&r);
+  r.DateRepas = J(20);
+  E.Refs.Creer(E.Base->XiAbsenceRepas(), r);
   const std::string m = Message([&] { Deplacer(J(7), TDateTime(L0.Valeur + 7)); });
-  EXPECT_NE(m.find("IServiceDispense"), std::string::npos) << m;
+  EXPECT_NE(m.find("IServiceAbsenceRepas"), std::string::npos) << m;
   EXPECT_EQ(Y()->GetPremiereDate().Valeur, J(0).Valeur);
   // A year that shares no day with the old one.
-  E.Base->XiDispense()->Vider();
+  E.Base->XiAbsenceRepas()->Vider();
   const std::string LDisjointe = Message([&] { Deplacer(J(400), J(600)); });
   EXPECT_NE(LDisjointe.find("IServiceGestionChangementAnneeScolaire"), std::string::npos)
       << LDisjointe;
@@ -421,6 +607,194 @@ TEST_F(AnneeEssai, LaPremiereDateSeule) {
   // Not asked and within the year: the last date stays.
   EXPECT_EQ(DerniereDateAvecPremiere(J(9), L0, L0, false, 2).Valeur, L0.Valeur);
   EXPECT_EQ(DerniereDateAvecPremiere(J(9), J(3), J(3), false, 2).Valeur, J(7 + 363).Valeur);
+}
+
+// One week later (J(7) to L0 + 7): sessions ending before the year or
+// starting after it go, those straddling a bound are cut to it without
+// their locks checked, meetings outside the year go in one call.
+TEST_F(AnneeEssai, LesSessionsSuiventLAnnee) {
+  const int64_t L = int64_t(L0.Valeur - KLundi);
+  const auto Conseil = [&](int64_t ADebut, int64_t AFin) {
+    TypeSessionConseil c;
+    E.Base->XiSessionConseil()->InitialiserArticle(&c);
+    c.Libelle = u"S" + U(std::to_string(ADebut));
+    c.DateDebut = J(int(ADebut));
+    c.DateFin = J(int(AFin));
+    return E.Refs.Creer(E.Base->XiSessionConseil(), c);
+  };
+  const uint32_t LAvant = Conseil(1, 3), LDebut = Conseil(5, 9), LDedans = Conseil(20, 22),
+                 LFin = Conseil(L + 5, L + 9), LApres = Conseil(L + 8, L + 9);
+  const auto Rencontre = [&](int64_t AJour) {
+    TypeSessionRencontre r;
+    E.Base->XiSessionRencontre()->InitialiserArticle(&r);
+    r.Libelle = u"R" + U(std::to_string(AJour));
+    r.Jour = J(int(AJour));
+    return E.Refs.Creer(E.Base->XiSessionRencontre(), r);
+  };
+  const uint32_t r1 = Rencontre(6), r2 = Rencontre(7), r3 = Rencontre(L + 8);
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  const std::string l = std::to_string(L);
+  EXPECT_EQ(E.Journal.De("SessionConseil."),
+            (std::vector<std::string>{
+                "SessionConseil.Supprimer " + std::to_string(LAvant),
+                "SessionConseil.Plage " + std::to_string(LDebut) + " 7 9 sans verrous",
+                "SessionConseil.Plage " + std::to_string(LFin) + " " + std::to_string(L + 5) + " " +
+                    std::to_string(L + 7) + " sans verrous",
+                "SessionConseil.Supprimer " + std::to_string(LApres)}));
+  EXPECT_TRUE(E.Base->XiSessionConseil()->ArticleExiste(LDedans));
+  EXPECT_EQ(E.Journal.De("SessionRencontre."),
+            std::vector<std::string>{"SessionRencontre.SupprimerTableau " + std::to_string(r1) +
+                                     " " + std::to_string(r3) + " continuer"});
+  EXPECT_TRUE(E.Base->XiSessionRencontre()->ArticleExiste(r2));
+}
+
+// Internship sessions, then internships, have the interval holding the new
+// first date start at it, then the interval running past the new last date
+// end at it; an internship's intervals are given whole, none kept aside.
+TEST_F(AnneeEssai, LesStagesSontAjustesAuxBornes) {
+  const int64_t L = int64_t(L0.Valeur - KLundi);
+  TypeSessionDeStage LSession;
+  E.Base->XiSessionDeStage()->InitialiserArticle(&LSession);
+  LSession.Libelle = u"Stage";
+  const uint32_t s = E.Refs.Creer(E.Base->XiSessionDeStage(), LSession);
+  TypeSessionDeStage LAutre = LSession;
+  LAutre.Libelle = u"Dedans";
+  const uint32_t LSessionDedans = E.Refs.Creer(E.Base->XiSessionDeStage(), LAutre);
+  const auto DatesSession = [&](uint32_t ASession, int64_t ADebut, int64_t AFin) {
+    TypeDatesSession d;
+    E.Base->XiDatesSession()->InitialiserArticle(&d);
+    d.NumeroSession = ASession;
+    d.DateDebut = J(int(ADebut));
+    d.DateFin = J(int(AFin));
+    E.Refs.Creer(E.Base->XiDatesSession(), d);
+  };
+  DatesSession(s, 2, 12);
+  DatesSession(s, L + 2, L + 12);
+  DatesSession(LSessionDedans, 20, 30);
+  TypeStage LStage;
+  E.Base->XiStage()->InitialiserArticle(&LStage);
+  LStage.NumeroSessionDeStage = s;
+  const uint32_t g = E.Refs.Creer(E.Base->XiStage(), LStage);
+  const auto DatesStage = [&](int64_t ADebut, int64_t AFin) {
+    TypeDatesStage d;
+    E.Base->XiDatesStage()->InitialiserArticle(&d);
+    d.NumeroStage = g;
+    d.DateDebut = J(int(ADebut));
+    d.DateFin = J(int(AFin));
+    E.Refs.Creer(E.Base->XiDatesStage(), d);
+  };
+  DatesStage(-10, -2);
+  DatesStage(4, 9);
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  const std::string l = std::to_string(L), S = std::to_string(s), G = std::to_string(g);
+  EXPECT_EQ(
+      E.Journal.De("SessionDeStage."),
+      (std::vector<std::string>{"SessionDeStage.ModifierDates " + S + " [7,12] [" +
+                                    std::to_string(L + 2) + "," + std::to_string(L + 12) + "]",
+                                "SessionDeStage.ModifierDates " + S + " [7,12] [" +
+                                    std::to_string(L + 2) + "," + std::to_string(L + 7) + "]"}));
+  EXPECT_EQ(E.Journal.De("Stage."),
+            std::vector<std::string>{"Stage.ModifierDates " + G + " [-10,-2] [7,9] ref 0.000000"});
+  // The interval before the old year is written once, not kept and added.
+  EXPECT_EQ(E.Base->XiDatesStage()->ListerParStage(g).size(), 2u);
+}
+
+// Lateness and punishments one week later: places move back a week of
+// day places; outside the year, by place or by request date, they go.
+TEST_F(AnneeEssai, RetardsEtPunitionsSuiventLePremierJour) {
+  const uint32_t w = 7 * PlacesParJour();
+  const auto Retard = [&](uint32_t APlace) {
+    TypeRetard r;
+    E.Base->XiRetard()->InitialiserArticle(&r);
+    r.Place = APlace;
+    return E.Refs.Creer(E.Base->XiRetard(), r);
+  };
+  const uint32_t LDedans = Retard(3 * w), LAvant = Retard(2);
+  const auto Punition = [&](int ADemande, uint32_t APlace) {
+    TypePunition p;
+    E.Base->XiPunition()->InitialiserArticle(&p);
+    p.DateDemande = J(ADemande);
+    p.PlaceDemandee = APlace;
+    return E.Refs.Creer(E.Base->XiPunition(), p);
+  };
+  const uint32_t p1 = Punition(3, 3 * w), p2 = Punition(10, 0), p3 = Punition(10, 3 * w),
+                 p4 = Punition(10, 2);
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  EXPECT_EQ(E.Base->XiRetard()->Article(LDedans).Place, 2 * w);
+  EXPECT_FALSE(E.Base->XiRetard()->ArticleExiste(LAvant));
+  // Judged on its request date alone, a punishment without place stays.
+  EXPECT_FALSE(E.Base->XiPunition()->ArticleExiste(p1));
+  EXPECT_EQ(E.Base->XiPunition()->Article(p2).PlaceDemandee, 0u);
+  EXPECT_EQ(E.Base->XiPunition()->Article(p3).PlaceDemandee, 2 * w);
+  EXPECT_FALSE(E.Base->XiPunition()->ArticleExiste(p4));
+  EXPECT_EQ(E.Journal.De("Punition.ModifierPlaceDemandee").size(), 1u);
+}
+
+// A week earlier the first lateness would take the second's place: tried
+// again after the others, it is written. A second refusal fails the move
+// and gives the base back as it was.
+TEST_F(AnneeEssai, UnRetardRefuseEstRetenteUneFois) {
+  const uint32_t w = 7 * PlacesParJour();
+  const auto Retard = [&](uint32_t APlace) {
+    TypeRetard r;
+    E.Base->XiRetard()->InitialiserArticle(&r);
+    r.Place = APlace;
+    return E.Refs.Creer(E.Base->XiRetard(), r);
+  };
+  const uint32_t a = Retard(10 * w), b = Retard(11 * w);
+  const std::vector<uint8_t> LAvant = Enregistrer(&*E.Base, "annee-avant-retards");
+  const std::string LSecond =
+      "Retard.ModifierPlace " + std::to_string(a) + " " + std::to_string(11 * w);
+  E.Journal.Echecs = {LSecond};
+  EXPECT_EQ(Message([&] { Deplacer(J(-7), TDateTime(L0.Valeur - 7)); }), "refusé par le double");
+  EXPECT_EQ(E.Journal.De(LSecond).size(), 2u);
+  const std::pair<int, int> LEchec{int(IBO_ModificationAnneeScolaire), int(IBR_Echec)};
+  EXPECT_EQ(EntreesJournal(), (std::vector<std::pair<int, int>>{LEchec}));
+  E.Base->XiInformationBase()->Vider();
+  EXPECT_EQ(Enregistrer(&*E.Base, "annee-apres-retards"), LAvant);
+  EXPECT_EQ(Ecoute->Dates + Ecoute->Chamboulements, 0);
+  E.Journal.Echecs.clear();
+  Deplacer(J(-7), TDateTime(L0.Valeur - 7));
+  EXPECT_EQ(E.Base->XiRetard()->Article(a).Place, 11 * w);
+  EXPECT_EQ(E.Base->XiRetard()->Article(b).Place, 12 * w);
+}
+
+// Dispensations and homework follow the dates, also while a sample base is
+// built: only the start of a dispensation spanning the whole new year
+// moves; one whose new dates another already holds goes.
+TEST_F(AnneeEssai, DispensesEtTravauxSuiventLesDates) {
+  const int64_t L = int64_t(L0.Valeur - KLundi);
+  const auto Dispense = [&](int64_t ADebut, int64_t AFin) {
+    TypeDispense d;
+    E.Base->XiDispense()->InitialiserArticle(&d);
+    d.DateDebut = J(int(ADebut));
+    d.DateFin = J(int(AFin));
+    return E.Refs.Creer(E.Base->XiDispense(), d);
+  };
+  const uint32_t d1 = Dispense(1, 3), d2 = Dispense(3, L + 20), d3 = Dispense(20, L + 10),
+                 d4 = Dispense(10, 20), d5 = Dispense(2, 30), d6 = Dispense(7, 30);
+  const auto Travail = [&](int64_t AJour) {
+    TypeTravailAFaire t;
+    E.Base->XiTravailAFaire()->InitialiserArticle(&t);
+    t.Date = J(int(AJour));
+    return E.Refs.Creer(E.Base->XiTravailAFaire(), t);
+  };
+  const uint32_t t1 = Travail(3), t2 = Travail(10), t3 = Travail(L + 9);
+  std::vector<TypePartiesAvecDatesDEleve> LEnErreur;
+  Service()->AffecterPremiereDateEtDerniere(J(7), TDateTime(L0.Valeur + 7), false, true, false,
+                                            false, LEnErreur);
+  const auto D = [](uint32_t n) { return std::to_string(n); };
+  EXPECT_EQ(E.Journal.De("Dispense."),
+            (std::vector<std::string>{"Dispense.Supprimer " + D(d1),
+                                      "Dispense.Modifier " + D(d2) + " 7 " + D(uint32_t(L + 20)),
+                                      "Dispense.Modifier " + D(d3) + " 20 " + D(uint32_t(L + 7)),
+                                      "Dispense.Supprimer " + D(d5)}));
+  EXPECT_TRUE(E.Base->XiDispense()->ArticleExiste(d4));
+  EXPECT_TRUE(E.Base->XiDispense()->ArticleExiste(d6));
+  EXPECT_EQ(E.Journal.De("TravailAFaire."),
+            (std::vector<std::string>{"TravailAFaire.Supprimer " + D(t1) + " avec fichier",
+                                      "TravailAFaire.Supprimer " + D(t3) + " avec fichier"}));
+  EXPECT_TRUE(E.Base->XiTravailAFaire()->ArticleExiste(t2));
 }
 
 }  // namespace essai_parametres_annee
