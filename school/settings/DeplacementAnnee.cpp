@@ -15,10 +15,16 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/grading/ServiceSco_Devoir.h"
+#include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/grading/ServiceSco_SessionConseil.h"
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
+#include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Dispense.h"
+#include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/life/ServiceSco_SessionDeStage.h"
@@ -71,6 +77,7 @@
 #include "school/queries/timetable/RequetesAnnulationsCours.h"
 #include "school/settings/DecalageAnnee.h"
 #include "school/structure/EtapesSuppression.h"
+#include "service/base/ResultatOperationTableau.h"
 #include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
@@ -221,6 +228,8 @@ class TDeplacementAnnee {
         RedaterLesAbsencesEleves();
         RedaterLesRetards();
         RedaterLesPunitions();
+        RedaterLeSuiviPedagogique();
+        SupprimerLaVieScolaireAvantLAnnee();
       }
       if (DatesChangees() && !A.PourConstructionBaseExemple) RattacherLesEleves();
       if (DatesChangees()) AjusterDispensesEtTravaux();
@@ -269,12 +278,6 @@ class TDeplacementAnnee {
     RefuserSiNonVide(B->XiMemoCours(), u"IServiceMemoCours");
     RefuserSiNonVide(B->XiInfosDemandeRemplacement(), u"IServiceInfosDemandeRemplacement");
     RefuserSiNonVide(B->XiAbsenceRessource(), u"IServiceAbsenceRessource");
-    RefuserSiNonVide(B->XiCahierDeTexte(), u"IServiceCahierDeTexte");
-    RefuserSiNonVide(B->XiDevoir(), u"IServiceDevoir");
-    RefuserSiNonVide(B->XiEvaluation(), u"IServiceEvaluation");
-    RefuserSiNonVide(B->XiAbsenceRepas(), u"IServiceAbsenceRepas");
-    RefuserSiNonVide(B->XiAbsenceInternat(), u"IServiceAbsenceInternat");
-    RefuserSiNonVide(B->XiPassageInfirmerie(), u"IServicePassageInfirmerie");
   }
 
   // The dates through the year's own operation, which resets the grading
@@ -560,6 +563,85 @@ class TDeplacementAnnee {
           Rattachement()(B, e, Disjoint, F0, Y->GetPremiereDate(), L0, Y->GetDerniereDate());
       if (!LEchecs.empty()) FEnErreur.push_back({e, std::move(LEchecs)});
     }
+  }
+
+  // The weeks of the text-book entries follow the week-1 start (an entry
+  // refused is tried once more after the others, a second refusal going
+  // on). When the year now starts after the old week 1, the dispensations
+  // starting in between start on the first date, as do the tests dated
+  // before it and the evaluations validated in between.
+  void RedaterLeSuiviPedagogique() {
+    const double w0 = Jour(W0), f1 = F1();
+    TXiCahierDeTexte* c = B->XiCahierDeTexte();
+    if (const std::vector<uint32_t> LCahiers = c->GetNumerosArticles(); !LCahiers.empty()) {
+      const int32_t z =
+          static_cast<int32_t>((static_cast<int64_t>(w0) -
+                                static_cast<int64_t>(Jour(Y->GetDateDebutPremiereSemaine()))) /
+                               7);
+      const TypeDomaine LAnnee = Y->GetDomaineAnneeScolaire();
+      IPtr<IServiceCahierDeTexte> s = ServiceRequis<IServiceCahierDeTexte>(B);
+      std::vector<uint32_t> LARetenter;
+      for (uint32_t n : LCahiers) {
+        if (!c->ArticleExiste(n)) continue;
+        try {
+          s->ModifierDomaineSurModificationPremierLundi(n, z, LAnnee);
+        } catch (const Exception&) {
+          LARetenter.push_back(n);
+        }
+      }
+      for (uint32_t n : LARetenter)
+        if (c->ArticleExiste(n)) s->ModifierDomaineSurModificationPremierLundi(n, z, LAnnee);
+    }
+    if (f1 <= w0) return;
+    TXiDispense* d = B->XiDispense();
+    for (uint32_t n : d->GetNumerosArticles()) {
+      TypeDispense x = d->Article(n);
+      // One ending before the first date is deleted with the others
+      // outside the year.
+      if (Jour(x.DateDebut) < w0 || Jour(x.DateDebut) >= f1 || Jour(x.DateFin) < f1) continue;
+      x.DateDebut = Y->GetPremiereDate();
+      ServiceRequis<IServiceDispense>(B)->Modifier(n, x);
+    }
+    TXiDevoir* v = B->XiDevoir();
+    for (uint32_t n : v->GetNumerosArticles())
+      if (Jour(v->Article(n).DateDevoir) < f1)
+        ServiceRequis<IServiceDevoir>(B)->ModifierDate(n, Y->GetPremiereDate());
+    TXiEvaluation* e = B->XiEvaluation();
+    for (uint32_t n : e->GetNumerosArticles()) {
+      const double j = Jour(e->Article(n).DateValidation);
+      if (j >= w0 && j < f1)
+        ServiceRequis<IServiceEvaluation>(B)->ModifierDateValidation(n, Y->GetPremiereDate());
+    }
+  }
+
+  static void LeverSiErreur(const IPtr<IResultat>& r) {
+    if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  }
+
+  // When the year now starts after the old week 1: meals, boarding
+  // absences (those ended) and infirmary visits before the first date go,
+  // a refusal failing the move.
+  void SupprimerLaVieScolaireAvantLAnnee() {
+    const double f1 = F1();
+    if (f1 <= Jour(W0)) return;
+    std::vector<uint32_t> l;
+    for (uint32_t n : B->XiAbsenceRepas()->GetNumerosArticles())
+      if (Jour(B->XiAbsenceRepas()->Article(n).DateRepas) < f1) l.push_back(n);
+    if (!l.empty())
+      LeverSiErreur(
+          ServiceRequis<IServiceAbsenceRepas>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur));
+    l.clear();
+    for (uint32_t n : B->XiAbsenceInternat()->GetNumerosArticles())
+      if (Jour(B->XiAbsenceInternat()->Article(n).DateFin) < f1) l.push_back(n);
+    if (!l.empty())
+      LeverSiErreur(
+          ServiceRequis<IServiceAbsenceInternat>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur));
+    l.clear();
+    for (uint32_t n : B->XiPassageInfirmerie()->GetNumerosArticles())
+      if (Jour(B->XiPassageInfirmerie()->Article(n).HeureDepart) < f1) l.push_back(n);
+    if (!l.empty())
+      LeverSiErreur(
+          ServiceRequis<IServicePassageInfirmerie>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur));
   }
 
   // Dispensations within the year, only one bound moved (the start when

@@ -8,12 +8,13 @@
 // transaction is rolled back, in a transaction of its own.
 //
 // Council, meeting and internship sessions, pupils' absences, lateness,
-// punishments, dispensations and homework follow the new dates through
-// their services. The records whose carrying-over is not built yet (the
-// arrangements of the courses, the other dated school-life records, a year
-// disjoint from the old one, whose purge is not built) refuse the move as a
-// missing service does ("Service non recensé") when the base holds any:
-// nothing is moved rather than part of it. Main thread only.
+// punishments, text books, tests, evaluations, meal, boarding and
+// infirmary records, dispensations and homework follow the new dates
+// through their services. The records whose carrying-over is not built yet
+// (the arrangements of the courses, resource absences, a year disjoint from
+// the old one, whose purge is not built) refuse the move as a missing
+// service does ("Service non recensé") when the base holds any: nothing is
+// moved rather than part of it. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,16 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/grading/ServiceSco_Devoir.h"
+#include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/grading/ServiceSco_SessionConseil.h"
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
+#include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Dispense.h"
+#include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/life/ServiceSco_SessionDeStage.h"
@@ -30,7 +37,9 @@
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoConseils.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_DatesSession.h"
 #include "school/model/life/TableSco_DatesStage.h"
@@ -40,15 +49,18 @@
 #include "school/model/life/TableSco_SessionDeStage.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/life/TableSco_Stage.h"
+#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/settings/DeplacementAnnee.h"
 #include "school/settings/ServicesParametres.h"
 #include "school/settings/tests/CoursEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 namespace essai_parametres_annee {
@@ -325,6 +337,80 @@ class TTravauxEssai : public TDouble, public TNonApplicable_IServiceTravailAFair
   }
 };
 
+// Text-book entries: each number in RefusUneFois refused on its first call.
+class TCahiersEssai : public TDouble, public TNonApplicable_IServiceCahierDeTexte {
+ public:
+  TS_CLASSE(TCahiersEssai, TDouble)
+  TS_INTERFACES(IServiceCahierDeTexte)
+  using TDouble::TDouble;
+  static std::set<uint32_t>& RefusUneFois() {
+    static std::set<uint32_t> r;
+    return r;
+  }
+  void ModifierDomaineSurModificationPremierLundi(uint32_t n, int32_t ADecalage,
+                                                  const TypeDomaine& AAnnee) override {
+    J->Noter("CahierDeTexte.Decaler " + N(n) + " " + std::to_string(ADecalage) +
+             (AAnnee.EstVide() ? " sans annee" : ""));
+    if (RefusUneFois().erase(n)) throw Exception(u"refusé une fois");
+  }
+};
+
+class TDevoirsEssai : public TDouble, public TNonApplicable_IServiceDevoir {
+ public:
+  TS_CLASSE(TDevoirsEssai, TDouble)
+  TS_INTERFACES(IServiceDevoir)
+  using TDouble::TDouble;
+  void ModifierDate(uint32_t n, TDateTime ADate) override {
+    J->Noter("Devoir.ModifierDate " + N(n) + " " + JJ(ADate));
+  }
+};
+
+class TEvaluationsEssai : public TDouble, public TNonApplicable_IServiceEvaluation {
+ public:
+  TS_CLASSE(TEvaluationsEssai, TDouble)
+  TS_INTERFACES(IServiceEvaluation)
+  using TDouble::TDouble;
+  void ModifierDateValidation(uint32_t n, TDateTime ADate) override {
+    J->Noter("Evaluation.ModifierDateValidation " + N(n) + " " + JJ(ADate));
+  }
+};
+
+// The three deletions of school-life records before the year: the list
+// noted and deleted; a list named in Echecs gives an error result, as the
+// services do when asked to cancel on error.
+template <class I, class NA, class X, X* (TBaseXiSco::*ATable)() const>
+class TSuppressionsEssai : public TDouble, public NA {
+ public:
+  TS_CLASSE(TSuppressionsEssai, TDouble)
+  TS_INTERFACES(I)
+  TSuppressionsEssai(TBaseXiSco* ABase, essai_structure::TJournal* AJournal, const char* ANom)
+      : TDouble(ABase, AJournal), FNom(ANom) {}
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau& AOption) override {
+    std::string s = FNom + ".SupprimerTableau";
+    for (uint32_t n : l) s += " " + N(n);
+    if (AOption == OOT_AnnulerSiErreur) s += " annuler";
+    if (J->Echecs.contains(s)) {
+      J->Noter(s + " (erreur)");
+      return IPtr<IResultat>(Nouveau<TResultatBaseModificationElementParDefautImpossible>());
+    }
+    J->Noter(s);
+    for (uint32_t n : l) (B->*ATable)()->Supprimer(n);
+    return {};
+  }
+
+ private:
+  std::string FNom;
+};
+using TRepasEssai = TSuppressionsEssai<IServiceAbsenceRepas, TNonApplicable_IServiceAbsenceRepas,
+                                       TXiAbsenceRepas, &TBaseXiSco::XiAbsenceRepas>;
+using TInternatEssai =
+    TSuppressionsEssai<IServiceAbsenceInternat, TNonApplicable_IServiceAbsenceInternat,
+                       TXiAbsenceInternat, &TBaseXiSco::XiAbsenceInternat>;
+using TInfirmerieEssai =
+    TSuppressionsEssai<IServicePassageInfirmerie, TNonApplicable_IServicePassageInfirmerie,
+                       TXiPassageInfirmerie, &TBaseXiSco::XiPassageInfirmerie>;
+
 // A year of 40 weeks from Monday J(0), weeks starting on Monday.
 class AnneeEssai : public ::testing::Test {
  protected:
@@ -345,6 +431,14 @@ class AnneeEssai : public ::testing::Test {
     SubstituerDouble<IServicePunition, TPunitionsEssai>(&E.Proxies, &*E.Base, &E.Journal);
     SubstituerDouble<IServiceDispense, TDispensesEssai>(&E.Proxies, &*E.Base, &E.Journal);
     SubstituerDouble<IServiceTravailAFaire, TTravauxEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    SubstituerDouble<IServiceCahierDeTexte, TCahiersEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    SubstituerDouble<IServiceDevoir, TDevoirsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    SubstituerDouble<IServiceEvaluation, TEvaluationsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    Substituer<IServiceAbsenceRepas>(Nouveau<TRepasEssai>(&*E.Base, &E.Journal, "Repas"));
+    Substituer<IServiceAbsenceInternat>(Nouveau<TInternatEssai>(&*E.Base, &E.Journal, "Internat"));
+    Substituer<IServicePassageInfirmerie>(
+        Nouveau<TInfirmerieEssai>(&*E.Base, &E.Journal, "Infirmerie"));
+    TCahiersEssai::RefusUneFois().clear();
     CreerServicesParametres(&E.Proxies, nullptr, &*E.Base);
     // The pupils' layer is above this one: each pupil is noted.
     DefinirRattachementEleveAnnee([](TBaseXiSco*, uint32_t, bool, TDateTime, TDateTime, TDateTime,
@@ -364,6 +458,12 @@ class AnneeEssai : public ::testing::Test {
     DefinirRattachementEleveAnnee(nullptr);
   }
 
+  template <class I, class S>
+  void Substituer(IPtr<S> AService) {
+    IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(I::IID);
+    p->SetService(IPtr<IInterface>(AService.get()));
+    E.Proxies.SetProxy(I::IID, p);
+  }
   TParametresAnnee* Y() { return E.Base->ParametresAnnee(); }
   IPtr<IServiceParametresAnnee> Service() { return E.Service<IServiceParametresAnnee>(); }
   std::vector<TypePartiesAvecDatesDEleve> Deplacer(TDateTime F, TDateTime L,
@@ -581,15 +681,16 @@ TEST_F(AnneeEssai, DesToursSansProgresEchouentEtRendentLaBase) {
 }
 
 TEST_F(AnneeEssai, CeQuiNeSuitPasEncoreRefuseLeDeplacement) {
-  TypeAbsenceRepas r;
-  E.Base->XiAbsenceRepas()->InitialiserArticle(&r);
-  r.DateRepas = J(20);
-  E.Refs.Creer(E.Base->XiAbsenceRepas(), r);
+  TypeAbsenceRessource r;
+  E.Base->XiAbsenceRessource()->InitialiserArticle(&r);
+  r.PlaceDebut = 10;
+  r.PlaceFin = 20;
+  E.Refs.Creer(E.Base->XiAbsenceRessource(), r);
   const std::string m = Message([&] { Deplacer(J(7), TDateTime(L0.Valeur + 7)); });
-  EXPECT_NE(m.find("IServiceAbsenceRepas"), std::string::npos) << m;
+  EXPECT_NE(m.find("IServiceAbsenceRessource"), std::string::npos) << m;
   EXPECT_EQ(Y()->GetPremiereDate().Valeur, J(0).Valeur);
   // A year that shares no day with the old one.
-  E.Base->XiAbsenceRepas()->Vider();
+  E.Base->XiAbsenceRessource()->Vider();
   const std::string LDisjointe = Message([&] { Deplacer(J(400), J(600)); });
   EXPECT_NE(LDisjointe.find("IServiceGestionChangementAnneeScolaire"), std::string::npos)
       << LDisjointe;
@@ -795,6 +896,112 @@ TEST_F(AnneeEssai, DispensesEtTravauxSuiventLesDates) {
             (std::vector<std::string>{"TravailAFaire.Supprimer " + D(t1) + " avec fichier",
                                       "TravailAFaire.Supprimer " + D(t3) + " avec fichier"}));
   EXPECT_TRUE(E.Base->XiTravailAFaire()->ArticleExiste(t2));
+}
+
+// The year one week later than the old week 1: text-book weeks move back a
+// week (an entry refused once is tried again after the others), tests and
+// evaluations before the first date move to it, meals, ended boarding
+// absences and infirmary visits before it go.
+class SuiviEtVieScolaireEssai : public AnneeEssai {
+ protected:
+  void SetUp() override {
+    AnneeEssai::SetUp();
+    const auto Cahier = [&] {
+      TypeCahierDeTexte c;
+      E.Base->XiCahierDeTexte()->InitialiserArticle(&c);
+      return E.Refs.Creer(E.Base->XiCahierDeTexte(), c);
+    };
+    c1 = Cahier();
+    c2 = Cahier();
+    const auto Devoir = [&](int AJour) {
+      TypeDevoir d;
+      E.Base->XiDevoir()->InitialiserArticle(&d);
+      d.DateDevoir = J(AJour);
+      return E.Refs.Creer(E.Base->XiDevoir(), d);
+    };
+    v1 = Devoir(2);
+    Devoir(10);
+    const auto Evaluation = [&](double ADate) {
+      TypeEvaluation e;
+      E.Base->XiEvaluation()->InitialiserArticle(&e);
+      e.DateValidation = TDateTime(ADate);
+      return E.Refs.Creer(E.Base->XiEvaluation(), e);
+    };
+    e1 = Evaluation(J(3).Valeur);
+    Evaluation(0);
+    Evaluation(J(-3).Valeur);
+    const auto Repas = [&](int AJour) {
+      TypeAbsenceRepas r;
+      E.Base->XiAbsenceRepas()->InitialiserArticle(&r);
+      r.DateRepas = J(AJour);
+      return E.Refs.Creer(E.Base->XiAbsenceRepas(), r);
+    };
+    m1 = Repas(2);
+    Repas(9);
+    const auto Internat = [&](int ADebut, int AFin) {
+      TypeAbsenceInternat r;
+      E.Base->XiAbsenceInternat()->InitialiserArticle(&r);
+      r.DateDebut = J(ADebut);
+      r.DateFin = J(AFin);
+      return E.Refs.Creer(E.Base->XiAbsenceInternat(), r);
+    };
+    i1 = Internat(1, 3);
+    Internat(5, 9);
+    TypePassageInfirmerie p;
+    E.Base->XiPassageInfirmerie()->InitialiserArticle(&p);
+    p.HeureDepart = TDateTime(J(4).Valeur + 0.5);
+    p1 = E.Refs.Creer(E.Base->XiPassageInfirmerie(), p);
+  }
+  uint32_t c1 = 0, c2 = 0, v1 = 0, e1 = 0, m1 = 0, i1 = 0, p1 = 0;
+};
+
+TEST_F(SuiviEtVieScolaireEssai, UneSemainePlusTard) {
+  TCahiersEssai::RefusUneFois() = {c1};
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  const auto D = [](uint32_t n) { return std::to_string(n); };
+  EXPECT_EQ(E.Journal.De("CahierDeTexte."),
+            (std::vector<std::string>{"CahierDeTexte.Decaler " + D(c1) + " -1",
+                                      "CahierDeTexte.Decaler " + D(c2) + " -1",
+                                      "CahierDeTexte.Decaler " + D(c1) + " -1"}));
+  EXPECT_EQ(E.Journal.De("Devoir."),
+            std::vector<std::string>{"Devoir.ModifierDate " + D(v1) + " 7"});
+  EXPECT_EQ(E.Journal.De("Evaluation."),
+            std::vector<std::string>{"Evaluation.ModifierDateValidation " + D(e1) + " 7"});
+  EXPECT_EQ(E.Journal.De("Repas."),
+            std::vector<std::string>{"Repas.SupprimerTableau " + D(m1) + " annuler"});
+  EXPECT_EQ(E.Journal.De("Internat."),
+            std::vector<std::string>{"Internat.SupprimerTableau " + D(i1) + " annuler"});
+  EXPECT_EQ(E.Journal.De("Infirmerie."),
+            std::vector<std::string>{"Infirmerie.SupprimerTableau " + D(p1) + " annuler"});
+  EXPECT_EQ(E.Base->XiAbsenceRepas()->NbArticles(), 1);
+}
+
+// A week earlier the first date is before the old week 1: only the text
+// book follows, a week forward.
+TEST_F(SuiviEtVieScolaireEssai, UneSemainePlusTot) {
+  Deplacer(J(-7), TDateTime(L0.Valeur - 7));
+  EXPECT_EQ(E.Journal.De("CahierDeTexte.").size(), 2u);
+  EXPECT_EQ(E.Journal.De("CahierDeTexte.")[0],
+            "CahierDeTexte.Decaler " + std::to_string(c1) + " 1");
+  for (const char* s : {"Devoir.", "Evaluation.", "Repas.", "Internat.", "Infirmerie."})
+    EXPECT_TRUE(E.Journal.De(s).empty()) << s;
+}
+
+// A deletion the service cancels, or an entry refused twice, fails the move:
+// the base is as it was, one failure entry.
+TEST_F(SuiviEtVieScolaireEssai, UnRefusRendLaBase) {
+  const std::vector<uint8_t> LAvant = Enregistrer(&*E.Base, "annee-avant-vs");
+  const std::pair<int, int> LEchec{int(IBO_ModificationAnneeScolaire), int(IBR_Echec)};
+  for (const std::string& f : {"Infirmerie.SupprimerTableau " + std::to_string(p1) + " annuler",
+                               "CahierDeTexte.Decaler " + std::to_string(c2) + " -1"}) {
+    SCOPED_TRACE(f);
+    E.Journal.Echecs = {f};
+    EXPECT_NE(Message([&] { Deplacer(J(7), TDateTime(L0.Valeur + 7)); }), "(rien)");
+    EXPECT_EQ(EntreesJournal(), (std::vector<std::pair<int, int>>{LEchec}));
+    E.Base->XiInformationBase()->Vider();
+    EXPECT_EQ(Enregistrer(&*E.Base, "annee-apres-vs"), LAvant);
+  }
+  EXPECT_EQ(Ecoute->Dates + Ecoute->Chamboulements, 0);
 }
 
 }  // namespace essai_parametres_annee
