@@ -35,6 +35,7 @@
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
+#include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
@@ -226,6 +227,7 @@ class TDeplacementAnnee {
         AjusterLesStages();
         AdapterLesCours();
         RedaterLesAbsencesEleves();
+        RedaterLesAbsencesRessources();
         RedaterLesRetards();
         RedaterLesPunitions();
         RedaterLeSuiviPedagogique();
@@ -277,7 +279,6 @@ class TDeplacementAnnee {
     RefuserSiNonVide(B->XiRelationCoursEtiquette(), u"IServiceRelationCoursEtiquette");
     RefuserSiNonVide(B->XiMemoCours(), u"IServiceMemoCours");
     RefuserSiNonVide(B->XiInfosDemandeRemplacement(), u"IServiceInfosDemandeRemplacement");
-    RefuserSiNonVide(B->XiAbsenceRessource(), u"IServiceAbsenceRessource");
   }
 
   // The dates through the year's own operation, which resets the grading
@@ -497,6 +498,36 @@ class TDeplacementAnnee {
     return BornesPlacesJour(Y->GetPremiereDate(), Y->GetDerniereDate(),
                             Y->GetDateDebutPremiereSemaine(),
                             B->ParametresGrille()->GetPlacesParJour());
+  }
+
+  // Resource absences in week places, by resource and start, walked from
+  // the last when the places move later so that none meets the next one's
+  // old places; one left with no place of the year is deleted as a user
+  // deletes it, its substitutes kept.
+  void RedaterLesAbsencesRessources() {
+    TXiAbsenceRessource* t = B->XiAbsenceRessource();
+    std::vector<uint32_t> LAbsences;
+    for (int32_t i = 1;; ++i) {
+      const uint32_t n = t->IndexRessourceDebut()->NumeroDeRang(i);
+      if (n == 0) break;
+      LAbsences.push_back(n);
+    }
+    if (LAbsences.empty()) return;
+    const int64_t LDecalage =
+        int64_t(T) * int64_t(B->ParametresGrille()->GetPlacesParSemaineComplete());
+    if (LDecalage < 0) std::reverse(LAbsences.begin(), LAbsences.end());
+    const TBornesPlaces LAnnee = AnneeEnPlacesJour();
+    IPtr<IServiceAbsenceRessource> s = ServiceRequis<IServiceAbsenceRessource>(B);
+    for (uint32_t n : LAbsences) {
+      if (!t->ArticleExiste(n)) continue;
+      const TypeAbsenceRessource a = t->Article(n);
+      const int64_t d = std::max(int64_t(a.PlaceDebut) - LDecalage, LAnnee.Premiere);
+      const int64_t f = std::min(int64_t(a.PlaceFin) - LDecalage, LAnnee.Derniere);
+      if (f < d || f < 0)
+        s->TraiterSuppression(n, false, false, false);
+      else if (d != a.PlaceDebut || f != a.PlaceFin)
+        s->ModifierLesPlaces(n, uint32_t(d), uint32_t(f));
+    }
   }
 
   // Lateness in day places: outside the year deleted; a refused write is

@@ -34,6 +34,7 @@
 #include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/settings/NotifSco_Annee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
+#include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoConseils.h"
@@ -55,6 +56,7 @@
 #include "school/model/settings/TableSco_InformationBase.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/settings/DeplacementAnnee.h"
 #include "school/settings/ServicesParametres.h"
 #include "school/settings/tests/CoursEssai.h"
@@ -411,6 +413,25 @@ using TInfirmerieEssai =
     TSuppressionsEssai<IServicePassageInfirmerie, TNonApplicable_IServicePassageInfirmerie,
                        TXiPassageInfirmerie, &TBaseXiSco::XiPassageInfirmerie>;
 
+class TAbsencesRessourceEssai : public TDouble, public TNonApplicable_IServiceAbsenceRessource {
+ public:
+  TS_CLASSE(TAbsencesRessourceEssai, TDouble)
+  TS_INTERFACES(IServiceAbsenceRessource)
+  using TDouble::TDouble;
+  void ModifierLesPlaces(uint32_t n, uint32_t ADebut, uint32_t AFin) override {
+    J->Noter("AbsenceRessource.ModifierLesPlaces " + N(n) + " " + N(ADebut) + " " + N(AFin));
+    TypeAbsenceRessource a = B->XiAbsenceRessource()->Article(n);
+    a.PlaceDebut = ADebut;
+    a.PlaceFin = AFin;
+    B->XiAbsenceRessource()->Modifier(n, a);
+  }
+  void TraiterSuppression(uint32_t n, bool AStandard, bool ALies, bool AAccompagnateurs) override {
+    J->Noter("AbsenceRessource.TraiterSuppression " + N(n) + " " + N(AStandard) + N(ALies) +
+             N(AAccompagnateurs));
+    B->XiAbsenceRessource()->Supprimer(n);
+  }
+};
+
 // A year of 40 weeks from Monday J(0), weeks starting on Monday.
 class AnneeEssai : public ::testing::Test {
  protected:
@@ -432,6 +453,8 @@ class AnneeEssai : public ::testing::Test {
     SubstituerDouble<IServiceDispense, TDispensesEssai>(&E.Proxies, &*E.Base, &E.Journal);
     SubstituerDouble<IServiceTravailAFaire, TTravauxEssai>(&E.Proxies, &*E.Base, &E.Journal);
     SubstituerDouble<IServiceCahierDeTexte, TCahiersEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    SubstituerDouble<IServiceAbsenceRessource, TAbsencesRessourceEssai>(&E.Proxies, &*E.Base,
+                                                                        &E.Journal);
     SubstituerDouble<IServiceDevoir, TDevoirsEssai>(&E.Proxies, &*E.Base, &E.Journal);
     SubstituerDouble<IServiceEvaluation, TEvaluationsEssai>(&E.Proxies, &*E.Base, &E.Journal);
     Substituer<IServiceAbsenceRepas>(Nouveau<TRepasEssai>(&*E.Base, &E.Journal, "Repas"));
@@ -681,16 +704,14 @@ TEST_F(AnneeEssai, DesToursSansProgresEchouentEtRendentLaBase) {
 }
 
 TEST_F(AnneeEssai, CeQuiNeSuitPasEncoreRefuseLeDeplacement) {
-  TypeAbsenceRessource r;
-  E.Base->XiAbsenceRessource()->InitialiserArticle(&r);
-  r.PlaceDebut = 10;
-  r.PlaceFin = 20;
-  E.Refs.Creer(E.Base->XiAbsenceRessource(), r);
+  TypeMemoCours r;
+  E.Base->XiMemoCours()->InitialiserArticle(&r);
+  E.Refs.Creer(E.Base->XiMemoCours(), r);
   const std::string m = Message([&] { Deplacer(J(7), TDateTime(L0.Valeur + 7)); });
-  EXPECT_NE(m.find("IServiceAbsenceRessource"), std::string::npos) << m;
+  EXPECT_NE(m.find("IServiceMemoCours"), std::string::npos) << m;
   EXPECT_EQ(Y()->GetPremiereDate().Valeur, J(0).Valeur);
   // A year that shares no day with the old one.
-  E.Base->XiAbsenceRessource()->Vider();
+  E.Base->XiMemoCours()->Vider();
   const std::string LDisjointe = Message([&] { Deplacer(J(400), J(600)); });
   EXPECT_NE(LDisjointe.find("IServiceGestionChangementAnneeScolaire"), std::string::npos)
       << LDisjointe;
@@ -1002,6 +1023,39 @@ TEST_F(SuiviEtVieScolaireEssai, UnRefusRendLaBase) {
     EXPECT_EQ(Enregistrer(&*E.Base, "annee-apres-vs"), LAvant);
   }
   EXPECT_EQ(Ecoute->Dates + Ecoute->Chamboulements, 0);
+}
+
+// Resource absences in week places: one week later they move back a week,
+// clipped to the year or deleted (substitutes kept), walked in the order of
+// the resource's starts; a week earlier from the last start back.
+TEST_F(AnneeEssai, LesAbsencesDeRessourcesSuiventLAnnee) {
+  const uint32_t p = PlacesParJour(), w = E.Base->ParametresGrille()->GetPlacesParSemaineComplete();
+  ASSERT_EQ(w, 7 * p);
+  const auto Absence = [&](uint32_t ADebut, uint32_t AFin) {
+    TypeAbsenceRessource a;
+    E.Base->XiAbsenceRessource()->InitialiserArticle(&a);
+    a.PlaceDebut = ADebut;
+    a.PlaceFin = AFin;
+    return E.Refs.Creer(E.Base->XiAbsenceRessource(), a);
+  };
+  const uint32_t LDedans = Absence(4 * w, 4 * w + 5), LCoupee = Absence(w - 3, w + 2 * p),
+                 LAvant = Absence(2, 5), LSuivante = Absence(5 * w, 5 * w + 5);
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  const auto D = [](uint32_t n) { return std::to_string(n); };
+  EXPECT_EQ(
+      E.Journal.De("AbsenceRessource."),
+      (std::vector<std::string>{
+          "AbsenceRessource.TraiterSuppression " + D(LAvant) + " 000",
+          "AbsenceRessource.ModifierLesPlaces " + D(LCoupee) + " 0 " + D(2 * p),
+          "AbsenceRessource.ModifierLesPlaces " + D(LDedans) + " " + D(3 * w) + " " + D(3 * w + 5),
+          "AbsenceRessource.ModifierLesPlaces " + D(LSuivante) + " " + D(4 * w) + " " +
+              D(4 * w + 5)}));
+  E.Journal.Appels.clear();
+  Deplacer(J(0), L0);
+  EXPECT_EQ(
+      E.Journal.De("AbsenceRessource.")[0],
+      "AbsenceRessource.ModifierLesPlaces " + D(LSuivante) + " " + D(5 * w) + " " + D(5 * w + 5));
+  EXPECT_EQ(E.Base->XiAbsenceRessource()->Article(LDedans).PlaceDebut, 4 * w);
 }
 
 }  // namespace essai_parametres_annee
