@@ -129,12 +129,6 @@ bool EstPlace(const TypeCours& c) {
   return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
 }
 
-// A step of the move that is not carried out yet: refused while the base
-// holds what it would have to carry.
-void RefuserSiNonVide(TXiClientServeur_* ATable, const char16_t* AEtape) {
-  if (ATable->NbArticles() > 0) RefuserServiceNonRecense(AEtape);
-}
-
 // Compaction suspended and violations switched off for the whole move;
 // both given back on every exit, the pending compaction run.
 class TGardeCalculsCours {
@@ -226,6 +220,7 @@ class TDeplacementAnnee {
         AjusterLesRencontres();
         AjusterLesStages();
         AdapterLesCours();
+        DecalerAmenagementsSurModificationAnnee(B, L0, W0);
         RedaterLesAbsencesEleves();
         RedaterLesAbsencesRessources();
         RedaterLesRetards();
@@ -274,11 +269,6 @@ class TDeplacementAnnee {
     // A disjoint year purges the school-life data and adapts the courses
     // to another numbering: neither is built yet.
     if (Disjoint) RefuserServiceNonRecense(u"IServiceGestionChangementAnneeScolaire");
-    RefuserSiNonVide(B->XiRelationCoursSubstitut(), u"IServiceSubstitut");
-    RefuserSiNonVide(B->XiAnnulationCours(), u"IServiceAnnulationCoursDirect");
-    RefuserSiNonVide(B->XiRelationCoursEtiquette(), u"IServiceRelationCoursEtiquette");
-    RefuserSiNonVide(B->XiMemoCours(), u"IServiceMemoCours");
-    RefuserSiNonVide(B->XiInfosDemandeRemplacement(), u"IServiceInfosDemandeRemplacement");
   }
 
   // The dates through the year's own operation, which resets the grading

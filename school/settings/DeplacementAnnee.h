@@ -7,14 +7,14 @@
 // failure entry of the journal of base operations is written once the
 // transaction is rolled back, in a transaction of its own.
 //
-// Council, meeting and internship sessions, pupils' and resources'
-// absences, lateness, punishments, text books, tests, evaluations, meal,
-// boarding and infirmary records, dispensations and homework follow the
-// new dates through their services. What is not carried over yet (the
-// arrangements of the courses, a year disjoint from the old one, whose
-// purge is not built) refuses the move as a missing service does ("Service
-// non recensé") when the base holds any: nothing is moved rather than part
-// of it. Main thread only.
+// The arrangements of the courses, council, meeting and internship
+// sessions, pupils' and resources' absences, lateness, punishments, text
+// books, tests, evaluations, meal, boarding and infirmary records,
+// dispensations and homework follow the new dates through their services.
+// A year disjoint from the old one, whose purge is not built, refuses the
+// move as a missing service does ("Service non recensé"), as does a placed
+// course whose calendar period changed alternation (its re-placement trial
+// is not built): nothing is moved rather than part of it. Main thread only.
 #pragma once
 
 #include <cstdint>

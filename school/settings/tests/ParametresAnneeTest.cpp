@@ -35,7 +35,11 @@
 #include "school/interfaces/settings/NotifSco_Annee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/interfaces/timetable/ServiceSco_InfosDemandeRemplacement.h"
+#include "school/interfaces/timetable/ServiceSco_RelationCoursEtiquette.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
@@ -52,11 +56,16 @@
 #include "school/model/life/TableSco_Stage.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_InfosDemandeRemplacement.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
+#include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/settings/DeplacementAnnee.h"
 #include "school/settings/ServicesParametres.h"
 #include "school/settings/tests/CoursEssai.h"
@@ -432,6 +441,67 @@ class TAbsencesRessourceEssai : public TDouble, public TNonApplicable_IServiceAb
   }
 };
 
+// The arrangements' services: a substitute taken away with its relations,
+// deletions written in their tables.
+class TSubstitutsEssai : public TDouble, public TNonApplicable_IServiceSubstitut {
+ public:
+  TS_CLASSE(TSubstitutsEssai, TDouble)
+  TS_INTERFACES(IServiceSubstitut)
+  using TDouble::TDouble;
+  void VerrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Verrouiller"); }
+  void DeverrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Deverrouiller"); }
+  bool EnleverDomaineSubstitutSaufVerrouille(uint32_t n, const TypeDomaine&, uint32_t) override {
+    J->Noter("Substitut.Enlever " + N(n));
+    for (uint32_t r : B->XiRelationCoursSubstitut()->ListerRelationsDuCoursSubstitut(n))
+      B->XiRelationCoursSubstitut()->Supprimer(r);
+    B->XiCours()->Supprimer(n);
+    return true;
+  }
+  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+      TDateTime ADebut, TDateTime AFin, const TypeCausesAnnulationCours& ACauses) override {
+    J->Noter(
+        "Substitut.SupprimerEntre " + JJ(ADebut) + " " + JJ(AFin) +
+        (ACauses.Contient(cacAbsence) && ACauses.Contient(cacManuelle) ? " absence manuelle" : ""));
+  }
+};
+
+class TAnnulationsEssai : public TDouble, public TNonApplicable_IServiceAnnulationCoursDirect {
+ public:
+  TS_CLASSE(TAnnulationsEssai, TDouble)
+  TS_INTERFACES(IServiceAnnulationCoursDirect)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t n) override {
+    J->Noter("Annulation.Supprimer " + N(n));
+    B->XiAnnulationCours()->Supprimer(n);
+  }
+};
+
+class TEtiquettesEssai : public TDouble, public TNonApplicable_IServiceRelationCoursEtiquette {
+ public:
+  TS_CLASSE(TEtiquettesEssai, TDouble)
+  TS_INTERFACES(IServiceRelationCoursEtiquette)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t n) override {
+    J->Noter("Etiquette.Supprimer " + N(n));
+    B->XiRelationCoursEtiquette()->Supprimer(n);
+  }
+};
+
+class TDemandesEssai : public TDouble, public TNonApplicable_IServiceInfosDemandeRemplacement {
+ public:
+  TS_CLASSE(TDemandesEssai, TDouble)
+  TS_INTERFACES(IServiceInfosDemandeRemplacement)
+  using TDouble::TDouble;
+  void ModifierSurModele(uint32_t n, TypeInfosDemandeRemplacement& x) override {
+    J->Noter("Demande.ModifierSurModele " + N(n) + " " + N(x.SemaineRemplacement));
+    B->XiInfosDemandeRemplacement()->Modifier(n, x);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Demande.Supprimer " + N(n));
+    B->XiInfosDemandeRemplacement()->Supprimer(n);
+  }
+};
+
 // A year of 40 weeks from Monday J(0), weeks starting on Monday.
 class AnneeEssai : public ::testing::Test {
  protected:
@@ -455,6 +525,13 @@ class AnneeEssai : public ::testing::Test {
     SubstituerDouble<IServiceCahierDeTexte, TCahiersEssai>(&E.Proxies, &*E.Base, &E.Journal);
     SubstituerDouble<IServiceAbsenceRessource, TAbsencesRessourceEssai>(&E.Proxies, &*E.Base,
                                                                         &E.Journal);
+    SubstituerDouble<IServiceSubstitut, TSubstitutsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    SubstituerDouble<IServiceAnnulationCoursDirect, TAnnulationsEssai>(&E.Proxies, &*E.Base,
+                                                                       &E.Journal);
+    SubstituerDouble<IServiceRelationCoursEtiquette, TEtiquettesEssai>(&E.Proxies, &*E.Base,
+                                                                       &E.Journal);
+    SubstituerDouble<IServiceInfosDemandeRemplacement, TDemandesEssai>(&E.Proxies, &*E.Base,
+                                                                       &E.Journal);
     SubstituerDouble<IServiceDevoir, TDevoirsEssai>(&E.Proxies, &*E.Base, &E.Journal);
     SubstituerDouble<IServiceEvaluation, TEvaluationsEssai>(&E.Proxies, &*E.Base, &E.Journal);
     Substituer<IServiceAbsenceRepas>(Nouveau<TRepasEssai>(&*E.Base, &E.Journal, "Repas"));
@@ -703,15 +780,9 @@ TEST_F(AnneeEssai, DesToursSansProgresEchouentEtRendentLaBase) {
   EXPECT_EQ(Ecoute->Dates + Ecoute->Chamboulements, 0);
 }
 
-TEST_F(AnneeEssai, CeQuiNeSuitPasEncoreRefuseLeDeplacement) {
-  TypeMemoCours r;
-  E.Base->XiMemoCours()->InitialiserArticle(&r);
-  E.Refs.Creer(E.Base->XiMemoCours(), r);
-  const std::string m = Message([&] { Deplacer(J(7), TDateTime(L0.Valeur + 7)); });
-  EXPECT_NE(m.find("IServiceMemoCours"), std::string::npos) << m;
-  EXPECT_EQ(Y()->GetPremiereDate().Valeur, J(0).Valeur);
-  // A year that shares no day with the old one.
-  E.Base->XiMemoCours()->Vider();
+// A year that shares no day with the old one is refused while its purge
+// is not built: nothing moves.
+TEST_F(AnneeEssai, UneAnneeDisjointeEstRefusee) {
   const std::string LDisjointe = Message([&] { Deplacer(J(400), J(600)); });
   EXPECT_NE(LDisjointe.find("IServiceGestionChangementAnneeScolaire"), std::string::npos)
       << LDisjointe;
@@ -1056,6 +1127,102 @@ TEST_F(AnneeEssai, LesAbsencesDeRessourcesSuiventLAnnee) {
       E.Journal.De("AbsenceRessource.")[0],
       "AbsenceRessource.ModifierLesPlaces " + D(LSuivante) + " " + D(5 * w) + " " + D(5 * w + 5));
   EXPECT_EQ(E.Base->XiAbsenceRessource()->Article(LDedans).PlaceDebut, 4 * w);
+}
+
+// One week later, weeks move back one: the arrangements of a course
+// follow its weeks, those left with none in the new year go; the locked
+// weeks follow, unlocked meanwhile; the days of the last week after the
+// new last date lose their substitutes and cancellations. A refusal of
+// one deletion leaves the base as it was.
+TEST_F(AnneeEssai, LesAmenagementsSuiventLesSemaines) {
+  const uint32_t n = Cours(S(5, 9));
+  const auto Substitut = [&](const TypeDomaine& ASemaines) {
+    TypeCours c;
+    E.Base->XiCours()->ValeursParDefaut(c);
+    c.StatutCours = TypeStatutCours::EnseignementRemplacement;
+    c.DomainePotentiel = c.DomaineCours = ASemaines;
+    c.Etat = TypeEtatCours::Pose;
+    const uint32_t x = E.Refs.Creer(E.Base->XiCours(), c);
+    E.Base->XiCours()->LireExistant(x, c);
+    c.NumeroCoursPere = x;
+    E.Base->XiCours()->Modifier(x, c);
+    TypeRelationCoursSubstitut r;
+    E.Base->XiRelationCoursSubstitut()->InitialiserArticle(&r);
+    r.NumeroCoursNormal = n;
+    r.NumeroCoursSubstitut = x;
+    r.Domaine = ASemaines;
+    E.Refs.Creer(E.Base->XiRelationCoursSubstitut(), r);
+    return x;
+  };
+  const uint32_t x = Substitut(S(6, 6)), LSansSemaine = Substitut(S(1, 1));
+  const auto Annulation = [&](int32_t ASemaine) {
+    TypeAnnulationCours a;
+    E.Base->XiAnnulationCours()->InitialiserArticle(&a);
+    a.NumeroCours = n;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.NumeroCauseAnnulation = uint32_t(ASemaine);
+    a.DomaineAnnulation = S(ASemaine, ASemaine);
+    return E.Refs.Creer(E.Base->XiAnnulationCours(), a);
+  };
+  const uint32_t a = Annulation(7), LAnnulationHors = Annulation(20);
+  const auto Etiquette = [&](uint32_t ASemaine) {
+    TypeRelationCoursEtiquette e;
+    E.Base->XiRelationCoursEtiquette()->InitialiserArticle(&e);
+    e.NumeroCours = n;
+    e.Semaine = ASemaine;
+    return E.Refs.Creer(E.Base->XiRelationCoursEtiquette(), e);
+  };
+  const uint32_t e1 = Etiquette(6), e2 = Etiquette(8);
+  const auto Memo = [&](const TypeDomaine& d) {
+    TypeMemoCours m;
+    E.Base->XiMemoCours()->InitialiserArticle(&m);
+    m.NumeroCours = n;
+    m.Domaine = d;
+    return E.Refs.Creer(E.Base->XiMemoCours(), m);
+  };
+  const uint32_t m1 = Memo(S(5, 9)), m2 = Memo(S(30, 31));
+  const auto Demande = [&](uint32_t ASemaine) {
+    TypeInfosDemandeRemplacement i;
+    E.Base->XiInfosDemandeRemplacement()->InitialiserArticle(&i);
+    i.NumeroAnnulation = a;
+    i.SemaineRemplacement = ASemaine;
+    return E.Refs.Creer(E.Base->XiInfosDemandeRemplacement(), i);
+  };
+  const uint32_t i1 = Demande(7), i2 = Demande(8);
+  E.Base->ParametresConfiguration()->SetDomaineVerrouSemaines(S(2, 3));
+
+  const std::vector<uint8_t> LAvant = Enregistrer(&*E.Base, "annee-avant-amenagements");
+  E.Journal.Echecs = {"Annulation.Supprimer " + std::to_string(LAnnulationHors)};
+  EXPECT_EQ(Message([&] { Deplacer(J(7), TDateTime(L0.Valeur + 7)); }), "refusé par le double");
+  E.Base->XiInformationBase()->Vider();
+  EXPECT_EQ(Enregistrer(&*E.Base, "annee-apres-amenagements"), LAvant);
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
+
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  const auto D = [](uint32_t v) { return std::to_string(v); };
+  EXPECT_EQ(E.Journal.De("Substitut.Enlever"),
+            std::vector<std::string>{"Substitut.Enlever " + D(LSansSemaine)});
+  EXPECT_EQ(E.Base->XiCours()->Article(x).DomaineCours, S(5, 5));
+  const std::vector<uint32_t> LRelations =
+      E.Base->XiRelationCoursSubstitut()->ListerRelationsDuCoursSubstitut(x);
+  ASSERT_EQ(LRelations.size(), 1u);
+  EXPECT_EQ(E.Base->XiRelationCoursSubstitut()->Article(LRelations[0]).Domaine, S(5, 5));
+  EXPECT_EQ(E.Base->XiAnnulationCours()->Article(a).DomaineAnnulation, S(6, 6));
+  EXPECT_FALSE(E.Base->XiAnnulationCours()->ArticleExiste(LAnnulationHors));
+  // A label stays on a week the course is replaced on.
+  EXPECT_EQ(E.Base->XiRelationCoursEtiquette()->Article(e1).Semaine, 5u);
+  EXPECT_FALSE(E.Base->XiRelationCoursEtiquette()->ArticleExiste(e2));
+  EXPECT_EQ(E.Base->XiMemoCours()->Article(m1).Domaine, S(4, 8));
+  EXPECT_FALSE(E.Base->XiMemoCours()->ArticleExiste(m2));
+  EXPECT_EQ(E.Base->XiInfosDemandeRemplacement()->Article(i1).SemaineRemplacement, 6u);
+  EXPECT_FALSE(E.Base->XiInfosDemandeRemplacement()->ArticleExiste(i2));
+  EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), S(1, 2));
+  // The new last date is a Friday: its week's weekend is outside the year.
+  const int64_t L = int64_t(L0.Valeur - KLundi) + 7;
+  EXPECT_EQ(E.Journal.De("Substitut.SupprimerEntre"),
+            std::vector<std::string>{"Substitut.SupprimerEntre " + std::to_string(L + 1) + " " +
+                                     std::to_string(L + 2) + " absence manuelle"});
 }
 
 }  // namespace essai_parametres_annee
