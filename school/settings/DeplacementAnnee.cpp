@@ -130,7 +130,9 @@ bool EstPlace(const TypeCours& c) {
 }
 
 // Compaction suspended and violations switched off for the whole move;
-// both given back on every exit, the pending compaction run.
+// both given back on every exit, the pending compaction run. Violations
+// already off are left alone: a base without their manager (no calculation
+// caches) refuses any switch.
 class TGardeCalculsCours {
  public:
   explicit TGardeCalculsCours(TBaseXiSco* ABase)
@@ -138,7 +140,7 @@ class TGardeCalculsCours {
         FViolations(ABase->ParametresCalculateur()->GetViolationsActives()) {
     FCours->SuspendreCompactage();
     try {
-      FCours->ActiverViolations(cDesactiverViolations);
+      if (FViolations) FCours->ActiverViolations(cDesactiverViolations);
     } catch (...) {
       FCours->ReprendreCompactage();
       throw;

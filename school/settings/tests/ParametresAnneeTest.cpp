@@ -56,6 +56,7 @@
 #include "school/model/life/TableSco_Stage.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresCalculateur.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
@@ -1223,6 +1224,19 @@ TEST_F(AnneeEssai, LesAmenagementsSuiventLesSemaines) {
   EXPECT_EQ(E.Journal.De("Substitut.SupprimerEntre"),
             std::vector<std::string>{"Substitut.SupprimerEntre " + std::to_string(L + 1) + " " +
                                      std::to_string(L + 2) + " absence manuelle"});
+}
+
+// Violations switched off for the move only when they are on, and on again
+// after it; off, they are left alone (a base without their manager refuses
+// any switch).
+TEST_F(AnneeEssai, LesViolationsActivesSontSuspenduesLeTempsDuDeplacement) {
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  EXPECT_TRUE(E.Journal.De("Cours.ActiverViolations").empty());
+  EXPECT_TRUE(E.Journal.De("Cours.DesactiverViolations").empty());
+  E.Base->ParametresCalculateur()->SetViolationsActives(true);
+  Deplacer(J(14), TDateTime(L0.Valeur + 14));
+  EXPECT_EQ(E.Journal.De("Cours.DesactiverViolations").size(), 1u);
+  EXPECT_EQ(E.Journal.De("Cours.ActiverViolations").size(), 1u);
 }
 
 }  // namespace essai_parametres_annee
