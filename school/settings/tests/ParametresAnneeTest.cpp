@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,12 +68,14 @@
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
+#include "school/settings/DecalageAnnee.h"
 #include "school/settings/DeplacementAnnee.h"
 #include "school/settings/ServicesParametres.h"
 #include "school/settings/tests/CoursEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/ResultatBase.h"
+#include "valeurs/Calendrier.h"
 
 namespace tessaron {
 namespace essai_parametres_annee {
@@ -1237,6 +1240,133 @@ TEST_F(AnneeEssai, LesViolationsActivesSontSuspenduesLeTempsDuDeplacement) {
   Deplacer(J(14), TDateTime(L0.Valeur + 14));
   EXPECT_EQ(E.Journal.De("Cours.DesactiverViolations").size(), 1u);
   EXPECT_EQ(E.Journal.De("Cours.ActiverViolations").size(), 1u);
+}
+
+// A base holding courses, arrangements and dated records, and a checker
+// walking it after a move of a week later or earlier: no week set outside
+// the new year's weeks nor left on the old grid, no place outside the new
+// year's places.
+class BaseEntiereEssai : public AnneeEssai {
+ protected:
+  void SetUp() override {
+    AnneeEssai::SetUp();
+    const uint32_t p = PlacesParJour(), w = 7 * p;
+    N = Cours(S(5, 9));
+    const uint32_t LRefuse = Cours(S(1, 1));
+    TCoursEssai::Refuses().insert(LRefuse);
+    Cours(S(38, 40));
+    Cours(S(1, 40));
+    for (const TypeDomaine& d : {S(6, 6), S(1, 1)}) {
+      TypeCours c;
+      E.Base->XiCours()->ValeursParDefaut(c);
+      c.StatutCours = TypeStatutCours::EnseignementRemplacement;
+      c.DomainePotentiel = c.DomaineCours = d;
+      const uint32_t x = E.Refs.Creer(E.Base->XiCours(), c);
+      TypeRelationCoursSubstitut r;
+      E.Base->XiRelationCoursSubstitut()->InitialiserArticle(&r);
+      r.NumeroCoursNormal = N;
+      r.NumeroCoursSubstitut = x;
+      r.Domaine = d;
+      E.Refs.Creer(E.Base->XiRelationCoursSubstitut(), r);
+    }
+    for (int32_t k : {7, 1}) {
+      TypeAnnulationCours a;
+      E.Base->XiAnnulationCours()->InitialiserArticle(&a);
+      a.NumeroCours = N;
+      a.GenreCauseAnnulation = cacManuelle;
+      a.NumeroCauseAnnulation = uint32_t(k);
+      a.DomaineAnnulation = S(k, k);
+      E.Refs.Creer(E.Base->XiAnnulationCours(), a);
+    }
+    for (const TypeDomaine& d : {S(5, 9), S(1, 2)}) {
+      TypeMemoCours m;
+      E.Base->XiMemoCours()->InitialiserArticle(&m);
+      m.NumeroCours = N;
+      m.Domaine = d;
+      E.Refs.Creer(E.Base->XiMemoCours(), m);
+    }
+    const uint32_t LDernier = uint32_t(L0.Valeur - KLundi);
+    Absence(2, 5);
+    Absence(3 * w, 3 * w + 5);
+    Absence(w - 3, CPlaceFinAbsenceOuverte);
+    Absence(LDernier * p, (LDernier + 1) * p - 1);
+    for (uint32_t l : {2u, 3 * w, LDernier * p}) {
+      TypeRetard r;
+      E.Base->XiRetard()->InitialiserArticle(&r);
+      r.Place = l;
+      E.Refs.Creer(E.Base->XiRetard(), r);
+    }
+    const uint32_t LRessource[][2] = {
+        {2, 5}, {3 * w, 3 * w + 5}, {(LDernier - 2) * p, (LDernier + 1) * p - 1}};
+    for (const auto& i : LRessource) {
+      TypeAbsenceRessource a;
+      E.Base->XiAbsenceRessource()->InitialiserArticle(&a);
+      a.PlaceDebut = i[0];
+      a.PlaceFin = i[1];
+      E.Refs.Creer(E.Base->XiAbsenceRessource(), a);
+    }
+    for (uint32_t n : E.Base->XiCours()->GetNumerosArticles())
+      Avant[n] = E.Base->XiCours()->Article(n).DomaineCours;
+  }
+
+  void Verifier() {
+    const int64_t LMax = TMethodesCalendrier::NumeroSemaine(Y()->GetDerniereDate(),
+                                                            Y()->GetDateDebutPremiereSemaine());
+    const auto DansLAnnee = [&](const TypeDomaine& d, const std::string& AQuoi) {
+      EXPECT_TRUE(d.EstVide() || d == S(1, 52) || int64_t(d.DerniereSemaine()) <= LMax)
+          << AQuoi << " " << VersUtf8(d.ToString());
+    };
+    for (uint32_t n : E.Base->XiCours()->GetNumerosArticles()) {
+      const TypeCours& c = E.Base->XiCours()->Article(n);
+      DansLAnnee(c.DomainePotentiel, "cours " + std::to_string(n));
+      DansLAnnee(c.DomaineCours, "cours " + std::to_string(n));
+      if (!c.DomaineCours.EstVide() && c.DomaineCours != S(1, 52) &&
+          c.DomaineCours != S(1, int32_t(LMax))) {
+        EXPECT_NE(c.DomaineCours, Avant[n]) << "cours " << n << " resté sur l'ancienne grille";
+      }
+    }
+    for (uint32_t r : E.Base->XiRelationCoursSubstitut()->GetNumerosArticles())
+      DansLAnnee(E.Base->XiRelationCoursSubstitut()->Article(r).Domaine, "substitution");
+    for (uint32_t a : E.Base->XiAnnulationCours()->GetNumerosArticles())
+      DansLAnnee(E.Base->XiAnnulationCours()->Article(a).DomaineAnnulation, "annulation");
+    for (uint32_t m : E.Base->XiMemoCours()->GetNumerosArticles())
+      DansLAnnee(E.Base->XiMemoCours()->Article(m).Domaine, "mémo");
+    const TBornesPlaces LAnnee =
+        BornesPlacesJour(Y()->GetPremiereDate(), Y()->GetDerniereDate(),
+                         Y()->GetDateDebutPremiereSemaine(), PlacesParJour());
+    const auto DansLesPlaces = [&](int64_t ADebut, int64_t AFin, const char* AQuoi) {
+      EXPECT_GE(ADebut, LAnnee.Premiere) << AQuoi;
+      if (AFin != CPlaceFinAbsenceOuverte) {
+        EXPECT_LE(AFin, LAnnee.Derniere) << AQuoi;
+      }
+    };
+    for (uint32_t a : E.Base->XiAbsenceEleve()->GetNumerosArticles())
+      DansLesPlaces(Lue(a).PlaceDebut, Lue(a).PlaceFin, "absence");
+    for (uint32_t r : E.Base->XiRetard()->GetNumerosArticles()) {
+      const int64_t l = E.Base->XiRetard()->Article(r).Place;
+      DansLesPlaces(l, l, "retard");
+    }
+    for (uint32_t a : E.Base->XiAbsenceRessource()->GetNumerosArticles()) {
+      const TypeAbsenceRessource& x = E.Base->XiAbsenceRessource()->Article(a);
+      DansLesPlaces(x.PlaceDebut, x.PlaceFin, "absence de ressource");
+    }
+    EXPECT_EQ(E.Base->XiAbsenceEleve()->NbArticles() + E.Base->XiRetard()->NbArticles() +
+                  E.Base->XiAbsenceRessource()->NbArticles(),
+              7);
+  }
+
+  uint32_t N = 0;
+  std::map<uint32_t, TypeDomaine> Avant;
+};
+
+TEST_F(BaseEntiereEssai, UneSemainePlusTardRienHorsDeLAnnee) {
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  Verifier();
+}
+
+TEST_F(BaseEntiereEssai, UneSemainePlusTotRienHorsDeLAnnee) {
+  Deplacer(J(-7), TDateTime(L0.Valeur - 7));
+  Verifier();
 }
 
 }  // namespace essai_parametres_annee
