@@ -13,6 +13,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "invocation/InvocateurMultipleCS.h"
 #include "school/base/BaseXiSco.h"
+#include "school/courses/PlacabiliteCours.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
@@ -190,6 +191,41 @@ std::vector<uint32_t> CoursConcernesParLesPeriodes(TBaseXiSco* B,
   return r;
 }
 
+// Each placed course of the periods tried again on its potential weeks in
+// a nested level always rolled back (cancellation updates locked,
+// violations off): one that could not stand at its place again is deleted
+// (with the flag) or unplaced. The number of them.
+int32_t TraiterCoursDePeriodesCalendrier(TBaseXiSco* B, const std::vector<uint32_t>& APeriodes,
+                                         bool ASupprimerCoursDeDomaineVide) {
+  int32_t LCompte = 0;
+  for (uint32_t n : CoursConcernesParLesPeriodes(B, APeriodes)) {
+    if (!B->XiCours()->ArticleExiste(n)) continue;
+    const TypeCours c = B->XiCours()->Article(n);
+    IPtr<IServiceCours> s = ServiceRequis<IServiceCours>(B);
+    bool LPlacable = false;
+    {
+      TPorteeTransaction LEssai(B, 1, TypeRepliTransaction::Tables);
+      const TGardeFairePlace LFairePlace(B);
+      const bool LViolations = B->ParametresCalculateur()->GetViolationsActives();
+      if (LViolations) s->ActiverViolations(cDesactiverViolations);
+      s->Deposer(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{n}, c.DomainePotentiel,
+                 TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+      LPlacable = EstPlacableSansGenant(B, TypeDateEffet::MakeAnnuel(), n, c.DomainePotentiel,
+                                        c.Periode, c.Duree, c.Place);
+      LEssai.Annuler();
+    }
+    if (LPlacable) continue;
+    if (ASupprimerCoursDeDomaineVide)
+      s->Supprimer(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{n},
+                   {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+    else
+      s->Deposer(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{n}, c.DomainePotentiel,
+                 TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+    ++LCompte;
+  }
+  return LCompte;
+}
+
 class TDeplacementAnnee {
  public:
   TDeplacementAnnee(TBaseXiSco* ABase, const TArgumentsDeplacementAnnee& AArguments,
@@ -296,8 +332,7 @@ class TDeplacementAnnee {
     const std::vector<uint32_t> P = PeriodesARevoir(O1);
     ServiceRequis<IServicePeriodeCalendrier>(B)->MettreAJourSurModificationAnneeScolaireEnCours(W0,
                                                                                                 L0);
-    if (!CoursConcernesParLesPeriodes(B, P).empty())
-      RefuserServiceNonRecense(u"TraiterCoursDePeriodesCalendrier");
+    TraiterCoursDePeriodesCalendrier(B, P, A.SupprimerCoursDeDomaineVide);
   }
 
   // H is every week with a working day; A and B continue across the shift.
@@ -800,7 +835,7 @@ void ActualiserArrangementsDuCours(TBaseXiSco* ABase, uint32_t ACours) {
 int32_t TraiterCoursSurModificationFrequences(TBaseXiSco* ABase,
                                               const std::vector<TypeDomaine>& AAnciens,
                                               const std::vector<TypeDomaine>& ANouveaux,
-                                              bool /*ASupprimerCoursDeDomaineVide*/) {
+                                              bool ASupprimerCoursDeDomaineVide) {
   // The periods some of whose weeks changed between A and B.
   const auto Set = [](const std::vector<TypeDomaine>& v, size_t i) {
     return i < v.size() ? v[i] : TypeDomaine();
@@ -812,10 +847,7 @@ int32_t TraiterCoursSurModificationFrequences(TBaseXiSco* ABase,
   std::vector<uint32_t> LPeriodes;
   for (uint32_t p : t->GetNumerosArticles())
     if (!t->Article(p).DomainePeriode.EstDisjoint(LChangees)) LPeriodes.push_back(p);
-  // The re-placement trial is not built: refused while it has a course.
-  if (!CoursConcernesParLesPeriodes(ABase, LPeriodes).empty())
-    RefuserServiceNonRecense(u"TraiterCoursDePeriodesCalendrier");
-  return 0;
+  return TraiterCoursDePeriodesCalendrier(ABase, LPeriodes, ASupprimerCoursDeDomaineVide);
 }
 
 }  // namespace tessaron

@@ -61,6 +61,9 @@
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -1367,6 +1370,59 @@ TEST_F(BaseEntiereEssai, UneSemainePlusTardRienHorsDeLAnnee) {
 TEST_F(BaseEntiereEssai, UneSemainePlusTotRienHorsDeLAnnee) {
   Deplacer(J(-7), TDateTime(L0.Valeur - 7));
   Verifier();
+}
+
+// A period whose week moved from the A weeks to the B weeks: its placed
+// courses are tried again in a level rolled back; the one that can no
+// longer stand at its place (outside the grid) is unplaced, or deleted
+// with the flag; the other keeps its place, the trial undone.
+TEST_F(AnneeEssai, LesCoursDUnePeriodeChangeeSontRessayes) {
+  TypeCalendrier k;
+  E.Base->XiCalendrier()->InitialiserArticle(&k);
+  k.Libelle = u"Calendrier";
+  const uint32_t LCalendrier = E.Refs.Creer(E.Base->XiCalendrier(), k);
+  TypePeriodeCalendrier p;
+  E.Base->XiPeriodeCalendrier()->InitialiserArticle(&p);
+  p.Libelle = u"P";
+  p.DomainePeriode = S(3, 3);
+  const uint32_t LPeriode = E.Refs.Creer(E.Base->XiPeriodeCalendrier(), p);
+  TypeRelationAlternancePeriodeCalendrierCalendrier r;
+  E.Base->XiRelationAlternancePeriodeCalendrierCalendrier()->InitialiserArticle(&r);
+  r.NumeroPeriodeCalendrier = LPeriode;
+  r.NumeroCalendrier = LCalendrier;
+  E.Refs.Creer(E.Base->XiRelationAlternancePeriodeCalendrierCalendrier(), r);
+  const auto DuCalendrier = [&](uint32_t APlace) {
+    const uint32_t n = Cours(S(1, 10));
+    TypeCours c = E.Base->XiCours()->Article(n);
+    c.NumeroCalendrier = LCalendrier;
+    c.Place = APlace;
+    c.Duree = 1;
+    E.Base->XiCours()->Modifier(n, c);
+    return n;
+  };
+  const uint32_t LHorsGrille = DuCalendrier(1000000), LDansGrille = DuCalendrier(0);
+  const std::vector<TypeDomaine> LAnciens{S(1, 52), S(1, 3), S(4, 6)},
+      LNouveaux{S(1, 52), S(1, 2), S(3, 6)};
+  for (const bool LSupprimer : {false, true}) {
+    SCOPED_TRACE(LSupprimer);
+    E.Journal.Appels.clear();
+    EXPECT_EQ(TraiterCoursSurModificationFrequences(&*E.Base, LAnciens, LNouveaux, LSupprimer), 1);
+    const std::string h = std::to_string(LHorsGrille), d = std::to_string(LDansGrille);
+    EXPECT_EQ(E.Journal.De("Cours.Deposer " + d).size(), 1u);
+    EXPECT_EQ(E.Base->XiCours()->Article(LDansGrille).Etat, TypeEtatCours::Pose);
+    if (LSupprimer) {
+      EXPECT_EQ(E.Journal.De("Cours.Supprimer " + h).size(), 1u);
+      EXPECT_FALSE(E.Base->XiCours()->ArticleExiste(LHorsGrille));
+    } else {
+      EXPECT_EQ(E.Journal.De("Cours.Deposer " + h).size(), 2u);
+      EXPECT_EQ(E.Base->XiCours()->Article(LHorsGrille).Etat, TypeEtatCours::APoser);
+      // Placed again for the second round.
+      TypeCours c = E.Base->XiCours()->Article(LHorsGrille);
+      c.Etat = TypeEtatCours::Pose;
+      c.DomaineCours = S(1, 10);
+      E.Base->XiCours()->Modifier(LHorsGrille, c);
+    }
+  }
 }
 
 }  // namespace essai_parametres_annee
