@@ -24,6 +24,7 @@
 #include "school/files/NetBaseSco.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/people/DroitsConnexion.h"
+#include "school/settings/ImplNotifSco_AnneeGrille.h"
 #include "school/settings/ImplNotifSco_DateEffet.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 #include "school/verification/VerificateurBaseSco.h"
@@ -210,6 +211,8 @@ void TInstanciateurBaseScoServeur::DeclarerProxiesNotification(TBaseXiSco* ABase
   // The declarers of the other notification interfaces join here, in their
   // order, as those interfaces are declared.
   TDeclProxyNotification::Declarer<TImplNotifieurCSDateEffet>(g, LInvocateur);
+  TDeclProxyNotification::Declarer<TImplNotifieurCSAnnee>(g, LInvocateur);
+  TDeclProxyNotification::Declarer<TImplNotifieurCSGrille>(g, LInvocateur);
 }
 
 IPtr<IInterlocuteur> TInstanciateurBaseScoServeur::GetInterlocuteurPublication() {

@@ -9,12 +9,24 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
+#include "school/interfaces/timetable/ServiceSco_InfosDemandeRemplacement.h"
+#include "school/interfaces/timetable/ServiceSco_RelationCoursEtiquette.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresConfiguration.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_InfosDemandeRemplacement.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
+#include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 #include "valeurs/Calendrier.h"
 
 namespace tessaron {
@@ -285,6 +297,241 @@ class TDecalageCours {
 void DecalerCoursSurModificationAnnee(TBaseXiSco* ABase, bool ASupprimerCoursDeDomaineVide,
                                       TDateTime AL0, TDateTime AW0) {
   decalage_cours::TDecalageCours(ABase, ASupprimerCoursDeDomaineVide, AL0, AW0).Executer();
+}
+
+namespace decalage_amenagements {
+
+using decalage_cours::ToutesLesSemaines;
+
+bool EstSubstitut(TypeStatutCours s) {
+  return s == TypeStatutCours::EnseignementRemplacement ||
+         s == TypeStatutCours::EnseignementAnnule || s == TypeStatutCours::EnseignementPermanence ||
+         s == TypeStatutCours::EnseignementHistorique;
+}
+
+// Every number of a table, increasing, or from the last when ADepuisLaFin.
+std::vector<uint32_t> Numeros(TXiClientServeur_* ATable, bool ADepuisLaFin) {
+  std::vector<uint32_t> r = ATable->GetNumerosArticles();
+  if (ADepuisLaFin) std::reverse(r.begin(), r.end());
+  return r;
+}
+
+class TDecalageAmenagements {
+ public:
+  TDecalageAmenagements(TBaseXiSco* ABase, TDateTime AL0, TDateTime AW0)
+      : B(ABase),
+        FDecalage(DecalageSemaines(AW0, AL0, ABase->ParametresAnnee()->GetPremiereDate(),
+                                   ABase->ParametresAnnee()->GetDerniereDate())),
+        FUtilitaire(UtilitaireDecalage(FDecalage)) {}
+
+  void Executer() {
+    IPtr<IServiceParametresConfiguration> LConfiguration =
+        ServiceRequis<IServiceParametresConfiguration>(B);
+    TypeDomaine K = B->ParametresConfiguration()->GetDomaineVerrouSemaines();
+    if (!FUtilitaire.DecalerDomaineSiPossible(K, true, true)) K.Vider();
+    LConfiguration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
+    DecalerRelationsSubstituts();
+    DecalerSubstituts();
+    DecalerAnnulations();
+    DecalerEtiquettes();
+    DecalerMemos();
+    DecalerDemandesRemplacement();
+    EnleverHorsAnnee();
+    LConfiguration->ModifierDomaineVerrouillageSemaines(K);
+  }
+
+ private:
+  bool Decaler(TypeDomaine& ADomaine) const {
+    return FUtilitaire.DecalerDomaineSiPossible(ADomaine, false, false);
+  }
+  // A single week shifted; 0 when it falls outside the new year.
+  uint32_t DecalerSemaine(uint32_t ASemaine) const {
+    if (ASemaine < uint32_t(KPremiereSemaineDomaine) ||
+        ASemaine > uint32_t(KDerniereSemaineDomaine))
+      return 0;
+    TypeDomaine d;
+    d.AjouterSemaine(int32_t(ASemaine));
+    if (!Decaler(d) || d.EstVide()) return 0;
+    return d.PremiereSemaine();
+  }
+  TypeDomaine DomaineCours(uint32_t n) const {
+    const TypeCours* c = B->XiCours()->TrouverArticle(n);
+    return c ? c->DomaineCours : TypeDomaine();
+  }
+  void EnleverSubstitut(uint32_t ASubstitut) {
+    if (!B->XiCours()->ArticleExiste(ASubstitut)) return;
+    ServiceRequis<IServiceSubstitut>(B)->EnleverDomaineSubstitutSaufVerrouille(
+        ASubstitut, DomaineCours(ASubstitut), 0);
+  }
+
+  // Each relation's weeks on the new grid within its normal course's
+  // (already moved); a relation left with none takes its substitute away.
+  void DecalerRelationsSubstituts() {
+    TXiRelationCoursSubstitut* t = B->XiRelationCoursSubstitut();
+    for (uint32_t r : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(r)) continue;
+      TypeRelationCoursSubstitut x = t->Article(r);
+      const bool LDecale = Decaler(x.Domaine);
+      if (LDecale) x.Domaine = x.Domaine * DomaineCours(x.NumeroCoursNormal);
+      if (!LDecale || x.Domaine.EstVide()) {
+        EnleverSubstitut(x.NumeroCoursSubstitut);
+        continue;
+      }
+      t->Modifier(r, x);
+    }
+  }
+
+  // A substitute of a course over more than one week takes the weeks of its
+  // relations; any other has its own weeks shifted, or goes.
+  void DecalerSubstituts() {
+    TXiCours* t = B->XiCours();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n) || !EstSubstitut(t->Article(n).StatutCours)) continue;
+      TypeCours c = t->Article(n);
+      std::vector<TypeCoursEtSemaines> LNominaux;
+      B->RequetesSubstituts()->ChercherCoursNominaux(n, ToutesLesSemaines(), LNominaux);
+      const bool LDeNominal =
+          std::any_of(LNominaux.begin(), LNominaux.end(), [n](const TypeCoursEtSemaines& x) {
+            return x.first != n && x.second.NombreSemaines() > 1;
+          });
+      TypeDomaine LSemaines;
+      if (LDeNominal) {
+        TXiRelationCoursSubstitut* rs = B->XiRelationCoursSubstitut();
+        for (uint32_t r : rs->ListerRelationsDuCoursSubstitut(n))
+          if (rs->ArticleExiste(r)) LSemaines = LSemaines + rs->Article(r).Domaine;
+      } else {
+        LSemaines = c.DomaineCours;
+        if (!Decaler(LSemaines)) {
+          EnleverSubstitut(n);
+          continue;
+        }
+      }
+      c.DomaineCours = LSemaines;
+      for (TypeDomaine* d : {&c.DomaineAppel, &c.DomaineAppelSaisieProf}) {
+        Decaler(*d);
+        *d = *d * LSemaines;
+      }
+      c.DerniereModif = HeureCouranteModele();
+      t->Modifier(n, c);
+      TXiRelationCoursRessource* rr = B->XiRelationCoursRessource();
+      for (uint32_t r : rr->ListerRelationsDuCours(n)) {
+        if (!rr->ArticleExiste(r)) continue;
+        TypeRelationCoursRessource x;
+        rr->LireExistant(r, x);
+        if (!Decaler(x.DomaineRelation)) x.DomaineRelation.Vider();
+        x.DomaineRelation = x.DomaineRelation * LSemaines;
+        ServiceRequis<IServiceCoursBasNiveau>(B)->DoModifierRelationCoursRessource(r, x);
+      }
+    }
+  }
+
+  void DecalerAnnulations() {
+    TXiAnnulationCours* t = B->XiAnnulationCours();
+    for (uint32_t a : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(a)) continue;
+      TypeAnnulationCours x = t->Article(a);
+      if (Decaler(x.DomaineAnnulation)) {
+        x.DomaineAnnulation = x.DomaineAnnulation * DomaineCours(x.NumeroCours);
+        if (!x.DomaineAnnulation.EstVide()) {
+          t->Modifier(a, x);
+          continue;
+        }
+      }
+      ServiceRequis<IServiceAnnulationCoursDirect>(B)->Supprimer(a);
+    }
+  }
+
+  // The weeks the course is replaced on (a normal or historical course)
+  // or that it holds (a substitute).
+  bool EtiquetteGardee(uint32_t ACours, uint32_t ASemaine) const {
+    const TypeCours* c = B->XiCours()->TrouverArticle(ACours);
+    if (!c) return false;
+    if (c->StatutCours == TypeStatutCours::EnseignementNormal ||
+        c->StatutCours == TypeStatutCours::EnseignementHistorique) {
+      TXiRelationCoursSubstitut* rs = B->XiRelationCoursSubstitut();
+      for (uint32_t r : rs->ListerRelationsDuCoursNormal(ACours))
+        if (rs->ArticleExiste(r) && rs->Article(r).Domaine.Contient(int32_t(ASemaine))) return true;
+      return false;
+    }
+    return EstSubstitut(c->StatutCours) && c->DomaineCours.Contient(int32_t(ASemaine));
+  }
+
+  // Labels and memos walked from the last when the year starts later, so
+  // that a week moving onto another's finds it already moved.
+  void DecalerEtiquettes() {
+    TXiRelationCoursEtiquette* t = B->XiRelationCoursEtiquette();
+    for (uint32_t e : Numeros(t, FDecalage.Decalage <= 0)) {
+      if (!t->ArticleExiste(e)) continue;
+      TypeRelationCoursEtiquette x = t->Article(e);
+      const uint32_t w = DecalerSemaine(x.Semaine);
+      if (w == 0 || !EtiquetteGardee(x.NumeroCours, w)) {
+        ServiceRequis<IServiceRelationCoursEtiquette>(B)->Supprimer(e);
+        continue;
+      }
+      if (w == x.Semaine) continue;
+      x.Semaine = w;
+      t->Modifier(e, x);
+    }
+  }
+
+  void DecalerMemos() {
+    TXiMemoCours* t = B->XiMemoCours();
+    for (uint32_t m : Numeros(t, FDecalage.Decalage <= 0)) {
+      if (!t->ArticleExiste(m)) continue;
+      TypeMemoCours x = t->Article(m);
+      const bool LDecale = Decaler(x.Domaine);
+      x.Domaine = x.Domaine * DomaineCours(x.NumeroCours);
+      if (!LDecale || x.Domaine.EstVide())
+        t->Supprimer(m);
+      else
+        t->Modifier(m, x);
+    }
+  }
+
+  void DecalerDemandesRemplacement() {
+    TXiInfosDemandeRemplacement* t = B->XiInfosDemandeRemplacement();
+    for (uint32_t i : Numeros(t, FDecalage.Decalage < 1)) {
+      if (!t->ArticleExiste(i)) continue;
+      TypeInfosDemandeRemplacement x = t->Article(i);
+      const uint32_t w = DecalerSemaine(x.SemaineRemplacement);
+      const TypeAnnulationCours* a = B->XiAnnulationCours()->TrouverArticle(x.NumeroAnnulation);
+      IPtr<IServiceInfosDemandeRemplacement> s = ServiceRequis<IServiceInfosDemandeRemplacement>(B);
+      if (w == 0 || !a || !a->DomaineAnnulation.Contient(int32_t(w))) {
+        s->Supprimer(i);
+        continue;
+      }
+      if (w == x.SemaineRemplacement) continue;
+      x.SemaineRemplacement = w;
+      s->ModifierSurModele(i, x);
+    }
+  }
+
+  // The days of the first and last weeks outside the year keep no
+  // substitute nor cancellation for an absence or by hand.
+  void EnleverHorsAnnee() {
+    TParametresAnnee* y = B->ParametresAnnee();
+    const double W1 = std::trunc(y->GetDateDebutPremiereSemaine().Valeur);
+    const double F1 = std::trunc(y->GetPremiereDate().Valeur);
+    const double L1 = std::trunc(y->GetDerniereDate().Valeur);
+    const double E1 = std::trunc(y->GetDateFinDerniereSemaine().Valeur);
+    if (W1 >= F1 && E1 <= L1) return;
+    IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(B);
+    TypeCausesAnnulationCours LCauses;
+    LCauses.Inclure(cacAbsence);
+    LCauses.Inclure(cacManuelle);
+    if (W1 < F1) s->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(W1, F1 - 1, LCauses);
+    if (E1 > L1) s->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(L1 + 1, E1, LCauses);
+  }
+
+  TBaseXiSco* B;
+  TDecalageSemaines FDecalage;
+  TUtilitaireAnneeScolaire FUtilitaire;
+};
+
+}  // namespace decalage_amenagements
+
+void DecalerAmenagementsSurModificationAnnee(TBaseXiSco* ABase, TDateTime AL0, TDateTime AW0) {
+  decalage_amenagements::TDecalageAmenagements(ABase, AL0, AW0).Executer();
 }
 
 }  // namespace tessaron

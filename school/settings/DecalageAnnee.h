@@ -79,4 +79,12 @@ std::optional<TIntervallePlaces> DecalerIntervallePlaces(TIntervallePlaces AInte
 void DecalerCoursSurModificationAnnee(TBaseXiSco* ABase, bool ASupprimerCoursDeDomaineVide,
                                       TDateTime AL0, TDateTime AW0);
 
+// The arrangements of the courses carried over after them: substitutes and
+// their relations, cancellations, labels, memos and replacement requests
+// renumbered by the same shifter (without completion), those with no week
+// left in the new year deleted; the substitutes and cancellations on the
+// days of the first and last weeks outside the year removed; the locked
+// weeks shifted, unlocked while the others move.
+void DecalerAmenagementsSurModificationAnnee(TBaseXiSco* ABase, TDateTime AL0, TDateTime AW0);
+
 }  // namespace tessaron

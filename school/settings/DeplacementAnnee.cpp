@@ -13,14 +13,30 @@
 #include "foundation/noyau/FormatDate.h"
 #include "invocation/InvocateurMultipleCS.h"
 #include "school/base/BaseXiSco.h"
+#include "school/courses/PlacabiliteCours.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/grading/ServiceSco_Devoir.h"
+#include "school/interfaces/grading/ServiceSco_Evaluation.h"
+#include "school/interfaces/grading/ServiceSco_SessionConseil.h"
+#include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
+#include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
+#include "school/interfaces/life/ServiceSco_Dispense.h"
+#include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
+#include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/life/ServiceSco_SessionDeStage.h"
+#include "school/interfaces/life/ServiceSco_SessionRencontre.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
+#include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
@@ -33,6 +49,8 @@
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/life/TableSco_DatesSession.h"
+#include "school/model/life/TableSco_DatesStage.h"
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Punition.h"
@@ -61,6 +79,8 @@
 #include "school/queries/timetable/RequetesAnnulationsCours.h"
 #include "school/settings/DecalageAnnee.h"
 #include "school/structure/EtapesSuppression.h"
+#include "service/base/ResultatOperationTableau.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 
@@ -110,14 +130,10 @@ bool EstPlace(const TypeCours& c) {
   return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
 }
 
-// A step of the move that is not carried out yet: refused while the base
-// holds what it would have to carry.
-void RefuserSiNonVide(TXiClientServeur_* ATable, const char16_t* AEtape) {
-  if (ATable->NbArticles() > 0) RefuserServiceNonRecense(AEtape);
-}
-
 // Compaction suspended and violations switched off for the whole move;
-// both given back on every exit, the pending compaction run.
+// both given back on every exit, the pending compaction run. Violations
+// already off are left alone: a base without their manager (no calculation
+// caches) refuses any switch.
 class TGardeCalculsCours {
  public:
   explicit TGardeCalculsCours(TBaseXiSco* ABase)
@@ -125,7 +141,7 @@ class TGardeCalculsCours {
         FViolations(ABase->ParametresCalculateur()->GetViolationsActives()) {
     FCours->SuspendreCompactage();
     try {
-      FCours->ActiverViolations(cDesactiverViolations);
+      if (FViolations) FCours->ActiverViolations(cDesactiverViolations);
     } catch (...) {
       FCours->ReprendreCompactage();
       throw;
@@ -175,6 +191,41 @@ std::vector<uint32_t> CoursConcernesParLesPeriodes(TBaseXiSco* B,
   return r;
 }
 
+// Each placed course of the periods tried again on its potential weeks in
+// a nested level always rolled back (cancellation updates locked,
+// violations off): one that could not stand at its place again is deleted
+// (with the flag) or unplaced. The number of them.
+int32_t TraiterCoursDePeriodesCalendrier(TBaseXiSco* B, const std::vector<uint32_t>& APeriodes,
+                                         bool ASupprimerCoursDeDomaineVide) {
+  int32_t LCompte = 0;
+  for (uint32_t n : CoursConcernesParLesPeriodes(B, APeriodes)) {
+    if (!B->XiCours()->ArticleExiste(n)) continue;
+    const TypeCours c = B->XiCours()->Article(n);
+    IPtr<IServiceCours> s = ServiceRequis<IServiceCours>(B);
+    bool LPlacable = false;
+    {
+      TPorteeTransaction LEssai(B, 1, TypeRepliTransaction::Tables);
+      const TGardeFairePlace LFairePlace(B);
+      const bool LViolations = B->ParametresCalculateur()->GetViolationsActives();
+      if (LViolations) s->ActiverViolations(cDesactiverViolations);
+      s->Deposer(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{n}, c.DomainePotentiel,
+                 TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+      LPlacable = EstPlacableSansGenant(B, TypeDateEffet::MakeAnnuel(), n, c.DomainePotentiel,
+                                        c.Periode, c.Duree, c.Place);
+      LEssai.Annuler();
+    }
+    if (LPlacable) continue;
+    if (ASupprimerCoursDeDomaineVide)
+      s->Supprimer(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{n},
+                   {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+    else
+      s->Deposer(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{n}, c.DomainePotentiel,
+                 TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+    ++LCompte;
+  }
+  return LCompte;
+}
+
 class TDeplacementAnnee {
  public:
   TDeplacementAnnee(TBaseXiSco* ABase, const TArgumentsDeplacementAnnee& AArguments,
@@ -203,10 +254,20 @@ class TDeplacementAnnee {
       ModifierLesDates();
       VerifierLesJoursFeries();
       if (!A.PourConstructionBaseExemple) {
+        AjusterLesConseils();
+        AjusterLesRencontres();
+        AjusterLesStages();
         AdapterLesCours();
+        DecalerAmenagementsSurModificationAnnee(B, L0, W0);
         RedaterLesAbsencesEleves();
+        RedaterLesAbsencesRessources();
+        RedaterLesRetards();
+        RedaterLesPunitions();
+        RedaterLeSuiviPedagogique();
+        SupprimerLaVieScolaireAvantLAnnee();
       }
       if (DatesChangees() && !A.PourConstructionBaseExemple) RattacherLesEleves();
+      if (DatesChangees()) AjusterDispensesEtTravaux();
       ModifierLeLibelle();
     }
     ReinitialiserDateEffetMinimum();
@@ -242,33 +303,10 @@ class TDeplacementAnnee {
   // What this move does not carry over yet, refused before anything is
   // written: with any such record the base stays as it is.
   void RefuserCeQuiNeSuitPasEncore() {
-    const bool LChange = A.PremiereDate.Valeur != F0.Valeur || A.DerniereDate.Valeur != L0.Valeur;
-    if (LChange) {
-      RefuserSiNonVide(B->XiDispense(), u"IServiceDispense");
-      RefuserSiNonVide(B->XiTravailAFaire(), u"IServiceTravailAFaire");
-    }
     if (A.PourConstructionBaseExemple) return;
     // A disjoint year purges the school-life data and adapts the courses
     // to another numbering: neither is built yet.
     if (Disjoint) RefuserServiceNonRecense(u"IServiceGestionChangementAnneeScolaire");
-    RefuserSiNonVide(B->XiSessionConseil(), u"IServiceSessionConseil");
-    RefuserSiNonVide(B->XiSessionRencontre(), u"IServiceSessionRencontre");
-    RefuserSiNonVide(B->XiSessionDeStage(), u"IServiceSessionDeStage");
-    RefuserSiNonVide(B->XiStage(), u"IServiceStage");
-    RefuserSiNonVide(B->XiRelationCoursSubstitut(), u"IServiceSubstitut");
-    RefuserSiNonVide(B->XiAnnulationCours(), u"IServiceAnnulationCoursDirect");
-    RefuserSiNonVide(B->XiRelationCoursEtiquette(), u"IServiceRelationCoursEtiquette");
-    RefuserSiNonVide(B->XiMemoCours(), u"IServiceMemoCours");
-    RefuserSiNonVide(B->XiInfosDemandeRemplacement(), u"IServiceInfosDemandeRemplacement");
-    RefuserSiNonVide(B->XiAbsenceRessource(), u"IServiceAbsenceRessource");
-    RefuserSiNonVide(B->XiRetard(), u"IServiceRetard");
-    RefuserSiNonVide(B->XiPunition(), u"IServicePunition");
-    RefuserSiNonVide(B->XiCahierDeTexte(), u"IServiceCahierDeTexte");
-    RefuserSiNonVide(B->XiDevoir(), u"IServiceDevoir");
-    RefuserSiNonVide(B->XiEvaluation(), u"IServiceEvaluation");
-    RefuserSiNonVide(B->XiAbsenceRepas(), u"IServiceAbsenceRepas");
-    RefuserSiNonVide(B->XiAbsenceInternat(), u"IServiceAbsenceInternat");
-    RefuserSiNonVide(B->XiPassageInfirmerie(), u"IServicePassageInfirmerie");
   }
 
   // The dates through the year's own operation, which resets the grading
@@ -294,8 +332,7 @@ class TDeplacementAnnee {
     const std::vector<uint32_t> P = PeriodesARevoir(O1);
     ServiceRequis<IServicePeriodeCalendrier>(B)->MettreAJourSurModificationAnneeScolaireEnCours(W0,
                                                                                                 L0);
-    if (!CoursConcernesParLesPeriodes(B, P).empty())
-      RefuserServiceNonRecense(u"TraiterCoursDePeriodesCalendrier");
+    TraiterCoursDePeriodesCalendrier(B, P, A.SupprimerCoursDeDomaineVide);
   }
 
   // H is every week with a working day; A and B continue across the shift.
@@ -323,6 +360,111 @@ class TDeplacementAnnee {
       if (d <= LA || d <= LB || d <= AChomees) r.push_back(p);
     }
     return r;
+  }
+
+  static double Jour(TDateTime ADate) { return std::trunc(ADate.Valeur); }
+  double F1() const { return Jour(Y->GetPremiereDate()); }
+  double L1() const { return Jour(Y->GetDerniereDate()); }
+
+  // Council sessions outside the new year go; one straddling a bound is
+  // cut to it, its locks not checked.
+  void AjusterLesConseils() {
+    TXiSessionConseil* t = B->XiSessionConseil();
+    const std::vector<uint32_t> LSessions = t->GetNumerosArticles();
+    if (LSessions.empty()) return;
+    IPtr<IServiceSessionConseil> s = ServiceRequis<IServiceSessionConseil>(B);
+    for (uint32_t n : LSessions) {
+      if (!t->ArticleExiste(n)) continue;
+      const TypeSessionConseil c = t->Article(n);
+      if (Jour(c.DateFin) < F1() || Jour(c.DateDebut) > L1())
+        s->Supprimer(n);
+      else if (Jour(c.DateDebut) < F1())
+        s->TraiterSurModificationPlageDates(n, Y->GetPremiereDate(), c.DateFin, true);
+      else if (Jour(c.DateFin) > L1())
+        s->TraiterSurModificationPlageDates(n, c.DateDebut, Y->GetDerniereDate(), true);
+    }
+  }
+
+  void AjusterLesRencontres() {
+    TXiSessionRencontre* t = B->XiSessionRencontre();
+    std::vector<uint32_t> LHors;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const double j = Jour(t->Article(n).Jour);
+      if (j < F1() || j > L1()) LHors.push_back(n);
+    }
+    if (!LHors.empty())
+      ServiceRequis<IServiceSessionRencontre>(B)->SupprimerTableau(LHors, OOT_ContinuerSiErreur);
+  }
+
+  // The first interval holding the new first date strictly within and
+  // ending in the year starts at it; whether one did.
+  bool AvancerDebut(std::vector<TypeIntervalDateTime>& AIntervalles) const {
+    for (TypeIntervalDateTime& i : AIntervalles)
+      if (Jour(i.DateDebut) < F1() && F1() < Jour(i.DateFin) && Jour(i.DateFin) <= L1()) {
+        i.DateDebut = Y->GetPremiereDate();
+        return true;
+      }
+    return false;
+  }
+  // The first interval ending after the new last date and starting in the
+  // year ends at it; whether one did.
+  bool ReculerFin(std::vector<TypeIntervalDateTime>& AIntervalles) const {
+    for (TypeIntervalDateTime& i : AIntervalles)
+      if (Jour(i.DateFin) > L1() && Jour(i.DateDebut) >= F1() && Jour(i.DateDebut) <= L1()) {
+        i.DateFin = Y->GetDerniereDate();
+        return true;
+      }
+    return false;
+  }
+
+  static std::vector<TypeIntervalDateTime> ParDebut(
+      std::vector<TypeIntervalDateTime> AIntervalles) {
+    std::stable_sort(AIntervalles.begin(), AIntervalles.end(), [](const auto& x, const auto& y) {
+      return x.DateDebut.Valeur < y.DateDebut.Valeur;
+    });
+    return AIntervalles;
+  }
+  std::vector<TypeIntervalDateTime> IntervallesDeSession(uint32_t ASession) const {
+    std::vector<TypeIntervalDateTime> r;
+    TXiDatesSession* t = B->XiDatesSession();
+    for (uint32_t n : t->ListerParSession(ASession))
+      r.push_back({t->Article(n).DateDebut, t->Article(n).DateFin});
+    return ParDebut(std::move(r));
+  }
+  std::vector<TypeIntervalDateTime> IntervallesDeStage(uint32_t AStage) const {
+    std::vector<TypeIntervalDateTime> r;
+    TXiDatesStage* t = B->XiDatesStage();
+    for (uint32_t n : t->ListerParStage(AStage))
+      r.push_back({t->Article(n).DateDebut, t->Article(n).DateFin});
+    return ParDebut(std::move(r));
+  }
+
+  // Internship sessions and internships: the start fitted first (sessions,
+  // then internships), the end after. An internship's intervals are all
+  // given again (no reference date): with the old first date as reference
+  // the service would keep an interval starting before it and add its
+  // moved copy.
+  void AjusterLesStages() {
+    if (B->XiSessionDeStage()->NbArticles() == 0 && B->XiStage()->NbArticles() == 0) return;
+    const auto Sessions =
+        [&](bool (TDeplacementAnnee::*AAjuster)(std::vector<TypeIntervalDateTime>&) const) {
+          for (uint32_t n : B->XiSessionDeStage()->GetNumerosArticles()) {
+            std::vector<TypeIntervalDateTime> v = IntervallesDeSession(n);
+            if ((this->*AAjuster)(v)) ServiceRequis<IServiceSessionDeStage>(B)->ModifierDates(n, v);
+          }
+        };
+    const auto Stages = [&](bool (TDeplacementAnnee::*AAjuster)(std::vector<TypeIntervalDateTime>&)
+                                const) {
+      for (uint32_t n : B->XiStage()->GetNumerosArticles()) {
+        std::vector<TypeIntervalDateTime> v = IntervallesDeStage(n);
+        if ((this->*AAjuster)(v))
+          ServiceRequis<IServiceStage>(B)->ModifierDates(n, v, TDateTime(0));
+      }
+    };
+    Sessions(&TDeplacementAnnee::AvancerDebut);
+    Stages(&TDeplacementAnnee::AvancerDebut);
+    Sessions(&TDeplacementAnnee::ReculerFin);
+    Stages(&TDeplacementAnnee::ReculerFin);
   }
 
   // Pupils' absences in day places follow the week-1 start, clipped to the
@@ -375,6 +517,101 @@ class TDeplacementAnnee {
     }
   }
 
+  int64_t DecalageJour() const {
+    return DecalagePlacesJour(W0, Y->GetDateDebutPremiereSemaine(),
+                              B->ParametresGrille()->GetPlacesParJour());
+  }
+  TBornesPlaces AnneeEnPlacesJour() const {
+    return BornesPlacesJour(Y->GetPremiereDate(), Y->GetDerniereDate(),
+                            Y->GetDateDebutPremiereSemaine(),
+                            B->ParametresGrille()->GetPlacesParJour());
+  }
+
+  // Resource absences in week places, by resource and start, walked from
+  // the last when the places move later so that none meets the next one's
+  // old places; one left with no place of the year is deleted as a user
+  // deletes it, its substitutes kept.
+  void RedaterLesAbsencesRessources() {
+    TXiAbsenceRessource* t = B->XiAbsenceRessource();
+    std::vector<uint32_t> LAbsences;
+    for (int32_t i = 1;; ++i) {
+      const uint32_t n = t->IndexRessourceDebut()->NumeroDeRang(i);
+      if (n == 0) break;
+      LAbsences.push_back(n);
+    }
+    if (LAbsences.empty()) return;
+    const int64_t LDecalage =
+        int64_t(T) * int64_t(B->ParametresGrille()->GetPlacesParSemaineComplete());
+    if (LDecalage < 0) std::reverse(LAbsences.begin(), LAbsences.end());
+    const TBornesPlaces LAnnee = AnneeEnPlacesJour();
+    IPtr<IServiceAbsenceRessource> s = ServiceRequis<IServiceAbsenceRessource>(B);
+    for (uint32_t n : LAbsences) {
+      if (!t->ArticleExiste(n)) continue;
+      const TypeAbsenceRessource a = t->Article(n);
+      const int64_t d = std::max(int64_t(a.PlaceDebut) - LDecalage, LAnnee.Premiere);
+      const int64_t f = std::min(int64_t(a.PlaceFin) - LDecalage, LAnnee.Derniere);
+      if (f < d || f < 0)
+        s->TraiterSuppression(n, false, false, false);
+      else if (d != a.PlaceDebut || f != a.PlaceFin)
+        s->ModifierLesPlaces(n, uint32_t(d), uint32_t(f));
+    }
+  }
+
+  // Lateness in day places: outside the year deleted; a refused write is
+  // tried once more after the others, a second refusal going on.
+  void RedaterLesRetards() {
+    TXiRetard* t = B->XiRetard();
+    const std::vector<uint32_t> LRetards = t->GetNumerosArticles();
+    if (LRetards.empty()) return;
+    const int64_t LDecalage = DecalageJour();
+    const TBornesPlaces LAnnee = AnneeEnPlacesJour();
+    IPtr<IServiceRetard> s = ServiceRequis<IServiceRetard>(B);
+    const auto Redater = [&](uint32_t n) {
+      const uint32_t p = t->Article(n).Place;
+      const std::optional<uint32_t> q = DecalerPlace(p, LDecalage, LAnnee);
+      if (!q)
+        s->Supprimer(n);
+      else if (*q != p)
+        s->ModifierPlace(n, *q);
+    };
+    std::vector<uint32_t> LARetenter;
+    for (uint32_t n : LRetards) {
+      if (!t->ArticleExiste(n)) continue;
+      try {
+        Redater(n);
+      } catch (const Exception&) {
+        LARetenter.push_back(n);
+      }
+    }
+    for (uint32_t n : LARetenter)
+      if (t->ArticleExiste(n)) Redater(n);
+  }
+
+  // Punishments: a request dated outside the year deletes it; a requested
+  // place (0: none) follows in day places, deleted outside the year.
+  void RedaterLesPunitions() {
+    TXiPunition* t = B->XiPunition();
+    const std::vector<uint32_t> LPunitions = t->GetNumerosArticles();
+    if (LPunitions.empty()) return;
+    const int64_t LDecalage = DecalageJour();
+    const TBornesPlaces LAnnee = AnneeEnPlacesJour();
+    IPtr<IServicePunition> s = ServiceRequis<IServicePunition>(B);
+    for (uint32_t n : LPunitions) {
+      if (!t->ArticleExiste(n)) continue;
+      const TypePunition p = t->Article(n);
+      if (Jour(p.DateDemande) < F1() || Jour(p.DateDemande) > L1()) {
+        s->Supprimer(n);
+        continue;
+      }
+      if (p.PlaceDemandee == 0) continue;
+      const std::optional<uint32_t> q = DecalerPlace(p.PlaceDemandee, LDecalage, LAnnee);
+      if (!q)
+        s->Supprimer(n);
+      else if (*q != p.PlaceDemandee)
+        s->ModifierPlaceDemandee(n, *q);
+    }
+  }
+
   void RattacherLesEleves() {
     const std::vector<uint32_t> LEleves = B->XiEleve()->GetNumerosArticles();
     if (LEleves.empty()) return;
@@ -383,6 +620,125 @@ class TDeplacementAnnee {
       std::vector<TypePartieAvecDates> LEchecs =
           Rattachement()(B, e, Disjoint, F0, Y->GetPremiereDate(), L0, Y->GetDerniereDate());
       if (!LEchecs.empty()) FEnErreur.push_back({e, std::move(LEchecs)});
+    }
+  }
+
+  // The weeks of the text-book entries follow the week-1 start (an entry
+  // refused is tried once more after the others, a second refusal going
+  // on). When the year now starts after the old week 1, the dispensations
+  // starting in between start on the first date, as do the tests dated
+  // before it and the evaluations validated in between.
+  void RedaterLeSuiviPedagogique() {
+    const double w0 = Jour(W0), f1 = F1();
+    TXiCahierDeTexte* c = B->XiCahierDeTexte();
+    if (const std::vector<uint32_t> LCahiers = c->GetNumerosArticles(); !LCahiers.empty()) {
+      const int32_t z =
+          static_cast<int32_t>((static_cast<int64_t>(w0) -
+                                static_cast<int64_t>(Jour(Y->GetDateDebutPremiereSemaine()))) /
+                               7);
+      const TypeDomaine LAnnee = Y->GetDomaineAnneeScolaire();
+      IPtr<IServiceCahierDeTexte> s = ServiceRequis<IServiceCahierDeTexte>(B);
+      std::vector<uint32_t> LARetenter;
+      for (uint32_t n : LCahiers) {
+        if (!c->ArticleExiste(n)) continue;
+        try {
+          s->ModifierDomaineSurModificationPremierLundi(n, z, LAnnee);
+        } catch (const Exception&) {
+          LARetenter.push_back(n);
+        }
+      }
+      for (uint32_t n : LARetenter)
+        if (c->ArticleExiste(n)) s->ModifierDomaineSurModificationPremierLundi(n, z, LAnnee);
+    }
+    if (f1 <= w0) return;
+    TXiDispense* d = B->XiDispense();
+    for (uint32_t n : d->GetNumerosArticles()) {
+      TypeDispense x = d->Article(n);
+      // One ending before the first date is deleted with the others
+      // outside the year.
+      if (Jour(x.DateDebut) < w0 || Jour(x.DateDebut) >= f1 || Jour(x.DateFin) < f1) continue;
+      x.DateDebut = Y->GetPremiereDate();
+      ServiceRequis<IServiceDispense>(B)->Modifier(n, x);
+    }
+    TXiDevoir* v = B->XiDevoir();
+    for (uint32_t n : v->GetNumerosArticles())
+      if (Jour(v->Article(n).DateDevoir) < f1)
+        ServiceRequis<IServiceDevoir>(B)->ModifierDate(n, Y->GetPremiereDate());
+    TXiEvaluation* e = B->XiEvaluation();
+    for (uint32_t n : e->GetNumerosArticles()) {
+      const double j = Jour(e->Article(n).DateValidation);
+      if (j >= w0 && j < f1)
+        ServiceRequis<IServiceEvaluation>(B)->ModifierDateValidation(n, Y->GetPremiereDate());
+    }
+  }
+
+  static void LeverSiErreur(const IPtr<IResultat>& r) {
+    if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  }
+
+  // When the year now starts after the old week 1: meals, boarding
+  // absences (those ended) and infirmary visits before the first date go,
+  // a refusal failing the move.
+  void SupprimerLaVieScolaireAvantLAnnee() {
+    const double f1 = F1();
+    if (f1 <= Jour(W0)) return;
+    std::vector<uint32_t> l;
+    for (uint32_t n : B->XiAbsenceRepas()->GetNumerosArticles())
+      if (Jour(B->XiAbsenceRepas()->Article(n).DateRepas) < f1) l.push_back(n);
+    if (!l.empty())
+      LeverSiErreur(
+          ServiceRequis<IServiceAbsenceRepas>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur));
+    l.clear();
+    for (uint32_t n : B->XiAbsenceInternat()->GetNumerosArticles())
+      if (Jour(B->XiAbsenceInternat()->Article(n).DateFin) < f1) l.push_back(n);
+    if (!l.empty())
+      LeverSiErreur(
+          ServiceRequis<IServiceAbsenceInternat>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur));
+    l.clear();
+    for (uint32_t n : B->XiPassageInfirmerie()->GetNumerosArticles())
+      if (Jour(B->XiPassageInfirmerie()->Article(n).HeureDepart) < f1) l.push_back(n);
+    if (!l.empty())
+      LeverSiErreur(
+          ServiceRequis<IServicePassageInfirmerie>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur));
+  }
+
+  // Dispensations within the year, only one bound moved (the start when
+  // it is before the year); one whose new dates another of the same pupil
+  // and subject already holds goes. Homework outside the year goes with
+  // its file.
+  void AjusterDispensesEtTravaux() {
+    TXiDispense* d = B->XiDispense();
+    if (const std::vector<uint32_t> LDispenses = d->GetNumerosArticles(); !LDispenses.empty()) {
+      IPtr<IServiceDispense> s = ServiceRequis<IServiceDispense>(B);
+      for (uint32_t n : LDispenses) {
+        if (!d->ArticleExiste(n)) continue;
+        TypeDispense x = d->Article(n);
+        if (Jour(x.DateFin) < F1() || Jour(x.DateDebut) > L1()) {
+          s->Supprimer(n);
+          continue;
+        }
+        if (Jour(x.DateDebut) < F1())
+          x.DateDebut = Y->GetPremiereDate();
+        else if (Jour(x.DateFin) > L1())
+          x.DateFin = Y->GetDerniereDate();
+        else
+          continue;
+        const uint32_t LAutre =
+            d->TrouverParCle(x.NumeroEleve, x.NumeroMatiere, x.DateDebut, x.DateFin);
+        if (LAutre != 0 && LAutre != n)
+          s->Supprimer(n);
+        else
+          s->Modifier(n, x);
+      }
+    }
+    TXiTravailAFaire* t = B->XiTravailAFaire();
+    if (const std::vector<uint32_t> LTravaux = t->GetNumerosArticles(); !LTravaux.empty()) {
+      IPtr<IServiceTravailAFaire> s = ServiceRequis<IServiceTravailAFaire>(B);
+      for (uint32_t n : LTravaux) {
+        if (!t->ArticleExiste(n)) continue;
+        const double j = Jour(t->Article(n).Date);
+        if (j < F1() || j > L1()) s->Supprimer(n, true);
+      }
     }
   }
 
@@ -479,7 +835,7 @@ void ActualiserArrangementsDuCours(TBaseXiSco* ABase, uint32_t ACours) {
 int32_t TraiterCoursSurModificationFrequences(TBaseXiSco* ABase,
                                               const std::vector<TypeDomaine>& AAnciens,
                                               const std::vector<TypeDomaine>& ANouveaux,
-                                              bool /*ASupprimerCoursDeDomaineVide*/) {
+                                              bool ASupprimerCoursDeDomaineVide) {
   // The periods some of whose weeks changed between A and B.
   const auto Set = [](const std::vector<TypeDomaine>& v, size_t i) {
     return i < v.size() ? v[i] : TypeDomaine();
@@ -491,10 +847,7 @@ int32_t TraiterCoursSurModificationFrequences(TBaseXiSco* ABase,
   std::vector<uint32_t> LPeriodes;
   for (uint32_t p : t->GetNumerosArticles())
     if (!t->Article(p).DomainePeriode.EstDisjoint(LChangees)) LPeriodes.push_back(p);
-  // The re-placement trial is not built: refused while it has a course.
-  if (!CoursConcernesParLesPeriodes(ABase, LPeriodes).empty())
-    RefuserServiceNonRecense(u"TraiterCoursDePeriodesCalendrier");
-  return 0;
+  return TraiterCoursDePeriodesCalendrier(ABase, LPeriodes, ASupprimerCoursDeDomaineVide);
 }
 
 }  // namespace tessaron

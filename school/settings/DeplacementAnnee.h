@@ -7,10 +7,12 @@
 // failure entry of the journal of base operations is written once the
 // transaction is rolled back, in a transaction of its own.
 //
-// The records whose carrying-over is not built yet (arrangements of the
-// courses, dated school-life records, councils, meetings, internships, a
-// year disjoint from the old one, whose purge is not built) refuse the move as a missing service
-// does ("Service non recensé") when the base holds any: nothing is moved
+// The arrangements of the courses, council, meeting and internship
+// sessions, pupils' and resources' absences, lateness, punishments, text
+// books, tests, evaluations, meal, boarding and infirmary records,
+// dispensations and homework follow the new dates through their services.
+// A year disjoint from the old one, whose purge is not built, refuses the
+// move as a missing service does ("Service non recensé"): nothing is moved
 // rather than part of it. Main thread only.
 #pragma once
 
@@ -56,7 +58,10 @@ TDateTime DerniereDateAvecPremiere(TDateTime APremiere, TDateTime ADerniereActue
 void ActualiserArrangementsDuCours(TBaseXiSco* ABase, uint32_t ACours);
 
 // The placed courses to review after the A and B weeks changed from
-// AAnciens to ANouveaux (H, A, B); the number unplaced or deleted.
+// AAnciens to ANouveaux (H, A, B): those of a calendar period that changed
+// are tried again on their weeks in a nested level rolled back, and the
+// ones that could not stand at their place again are deleted (with the
+// flag) or unplaced; the number of them.
 int32_t TraiterCoursSurModificationFrequences(TBaseXiSco* ABase,
                                               const std::vector<TypeDomaine>& AAnciens,
                                               const std::vector<TypeDomaine>& ANouveaux,

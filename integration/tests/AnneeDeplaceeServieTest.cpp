@@ -1,0 +1,240 @@
+// The year's first date moved a week later through the built server
+// program, on the standard school its writer wrote: the modifying user is
+// refused the move, an administrator makes it; the other client, working
+// on the published base, is told of the new dates; after a restart the
+// base holds the new dates, a course's weeks one week back, the pupil's
+// absence entered before the move a week of places earlier and the
+// resources' absences likewise.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/EcritureBaseEcole.h"
+#include "database/NetInvocateurNotifications.h"
+#include "essais/RefusEssai.h"
+#include "foundation/services/InfoServiceInvocable.h"
+#include "integration/tests/BaseServieEssai.h"
+#include "integration/tests/EcrivainEcoleEssai.h"
+#include "integration/tests/OrdresClientEssai.h"
+#include "integration/tests/ServeurLanceEssai.h"
+#include "invocation/InvocateurMultipleCS.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "network/ClientProtocole.h"
+#include "network/TraitementOrdreReseau.h"
+#include "protocol/OrdreReseau.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/files/FluxNetBase.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
+#include "school/interfaces/settings/NotifSco_Annee.h"
+#include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "server/ServiceBasePubliee.h"
+#include "service/base/ContexteSerialisationNetBase.h"
+
+namespace tessaron {
+
+using essai::Refus;
+namespace essai_annee_deplacee_servie {
+namespace {
+
+namespace fs = std::filesystem;
+using S = essai::TServeurLanceEssai;
+
+class TEcouteAnnee : public TObjetInterfacable, public virtual INotifieurCSAnnee {
+ public:
+  TS_CLASSE(TEcouteAnnee, TObjetInterfacable)
+  TS_INTERFACES(INotifieurCSAnnee)
+  TEcouteAnnee() : TObjetInterfacable(true) {}
+  void ApresChangementDatesAnnee() override { ++Appels; }
+  int Appels = 0;
+};
+
+// A client's copy of the school base, the server's broadcasts replayed into
+// it, its proxy of the year's notification handing the calls to its
+// subscriber.
+class TCopieCliente {
+ public:
+  TCopieCliente() {
+    FLecture.Lier(&*FBase);
+    FContexte = Nouveau<TContexteSerialisationNetBase>(FLecture.Net.get());
+    TGestionnaireInvocateursMultiplesCS* g = FBase->GestionnaireInvocateurs();
+    g->AjouterProxy(
+        Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<INotifieurCSAnnee>(), true,
+                                                 KIdentifiantNotificationsBaseSco),
+        apiProxyDelencheInvocateur);
+    g->GetInvocateurMultipleType<INotifieurCSAnnee>()->Abonner(
+        IPtr<INotifieurCSAnnee>(Ecoute.get()));
+  }
+  void Recevoir(TClientProtocole& AClient, const std::function<bool()>& AFini) {
+    std::vector<uint8_t> p;
+    while (!AFini() && AClient.Attendre(CM_ENVOYER_OrdreReseau, p, 10000)) {
+      TypeEnteteEnvoiOrdre e;
+      if (!LireEnteteEnvoiOrdre(p.data(), static_cast<uint32_t>(p.size()), e)) continue;
+      if (e.NomOrdre.Texte() != TNotificationsReseau::ClasseStatique().Nom) continue;
+      banc::TApplicationEcole LApplication;
+      bool LAttente = true;
+      IPtr<TOrdreReseau> o = LireOrdreRequete(p.data() + KTailleEnteteEnvoiOrdre, e.Taille,
+                                              e.NomOrdre.Texte(), FContexte, LAttente);
+      IPtr<IResultat> r;
+      o->Executer(r);
+    }
+  }
+  TBaseXiSco* operator->() const { return &*FBase; }
+
+  IPtr<TEcouteAnnee> Ecoute = Nouveau<TEcouteAnnee>();
+
+ private:
+  TBaseScoEssai FBase;
+  banc::TEcritureBaseEcole FLecture;
+  IPtr<IContexteSerialisation> FContexte;
+};
+
+// What the test takes from the written school: the year, a normal course
+// whose weeks stop before the year's last week (Ident and weeks), a pupil (Ident), the resources'
+// absences (Ident and start).
+struct TChoix {
+  double Premiere = 0, Derniere = 0;
+  uint32_t PlacesParJour = 0;
+  uint32_t Cours = 0;
+  TypeDomaine Semaines;
+  uint32_t Eleve = 0;
+  std::map<uint32_t, uint32_t> AbsencesRessources;
+};
+
+TChoix Choisir(TBaseXiSco* b) {
+  TChoix r;
+  TParametresAnnee* y = b->ParametresAnnee();
+  r.Premiere = y->GetPremiereDate().Valeur;
+  r.Derniere = y->GetDerniereDate().Valeur;
+  r.PlacesParJour = b->ParametresGrille()->GetPlacesParJour();
+  const uint32_t LDerniereSemaine =
+      static_cast<uint32_t>((r.Derniere - y->GetDateDebutPremiereSemaine().Valeur) / 7 + 1);
+  TXiCours* t = b->XiCours();
+  for (uint32_t n : t->GetNumerosArticles()) {
+    const TypeCours& c = t->Article(n);
+    if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        c.Parente != TypeParenteCours::CoursSimple || c.DomainePotentiel.EstVide() ||
+        c.DomainePotentiel.DerniereSemaine() >= LDerniereSemaine)
+      continue;
+    r.Cours = c.Ident;
+    r.Semaines = c.DomainePotentiel;
+    break;
+  }
+  if (!b->XiEleve()->GetNumerosArticles().empty())
+    r.Eleve = b->XiEleve()->Article(b->XiEleve()->GetNumerosArticles()[0]).Ident;
+  TXiAbsenceRessource* a = b->XiAbsenceRessource();
+  const uint32_t LSemaine = 7 * r.PlacesParJour;
+  for (uint32_t n : a->GetNumerosArticles())
+    if (a->Article(n).PlaceDebut >= 2 * LSemaine)
+      r.AbsencesRessources[a->Article(n).Ident] = a->Article(n).PlaceDebut;
+  return r;
+}
+
+TypeDomaine UneSemaineAvant(const TypeDomaine& ASemaines) {
+  TypeDomaine r;
+  for (int32_t w = 2; w <= KDerniereSemaineDomaine; ++w)
+    if (ASemaines.Contient(w)) r.AjouterSemaine(w - 1);
+  return r;
+}
+
+TEST(AnneeDeplaceeServie, UnAdministrateurRepousseLaPremiereDateDUneSemaine) {
+  S LServeur{essai::ProgrammeServeur()};
+  const fs::path LBase = LServeur.Instance / "Bases/Tessaron.kiv";
+  fs::create_directories(LBase.parent_path());
+  const fs::path LSortie = LServeur.Racine / "ecriture.txt";
+  ASSERT_EQ(essai::EcrireEcole(
+                {LBase.string(), "--taille", "standard", "--premier-jour", "2025-09-01"}, LSortie),
+            0)
+      << LServeur.Lire(LSortie);
+  TChoix c;
+  {
+    TBaseScoEssai b;
+    banc::TEcritureBaseEcole LLecture;
+    LLecture.Lier(&*b);
+    ASSERT_FALSE(LLecture.Lire(LBase.string()));
+    c = Choisir(&*b);
+  }
+  ASSERT_NE(c.Cours, 0u) << "no course inside the year";
+  ASSERT_NE(c.Eleve, 0u) << "no pupil";
+  const uint32_t LSemaine = 7 * c.PlacesParJour;
+  // Week 3's first place: a week earlier after the move.
+  const uint32_t LPlace = 2 * LSemaine;
+
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  {
+    TClientProtocole lea(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
+    lea.EnvoyerHost(GP_Client, u"poste");
+    lea.Ouvrir(S::KLogin, S::KMotDePasse, LServeur.ServeurDonnees);
+    IPtr<TInfosFlux> LProduit;
+    std::string LErreur;
+    EXPECT_FALSE(
+        essai::Telecharger(lea, Nouveau<TInfosProductionFluxNetBase>(true), LProduit, LErreur)
+            .empty());
+    ASSERT_EQ(LErreur, "");
+    const TGUID LListe = lea.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
+    uint32_t LMotif = 0;
+    ASSERT_NO_THROW(
+        lea.Service<IServiceMotifAbsenceEleve>(1, LListe)->Creer(u"Rendez-vous", LMotif));
+    const std::vector<uint32_t> LEleves{c.Eleve};
+    ASSERT_NO_THROW(lea.Service<IServiceAbsenceEleve>(1, LListe)->GererSaisiePourLesEleves(
+        LEleves, LPlace, LPlace + 3, LMotif, false, false, 0));
+    std::vector<TypePartiesAvecDatesDEleve> LEnErreur;
+    const TDateTime F1(c.Premiere + 7), L1(c.Derniere + 7);
+    EXPECT_NE(Refus([&] {
+                lea.Service<IServiceParametresAnnee>(1, LListe)->AffecterPremiereDateEtDerniere(
+                    F1, L1, false, false, false, true, LEnErreur);
+              }),
+              "(rien)");
+
+    TClientProtocole paul(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
+    paul.EnvoyerHost(GP_Client, u"poste2");
+    paul.Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, LServeur.ServeurDonnees);
+    const TGUID LListePaul = paul.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
+    EXPECT_EQ(Refus([&] {
+                paul.Service<IServiceParametresAnnee>(1, LListePaul)
+                    ->AffecterPremiereDateEtDerniere(F1, L1, false, false, false, true, LEnErreur);
+              }),
+              "(rien)");
+
+    TCopieCliente LCopie;
+    LCopie.Recevoir(lea, [&] { return LCopie.Ecoute->Appels > 0; });
+    EXPECT_EQ(LCopie.Ecoute->Appels, 1);
+    EXPECT_EQ(LCopie->ParametresAnnee()->GetPremiereDate().Valeur, F1.Valeur);
+  }
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+
+  essai::TBaseServieRelue b(LServeur);
+  ASSERT_EQ(b.Erreur, "");
+  EXPECT_EQ(b->ParametresAnnee()->GetPremiereDate().Valeur, c.Premiere + 7);
+  EXPECT_EQ(b->ParametresAnnee()->GetDerniereDate().Valeur, c.Derniere + 7);
+  const uint32_t n = b->XiCours()->GetNumeroParIdent(c.Cours);
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(b->XiCours()->Article(n).DomainePotentiel, UneSemaineAvant(c.Semaines));
+  const uint32_t e = b->XiEleve()->GetNumeroParIdent(c.Eleve);
+  std::vector<uint32_t> LDebuts;
+  for (uint32_t a : b->XiAbsenceEleve()->GetNumerosArticles())
+    if (b->XiAbsenceEleve()->Article(a).NumeroEleve == e)
+      LDebuts.push_back(b->XiAbsenceEleve()->Article(a).PlaceDebut);
+  EXPECT_EQ(LDebuts, std::vector<uint32_t>{LPlace - LSemaine});
+  for (const auto& [LIdent, LDebut] : c.AbsencesRessources) {
+    const uint32_t a = b->XiAbsenceRessource()->GetNumeroParIdent(LIdent);
+    ASSERT_NE(a, 0u) << LIdent;
+    EXPECT_EQ(b->XiAbsenceRessource()->Article(a).PlaceDebut, LDebut - LSemaine) << LIdent;
+  }
+}
+
+}  // namespace
+}  // namespace essai_annee_deplacee_servie
+}  // namespace tessaron
