@@ -18,6 +18,7 @@
 #include "school/interfaces/core/NotifSco_Cache.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_SessionRencontre.h"
 #include "school/interfaces/settings/ServiceSco_GestionChangementAnneeScolaire.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
@@ -161,6 +162,24 @@ class TServicesNotationEssai : public TDouble, public TNonApplicable_IServiceSer
     J->Noter("Service.ModifierStatutCoEnseignement " + N(ANumero) + (AValeur ? " oui" : " non"));
   }
   void ModifierVolumeHoraire(uint32_t, const TypeDuree&) override {}
+};
+
+// The meeting sessions' batch deletion noted, done in the table.
+class TSessionsRencontreEssai : public TDouble, public TNonApplicable_IServiceSessionRencontre {
+ public:
+  TS_CLASSE(TSessionsRencontreEssai, TDouble)
+  TS_INTERFACES(IServiceSessionRencontre)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ASessions,
+                                   const TypeOptionOperationTableau& AOption) override {
+    std::string s = "SessionRencontre.SupprimerTableau";
+    for (uint32_t n : ASessions) {
+      s += " " + N(n);
+      B->XiSessionRencontre()->Supprimer(n);
+    }
+    J->Noter(s + " option " + N(uint32_t(AOption)));
+    return nullptr;
+  }
 };
 
 class TEcouteCache : public TObjetInterfacable, public virtual INotifieurCSCache {
@@ -389,16 +408,16 @@ TEST_F(ChangementAnneeScolaire, LaNouvelleAnneeEnUneTransaction) {
   const std::string LEleves = "Eleve.TtTableauSurChangementAnneeScolaire 1 conserver " +
                               std::to_string(uint32_t(KLundi)) + " " +
                               std::to_string(uint32_t(KLundi + 363)) + " option 1";
-  EXPECT_EQ(
-      E.Journal.Appels,
-      (std::vector<std::string>{
-          "Substitut.Verrouiller",
-          // The holidays' own lock, nested in the change's.
-          "Substitut.Verrouiller", "Substitut.Deverrouiller",
-          "Disponibilite.MettreAJourIndisponibilitesSurChangementDomainesFrequences 40",
-          "Cours.SuspendreCompactage", "Cours.ReprendreCompactage", "Cours.CompacterTout cours",
-          LEleves, "Disponibilite.MAJDisposRessourcesSurChangementAnneeScolaire 40 52",
-          "Substitut.Deverrouiller"}));
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{
+                "Substitut.Verrouiller",
+                // The holidays' own lock, nested in the change's.
+                "Substitut.Verrouiller", "Substitut.Deverrouiller",
+                "Disponibilite.MettreAJourIndisponibilitesSurChangementDomainesFrequences 40",
+                "Cours.SuspendreCompactage", "Cours.MajAlternancesAutomatiquesCalendrier 52 0",
+                "Cours.ReprendreCompactage", "Cours.CompacterTout cours", LEleves,
+                "Disponibilite.MAJDisposRessourcesSurChangementAnneeScolaire 40 52",
+                "Substitut.Deverrouiller"}));
 }
 
 TEST_F(ChangementAnneeScolaire, UneNouvelleBaseEtLeJournalVide) {
@@ -578,9 +597,10 @@ TEST_F(ChangementAnneeScolaire, LesCoursNonConservesSontSupprimes) {
 }
 
 // Meeting sessions on the new first and last dates (any time of day) are
-// the new year's; one the day before the first is to be deleted, which its
-// owner, not served yet, refuses.
+// the new year's; the day before the first and the day after the last go,
+// in one batch call.
 TEST_F(ChangementAnneeScolaire, LesSessionsDeRencontreAuxBornes) {
+  Remplacer<IServiceSessionRencontre, TSessionsRencontreEssai>(E);
   TXiSessionRencontre* t = E.Base->XiSessionRencontre();
   const auto Session = [&](double AJour) {
     TypeSessionRencontre s;
@@ -589,16 +609,19 @@ TEST_F(ChangementAnneeScolaire, LesSessionsDeRencontreAuxBornes) {
     s.Jour = AJour;
     return E.Refs.Creer(t, s);
   };
-  Session(P.DateDebut.Valeur + 0.9);
-  Session(P.DateFin.Valeur + 0.5);
+  const uint32_t LPremier = Session(P.DateDebut.Valeur + 0.9);
+  const uint32_t LDernier = Session(P.DateFin.Valeur + 0.5);
+  const uint32_t LAvant = Session(P.DateDebut.Valeur - 0.5);
+  const uint32_t LApres = Session(P.DateFin.Valeur + 1.2);
   Changer();
-  EXPECT_EQ(t->NbArticles(), 2);
-  OterJournal();
-  Ecoute->Chamboulements = 0;
-  P.DateDebut = P.DateDebut.Valeur + 364;
-  P.DateFin = P.DateDebut.Valeur + 300;
-  Session(P.DateDebut.Valeur - 0.5);
-  Refuse("IServiceSessionRencontre", {"changement échec"});
+  EXPECT_TRUE(t->ArticleExiste(LPremier));
+  EXPECT_TRUE(t->ArticleExiste(LDernier));
+  EXPECT_FALSE(t->ArticleExiste(LAvant));
+  EXPECT_FALSE(t->ArticleExiste(LApres));
+  EXPECT_EQ(
+      E.Journal.De("SessionRencontre."),
+      (std::vector<std::string>{"SessionRencontre.SupprimerTableau " + std::to_string(LAvant) +
+                                " " + std::to_string(LApres) + " option 0"}));
 }
 
 // A client allowed to modify the base but not to administer it is refused
