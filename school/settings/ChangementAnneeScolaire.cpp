@@ -616,11 +616,14 @@ void AdapterCoursANouvelleAnnee(TChangement& c) {
     LASupprimer.push_back(n);
   }
   if (LASupprimer.empty()) return;
+  std::vector<uint32_t> LIdents;
+  for (uint32_t n : LASupprimer) LIdents.push_back(t->GetIdent(n));
   ServiceRequis<IServiceCours>(c.B)->Supprimer(
       TypeDateEffet::MakeAnnuelAction(), LASupprimer,
       TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles});
-  for (uint32_t n : LASupprimer)
-    if (t->ArticleExiste(n)) throw EOperationNonApplicable(Charger(RS_CoursNonSupprime));
+  // By ident: a freed number may already hold another course.
+  for (uint32_t i : LIdents)
+    if (t->GetNumeroParIdent(i) != 0) throw EOperationNonApplicable(Charger(RS_CoursNonSupprime));
 }
 
 void VolumesHorairesNuls(TChangement& c) {

@@ -596,6 +596,40 @@ TEST_F(ChangementAnneeScolaire, LesCoursNonConservesSontSupprimes) {
                                       "Cours.Supprimer " + std::to_string(LPere)}));
 }
 
+// The course service keeps a deleted course's history as a new course,
+// which takes the freed number: the deletion went through all the same.
+class TCoursHistorisantEssai : public TCoursChangementEssai {
+ public:
+  TS_CLASSE(TCoursHistorisantEssai, TCoursChangementEssai)
+  using TCoursChangementEssai::TCoursChangementEssai;
+  TypeRefusMultiple Supprimer(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListe,
+                              const TypeOptionsSuppressionCours& AOptions) override {
+    std::vector<TypeCours> LCopies;
+    for (uint32_t n : AListe) LCopies.push_back(B->XiCours()->Article(n));
+    TypeRefusMultiple r = TCoursChangementEssai::Supprimer(ADateEffet, AListe, AOptions);
+    for (TypeCours& c : LCopies) {
+      c.StatutCours = TypeStatutCours::EnseignementHistorique;
+      Copies().push_back(B->XiCours()->CreerArticle(c));
+    }
+    return r;
+  }
+  static std::vector<uint32_t>& Copies() {
+    static std::vector<uint32_t> r;
+    return r;
+  }
+};
+
+TEST_F(ChangementAnneeScolaire, UnNumeroReprisNestPasUnCoursNonSupprime) {
+  Remplacer<IServiceCours, TCoursHistorisantEssai>(E);
+  TCoursHistorisantEssai::Copies().clear();
+  TypeCours c = E.Base.CoursValide();
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), c);
+  Changer();
+  ASSERT_EQ(TCoursHistorisantEssai::Copies(), std::vector<uint32_t>{LCours});
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"changement ok"}));
+}
+
 // Meeting sessions on the new first and last dates (any time of day) are
 // the new year's; the day before the first and the day after the last go,
 // in one batch call.
