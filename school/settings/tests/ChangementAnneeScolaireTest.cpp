@@ -596,6 +596,25 @@ TEST_F(ChangementAnneeScolaire, LesCoursNonConservesSontSupprimes) {
                                       "Cours.Supprimer " + std::to_string(LPere)}));
 }
 
+// The alternations reapplied once over calendar 0 when the periods go;
+// kept, only on a calendar whose periods changed in number (none here).
+TEST_F(ChangementAnneeScolaire, LesAlternancesSelonLesPeriodes) {
+  struct TCas {
+    bool Periodes;
+    std::vector<std::string> Appels;
+  };
+  for (const TCas& c :
+       {TCas{false, {"Cours.MajAlternancesAutomatiquesCalendrier 52 0"}}, TCas{true, {}}}) {
+    SCOPED_TRACE(c.Periodes);
+    E.Journal.Appels.clear();
+    P.ConserverLesPeriodes = c.Periodes;
+    P.DateDebut = P.DateDebut.Valeur + 364;
+    P.DateFin = P.DateDebut.Valeur + 300;
+    Changer();
+    EXPECT_EQ(E.Journal.De("Cours.MajAlternances"), c.Appels);
+  }
+}
+
 // The course service keeps a deleted course's history as a new course,
 // which takes the freed number: the deletion went through all the same.
 class TCoursHistorisantEssai : public TCoursChangementEssai {
