@@ -599,28 +599,33 @@ bool CoursNormalPere(const TypeCours& ACours) {
          ACours.Parente != TypeParenteCours::CoursFils;
 }
 
-// Pass 1's first rule: the normal top-level courses not kept go (a father
-// too when only simple courses are kept), their sons with them. Adapting
-// the courses kept to the new numbering is not served yet: a base that
-// would keep any refuses the change. A course whose deletion is refused
+// The courses deleted or carried to the new numbering. A course that is
+// to go for not being kept and that the course service refuses to delete
 // would keep the old year's weeks: the change fails.
 void AdapterCoursANouvelleAnnee(TChangement& c) {
   TXiCours* t = c.B->XiCours();
-  std::vector<uint32_t> LASupprimer;
+  std::vector<uint32_t> LIdents;
   for (uint32_t n : Tous(t)) {
     const TypeCours& r = t->Article(n);
-    if (!CoursNormalPere(r)) continue;
-    if (c.P.ConserverLesCours &&
-        !(c.P.ConserverUniquementCoursSimples && r.Parente == TypeParenteCours::CoursPere))
-      RefuserServiceNonRecense(u"AdapterCoursANouvelleAnnee");
-    LASupprimer.push_back(n);
+    if (CoursNormalPere(r) &&
+        (!c.P.ConserverLesCours ||
+         (c.P.ConserverUniquementCoursSimples && r.Parente == TypeParenteCours::CoursPere)))
+      LIdents.push_back(r.Ident);
   }
-  if (LASupprimer.empty()) return;
-  std::vector<uint32_t> LIdents;
-  for (uint32_t n : LASupprimer) LIdents.push_back(t->GetIdent(n));
-  ServiceRequis<IServiceCours>(c.B)->Supprimer(
-      TypeDateEffet::MakeAnnuelAction(), LASupprimer,
-      TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles});
+  TArgumentsAdaptationCours A;
+  A.ConserverLesCours = c.P.ConserverLesCours;
+  A.ConserverUniquementCoursSimples = c.P.ConserverUniquementCoursSimples;
+  A.DepositionnerLesCours = c.P.DepositionnerLesCours;
+  A.EnleverLesSalles = c.P.EnleverLesSalles;
+  A.DepersonnaliserCoursComplexes = c.P.DepersonnaliserCoursComplexes;
+  A.ConserverLesPeriodes = c.P.ConserverLesPeriodes;
+  A.DomaineReferenceCalendrier1 = c.P.DomaineReferenceCalendrier1;
+  A.DomaineReferenceCalendrier2 = c.P.DomaineReferenceCalendrier2;
+  A.NombreSemaines = c.NouvelleDerniereSemaine;
+  A.AncienNombreSemaines = c.AncienneDerniereSemaine;
+  A.Frequences = c.NouveauxDomaines;
+  A.SupprimerCoursDeDomaineVide = c.P.SupprimerCoursDeDomaineVide;
+  tessaron::AdapterCoursANouvelleAnnee(c.B, A);
   // By ident: a freed number may already hold another course.
   for (uint32_t i : LIdents)
     if (t->GetNumeroParIdent(i) != 0) throw EOperationNonApplicable(Charger(RS_CoursNonSupprime));

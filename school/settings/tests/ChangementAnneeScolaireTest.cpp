@@ -21,6 +21,7 @@
 #include "school/interfaces/life/ServiceSco_SessionRencontre.h"
 #include "school/interfaces/settings/ServiceSco_GestionChangementAnneeScolaire.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
+#include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -567,8 +568,8 @@ TEST_F(ChangementAnneeScolaire, SupprimerServiceLEmporteSurSupprimerSousService)
 }
 
 // The courses not kept go with their sons; one whose deletion is refused
-// fails the change; keeping them asks for their adaptation to the new
-// year, not served yet: both leave the base as it was.
+// fails the change and leaves the base as it was. Kept, they are carried
+// to the new numbering instead.
 TEST_F(ChangementAnneeScolaire, LesCoursNonConservesSontSupprimes) {
   TXiCours* t = E.Base->XiCours();
   const auto Cours = [&](TypeParenteCours AParente) {
@@ -582,11 +583,6 @@ TEST_F(ChangementAnneeScolaire, LesCoursNonConservesSontSupprimes) {
   essai_parametres::TCoursEssai::Refuses() = {LPere};
   Refuse("un cours ne peut pas être supprimé", {"changement échec"});
   essai_parametres::TCoursEssai::Refuses() = {};
-  P.ConserverLesCours = true;
-  Refuse("AdapterCoursANouvelleAnnee", {"changement échec"});
-  P.ConserverUniquementCoursSimples = true;
-  Refuse("AdapterCoursANouvelleAnnee", {"changement échec"});
-  P.ConserverLesCours = false;
   E.Journal.Appels.clear();
   Changer();
   EXPECT_FALSE(t->ArticleExiste(LSimple));
@@ -596,23 +592,22 @@ TEST_F(ChangementAnneeScolaire, LesCoursNonConservesSontSupprimes) {
                                       "Cours.Supprimer " + std::to_string(LPere)}));
 }
 
-// The alternations reapplied once over calendar 0 when the periods go;
-// kept, only on a calendar whose periods changed in number (none here).
-TEST_F(ChangementAnneeScolaire, LesAlternancesSelonLesPeriodes) {
-  struct TCas {
-    bool Periodes;
-    std::vector<std::string> Appels;
-  };
-  for (const TCas& c :
-       {TCas{false, {"Cours.MajAlternancesAutomatiquesCalendrier 52 0"}}, TCas{true, {}}}) {
-    SCOPED_TRACE(c.Periodes);
-    E.Journal.Appels.clear();
-    P.ConserverLesPeriodes = c.Periodes;
-    P.DateDebut = P.DateDebut.Valeur + 364;
-    P.DateFin = P.DateDebut.Valeur + 300;
-    Changer();
-    EXPECT_EQ(E.Journal.De("Cours.MajAlternances"), c.Appels);
-  }
+TEST_F(ChangementAnneeScolaire, LesCoursConservesPassentALaNouvelleAnnee) {
+  Remplacer<IServiceCoursBasNiveau, essai_parametres::TCoursBasNiveauEssai>(E);
+  TypeCours c = E.Base.CoursValide();
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  c.Etat = TypeEtatCours::Pose;
+  c.Periode = TypeGenrePeriode::SemaineAB;
+  c.DomainePotentiel = c.DomaineCours = S(30, 52);
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), c);
+  // A 40-week year, the periods kept.
+  P.DateFin = P.DateDebut.Valeur + 40 * 7 - 3;
+  P.ConserverLesCours = true;
+  P.ConserverLesPeriodes = true;
+  Changer();
+  EXPECT_EQ(E.Base->XiCours()->Article(LCours).DomainePotentiel, S(30, 40));
+  EXPECT_EQ(E.Base->XiCours()->Article(LCours).DomaineCours, S(30, 40));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"changement ok"}));
 }
 
 // The course service keeps a deleted course's history as a new course,
