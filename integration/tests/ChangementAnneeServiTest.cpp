@@ -1,8 +1,9 @@
 // The change of school year over the built server program, on a generated
 // school: the modifying user's call is refused with nothing changed, the
 // administrator's runs the change to the next year; after a restart the
-// base holds the new dates, the pupils carried over, no school-life or
-// grading record of the old year and the journal's entry of the change.
+// base holds the new dates, the courses and pupils carried over, no
+// school-life or grading record of the old year and the journal's entry
+// of the change.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +37,8 @@ using essai::Refus;
 struct TAvant {
   int32_t Eleves = 0;
   TDateTime Premiere;
+  // The normal top-level courses; those reaching the old year's last week.
+  std::vector<uint32_t> Cours{}, JusquALaFin{};
 };
 
 TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
@@ -70,7 +73,18 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
     ASSERT_GT(b->XiDevoir()->NbArticles(), 0);
     ASSERT_GT(b->XiNoteDEleve()->NbArticles(), 0);
     ASSERT_GT(k->NbArticles(), 0);
-    LAvant = {b->XiEleve()->NbArticles(), b->ParametresAnnee()->GetPremiereDate()};
+    LAvant.Eleves = b->XiEleve()->NbArticles();
+    LAvant.Premiere = b->ParametresAnnee()->GetPremiereDate();
+    const uint32_t LDerniere = b->ParametresAnnee()->GetNumeroDerniereSemaine();
+    for (uint32_t n : k->GetNumerosArticles()) {
+      const TypeCours& c = k->Article(n);
+      if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
+          c.Parente == TypeParenteCours::CoursFils)
+        continue;
+      LAvant.Cours.push_back(c.Ident);
+      if (c.DomainePotentiel.DerniereSemaine() == LDerniere) LAvant.JusquALaFin.push_back(c.Ident);
+    }
+    ASSERT_FALSE(LAvant.JusquALaFin.empty());
     const IPtr<IErreur> e = LEcriture->Creer(LBase.string());
     ASSERT_FALSE(e) << banc::TexteErreur(e);
   }
@@ -81,6 +95,7 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
   P.ForcerDateFin = true;
   // Recomputing the availabilities from the computed grids is not served.
   P.ConserverLesPeriodes = true;
+  P.ConserverLesCours = true;
   P.ConserverLesEleves = true;
   P.TransfererInfosScolariteEleves = true;
   P.DateLimiteSuppressionLettresEnvoyes = P.DateDebut;
@@ -120,10 +135,19 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
         TCas{"AbsenceEleve", b->XiAbsenceEleve()}, TCas{"AnnulationCours", b->XiAnnulationCours()},
         TCas{"Devoir", b->XiDevoir()}, TCas{"NoteDEleve", b->XiNoteDEleve()}})
     EXPECT_EQ(c.X->NbArticles(), 0) << c.Table;
-  // The courses not kept, their substitutes with them; the councils' own
-  // courses are their sessions' to carry.
-  for (uint32_t n : b->XiCours()->GetNumerosArticles())
-    EXPECT_EQ(b->XiCours()->Article(n).StatutCours, TypeStatutCours::ConseilDeClasse) << n;
+  // The courses carried over, those that reached the old year's end now
+  // reaching the new one's; no substitute left.
+  TXiCours* k = b->XiCours();
+  for (uint32_t i : LAvant.Cours) EXPECT_NE(k->GetNumeroParIdent(i), 0u) << i;
+  for (uint32_t i : LAvant.JusquALaFin) {
+    const uint32_t n = k->GetNumeroParIdent(i);
+    if (n) EXPECT_EQ(k->Article(n).DomainePotentiel.DerniereSemaine(), 52u) << i;
+  }
+  for (uint32_t n : k->GetNumerosArticles()) {
+    const TypeStatutCours s = k->Article(n).StatutCours;
+    EXPECT_TRUE(s == TypeStatutCours::EnseignementNormal || s == TypeStatutCours::ConseilDeClasse)
+        << n;
+  }
   std::vector<std::string> LJournal;
   TXiInformationBase* j = b->XiInformationBase();
   for (uint32_t n : j->GetNumerosArticles())
