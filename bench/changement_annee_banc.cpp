@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,15 @@
 #include "bench/EcritureBaseEcole.h"
 #include "bench/Nettoyages.h"
 #include "bench/TempsProcessus.h"
+#include "database/PorteeTransaction.h"
 #include "school/frame/ProxiesServicesLocauxSco.h"
 #include "school/interfaces/settings/ServiceSco_GestionChangementAnneeScolaire.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TablesScoAbsences.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 
 namespace tessaron {
 namespace banc_changement_annee {
@@ -157,6 +163,33 @@ void BM_ChangementAnnee(benchmark::State& AEtat) {
   });
 }
 BENCHMARK(BM_ChangementAnnee)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The rollback journal's part: the records the change empties from the
+// year's largest tables that nothing else refers to (grades, pupil and
+// resource absences) deleted at table level in one transaction of the
+// stored base, committed.
+void BM_SuppressionTablesEnTransaction(benchmark::State& AEtat) {
+  int64_t LSupprimes = 0;
+  Mesurer(AEtat, [&](TEcoleChangement& e) {
+    TBaseXiSco* B = e.B;
+    TPorteeTransaction LTransaction(B, 0, TypeRepliTransaction::Tables);
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+             B->XiNoteDEleve(), B->XiAbsenceEleve(), B->XiRelationAbsenceRessourceProf(),
+             B->XiAbsenceRessource()})
+      for (uint32_t n : t->GetNumerosArticles()) {
+        t->Supprimer(n);
+        ++LSupprimes;
+      }
+    LTransaction.Valider();
+    return B->XiAbsenceRessource()->NbArticles() == 0;
+  });
+  AEtat.counters["supprimes"] = double(LSupprimes);
+}
+BENCHMARK(BM_SuppressionTablesEnTransaction)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // The baseline: the same base written to its file.
 void BM_SauvegardeSimple(benchmark::State& AEtat) {
