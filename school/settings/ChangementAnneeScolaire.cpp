@@ -20,8 +20,11 @@
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationHistorique.h"
 #include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
+#include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveService.h"
+#include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
+#include "school/interfaces/grading/ServiceSco_SessionConseil.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
@@ -31,17 +34,28 @@
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_GestionDEP.h"
+#include "school/interfaces/life/ServiceSco_InternetEvenement.h"
+#include "school/interfaces/life/ServiceSco_InternetInfosDiverses.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
+#include "school/interfaces/life/ServiceSco_InternetRepas.h"
+#include "school/interfaces/life/ServiceSco_InternetReponseQuest.h"
 #include "school/interfaces/life/ServiceSco_LettreEnvoyeeCP.h"
 #include "school/interfaces/life/ServiceSco_OffreDeStage.h"
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/life/ServiceSco_SMSEnvoye.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
 #include "school/interfaces/life/ServiceSco_SessionDeStage.h"
+#include "school/interfaces/life/ServiceSco_SessionRencontre.h"
 #include "school/interfaces/life/ServiceSco_Stage.h"
+#include "school/interfaces/life/ServiceSco_StatsPageInternet.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
+#include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_Responsable.h"
+#include "school/interfaces/people/ServiceSco_StatsUtilisateurInternet.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
@@ -92,14 +106,17 @@
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/people/TableSco_Responsable.h"
+#include "school/model/people/TableSco_StatsUtilisateurInternet.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
 #include "school/model/settings/Type_InformationBase.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -110,6 +127,7 @@
 #include "school/settings/DeplacementAnnee.h"
 #include "school/structure/EtapesSuppression.h"
 #include "valeurs/Calendrier.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 
@@ -185,6 +203,8 @@ struct TChangement {
   int32_t NouvelleDerniereSemaine = 0;
   std::optional<TGardeFairePlace> FairePlace{};
   std::optional<TGardeCompactage> Compactage{};
+  // Step 36: the periods of each calendar, by position.
+  std::vector<int32_t> PeriodesParCalendrier{};
 };
 
 namespace {
@@ -237,10 +257,14 @@ void SupprimerUnParUn(TChangement& c, T* ATable, R (I::*AMethode)(uint32_t)) {
     if (ATable->ArticleExiste(n)) (s.get()->*AMethode)(n);
 }
 
-// The owner of ATable is not served yet: a base holding such records
-// refuses the change, as a missing service does.
-void SiNonVide(TXiClientServeur_* ATable, const char16_t* AInterface) {
-  if (ATable->NbArticles() > 0) RefuserServiceNonRecense(AInterface);
+// The periods of each calendar in Rang order, the whole-year one left out.
+std::vector<int32_t> PeriodesParCalendrier(TBaseXiSco* B) {
+  TXiCalendrier* k = B->XiCalendrier();
+  std::vector<int32_t> r;
+  for (uint32_t i = 1; i <= uint32_t(k->NbArticles()); ++i)
+    r.push_back(B->XiRelationAlternancePeriodeCalendrierCalendrier()->NbPeriodesDuCalendrier(
+        k->GetNumeroALaPosition(i), 1));
+  return r;
 }
 
 // --- Steps 3 to 13: the grid, the dates and the week sets.
@@ -339,9 +363,20 @@ void ReinitialiserCloturesPeriodesNotation(TChangement& c) {
   }
 }
 
+// Class by class, the standard class left out; each class's failures go
+// to the exception journal.
 void SupprimerProfesseursPrincipaux(TChangement& c) {
-  if (!c.P.SuppressionProfsPrincipaux) return;
-  SiNonVide(c.B->XiRelationClassePP(), u"IServiceRelationClassePP");
+  if (!c.P.SuppressionProfsPrincipaux || c.B->XiRelationClassePP()->NbArticles() == 0) return;
+  TXiRelationClassePP* t = c.B->XiRelationClassePP();
+  IPtr<IServiceRelationClassePP> s = ServiceRequis<IServiceRelationClassePP>(c.B);
+  const uint32_t LStandard = c.B->XiClasse()->NumeroClasseVide();
+  for (uint32_t k : Tous(c.B->XiClasse())) {
+    if (k == LStandard) continue;
+    const std::vector<uint32_t> l = t->ListerRelationsDeClasse(k);
+    if (!l.empty())
+      JournaliserEchecs(s->SupprimerTableau(l, OOT_ContinuerSiErreur),
+                        u"IServiceRelationClassePP.SupprimerTableau");
+  }
 }
 
 // --- Steps 16 to 31: the year's school life and grading.
@@ -419,7 +454,8 @@ void LettresEnvoyees(TChangement& c) {
 }
 
 void SMSEnvoyes(TChangement& c) {
-  if (!c.P.ConserverSMSEnvoyes) SiNonVide(c.B->XiSMSEnvoye(), u"IServiceSMSEnvoye");
+  if (c.P.ConserverSMSEnvoyes || c.B->XiSMSEnvoye()->NbArticles() == 0) return;
+  ServiceRequis<IServiceSMSEnvoye>(c.B)->SupprimerTous(OOT_AnnulerSiErreur);
 }
 void Stages(TChangement& c) {
   SupprimerTous(c, c.B->XiStage(), &IServiceStage::SupprimerTableau, OOT_AnnulerSiErreur);
@@ -433,7 +469,9 @@ void SessionsDeStage(TChangement& c) {
                 OOT_AnnulerSiErreur);
 }
 void PiliersEleves(TChangement& c) {
-  SiNonVide(c.B->XiRelationElevePilierDeCompetence(), u"IServiceRelationElevePilierDeCompetence");
+  SupprimerTous(c, c.B->XiRelationElevePilierDeCompetence(),
+                &IServiceRelationElevePilierDeCompetence::SupprimerTableau, true,
+                OOT_AnnulerSiErreur);
 }
 void Evaluations(TChangement& c) {
   SupprimerTous(c, c.B->XiEvaluation(), &IServiceEvaluation::SupprimerTableau, OOT_AnnulerSiErreur);
@@ -460,7 +498,8 @@ void Appreciations(TChangement& c) {
                 OOT_AnnulerSiErreur);
 }
 void PeriodesEleves(TChangement& c) {
-  SiNonVide(c.B->XiRelationPeriodeNotationEleve(), u"IServiceRelationPeriodeNotationEleve");
+  SupprimerUnParUn(c, c.B->XiRelationPeriodeNotationEleve(),
+                   &IServiceRelationPeriodeNotationEleve::Supprimer);
 }
 void AppreciationsAnnuelles(TChangement& c) {
   SupprimerUnParUn(c, c.B->XiAppreciationAnnuelle(), &IServiceAppreciationAnnuelle::Supprimer);
@@ -481,16 +520,22 @@ void Correspondances(TChangement& c) {
 // --- Steps 32 to 34: councils, meetings and the courses' arrangements.
 
 void SessionsConseil(TChangement& c) {
-  SiNonVide(c.B->XiSessionConseil(), u"IServiceSessionConseil");
+  SupprimerTous(c, c.B->XiSessionConseil(),
+                &IServiceSessionConseil::TraiterTableauSurChangementAnneeScolaire,
+                c.P.ConserverLesConseils, c.P.DepositionnerLesConseils, c.F0, OOT_AnnulerSiErreur);
 }
 
+// The sessions whose day lies outside the new year, dates truncated.
 void SessionsRencontre(TChangement& c) {
   const double F = std::trunc(c.F1.Valeur), L = std::trunc(c.L1.Valeur);
   TXiSessionRencontre* t = c.B->XiSessionRencontre();
+  std::vector<uint32_t> l;
   for (uint32_t n : Tous(t)) {
     const double j = std::trunc(t->GetJour(n).Valeur);
-    if (j < F || j > L) RefuserServiceNonRecense(u"IServiceSessionRencontre.SupprimerTableau");
+    if (j < F || j > L) l.push_back(n);
   }
+  if (l.empty()) return;
+  ServiceRequis<IServiceSessionRencontre>(c.B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
 }
 
 bool EstAmenagement(TypeStatutCours AStatut) {
@@ -539,6 +584,10 @@ void VerrouillerCompactage(TChangement& c) {
   c.Compactage.emplace(c.B);
 }
 
+void NoterPeriodesCalendriers(TChangement& c) {
+  c.PeriodesParCalendrier = PeriodesParCalendrier(c.B);
+}
+
 void PeriodesCalendrier(TChangement& c) {
   ServiceRequis<IServicePeriodeCalendrier>(c.B)->MettreAJourSurChangementAnneeScolaire(
       c.P.ConserverLesPeriodes, c.NouvelleDerniereSemaine, c.AncienneDerniereSemaine, c.F1, c.L1,
@@ -550,28 +599,36 @@ bool CoursNormalPere(const TypeCours& ACours) {
          ACours.Parente != TypeParenteCours::CoursFils;
 }
 
-// Pass 1's first rule: the normal top-level courses not kept go (a father
-// too when only simple courses are kept), their sons with them. Adapting
-// the courses kept to the new numbering is not served yet: a base that
-// would keep any refuses the change. A course whose deletion is refused
+// The courses deleted or carried to the new numbering. A course that is
+// to go for not being kept and that the course service refuses to delete
 // would keep the old year's weeks: the change fails.
 void AdapterCoursANouvelleAnnee(TChangement& c) {
   TXiCours* t = c.B->XiCours();
-  std::vector<uint32_t> LASupprimer;
+  std::vector<uint32_t> LIdents;
   for (uint32_t n : Tous(t)) {
     const TypeCours& r = t->Article(n);
-    if (!CoursNormalPere(r)) continue;
-    if (c.P.ConserverLesCours &&
-        !(c.P.ConserverUniquementCoursSimples && r.Parente == TypeParenteCours::CoursPere))
-      RefuserServiceNonRecense(u"AdapterCoursANouvelleAnnee");
-    LASupprimer.push_back(n);
+    if (CoursNormalPere(r) &&
+        (!c.P.ConserverLesCours ||
+         (c.P.ConserverUniquementCoursSimples && r.Parente == TypeParenteCours::CoursPere)))
+      LIdents.push_back(r.Ident);
   }
-  if (LASupprimer.empty()) return;
-  ServiceRequis<IServiceCours>(c.B)->Supprimer(
-      TypeDateEffet::MakeAnnuelAction(), LASupprimer,
-      TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles});
-  for (uint32_t n : LASupprimer)
-    if (t->ArticleExiste(n)) throw EOperationNonApplicable(Charger(RS_CoursNonSupprime));
+  TArgumentsAdaptationCours A;
+  A.ConserverLesCours = c.P.ConserverLesCours;
+  A.ConserverUniquementCoursSimples = c.P.ConserverUniquementCoursSimples;
+  A.DepositionnerLesCours = c.P.DepositionnerLesCours;
+  A.EnleverLesSalles = c.P.EnleverLesSalles;
+  A.DepersonnaliserCoursComplexes = c.P.DepersonnaliserCoursComplexes;
+  A.ConserverLesPeriodes = c.P.ConserverLesPeriodes;
+  A.DomaineReferenceCalendrier1 = c.P.DomaineReferenceCalendrier1;
+  A.DomaineReferenceCalendrier2 = c.P.DomaineReferenceCalendrier2;
+  A.NombreSemaines = c.NouvelleDerniereSemaine;
+  A.AncienNombreSemaines = c.AncienneDerniereSemaine;
+  A.Frequences = c.NouveauxDomaines;
+  A.SupprimerCoursDeDomaineVide = c.P.SupprimerCoursDeDomaineVide;
+  tessaron::AdapterCoursANouvelleAnnee(c.B, A);
+  // By ident: a freed number may already hold another course.
+  for (uint32_t i : LIdents)
+    if (t->GetNumeroParIdent(i) != 0) throw EOperationNonApplicable(Charger(RS_CoursNonSupprime));
 }
 
 void VolumesHorairesNuls(TChangement& c) {
@@ -587,13 +644,22 @@ void CoursSurFrequences(TChangement& c) {
                                         c.P.SupprimerCoursDeDomaineVide);
 }
 
-// Reapplying the alternations is not served yet; only normal courses have
-// one to reapply.
+// With the periods kept, the automatic alternations of each calendar whose
+// number of periods changed since step 36; otherwise every alternation of
+// calendar 0.
 void ReappliquerAlternances(TChangement& c) {
-  TXiCours* t = c.B->XiCours();
-  for (uint32_t n : t->GetNumerosArticles())
-    if (t->Article(n).StatutCours == TypeStatutCours::EnseignementNormal)
-      RefuserServiceNonRecense(u"IServiceCours.ReappliquerAlternancesCours");
+  TypeDomaine LAnnee;
+  LAnnee.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
+  IPtr<IServiceCours> s = ServiceRequis<IServiceCours>(c.B);
+  if (!c.P.ConserverLesPeriodes) {
+    s->MajAlternancesAutomatiquesCalendrier(LAnnee, 0, false);
+    return;
+  }
+  const std::vector<int32_t> n = PeriodesParCalendrier(c.B);
+  for (size_t i = 0; i < n.size(); ++i)
+    if (i >= c.PeriodesParCalendrier.size() || n[i] != c.PeriodesParCalendrier[i])
+      s->MajAlternancesAutomatiquesCalendrier(
+          LAnnee, c.B->XiCalendrier()->GetNumeroALaPosition(uint32_t(i + 1)), true);
 }
 
 void RecompacterCours(TChangement& c) {
@@ -734,13 +800,28 @@ void PartiesDeClasse(TChangement& c) {
                     u"IServicePartieDeClasse.SupprimerTableau");
 }
 
-// The web's data: the owners of its tables are not served yet.
+// The web space's news, answers, statistics, menus and agenda; the class
+// councils' events stay.
 void PurgerDonneesInternet(TChangement& c) {
-  SiNonVide(c.B->XiInternetInfosDiverses(), u"IServiceInternetInfosDiverses");
-  SiNonVide(c.B->XiInternetReponseQuest(), u"IServiceInternetReponseQuest");
-  SiNonVide(c.B->XiInternetRelationActualitePublic(), u"IServiceInternetRelationActualitePublic");
-  SiNonVide(c.B->XiInternetRelationRepasAliment(), u"IServiceInternetRelationRepasAliment");
-  SiNonVide(c.B->XiInternetRelationEvenementPublic(), u"IServiceInternetRelationEvenementPublic");
+  SupprimerUnParUn(c, c.B->XiInternetInfosDiverses(), &IServiceInternetInfosDiverses::Supprimer);
+  SupprimerTous(c, c.B->XiInternetReponseQuest(), &IServiceInternetReponseQuest::SupprimerTableau,
+                OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiInternetRelationActualitePublic(),
+                &IServiceInternetRelationActualitePublic::SupprimerTableau, OOT_AnnulerSiErreur);
+  SupprimerUnParUn(c, c.B->XiStatsUtilisateurInternet(),
+                   &IServiceStatsUtilisateurInternet::Supprimer);
+  SupprimerUnParUn(c, c.B->XiStatsPageInternet(), &IServiceStatsPageInternet::Supprimer);
+  SupprimerUnParUn(c, c.B->XiInternetRepas(), &IServiceInternetRepas::Supprimer);
+  SupprimerUnParUn(c, c.B->XiInternetRelationRepasAliment(),
+                   &IServiceInternetRelationRepasAliment::Supprimer);
+  TXiInternetEvenement* e = c.B->XiInternetEvenement();
+  std::vector<uint32_t> l;
+  for (uint32_t n : Tous(e))
+    if (e->Article(n).Genre != GIE_ConseilDeClasse) l.push_back(n);
+  if (!l.empty())
+    ServiceRequis<IServiceInternetEvenement>(c.B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiInternetRelationEvenementPublic(),
+                &IServiceInternetRelationEvenementPublic::SupprimerTableau, OOT_AnnulerSiErreur);
 }
 
 TypeInfoBaseOperation OperationJournal(const TypeChangementAnneeScolaire& P) {
@@ -837,12 +918,13 @@ const std::vector<TEtapeChangementAnnee>& EtapesChangementAnneeScolaire() {
       {33, u"IServiceSessionRencontre.SupprimerTableau", 0, &SessionsRencontre},
       {34, u"SupprimerAmenagementsDesCours", -1, &SupprimerAmenagementsDesCours},
       {35, u"IServiceCours.VerrouillerCompactageCours", -1, &VerrouillerCompactage},
+      {36, u"NbPeriodesDuCalendrier", -1, &NoterPeriodesCalendriers},
       {37, u"IServicePeriodeCalendrier.MettreAJourSurChangementAnneeScolaire", -1,
        &PeriodesCalendrier},
       {38, u"AdapterCoursANouvelleAnnee", -1, &AdapterCoursANouvelleAnnee},
       {39, u"IServiceService.ModifierVolumeHoraire", -1, &VolumesHorairesNuls},
       {40, u"TraiterCoursSurModificationFrequences", -1, &CoursSurFrequences},
-      {41, u"IServiceCours.ReappliquerAlternancesCours", -1, &ReappliquerAlternances},
+      {41, u"IServiceCours.MajAlternancesAutomatiquesCalendrier", -1, &ReappliquerAlternances},
       {42, u"IServiceCours.RecompacterCours", -1, &RecompacterCours},
       {43, u"IServiceEleve.TtTableauSurChangementAnneeScolaire", 1, &Eleves},
       {44, u"IServiceDisponibilite.MAJDisposRessourcesSurChangementAnneeScolaire", -1,

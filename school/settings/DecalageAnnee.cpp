@@ -20,6 +20,7 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_InfosDemandeRemplacement.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
@@ -27,6 +28,7 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/timetable/RequetesSubstituts.h"
+#include "school/structure/EtapesSuppression.h"
 #include "valeurs/Calendrier.h"
 
 namespace tessaron {
@@ -293,6 +295,238 @@ class TDecalageCours {
 };
 
 }  // namespace decalage_cours
+
+namespace adaptation_cours {
+
+using decalage_cours::EstPlace;
+using decalage_cours::ToutesLesSemaines;
+
+TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+  TypeDomaine d;
+  if (APremiere <= ADerniere) d.AjouterIntervalle(APremiere, ADerniere);
+  return d;
+}
+
+// Both passes over the courses for one change of numbering.
+class TAdaptationCours {
+ public:
+  TAdaptationCours(TBaseXiSco* ABase, const TArgumentsAdaptationCours& A)
+      : B(ABase), P(A), FCours(ServiceRequis<IServiceCours>(ABase)) {}
+
+  void Executer() {
+    TXiCours* t = B->XiCours();
+    std::vector<uint32_t> l = t->GetNumerosArticles();
+    std::sort(l.begin(), l.end(),
+              [t](uint32_t a, uint32_t b) { return t->GetIdent(a) < t->GetIdent(b); });
+    Refuser(l);
+    for (uint32_t n : l)
+      if (ATraiter(n)) Supprimer(n);
+    for (uint32_t n : l)
+      if (ATraiter(n)) Adapter(n);
+  }
+
+ private:
+  // The branches not served, before anything changes.
+  void Refuser(const std::vector<uint32_t>& ACours) const {
+    if (!P.ConserverLesCours) return;
+    const bool LCalendriers = !P.ConserverLesPeriodes && B->XiCalendrier()->NbArticles() > 1;
+    for (uint32_t n : ACours) {
+      if (!ATraiter(n)) continue;
+      const TypeCours& c = B->XiCours()->Article(n);
+      const bool LPere = c.Parente == TypeParenteCours::CoursPere;
+      if (LPere && P.ConserverUniquementCoursSimples) continue;
+      if ((LPere && P.DepersonnaliserCoursComplexes) || (LCalendriers && EstPlace(c)))
+        RefuserServiceNonRecense(u"AdapterCoursANouvelleAnnee");
+    }
+  }
+
+  bool ATraiter(uint32_t n) const {
+    const TypeCours* c = B->XiCours()->TrouverArticle(n);
+    return c && c->StatutCours == TypeStatutCours::EnseignementNormal &&
+           c->Parente != TypeParenteCours::CoursFils;
+  }
+  TypeCours Lire(uint32_t n) const {
+    TypeCours c;
+    B->XiCours()->LireExistant(n, c);
+    return c;
+  }
+  const TypeDomaine& FrequenceDe(const TypeCours& c) const {
+    switch (c.Periode) {
+      case TypeGenrePeriode::SemaineA:
+        return P.Frequences[1];
+      case TypeGenrePeriode::SemaineB:
+        return P.Frequences[2];
+      default:
+        return P.Frequences[0];
+    }
+  }
+  void SupprimerRacine(uint32_t n, const TypeOptionsSuppressionCours& AOptions) {
+    FCours->Supprimer(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{n}, AOptions);
+  }
+  void Deposer(uint32_t n) {
+    FCours->Deposer(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{n},
+                    ToutesLesSemaines(), TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+  }
+  void SetDomaineRelation(uint32_t r, const TypeDomaine& D,
+                          const TypeOptionsModifRessource& AOptions) {
+    FCours->SetDomaineRelationCoursRessource(
+        TypeDateEffet::MakeAnnuelAction(), r, D,
+        B->XiRelationCoursRessource()->Article(r).GenreRessource, std::vector<uint32_t>{},
+        AOptions);
+  }
+
+  // Pass 1: a course not kept, or outside the weeks it is to keep, goes.
+  void Supprimer(uint32_t n) {
+    const TypeCours c = Lire(n);
+    const bool LPere = c.Parente == TypeParenteCours::CoursPere;
+    if (!P.ConserverLesCours || (P.ConserverUniquementCoursSimples && LPere)) {
+      SupprimerRacine(n, {cAutoriserSuppressionVerrouilles});
+      return;
+    }
+    if (P.ConserverLesPeriodes) {
+      if (c.DomainePotentiel.EstDisjoint(Semaines(1, P.NombreSemaines)))
+        SupprimerRacine(n, {cAutoriserSuppressionVerrouilles});
+      return;
+    }
+    TXiCalendrier* k = B->XiCalendrier();
+    const TypeDomaine* R = nullptr;
+    if (k->NbArticles() < 2 || c.NumeroCalendrier == k->GetNumeroALaPosition(1))
+      R = &P.DomaineReferenceCalendrier1;
+    else if (c.NumeroCalendrier == k->GetNumeroALaPosition(2))
+      R = &P.DomaineReferenceCalendrier2;
+    if (!R) return;
+    if (c.DomainePotentiel.EstDisjoint(*R)) {
+      SupprimerRacine(n, {cAutoriserSuppressionVerrouilles});
+      return;
+    }
+    std::vector<uint32_t> LCours{n};
+    if (LPere)
+      for (uint32_t f : B->XiCours()->ListerCoursFils(n)) LCours.push_back(f);
+    TXiRelationCoursRessource* t = B->XiRelationCoursRessource();
+    for (uint32_t x : LCours)
+      for (uint32_t r : t->ListerRelationsDuCours(x)) {
+        const TypeDomaine D = t->Article(r).DomaineRelation;
+        if (D == ToutesLesSemaines() || D == c.DomainePotentiel || D == *R) continue;
+        SetDomaineRelation(r, D * *R,
+                           {cSansGererComposantes, cAussiDomaineCloture, cModificationCollective});
+      }
+  }
+
+  // Step 8: a course's weeks on the new numbering.
+  TypeDomaine Transformer(TypeDomaine V) const {
+    if (V == ToutesLesSemaines()) return V;
+    if (!P.ConserverLesPeriodes) return ToutesLesSemaines();
+    const int32_t M = P.NombreSemaines, A = P.AncienNombreSemaines;
+    if (int32_t(V.DerniereSemaine()) > M)
+      V = V * Semaines(1, M);
+    else if (int32_t(V.DerniereSemaine()) == A)
+      V = V + Semaines(A + 1, M);
+    return V == Semaines(1, M) ? ToutesLesSemaines() : V;
+  }
+
+  // Pass 2 for one top-level course.
+  void Adapter(uint32_t n) {
+    const TypeCours c = Lire(n);
+    bool LFilsEnEchec = false;
+    if (c.Parente == TypeParenteCours::CoursPere)
+      for (uint32_t f : B->XiCours()->ListerCoursFils(n))
+        if (FilsEnEchec(f)) {
+          LFilsEnEchec = true;
+          break;
+        }
+    if (!P.ConserverLesPeriodes && B->XiCalendrier()->NbArticles() > 1) {
+      // Unplaced before its adaptation (Refuser keeps the placed ones out).
+    } else if (LFilsEnEchec) {
+      if (P.SupprimerCoursDeDomaineVide) {
+        SupprimerRacine(n, {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+        return;
+      }
+      Deposer(n);
+    }
+    if (c.Parente == TypeParenteCours::CoursPere)
+      for (uint32_t f : B->XiCours()->ListerCoursFils(n))
+        if (B->XiCours()->ArticleExiste(f)) AdapterUn(f);
+    if (B->XiCours()->ArticleExiste(n)) AdapterUn(n);
+  }
+
+  bool FilsEnEchec(uint32_t f) const {
+    if (!B->XiCours()->ArticleExiste(f)) return false;
+    const TypeCours c = Lire(f);
+    const TypeDomaine V = Transformer(c.DomainePotentiel);
+    if (V.EstVide() || !EstPlace(c)) return false;
+    return !(!V.EstDisjoint(FrequenceDe(c)) && !P.DepositionnerLesCours);
+  }
+
+  // Step 7: one course's weeks, then its relations'.
+  void AdapterUn(uint32_t n) {
+    TypeCours c = Lire(n);
+    const TypeDomaine V = Transformer(c.DomainePotentiel);
+    if (V.EstVide()) return;
+    TypeDomaine LCours;
+    if (EstPlace(c)) {
+      const TypeDomaine X = V * FrequenceDe(c);
+      if ((!X.EstVide() && !P.DepositionnerLesCours) ||
+          c.Parente != TypeParenteCours::CoursSimple) {
+        LCours = X;
+      } else if (P.SupprimerCoursDeDomaineVide) {
+        SupprimerRacine(n, {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+        return;
+      } else {
+        Deposer(n);
+        c = Lire(n);
+      }
+    }
+    c.DomaineCours = LCours;
+    c.DomainePotentiel = V;
+    c.DomaineAppel.Vider();
+    c.DomaineAppelSaisieProf.Vider();
+    B->XiCours()->Modifier(n, c);
+    TXiRelationCoursRessource* t = B->XiRelationCoursRessource();
+    for (uint32_t r : t->ListerRelationsDuCours(n))
+      if (t->ArticleExiste(r)) AdapterRelation(r, V);
+  }
+
+  // Step 9: one relation of a course whose weeks are now V.
+  void AdapterRelation(uint32_t r, const TypeDomaine& V) {
+    TypeRelationCoursRessource R;
+    B->XiRelationCoursRessource()->LireExistant(r, R);
+    const bool LSalle = R.GenreRessource == TypeGenreRessource::Salle;
+    if (P.EnleverLesSalles && LSalle) {
+      SetDomaineRelation(r, TypeDomaine(), {cSansGererComposantes});
+      return;
+    }
+    if (!P.ConserverLesPeriodes) {
+      if (R.DomaineRelation.EstDisjoint(P.DomaineReferenceCalendrier1) &&
+          R.DomaineRelation.EstDisjoint(P.DomaineReferenceCalendrier2))
+        SetDomaineRelation(r, TypeDomaine(),
+                           {cSansGererComposantes, cAussiDomaineCloture, cModificationCollective});
+      else
+        SetDomaineRelation(r, V,
+                           {cSansGererComposantes, cAussiDomaineCloture, cModificationCollective,
+                            cForcerDomainePlein});
+      return;
+    }
+    const int32_t M = P.NombreSemaines, A = P.AncienNombreSemaines;
+    const int32_t d = int32_t(R.DomaineRelation.DerniereSemaine());
+    if (d > M)
+      R.DomaineRelation = R.DomaineRelation * Semaines(1, M);
+    else if (d == A)
+      R.DomaineRelation = (R.DomaineRelation + Semaines(A + 1, M)) * V;
+    else
+      return;
+    ServiceRequis<IServiceCoursBasNiveau>(B)->DoModifierRelationCoursRessource(r, R);
+  }
+
+  TBaseXiSco* B;
+  const TArgumentsAdaptationCours& P;
+  IPtr<IServiceCours> FCours;
+};
+
+}  // namespace adaptation_cours
+
+void AdapterCoursANouvelleAnnee(TBaseXiSco* ABase, const TArgumentsAdaptationCours& A) {
+  adaptation_cours::TAdaptationCours(ABase, A).Executer();
+}
 
 void DecalerCoursSurModificationAnnee(TBaseXiSco* ABase, bool ASupprimerCoursDeDomaineVide,
                                       TDateTime AL0, TDateTime AW0) {

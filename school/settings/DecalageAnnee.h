@@ -12,9 +12,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/structure/UtilitaireAnneeScolaire.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 
@@ -76,6 +78,28 @@ std::optional<TIntervallePlaces> DecalerIntervallePlaces(TIntervallePlaces AInte
 // AW0. A course whose weeks fall outside the new year is deleted; when the
 // course service refuses the deletion, the course is unplaced and keeps no
 // week, so that no week number of the old grid stays in it.
+// The courses carried to a year of another numbering (the year change):
+// pass 1 deletes the courses not kept, pass 2 adapts the others' weeks and
+// their relations' to NombreSemaines (from AncienNombreSemaines). Frequences:
+// the new H, QZ1 and QZ2. Re-placing the courses of several calendars and
+// turning complex courses into simple ones are not served yet: a base that
+// would need either refuses as a missing service does.
+struct TArgumentsAdaptationCours {
+  bool ConserverLesCours = false;
+  bool ConserverUniquementCoursSimples = false;
+  bool DepositionnerLesCours = false;
+  bool EnleverLesSalles = false;
+  bool DepersonnaliserCoursComplexes = false;
+  bool ConserverLesPeriodes = false;
+  TypeDomaine DomaineReferenceCalendrier1{};
+  TypeDomaine DomaineReferenceCalendrier2{};
+  int32_t NombreSemaines = 0;
+  int32_t AncienNombreSemaines = 0;
+  std::vector<TypeDomaine> Frequences{};
+  bool SupprimerCoursDeDomaineVide = false;
+};
+void AdapterCoursANouvelleAnnee(TBaseXiSco* ABase, const TArgumentsAdaptationCours& A);
+
 void DecalerCoursSurModificationAnnee(TBaseXiSco* ABase, bool ASupprimerCoursDeDomaineVide,
                                       TDateTime AL0, TDateTime AW0);
 

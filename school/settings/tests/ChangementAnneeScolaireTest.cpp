@@ -18,8 +18,10 @@
 #include "school/interfaces/core/NotifSco_Cache.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_SessionRencontre.h"
 #include "school/interfaces/settings/ServiceSco_GestionChangementAnneeScolaire.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
+#include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -161,6 +163,24 @@ class TServicesNotationEssai : public TDouble, public TNonApplicable_IServiceSer
     J->Noter("Service.ModifierStatutCoEnseignement " + N(ANumero) + (AValeur ? " oui" : " non"));
   }
   void ModifierVolumeHoraire(uint32_t, const TypeDuree&) override {}
+};
+
+// The meeting sessions' batch deletion noted, done in the table.
+class TSessionsRencontreEssai : public TDouble, public TNonApplicable_IServiceSessionRencontre {
+ public:
+  TS_CLASSE(TSessionsRencontreEssai, TDouble)
+  TS_INTERFACES(IServiceSessionRencontre)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ASessions,
+                                   const TypeOptionOperationTableau& AOption) override {
+    std::string s = "SessionRencontre.SupprimerTableau";
+    for (uint32_t n : ASessions) {
+      s += " " + N(n);
+      B->XiSessionRencontre()->Supprimer(n);
+    }
+    J->Noter(s + " option " + N(uint32_t(AOption)));
+    return nullptr;
+  }
 };
 
 class TEcouteCache : public TObjetInterfacable, public virtual INotifieurCSCache {
@@ -389,16 +409,16 @@ TEST_F(ChangementAnneeScolaire, LaNouvelleAnneeEnUneTransaction) {
   const std::string LEleves = "Eleve.TtTableauSurChangementAnneeScolaire 1 conserver " +
                               std::to_string(uint32_t(KLundi)) + " " +
                               std::to_string(uint32_t(KLundi + 363)) + " option 1";
-  EXPECT_EQ(
-      E.Journal.Appels,
-      (std::vector<std::string>{
-          "Substitut.Verrouiller",
-          // The holidays' own lock, nested in the change's.
-          "Substitut.Verrouiller", "Substitut.Deverrouiller",
-          "Disponibilite.MettreAJourIndisponibilitesSurChangementDomainesFrequences 40",
-          "Cours.SuspendreCompactage", "Cours.ReprendreCompactage", "Cours.CompacterTout cours",
-          LEleves, "Disponibilite.MAJDisposRessourcesSurChangementAnneeScolaire 40 52",
-          "Substitut.Deverrouiller"}));
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{
+                "Substitut.Verrouiller",
+                // The holidays' own lock, nested in the change's.
+                "Substitut.Verrouiller", "Substitut.Deverrouiller",
+                "Disponibilite.MettreAJourIndisponibilitesSurChangementDomainesFrequences 40",
+                "Cours.SuspendreCompactage", "Cours.MajAlternancesAutomatiquesCalendrier 52 0",
+                "Cours.ReprendreCompactage", "Cours.CompacterTout cours", LEleves,
+                "Disponibilite.MAJDisposRessourcesSurChangementAnneeScolaire 40 52",
+                "Substitut.Deverrouiller"}));
 }
 
 TEST_F(ChangementAnneeScolaire, UneNouvelleBaseEtLeJournalVide) {
@@ -548,8 +568,8 @@ TEST_F(ChangementAnneeScolaire, SupprimerServiceLEmporteSurSupprimerSousService)
 }
 
 // The courses not kept go with their sons; one whose deletion is refused
-// fails the change; keeping them asks for their adaptation to the new
-// year, not served yet: both leave the base as it was.
+// fails the change and leaves the base as it was. Kept, they are carried
+// to the new numbering instead.
 TEST_F(ChangementAnneeScolaire, LesCoursNonConservesSontSupprimes) {
   TXiCours* t = E.Base->XiCours();
   const auto Cours = [&](TypeParenteCours AParente) {
@@ -563,11 +583,6 @@ TEST_F(ChangementAnneeScolaire, LesCoursNonConservesSontSupprimes) {
   essai_parametres::TCoursEssai::Refuses() = {LPere};
   Refuse("un cours ne peut pas être supprimé", {"changement échec"});
   essai_parametres::TCoursEssai::Refuses() = {};
-  P.ConserverLesCours = true;
-  Refuse("AdapterCoursANouvelleAnnee", {"changement échec"});
-  P.ConserverUniquementCoursSimples = true;
-  Refuse("AdapterCoursANouvelleAnnee", {"changement échec"});
-  P.ConserverLesCours = false;
   E.Journal.Appels.clear();
   Changer();
   EXPECT_FALSE(t->ArticleExiste(LSimple));
@@ -577,10 +592,63 @@ TEST_F(ChangementAnneeScolaire, LesCoursNonConservesSontSupprimes) {
                                       "Cours.Supprimer " + std::to_string(LPere)}));
 }
 
+TEST_F(ChangementAnneeScolaire, LesCoursConservesPassentALaNouvelleAnnee) {
+  Remplacer<IServiceCoursBasNiveau, essai_parametres::TCoursBasNiveauEssai>(E);
+  TypeCours c = E.Base.CoursValide();
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  c.Etat = TypeEtatCours::Pose;
+  c.Periode = TypeGenrePeriode::SemaineAB;
+  c.DomainePotentiel = c.DomaineCours = S(30, 52);
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), c);
+  // A 40-week year, the periods kept.
+  P.DateFin = P.DateDebut.Valeur + 40 * 7 - 3;
+  P.ConserverLesCours = true;
+  P.ConserverLesPeriodes = true;
+  Changer();
+  EXPECT_EQ(E.Base->XiCours()->Article(LCours).DomainePotentiel, S(30, 40));
+  EXPECT_EQ(E.Base->XiCours()->Article(LCours).DomaineCours, S(30, 40));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"changement ok"}));
+}
+
+// The course service keeps a deleted course's history as a new course,
+// which takes the freed number: the deletion went through all the same.
+class TCoursHistorisantEssai : public TCoursChangementEssai {
+ public:
+  TS_CLASSE(TCoursHistorisantEssai, TCoursChangementEssai)
+  using TCoursChangementEssai::TCoursChangementEssai;
+  TypeRefusMultiple Supprimer(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListe,
+                              const TypeOptionsSuppressionCours& AOptions) override {
+    std::vector<TypeCours> LCopies;
+    for (uint32_t n : AListe) LCopies.push_back(B->XiCours()->Article(n));
+    TypeRefusMultiple r = TCoursChangementEssai::Supprimer(ADateEffet, AListe, AOptions);
+    for (TypeCours& c : LCopies) {
+      c.StatutCours = TypeStatutCours::EnseignementHistorique;
+      Copies().push_back(B->XiCours()->CreerArticle(c));
+    }
+    return r;
+  }
+  static std::vector<uint32_t>& Copies() {
+    static std::vector<uint32_t> r;
+    return r;
+  }
+};
+
+TEST_F(ChangementAnneeScolaire, UnNumeroReprisNestPasUnCoursNonSupprime) {
+  Remplacer<IServiceCours, TCoursHistorisantEssai>(E);
+  TCoursHistorisantEssai::Copies().clear();
+  TypeCours c = E.Base.CoursValide();
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), c);
+  Changer();
+  ASSERT_EQ(TCoursHistorisantEssai::Copies(), std::vector<uint32_t>{LCours});
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"changement ok"}));
+}
+
 // Meeting sessions on the new first and last dates (any time of day) are
-// the new year's; one the day before the first is to be deleted, which its
-// owner, not served yet, refuses.
+// the new year's; the day before the first and the day after the last go,
+// in one batch call.
 TEST_F(ChangementAnneeScolaire, LesSessionsDeRencontreAuxBornes) {
+  Remplacer<IServiceSessionRencontre, TSessionsRencontreEssai>(E);
   TXiSessionRencontre* t = E.Base->XiSessionRencontre();
   const auto Session = [&](double AJour) {
     TypeSessionRencontre s;
@@ -589,16 +657,19 @@ TEST_F(ChangementAnneeScolaire, LesSessionsDeRencontreAuxBornes) {
     s.Jour = AJour;
     return E.Refs.Creer(t, s);
   };
-  Session(P.DateDebut.Valeur + 0.9);
-  Session(P.DateFin.Valeur + 0.5);
+  const uint32_t LPremier = Session(P.DateDebut.Valeur + 0.9);
+  const uint32_t LDernier = Session(P.DateFin.Valeur + 0.5);
+  const uint32_t LAvant = Session(P.DateDebut.Valeur - 0.5);
+  const uint32_t LApres = Session(P.DateFin.Valeur + 1.2);
   Changer();
-  EXPECT_EQ(t->NbArticles(), 2);
-  OterJournal();
-  Ecoute->Chamboulements = 0;
-  P.DateDebut = P.DateDebut.Valeur + 364;
-  P.DateFin = P.DateDebut.Valeur + 300;
-  Session(P.DateDebut.Valeur - 0.5);
-  Refuse("IServiceSessionRencontre", {"changement échec"});
+  EXPECT_TRUE(t->ArticleExiste(LPremier));
+  EXPECT_TRUE(t->ArticleExiste(LDernier));
+  EXPECT_FALSE(t->ArticleExiste(LAvant));
+  EXPECT_FALSE(t->ArticleExiste(LApres));
+  EXPECT_EQ(
+      E.Journal.De("SessionRencontre."),
+      (std::vector<std::string>{"SessionRencontre.SupprimerTableau " + std::to_string(LAvant) +
+                                " " + std::to_string(LApres) + " option 0"}));
 }
 
 // A client allowed to modify the base but not to administer it is refused

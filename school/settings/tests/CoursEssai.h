@@ -43,6 +43,12 @@ class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
     }
     return r;
   }
+  void MajAlternancesAutomatiquesCalendrier(const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                                            bool ASeulementAutomatiques) override {
+    J->Noter("Cours.MajAlternancesAutomatiquesCalendrier " +
+             N(uint32_t(ADomaine.NombreSemaines())) + " " + N(ACalendrier) +
+             (ASeulementAutomatiques ? " automatiques" : ""));
+  }
   void SuspendreCompactage() override { J->Noter("Cours.SuspendreCompactage"); }
   void ReprendreCompactage() override { J->Noter("Cours.ReprendreCompactage"); }
   void ActiverViolations(const TypeOptionViolation& AAction) override {

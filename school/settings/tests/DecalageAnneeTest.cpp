@@ -301,5 +301,64 @@ TEST_F(CoursDecales, FilsSansSemaineDeSaFrequence) {
   }
 }
 
+// A year of 52 weeks carried to one of 40, the periods kept: the whole
+// set stays, a set past the new year is cut, one ending with the old year
+// follows the new one, the week A course keeps its A weeks, a course
+// wholly after the new year goes; a relation ending with the old year is
+// cut to the course's new weeks.
+TEST_F(CoursDecales, LesCoursConservesALaNouvelleNumerotation) {
+  TypeDomaine a, b;
+  for (int32_t w = 1; w <= 40; ++w) (w % 2 ? a : b).AjouterSemaine(w);
+  TArgumentsAdaptationCours A;
+  A.ConserverLesCours = true;
+  A.ConserverLesPeriodes = true;
+  A.NombreSemaines = 40;
+  A.AncienNombreSemaines = 52;
+  A.Frequences = {S(1, 40), a, b};
+  struct TCas {
+    TypeDomaine Potentiel;
+    TypeGenrePeriode Periode;
+    TypeDomaine NouveauPotentiel, NouveauCours;
+  };
+  const TypeDomaine LToutes = S(1, 52);
+  const std::vector<TCas> LCas{
+      {LToutes, TypeGenrePeriode::SemaineAB, LToutes, S(1, 40)},
+      {S(30, 45), TypeGenrePeriode::SemaineAB, S(30, 40), S(30, 40)},
+      {S(1, 10), TypeGenrePeriode::SemaineA, S(1, 10), S(1, 10) * a},
+      {S(20, 51), TypeGenrePeriode::SemaineB, S(20, 40), S(20, 40) * b},
+  };
+  std::vector<uint32_t> LCours;
+  for (const TCas& c : LCas)
+    LCours.push_back(
+        Cours(c.Potentiel, TypeEtatCours::Pose, TypeParenteCours::CoursSimple, 0, c.Periode));
+  const uint32_t LApres = Cours(S(45, 50));
+  const uint32_t LRelation = Relation(LCours[1], S(35, 52));
+  AdapterCoursANouvelleAnnee(&*E.Base, A);
+  for (size_t i = 0; i < LCas.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TypeCours c = Lu(LCours[i]);
+    EXPECT_EQ(c.DomainePotentiel, LCas[i].NouveauPotentiel);
+    EXPECT_EQ(c.DomaineCours, LCas[i].NouveauCours);
+  }
+  EXPECT_FALSE(Existe(LApres));
+  EXPECT_EQ(DomaineRelation(LRelation), S(35, 40));
+}
+
+// Not served: carrying the placed courses of several calendars without
+// their periods, and turning kept complex courses into simple ones.
+TEST_F(CoursDecales, LesAdaptationsNonServiesRefuseesAvantTout) {
+  TArgumentsAdaptationCours A;
+  A.ConserverLesCours = true;
+  A.DepersonnaliserCoursComplexes = true;
+  A.NombreSemaines = 40;
+  A.AncienNombreSemaines = 52;
+  A.Frequences = {S(1, 40), S(1, 40), S(1, 40)};
+  A.ConserverLesPeriodes = true;
+  const uint32_t LPere = Cours(S(1, 52), TypeEtatCours::Pose, TypeParenteCours::CoursPere);
+  EXPECT_THROW(AdapterCoursANouvelleAnnee(&*E.Base, A), EOperationNonApplicable);
+  EXPECT_EQ(Lu(LPere).DomainePotentiel, S(1, 52));
+  EXPECT_TRUE(E.Journal.Appels.empty());
+}
+
 }  // namespace essai_decalage_annee
 }  // namespace tessaron
