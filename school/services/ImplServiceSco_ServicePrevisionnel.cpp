@@ -610,11 +610,13 @@ void ModifierDiscipline(TAppelDeclare& a) {
   r.NumeroDiscipline = v;
   B->XiServicePrevisionnel()->Modifier(S, r);
   if (!r.EstPere) return;
+  // Out of its groupings first: a need shared with other fathers keeps
+  // their discipline.
+  Moi(B)->DetacherDeSesRegroupements(S, KTousGenres);
   const std::vector<uint32_t> l =
       B->XiRelationStructureServiceClassePrev()->ListerStructuresDeDiscipline(S, LAncienne);
   if (!l.empty()) Besoins(B)->ModifierDisciplineTableau(l, v, OOT_AnnulerSiErreur);
   VersFilsAutomatiques(B, S, [&](uint32_t f) { Moi(B)->ModifierDiscipline(f, v); });
-  Moi(B)->DetacherDeSesRegroupements(S, KTousGenres);
 }
 
 void ModifierPonderation(TAppelDeclare& a) {
