@@ -643,6 +643,25 @@ TEST_F(Cascades, DesactiverUnFilsLuiOteSonAlignement) {
   EXPECT_NE(Aligne(f), 0u);
 }
 
+TEST_F(Cascades, UnPereSansDisciplinePrendCelleDUnServiceDeLaMatiere) {
+  const uint32_t P0 = Pere(3, 0, 0);
+  const uint32_t r = Relation(2, 1, 0);
+  TypeRelationMatiereMEF x = B()->XiRelationMatiereMEF()->Article(r);
+  x.NumeroDiscipline = 0;
+  B()->XiRelationMatiereMEF()->Modifier(r, x);
+  S()->CreerSelonRelationClassePrevMEF(RelationClasse, r);
+  const std::vector<uint32_t> LPeres = Peres();
+  ASSERT_EQ(LPeres.size(), 2u);
+  const uint32_t p = LPeres[0] == P0 ? LPeres[1] : LPeres[0];
+  // The discipline reaches the children and the needs made without one.
+  EXPECT_EQ(L(p).NumeroDiscipline, Discipline);
+  for (uint32_t f : FilsDe(p)) EXPECT_EQ(L(f).NumeroDiscipline, Discipline);
+  const std::vector<uint32_t> b = B()->XiRelationStructureServiceClassePrev()->ListerStructures(p);
+  ASSERT_EQ(b.size(), 2u);
+  for (uint32_t n : b)
+    EXPECT_EQ(B()->XiStructureClassePrev()->Article(n).NumeroDiscipline, Discipline);
+}
+
 // --- Every relation of a MEF for a class.
 
 TEST_F(Cascades, CreerDeMEFPourClassePrev) {
