@@ -662,6 +662,59 @@ TEST_F(Cascades, UnPereSansDisciplinePrendCelleDUnServiceDeLaMatiere) {
     EXPECT_EQ(B()->XiStructureClassePrev()->Article(n).NumeroDiscipline, Discipline);
 }
 
+// Teacher rows that can be neither made nor given a duration.
+class TProfsPrevEnPanne : public essai_previsions::TProfsPrevEssai {
+ public:
+  TS_CLASSE(TProfsPrevEnPanne, essai_previsions::TProfsPrevEssai)
+  using TProfsPrevEssai::TProfsPrevEssai;
+  void Creer(uint32_t, uint32_t, uint32_t, uint32_t&) override {
+    throw Exception(u"refusé par le double");
+  }
+  IPtr<IResultat> InitialiserDureeTableau(std::span<const uint32_t>, const TypeDuree&,
+                                          const TypeOptionOperationTableau&) override {
+    throw Exception(u"refusé par le double");
+  }
+};
+
+// A cascade that fails undoes the whole change: the service, its children
+// and their alignments stay as they were.
+TEST(CascadeEnEchec, RienNeChange) {
+  struct Cas {
+    const char* Nom;
+    bool SurLePere;
+    void (*Appliquer)(Cascades&, uint32_t);
+  };
+  const Cas LCas[] = {
+      {"pondération d'un fils", false,
+       [](Cascades& k, uint32_t s) { k.S()->ModifierPonderation(s, k.AutrePonderation()); }},
+      {"matière d'un père", true,
+       [](Cascades& k, uint32_t s) { k.S()->ModifierMatiere(s, k.AutreMatiere()); }},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Cascades K;
+    const uint32_t p = K.Pere(2, 1, 0);
+    const std::vector<uint32_t> f = K.FilsDe(p);
+    const uint32_t LCible = c.SurLePere ? p : f[0];
+    std::vector<TypeServicePrevisionnel> LAvant;
+    for (uint32_t n : {p, f[0], f[1]}) LAvant.push_back(K.L(n));
+    const int32_t LAlignements = K.B()->XiAlignementPrevisionnel()->NbArticles();
+    essai_structure::SubstituerDouble<IServiceProfesseurPrevisionnel, TProfsPrevEnPanne>(
+        &K.E.Proxies, K.B(), &K.E.Journal);
+    EXPECT_EQ(Refus([&] { c.Appliquer(K, LCible); }), "refusé par le double");
+    int i = 0;
+    for (uint32_t n : {p, f[0], f[1]}) {
+      SCOPED_TRACE(n);
+      const TypeServicePrevisionnel& a = LAvant[i++];
+      const TypeServicePrevisionnel r = K.L(n);
+      EXPECT_EQ(r.NumeroMatiere, a.NumeroMatiere);
+      EXPECT_EQ(r.NumeroPonderation, a.NumeroPonderation);
+      EXPECT_EQ(r.NumeroAlignementMatiere, a.NumeroAlignementMatiere);
+    }
+    EXPECT_EQ(K.B()->XiAlignementPrevisionnel()->NbArticles(), LAlignements);
+  }
+}
+
 // --- Every relation of a MEF for a class.
 
 TEST_F(Cascades, CreerDeMEFPourClassePrev) {
