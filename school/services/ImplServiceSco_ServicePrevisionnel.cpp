@@ -895,7 +895,10 @@ void TMethodesServicePrev::CreerSelonRelationClassePrevMEF(uint32_t ARelationCla
     auto Chercher = [&](uint32_t AClasse) -> bool {
       for (uint32_t k : B->XiServicePrevisionnel()->ListerParClassePrev(AClasse)) {
         const TypeServicePrevisionnel& x = B->XiServicePrevisionnel()->Article(k);
-        if (k == S || x.NumeroMatiere != R.NumeroMatiere) continue;
+        // The service's own hierarchy has no discipline to give.
+        if (x.NumeroMatiere != R.NumeroMatiere || k == S || x.NumeroServicePere == S ||
+            B->XiServicePrevisionnel()->Racine(k) == S)
+          continue;
         if (x.NumeroDiscipline != 0) Moi(B)->ModifierDiscipline(S, x.NumeroDiscipline);
         return true;
       }

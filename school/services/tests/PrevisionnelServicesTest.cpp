@@ -467,6 +467,8 @@ class Cascades : public TPrevisions {
     return E.Refs.Creer(B()->XiMatiere(), m);
   }
   uint32_t Aligne(uint32_t s) { return B()->XiServicePrevisionnel()->GetNumeroAlignement(s); }
+  // A father of the class from a relation without discipline.
+  void UnPereSansDiscipline();
   uint32_t BesoinClasse(uint32_t s) {
     return B()->XiRelationStructureServiceClassePrev()->GetStructureDeGenreDuree(s, gdpClasse);
   }
@@ -643,16 +645,27 @@ TEST_F(Cascades, DesactiverUnFilsLuiOteSonAlignement) {
   EXPECT_NE(Aligne(f), 0u);
 }
 
-TEST_F(Cascades, UnPereSansDisciplinePrendCelleDUnServiceDeLaMatiere) {
-  const uint32_t P0 = Pere(3, 0, 0);
+TEST(CascadesDiscipline, UnPereSansDisciplinePrendCelleDUnServiceDeLaMatiere) {
+  // The service of the subject in the father's own class, then in another
+  // class of the MEF only: its own children give no discipline.
+  for (bool LAutreClasse : {false, true}) {
+    SCOPED_TRACE(LAutreClasse);
+    Cascades K;
+    K.Pere(3, 0, 0, LAutreClasse ? K.NouvelleClasse(u"6B") : 0);
+    K.UnPereSansDiscipline();
+  }
+}
+
+void Cascades::UnPereSansDiscipline() {
   const uint32_t r = Relation(2, 1, 0);
   TypeRelationMatiereMEF x = B()->XiRelationMatiereMEF()->Article(r);
   x.NumeroDiscipline = 0;
   B()->XiRelationMatiereMEF()->Modifier(r, x);
   S()->CreerSelonRelationClassePrevMEF(RelationClasse, r);
-  const std::vector<uint32_t> LPeres = Peres();
-  ASSERT_EQ(LPeres.size(), 2u);
-  const uint32_t p = LPeres[0] == P0 ? LPeres[1] : LPeres[0];
+  uint32_t p = 0;
+  for (uint32_t n : B()->XiServicePrevisionnel()->ListerParClassePrev(Classe))
+    if (L(n).EstPere && Minutes(L(n))[0] == 120) p = n;
+  ASSERT_NE(p, 0u);
   // The discipline reaches the children and the needs made without one.
   EXPECT_EQ(L(p).NumeroDiscipline, Discipline);
   for (uint32_t f : FilsDe(p)) EXPECT_EQ(L(f).NumeroDiscipline, Discipline);
