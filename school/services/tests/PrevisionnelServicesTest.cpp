@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/interfaces/forecast/ServiceSco_RelationServicePrevisionnelMatiereMEF.h"

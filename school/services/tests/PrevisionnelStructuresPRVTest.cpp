@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "foundation/noyau/Exceptions.h"
 #include "school/interfaces/forecast/ServiceSco_RelationDisciplineStructurePRV.h"
 #include "school/interfaces/forecast/ServiceSco_RelationStructureMatiereMEF.h"
 #include "school/interfaces/forecast/ServiceSco_StructurePRV.h"
