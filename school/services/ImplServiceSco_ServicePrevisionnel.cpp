@@ -610,11 +610,13 @@ void ModifierDiscipline(TAppelDeclare& a) {
   r.NumeroDiscipline = v;
   B->XiServicePrevisionnel()->Modifier(S, r);
   if (!r.EstPere) return;
+  // Out of its groupings first: a need shared with other fathers keeps
+  // their discipline.
+  Moi(B)->DetacherDeSesRegroupements(S, KTousGenres);
   const std::vector<uint32_t> l =
       B->XiRelationStructureServiceClassePrev()->ListerStructuresDeDiscipline(S, LAncienne);
   if (!l.empty()) Besoins(B)->ModifierDisciplineTableau(l, v, OOT_AnnulerSiErreur);
   VersFilsAutomatiques(B, S, [&](uint32_t f) { Moi(B)->ModifierDiscipline(f, v); });
-  Moi(B)->DetacherDeSesRegroupements(S, KTousGenres);
 }
 
 void ModifierPonderation(TAppelDeclare& a) {
@@ -893,7 +895,10 @@ void TMethodesServicePrev::CreerSelonRelationClassePrevMEF(uint32_t ARelationCla
     auto Chercher = [&](uint32_t AClasse) -> bool {
       for (uint32_t k : B->XiServicePrevisionnel()->ListerParClassePrev(AClasse)) {
         const TypeServicePrevisionnel& x = B->XiServicePrevisionnel()->Article(k);
-        if (k == S || x.NumeroMatiere != R.NumeroMatiere) continue;
+        // The service's own hierarchy has no discipline to give.
+        if (x.NumeroMatiere != R.NumeroMatiere || k == S || x.NumeroServicePere == S ||
+            B->XiServicePrevisionnel()->Racine(k) == S)
+          continue;
         if (x.NumeroDiscipline != 0) Moi(B)->ModifierDiscipline(S, x.NumeroDiscipline);
         return true;
       }

@@ -3,16 +3,19 @@
 // its children, courses, alignments and needs; a like father found again;
 // the durations a father receives met by its children; the alignments; the
 // deletion cascade; the pupil count computed again; a hierarchy that loops;
+// the field setters' cascades; every relation of a MEF for a class;
 // and forced deactivation kept to the connection that asked for it. The
 // link services of the association tables are doubles that write their
 // tables and call back as the real ones will.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/interfaces/forecast/ServiceSco_RelationServicePrevisionnelMatiereMEF.h"
@@ -20,6 +23,7 @@
 #include "school/interfaces/forecast/ServiceSco_RelationStructureServiceClassePrev.h"
 #include "school/interfaces/forecast/ServiceSco_ServicePrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_StructureClassePrev.h"
+#include "school/model/core/Type_Cours.h"
 #include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
 #include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
 #include "school/model/forecast/TableSco_ClassePrev.h"
@@ -34,6 +38,7 @@
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/structure/TableSco_RelationMatiereMEF.h"
 #include "school/queries/forecast/RequetesPrevisionnels.h"
 #include "school/services/ImplServiceSco_ServicePrevisionnelDurees.h"
@@ -438,6 +443,325 @@ TEST_F(Champs, DetacherDeSesRegroupementsCompteLesSucces) {
   o = As<IResultatOperationTableau>(m);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->GetNbSucces(), 0);
+}
+
+// --- Cascades of the field setters.
+
+class Cascades : public TPrevisions {
+ public:
+  uint32_t AutreDiscipline() {
+    TypeDiscipline d;
+    B()->XiDiscipline()->ValeursParDefaut(d);
+    d.Nom = u"Sciences";
+    return E.Refs.Creer(B()->XiDiscipline(), d);
+  }
+  uint32_t AutrePonderation() {
+    TypePonderation w;
+    B()->XiPonderation()->ValeursParDefaut(w);
+    w.Numerateur = 3;
+    w.Denominateur = 2;
+    return B()->XiPonderation()->CreerArticle(w);
+  }
+  uint32_t AutreMatiere() {
+    TypeMatiere m;
+    B()->XiMatiere()->ValeursParDefaut(m);
+    m.Libelle = u"Anglais";
+    return E.Refs.Creer(B()->XiMatiere(), m);
+  }
+  uint32_t Aligne(uint32_t s) { return B()->XiServicePrevisionnel()->GetNumeroAlignement(s); }
+  // A father of the class from a relation without discipline.
+  void UnPereSansDiscipline();
+  uint32_t BesoinClasse(uint32_t s) {
+    return B()->XiRelationStructureServiceClassePrev()->GetStructureDeGenreDuree(s, gdpClasse);
+  }
+};
+
+// A father of two children, the split one made by hand, whose whole-class
+// need is grouped with another class's father: each setter changes the
+// father and its automatic child, leaves the hand-made child alone, and
+// gives the father a whole-class need of its own, the grouped one staying
+// with the other father, its count no longer fixed.
+TEST(CascadesDesChamps, VersLesFilsAutomatiquesEtHorsDuRegroupement) {
+  using Valeur = uint32_t (*)(const TypeServicePrevisionnel&);
+  struct Cas {
+    const char* Nom;
+    uint32_t (*Nouvelle)(Cascades&);
+    void (*Appliquer)(Cascades&, uint32_t, uint32_t);
+    Valeur Lire;
+  };
+  const Cas LCas[] = {
+      {"ModifierDiscipline", [](Cascades& k) { return k.AutreDiscipline(); },
+       [](Cascades& k, uint32_t s, uint32_t v) { k.S()->ModifierDiscipline(s, v); },
+       [](const TypeServicePrevisionnel& r) { return r.NumeroDiscipline; }},
+      {"ModifierPonderation", [](Cascades& k) { return k.AutrePonderation(); },
+       [](Cascades& k, uint32_t s, uint32_t v) { k.S()->ModifierPonderation(s, v); },
+       [](const TypeServicePrevisionnel& r) { return r.NumeroPonderation; }},
+      {"ModifierModaliteDElection",
+       [](Cascades&) { return uint32_t(TypeModaliteDElection::Facultative); },
+       [](Cascades& k, uint32_t s, uint32_t v) {
+         k.S()->ModifierModaliteDElection(s, TypeModaliteDElection(v));
+       },
+       [](const TypeServicePrevisionnel& r) { return uint32_t(r.ModaliteDElection); }},
+      {"ModifierMatiere", [](Cascades& k) { return k.AutreMatiere(); },
+       [](Cascades& k, uint32_t s, uint32_t v) { k.S()->ModifierMatiere(s, v); },
+       [](const TypeServicePrevisionnel& r) { return r.NumeroMatiere; }},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Cascades K;
+    const uint32_t P1 = K.Pere(2, 1, 0);
+    const uint32_t P2 = K.Pere(2, 0, 0, K.NouvelleClasse(u"6B"));
+    const std::vector<uint32_t> f = K.FilsDe(P1);
+    ASSERT_EQ(f.size(), 2u);
+    K.S()->ModifierCreationManuelle(f[1], true);
+    const uint32_t LAncienne = c.Lire(K.L(P1));
+    const uint32_t b = K.BesoinClasse(P1);
+    uint32_t n = 0;
+    K.SB()->Regrouper(std::vector<uint32_t>{b, K.BesoinClasse(P2)}, n);
+    ASSERT_EQ(K.BesoinClasse(P2), n);
+    const uint32_t v = c.Nouvelle(K);
+    ASSERT_NE(v, LAncienne);
+    c.Appliquer(K, P1, v);
+    EXPECT_EQ(c.Lire(K.L(P1)), v);
+    EXPECT_EQ(c.Lire(K.L(f[0])), v);
+    EXPECT_EQ(c.Lire(K.L(f[1])), LAncienne);
+    EXPECT_EQ(c.Lire(K.L(P2)), LAncienne);
+    const uint32_t LPropre = K.BesoinClasse(P1);
+    EXPECT_NE(LPropre, 0u);
+    EXPECT_NE(LPropre, n);
+    EXPECT_EQ(K.B()->XiRelationStructureServiceClassePrev()->ListerServices(n),
+              std::vector<uint32_t>{P2});
+    EXPECT_EQ(K.B()->XiStructureClassePrev()->Article(n).NombreStructures, 4294967195u);
+    EXPECT_EQ(K.Besoins(P1).size(), 2u);
+  }
+}
+
+TEST_F(Cascades, DisciplineDesBesoinsDuPereSeulement) {
+  const uint32_t P1 = Pere(2, 1, 0);
+  const uint32_t P2 = Pere(2, 0, 0, NouvelleClasse(u"6B"));
+  uint32_t n = 0;
+  SB()->Regrouper(std::vector<uint32_t>{BesoinClasse(P1), BesoinClasse(P2)}, n);
+  const uint32_t d = AutreDiscipline();
+  S()->ModifierDiscipline(P1, d);
+  for (uint32_t b : B()->XiRelationStructureServiceClassePrev()->ListerStructures(P1)) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(B()->XiStructureClassePrev()->Article(b).NumeroDiscipline, d);
+  }
+  // The grouped need left to the other class keeps that class's discipline.
+  EXPECT_EQ(B()->XiStructureClassePrev()->Article(n).NumeroDiscipline, Discipline);
+}
+
+TEST_F(Cascades, PonderationDUnFilsRendLaDureeDuCoursAuxProfesseurs) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f = FilsDe(p)[0];
+  const std::vector<uint32_t> LProfs =
+      B()->XiProfesseurPrevisionnel()->ListerParAlignementMatiere(L(f).NumeroAlignementMatiere);
+  ASSERT_EQ(LProfs.size(), 1u);
+  TypeProfesseurPrevisionnel x = B()->XiProfesseurPrevisionnel()->Article(LProfs[0]);
+  x.Duree = H(5);
+  B()->XiProfesseurPrevisionnel()->Modifier(LProfs[0], x);
+  const uint32_t w = AutrePonderation();
+  S()->ModifierPonderation(f, w);
+  EXPECT_EQ(L(f).NumeroPonderation, w);
+  const uint32_t C = B()->RequetesPrevisionnels()->GetCoursPrevisionnelDeService(f);
+  EXPECT_EQ(
+      durees_prev::EnMinutes(B()->XiProfesseurPrevisionnel()->Article(LProfs[0]).Duree),
+      durees_prev::EnMinutes(B()->RequetesPrevisionnels()->GetDureeCoursPrevisionnel(C, false)));
+  // An unknown weighting is refused, the service unchanged; 0 is allowed.
+  EXPECT_NE(Refus([&] { S()->ModifierPonderation(f, 999); }), "(rien)");
+  EXPECT_EQ(L(f).NumeroPonderation, w);
+  EXPECT_EQ(Refus([&] { S()->ModifierPonderation(f, 0); }), "(rien)");
+  EXPECT_EQ(L(f).NumeroPonderation, 0u);
+}
+
+TEST_F(Cascades, MatiereDUnFilsLeMetSurUnAlignementDeLaNouvelle) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f = FilsDe(p)[0];
+  ASSERT_EQ(B()->XiAlignementPrevisionnel()->Article(Aligne(f)).NumeroMatiere, Matiere);
+  const uint32_t m = AutreMatiere();
+  S()->ModifierMatiere(f, m);
+  EXPECT_EQ(L(f).NumeroMatiere, m);
+  EXPECT_EQ(L(p).NumeroMatiere, Matiere);
+  // The old alignment went (its number may serve again): one, of the new subject.
+  const uint32_t A2 = Aligne(f);
+  ASSERT_NE(A2, 0u);
+  EXPECT_EQ(B()->XiAlignementPrevisionnel()->NbArticles(), 1);
+  EXPECT_EQ(B()->XiAlignementPrevisionnel()->Article(A2).NumeroMatiere, m);
+  // No subject is refused, nothing changed.
+  EXPECT_NE(Refus([&] { S()->ModifierMatiere(f, 0); }), "(rien)");
+  EXPECT_EQ(L(f).NumeroMatiere, m);
+  EXPECT_EQ(Aligne(f), A2);
+}
+
+TEST_F(Cascades, DesactiverUnPerePuisLeReactiver) {
+  const uint32_t p = Pere(2, 1, 0);
+  const std::vector<uint32_t> f = FilsDe(p);
+  ASSERT_EQ(f.size(), 2u);
+  S()->ModifierCreationManuelle(f[1], true);
+  S()->ModifierDesactive(p, true);
+  EXPECT_TRUE(L(p).Desactive);
+  EXPECT_TRUE(Besoins(p).empty());
+  EXPECT_EQ(B()->XiStructureClassePrev()->NbArticles(), 0);
+  // Every child follows, the hand-made one too, and leaves its alignment.
+  for (uint32_t c : f) {
+    SCOPED_TRACE(c);
+    EXPECT_TRUE(L(c).Desactive);
+    EXPECT_EQ(L(c).NumeroAlignementMatiere, 0u);
+  }
+  EXPECT_EQ(FilsDe(p), f);
+  S()->ModifierDesactive(p, false);
+  EXPECT_FALSE(L(p).Desactive);
+  EXPECT_EQ(Besoins(p),
+            (std::vector<std::pair<int, uint32_t>>{{gdpClasse, 4294967195u}, {gdpDedoublee, 2u}}));
+  for (uint32_t c : f) {
+    SCOPED_TRACE(c);
+    EXPECT_FALSE(L(c).Desactive);
+    EXPECT_NE(Aligne(c), 0u);
+  }
+  EXPECT_EQ(FilsDe(p), f);
+}
+
+TEST_F(Cascades, ReactiverUnPereSansFilsLesRefait) {
+  const uint32_t p = Pere(2, 1, 0);
+  for (uint32_t c : FilsDe(p)) S()->Supprimer(c);
+  ASSERT_TRUE(L(p).Desactive);
+  ASSERT_TRUE(FilsDe(p).empty());
+  S()->ModifierDesactive(p, false);
+  const std::vector<uint32_t> f = FilsDe(p);
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_EQ(Minutes(L(f[0])), (std::vector<int32_t>{120, 0, 0}));
+  EXPECT_EQ(Minutes(L(f[1])), (std::vector<int32_t>{0, 60, 0}));
+  EXPECT_EQ(Besoins(p).size(), 2u);
+}
+
+TEST_F(Cascades, DesactiverUnFilsLuiOteSonAlignement) {
+  const uint32_t p = Pere(2, 0, 0);
+  const uint32_t f = FilsDe(p)[0];
+  const uint32_t A = Aligne(f);
+  S()->ModifierDesactive(f, true);
+  EXPECT_EQ(L(f).NumeroAlignementMatiere, 0u);
+  EXPECT_FALSE(B()->XiAlignementPrevisionnel()->ArticleExiste(A));
+  EXPECT_FALSE(L(p).Desactive);
+  EXPECT_EQ(Besoins(p).size(), 1u);
+  S()->ModifierDesactive(f, false);
+  EXPECT_NE(Aligne(f), 0u);
+}
+
+TEST(CascadesDiscipline, UnPereSansDisciplinePrendCelleDUnServiceDeLaMatiere) {
+  // The service of the subject in the father's own class, then in another
+  // class of the MEF only: its own children give no discipline.
+  for (bool LAutreClasse : {false, true}) {
+    SCOPED_TRACE(LAutreClasse);
+    Cascades K;
+    K.Pere(3, 0, 0, LAutreClasse ? K.NouvelleClasse(u"6B") : 0);
+    K.UnPereSansDiscipline();
+  }
+}
+
+void Cascades::UnPereSansDiscipline() {
+  const uint32_t r = Relation(2, 1, 0);
+  TypeRelationMatiereMEF x = B()->XiRelationMatiereMEF()->Article(r);
+  x.NumeroDiscipline = 0;
+  B()->XiRelationMatiereMEF()->Modifier(r, x);
+  S()->CreerSelonRelationClassePrevMEF(RelationClasse, r);
+  uint32_t p = 0;
+  for (uint32_t n : B()->XiServicePrevisionnel()->ListerParClassePrev(Classe))
+    if (L(n).EstPere && Minutes(L(n))[0] == 120) p = n;
+  ASSERT_NE(p, 0u);
+  // The discipline reaches the children and the needs made without one.
+  EXPECT_EQ(L(p).NumeroDiscipline, Discipline);
+  for (uint32_t f : FilsDe(p)) EXPECT_EQ(L(f).NumeroDiscipline, Discipline);
+  const std::vector<uint32_t> b = B()->XiRelationStructureServiceClassePrev()->ListerStructures(p);
+  ASSERT_EQ(b.size(), 2u);
+  for (uint32_t n : b)
+    EXPECT_EQ(B()->XiStructureClassePrev()->Article(n).NumeroDiscipline, Discipline);
+}
+
+// Teacher rows that can be neither made nor given a duration.
+class TProfsPrevEnPanne : public essai_previsions::TProfsPrevEssai {
+ public:
+  TS_CLASSE(TProfsPrevEnPanne, essai_previsions::TProfsPrevEssai)
+  using TProfsPrevEssai::TProfsPrevEssai;
+  void Creer(uint32_t, uint32_t, uint32_t, uint32_t&) override {
+    throw Exception(u"refusé par le double");
+  }
+  IPtr<IResultat> InitialiserDureeTableau(std::span<const uint32_t>, const TypeDuree&,
+                                          const TypeOptionOperationTableau&) override {
+    throw Exception(u"refusé par le double");
+  }
+};
+
+// A cascade that fails undoes the whole change: the service, its children
+// and their alignments stay as they were.
+TEST(CascadeEnEchec, RienNeChange) {
+  struct Cas {
+    const char* Nom;
+    bool SurLePere;
+    void (*Appliquer)(Cascades&, uint32_t);
+  };
+  const Cas LCas[] = {
+      {"pondération d'un fils", false,
+       [](Cascades& k, uint32_t s) { k.S()->ModifierPonderation(s, k.AutrePonderation()); }},
+      {"matière d'un père", true,
+       [](Cascades& k, uint32_t s) { k.S()->ModifierMatiere(s, k.AutreMatiere()); }},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Cascades K;
+    const uint32_t p = K.Pere(2, 1, 0);
+    const std::vector<uint32_t> f = K.FilsDe(p);
+    const uint32_t LCible = c.SurLePere ? p : f[0];
+    std::vector<TypeServicePrevisionnel> LAvant;
+    for (uint32_t n : {p, f[0], f[1]}) LAvant.push_back(K.L(n));
+    const int32_t LAlignements = K.B()->XiAlignementPrevisionnel()->NbArticles();
+    essai_structure::SubstituerDouble<IServiceProfesseurPrevisionnel, TProfsPrevEnPanne>(
+        &K.E.Proxies, K.B(), &K.E.Journal);
+    EXPECT_EQ(Refus([&] { c.Appliquer(K, LCible); }), "refusé par le double");
+    int i = 0;
+    for (uint32_t n : {p, f[0], f[1]}) {
+      SCOPED_TRACE(n);
+      const TypeServicePrevisionnel& a = LAvant[i++];
+      const TypeServicePrevisionnel r = K.L(n);
+      EXPECT_EQ(r.NumeroMatiere, a.NumeroMatiere);
+      EXPECT_EQ(r.NumeroPonderation, a.NumeroPonderation);
+      EXPECT_EQ(r.NumeroAlignementMatiere, a.NumeroAlignementMatiere);
+    }
+    EXPECT_EQ(K.B()->XiAlignementPrevisionnel()->NbArticles(), LAlignements);
+  }
+}
+
+// --- Every relation of a MEF for a class.
+
+TEST_F(Cascades, CreerDeMEFPourClassePrev) {
+  const uint32_t m2 = AutreMatiere();
+  Relation(2, 0, 0);
+  const uint32_t r2 = Relation(0, 1, 0);
+  TypeRelationMatiereMEF x = B()->XiRelationMatiereMEF()->Article(r2);
+  x.NumeroMatiere = m2;
+  B()->XiRelationMatiereMEF()->Modifier(r2, x);
+  S()->CreerDeMEFPourClassePrev(MEF, Classe);
+  const std::vector<uint32_t> LPeres = Peres();
+  ASSERT_EQ(LPeres.size(), 2u);
+  EXPECT_EQ(L(LPeres[0]).NumeroMatiere, Matiere);
+  EXPECT_EQ(L(LPeres[1]).NumeroMatiere, m2);
+  for (uint32_t p : LPeres) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(L(p).NumeroClassePrev, Classe);
+    EXPECT_EQ(FilsDe(p).size(), 1u);
+  }
+  // Again: the fathers are found, nothing is made.
+  const int32_t n = B()->XiServicePrevisionnel()->NbArticles();
+  S()->CreerDeMEFPourClassePrev(MEF, Classe);
+  EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), n);
+  // A class that does not hold the MEF: nothing; unknown numbers: refused.
+  const uint32_t LSeule = NouvelleClasse(u"6C");
+  const uint32_t LAutreMEF = NouveauMEF(u"6D");
+  Relation(2, 0, 0, 0, LAutreMEF);
+  S()->CreerDeMEFPourClassePrev(LAutreMEF, LSeule);
+  EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), n);
+  EXPECT_EQ(Refus([&] { S()->CreerDeMEFPourClassePrev(999, Classe); }), "Article inexistant");
+  EXPECT_EQ(Refus([&] { S()->CreerDeMEFPourClassePrev(MEF, 999); }), "Article inexistant");
+  EXPECT_EQ(B()->XiServicePrevisionnel()->NbArticles(), n);
 }
 
 // --- Forced deactivation.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "foundation/noyau/Exceptions.h"
 #include "school/interfaces/forecast/ServiceSco_RelationDisciplineStructurePRV.h"
 #include "school/interfaces/forecast/ServiceSco_RelationStructureMatiereMEF.h"
 #include "school/interfaces/forecast/ServiceSco_StructurePRV.h"
@@ -143,6 +144,60 @@ TEST_F(StructuresPRV, ClassesEtGroupesDesEffectifs) {
          K.B()->XiRelationDisciplineStructurePRV()->ListerParStructureEtGenre(s, GS_Classe))
       EXPECT_EQ(K.B()->XiRelationDisciplineStructurePRV()->Article(n).NumeroDiscipline,
                 K.Discipline);
+  }
+}
+
+// The setters write their one field; a weighting and a sub-subject must
+// exist (0 refused), the discipline and the subject are not checked
+// beyond their tables. A refusal changes nothing, in the array form too.
+TEST_F(StructuresPRV, ChampsEtLeursControles) {
+  using Lire = uint32_t (*)(const TypeStructurePRV&);
+  struct Cas {
+    const char* Nom;
+    void (*Modifier)(StructuresPRV&, uint32_t, uint32_t);
+    Lire Champ;
+    uint32_t Valeur;
+    bool Refuse;
+  };
+  auto Ponderation = [](StructuresPRV& k, uint32_t s, uint32_t v) {
+    k.P()->ModifierPonderation(s, v);
+  };
+  auto PonderationTableau = [](StructuresPRV& k, uint32_t s, uint32_t v) {
+    const IPtr<IResultat> r =
+        k.P()->ModifierPonderationTableau(std::vector<uint32_t>{s}, v, OOT_ContinuerSiErreur);
+    IPtr<IResultatOperationTableau> o = As<IResultatOperationTableau>(r);
+    std::vector<uint32_t> LErreurs;
+    if (o) o->GetNumerosEnErreur(LErreurs);
+    if (!LErreurs.empty()) throw Exception(u"en erreur");
+  };
+  auto SousMatiere = [](StructuresPRV& k, uint32_t s, uint32_t v) {
+    k.P()->ModifierSousMatiere(s, v);
+  };
+  auto Discipline = [](StructuresPRV& k, uint32_t s, uint32_t v) {
+    k.P()->ModifierDiscipline(s, v);
+  };
+  auto Matiere = [](StructuresPRV& k, uint32_t s, uint32_t v) { k.P()->ModifierMatiere(s, v); };
+  const Lire LPonderation = [](const TypeStructurePRV& x) { return x.NumeroPonderation; };
+  const Lire LSousMatiere = [](const TypeStructurePRV& x) { return x.NumeroSousMatiere; };
+  const Lire LDiscipline = [](const TypeStructurePRV& x) { return x.NumeroDiscipline; };
+  const Lire LMatiere = [](const TypeStructurePRV& x) { return x.NumeroMatiere; };
+  const Cas LCas[] = {
+      {"pondération 0", Ponderation, LPonderation, 0, true},
+      {"pondération inconnue", Ponderation, LPonderation, 999, true},
+      {"pondération 0, tableau", PonderationTableau, LPonderation, 0, true},
+      {"sous-matière 0", SousMatiere, LSousMatiere, 0, true},
+      {"discipline 0", Discipline, LDiscipline, 0, false},
+      {"discipline inconnue", Discipline, LDiscipline, 999, true},
+      {"matière inconnue", Matiere, LMatiere, 999, true},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    StructuresPRV K;
+    const uint32_t s = K.Structure(gdpClasse);
+    const uint32_t LAvant = c.Champ(K.SP(s));
+    ASSERT_NE(LAvant, c.Valeur);
+    EXPECT_EQ(Refus([&] { c.Modifier(K, s, c.Valeur); }) != "(rien)", c.Refuse);
+    EXPECT_EQ(c.Champ(K.SP(s)), c.Refuse ? LAvant : c.Valeur);
   }
 }
 
