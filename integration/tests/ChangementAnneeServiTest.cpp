@@ -141,7 +141,9 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
   for (uint32_t i : LAvant.Cours) EXPECT_NE(k->GetNumeroParIdent(i), 0u) << i;
   for (uint32_t i : LAvant.JusquALaFin) {
     const uint32_t n = k->GetNumeroParIdent(i);
-    if (n) EXPECT_EQ(k->Article(n).DomainePotentiel.DerniereSemaine(), 52u) << i;
+    if (n) {
+      EXPECT_EQ(k->Article(n).DomainePotentiel.DerniereSemaine(), 52u) << i;
+    }
   }
   for (uint32_t n : k->GetNumerosArticles()) {
     const TypeStatutCours s = k->Article(n).StatutCours;
