@@ -20,6 +20,7 @@
 #include "school/model/people/TableSco_AutorisationProfesseur.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/people/DroitsConnexion.h"
+#include "school/people/tests/DroitsEssai.h"
 #include "service/base/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
@@ -30,23 +31,8 @@ constexpr uint8_t KGenreCours = 107;
 constexpr size_t KNumeros = 20000;
 constexpr int32_t KConnexionProfesseur = 1, KConnexionUtilisateur = 2;
 
-class TGestionBUBanc : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
- public:
-  TS_CLASSE(TGestionBUBanc, TObjetInterfacable)
-  TS_INTERFACES(IGestionBaseUtilisateurs)
-  explicit TGestionBUBanc(TBaseXiUTI* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUTI* GetBaseUtilisateurs() override { return FBase; }
-
- private:
-  TBaseXiUTI* FBase;
-};
-
-TypeDroitsKIV Tout() {
-  TypeDroitsKIV d;
-  d.Droits1.set();
-  d.Droits2.set();
-  return d;
-}
+using essai_droits::TGestionBUEssai;
+using essai_droits::Tout;
 
 // The generated school, a users base with one modifying user on its data
 // server, and every teacher under one profile that changes his own courses
@@ -92,7 +78,7 @@ struct TEcoleDroits {
       Numeros.push_back(Ecole.Cours[(k * 7919) % Ecole.Cours.size()]);
 
     Inscriptions.Ajouter(IGestionBaseUtilisateurs::IID,
-                         IPtr<IInterface>(Nouveau<TGestionBUBanc>(Utilisateurs)));
+                         IPtr<IInterface>(Nouveau<TGestionBUEssai>(Utilisateurs)));
     Inscriptions.Ajouter(IGestionUtilisateurConnecte::IID, IPtr<IInterface>(Contexte));
     Inscriptions.Ajouter({IDroitDeKIV::IID, IDroitDeSCO::IID},
                          IPtr<IInterface>(static_cast<IDroitDeKIV*>(Droits.get())));

@@ -159,17 +159,6 @@ size_t Occurrences(const std::string& ATexte, const std::string& AMotif) {
   return r;
 }
 
-// The Monday of this week, AAAA-MM-JJ.
-std::string LundiDeCetteSemaine() {
-  const double LAujourdhui = std::floor(MaintenantTachesPlanifiees().Valeur);
-  const double LLundi = LAujourdhui - double((JourDeLaSemaine(LAujourdhui) + 5) % 7);
-  int32_t a = 0, m = 0, j = 0;
-  DecoderDate(LLundi, a, m, j);
-  char t[16];
-  std::snprintf(t, sizeof t, "%04d-%02d-%02d", a, m, j);
-  return t;
-}
-
 std::string JournalDuJour(const fs::path& ADossier) {
   const std::string LNom =
       VersUtf8(NomJournalOperationAbsence(std::floor(MaintenantTachesPlanifiees().Valeur)));
@@ -190,9 +179,9 @@ TEST(AbsencesElevesServies, DeuxSaisiesSurTroisElevesRestentApresLeRedemarrage) 
   const fs::path LSortie = LServeur.Racine / "ecriture.txt";
   // The year starts this week: the meals of the entered day are still to
   // come, and so can be planned.
-  ASSERT_EQ(essai::EcrireEcole(
-                {LBase.string(), "--taille", "realiste", "--premier-jour", LundiDeCetteSemaine()},
-                LSortie),
+  ASSERT_EQ(essai::EcrireEcole({LBase.string(), "--taille", "realiste", "--premier-jour",
+                                essai::LundiDeCetteSemaine()},
+                               LSortie),
             0)
       << LServeur.Lire(LSortie);
   TChoix c;

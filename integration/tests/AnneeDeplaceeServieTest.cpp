@@ -18,6 +18,7 @@
 #include "essais/RefusEssai.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "integration/tests/BaseServieEssai.h"
+#include "integration/tests/CopieClienteEssai.h"
 #include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
@@ -59,45 +60,7 @@ class TEcouteAnnee : public TObjetInterfacable, public virtual INotifieurCSAnnee
   int Appels = 0;
 };
 
-// A client's copy of the school base, the server's broadcasts replayed into
-// it, its proxy of the year's notification handing the calls to its
-// subscriber.
-class TCopieCliente {
- public:
-  TCopieCliente() {
-    FLecture.Lier(&*FBase);
-    FContexte = Nouveau<TContexteSerialisationNetBase>(FLecture.Net.get());
-    TGestionnaireInvocateursMultiplesCS* g = FBase->GestionnaireInvocateurs();
-    g->AjouterProxy(
-        Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<INotifieurCSAnnee>(), true,
-                                                 KIdentifiantNotificationsBaseSco),
-        apiProxyDelencheInvocateur);
-    g->GetInvocateurMultipleType<INotifieurCSAnnee>()->Abonner(
-        IPtr<INotifieurCSAnnee>(Ecoute.get()));
-  }
-  void Recevoir(TClientProtocole& AClient, const std::function<bool()>& AFini) {
-    std::vector<uint8_t> p;
-    while (!AFini() && AClient.Attendre(CM_ENVOYER_OrdreReseau, p, 10000)) {
-      TypeEnteteEnvoiOrdre e;
-      if (!LireEnteteEnvoiOrdre(p.data(), static_cast<uint32_t>(p.size()), e)) continue;
-      if (e.NomOrdre.Texte() != TNotificationsReseau::ClasseStatique().Nom) continue;
-      banc::TApplicationEcole LApplication;
-      bool LAttente = true;
-      IPtr<TOrdreReseau> o = LireOrdreRequete(p.data() + KTailleEnteteEnvoiOrdre, e.Taille,
-                                              e.NomOrdre.Texte(), FContexte, LAttente);
-      IPtr<IResultat> r;
-      o->Executer(r);
-    }
-  }
-  TBaseXiSco* operator->() const { return &*FBase; }
-
-  IPtr<TEcouteAnnee> Ecoute = Nouveau<TEcouteAnnee>();
-
- private:
-  TBaseScoEssai FBase;
-  banc::TEcritureBaseEcole FLecture;
-  IPtr<IContexteSerialisation> FContexte;
-};
+using TCopieCliente = essai::TCopieCliente<INotifieurCSAnnee, TEcouteAnnee>;
 
 // What the test takes from the written school: the year, a normal course
 // whose weeks stop before the year's last week (Ident and weeks), a pupil (Ident), the resources'

@@ -92,17 +92,6 @@ TChoix Choisir(TBaseXiSco* b) {
   return r;
 }
 
-// The Monday of this week, AAAA-MM-JJ.
-std::string LundiDeCetteSemaine() {
-  const double LAujourdhui = std::floor(MaintenantTachesPlanifiees().Valeur);
-  const double LLundi = LAujourdhui - double((JourDeLaSemaine(LAujourdhui) + 5) % 7);
-  int32_t a = 0, m = 0, j = 0;
-  DecoderDate(LLundi, a, m, j);
-  char t[16];
-  std::snprintf(t, sizeof t, "%04d-%02d-%02d", a, m, j);
-  return t;
-}
-
 // The realistic school written for the server, its year starting this
 // week, and what the test takes from it; AObjet, when given, gets the
 // Ident of a dossier object added to the file (clients send whole objects
@@ -111,9 +100,9 @@ void EcrireEcole(essai::TServeurLanceEssai& AServeur, TChoix& AChoix, uint32_t* 
   const fs::path LBase = AServeur.Instance / "Bases/Tessaron.kiv";
   fs::create_directories(LBase.parent_path());
   const fs::path LSortie = AServeur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole(
-                {LBase.string(), "--taille", "realiste", "--premier-jour", LundiDeCetteSemaine()},
-                LSortie),
+  ASSERT_EQ(essai::EcrireEcole({LBase.string(), "--taille", "realiste", "--premier-jour",
+                                essai::LundiDeCetteSemaine()},
+                               LSortie),
             0)
       << AServeur.Lire(LSortie);
   // The reader lets go of the file before the server opens it.

@@ -7,13 +7,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "essais/ProgrammesEssai.h"
+#include "foundation/noyau/FormatDate.h"
+#include "service/application/TachePlanifiee.h"
 
 namespace tessaron::essai {
+
+// The Monday of this week, AAAA-MM-JJ: a school year the writer starts
+// there ("--premier-jour") holds today.
+inline std::string LundiDeCetteSemaine() {
+  const double LAujourdhui = std::floor(MaintenantTachesPlanifiees().Valeur);
+  const double LLundi = LAujourdhui - double((JourDeLaSemaine(LAujourdhui) + 5) % 7);
+  int32_t a = 0, m = 0, j = 0;
+  DecoderDate(LLundi, a, m, j);
+  char t[16];
+  std::snprintf(t, sizeof t, "%04d-%02d-%02d", a, m, j);
+  return t;
+}
 
 // Runs AProgramme with AArguments and, besides this process's environment,
 // the variables AEnvironnement ("NAME=value" each), its output in ASortie;

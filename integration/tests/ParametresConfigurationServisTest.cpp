@@ -15,6 +15,7 @@
 #include "essais/RefusEssai.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "integration/tests/BaseServieEssai.h"
+#include "integration/tests/CopieClienteEssai.h"
 #include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "invocation/InvocateurMultipleCS.h"
@@ -52,49 +53,7 @@ class TEcouteDateEffet : public TObjetInterfacable, public virtual INotifieurCSD
   int Appels = 0;
 };
 
-// A client's copy of the school base: the server's broadcasts are replayed
-// into it, and its proxy of the minimum date of effect hands the calls that
-// come from the server to its subscriber, as a client's does.
-class TCopieCliente {
- public:
-  TCopieCliente() {
-    FLecture.Lier(&*FBase);
-    FContexte = Nouveau<TContexteSerialisationNetBase>(FLecture.Net.get());
-    TGestionnaireInvocateursMultiplesCS* g = FBase->GestionnaireInvocateurs();
-    g->AjouterProxy(
-        Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<INotifieurCSDateDEffet>(),
-                                                 true, KIdentifiantNotificationsBaseSco),
-        apiProxyDelencheInvocateur);
-    g->GetInvocateurMultipleType<INotifieurCSDateDEffet>()->Abonner(
-        IPtr<INotifieurCSDateDEffet>(Ecoute.get()));
-  }
-  // Replays the broadcasts AClient receives until AFini holds, or nothing
-  // came for ten seconds.
-  void Recevoir(TClientProtocole& AClient, const std::function<bool()>& AFini) {
-    std::vector<uint8_t> p;
-    while (!AFini() && AClient.Attendre(CM_ENVOYER_OrdreReseau, p, 10000)) {
-      TypeEnteteEnvoiOrdre e;
-      if (!LireEnteteEnvoiOrdre(p.data(), static_cast<uint32_t>(p.size()), e)) continue;
-      if (e.NomOrdre.Texte() != TNotificationsReseau::ClasseStatique().Nom) continue;
-      banc::TApplicationEcole LApplication;
-      bool LAttente = true;
-      IPtr<TOrdreReseau> o = LireOrdreRequete(p.data() + KTailleEnteteEnvoiOrdre, e.Taille,
-                                              e.NomOrdre.Texte(), FContexte, LAttente);
-      EXPECT_FALSE(LAttente);
-      IPtr<IResultat> r;
-      o->Executer(r);
-      EXPECT_EQ(r, nullptr);
-    }
-  }
-  TBaseXiSco* operator->() const { return &*FBase; }
-
-  IPtr<TEcouteDateEffet> Ecoute = Nouveau<TEcouteDateEffet>();
-
- private:
-  TBaseScoEssai FBase;
-  banc::TEcritureBaseEcole FLecture;
-  IPtr<IContexteSerialisation> FContexte;
-};
+using TCopieCliente = essai::TCopieCliente<INotifieurCSDateDEffet, TEcouteDateEffet>;
 
 TEST(ParametresConfigurationServis, SeulUnAdministrateurLesEcritLesAutresSontPrevenus) {
   S LServeur{essai::ProgrammeServeur()};

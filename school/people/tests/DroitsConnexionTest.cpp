@@ -14,6 +14,7 @@
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/model/people/TableSco_AutorisationProfesseur.h"
 #include "school/people/DroitsConnexion.h"
+#include "school/people/tests/DroitsEssai.h"
 #include "school/people/tests/ProfesseurEssai.h"
 #include "service/base/GestionUtilisateurConnecte.h"
 
@@ -23,23 +24,8 @@ namespace droits_connexion_test {
 
 constexpr uint8_t CGenreCours = 107;
 
-class TGestionBUEssai : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
- public:
-  TS_CLASSE(TGestionBUEssai, TObjetInterfacable)
-  TS_INTERFACES(IGestionBaseUtilisateurs)
-  explicit TGestionBUEssai(TBaseXiUTI* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUTI* GetBaseUtilisateurs() override { return FBase; }
-
- private:
-  TBaseXiUTI* FBase;
-};
-
-TypeDroitsKIV Tout() {
-  TypeDroitsKIV d;
-  d.Droits1.set();
-  d.Droits2.set();
-  return d;
-}
+using essai_droits::TGestionBUEssai;
+using essai_droits::Tout;
 
 // The connections of the test.
 enum : int32_t { CConsult = 1, CModif = 2, CProf = 3, CInconnue = 9 };
