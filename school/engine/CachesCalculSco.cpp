@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "database/AbonnementsTables.h"
 #include "database/IndexXi.h"
 #include "database/PublisherBaseXi.h"
 #include "database/ServiceBaseXi.h"
@@ -352,11 +353,7 @@ void TScoCachesCalcul::ApresLectureBase(bool ALectureFlux) {
 void TScoCachesCalcul::GererAbonnementsTables(bool AAbonner) {
   TPublisherBaseXi* LPublisher = FBase->Publisher();
   if (!LPublisher) return;
-  struct TAbonnement {
-    const TCustomXi* Table;
-    TCallbackNotification Routine;
-  };
-  const TAbonnement LAbonnements[] = {
+  const TAbonnementTable LAbonnements[] = {
       {FBase->XiCours(), &SurCours},
       {FBase->XiCours(), &SurCoursClasses},
       {FBase->XiRelationCoursRessource(), &SurRelationCoursRessource},
@@ -364,19 +361,8 @@ void TScoCachesCalcul::GererAbonnementsTables(bool AAbonner) {
       {FBase->XiRelationRessourceEleve(), &SurRelationRessourceEleve},
       {FBase->XiRelationPartiesDeClasse(), &SurRelationPartiesDeClasse},
   };
-  for (const TAbonnement& a : LAbonnements) {
-    if (!a.Table) continue;
-    // The stored tables publish their changes as "API" events, the local
-    // changes of the course writer on the table's own path; both come here.
-    const std::vector<UString> LApi{UString(CMotApi), UString(a.Table->ClassName())};
-    if (AAbonner) {
-      LPublisher->AbonnerTable(a.Table, cNotifGenerique, 0, a.Routine, this);
-      LPublisher->Abonner(LApi, a.Routine, this);
-    } else {
-      LPublisher->DesabonnerTable(a.Table, cNotifGenerique, 0, a.Routine, this);
-      LPublisher->Desabonner(LApi, a.Routine, this);
-    }
-  }
+  // The course writer's local changes come on the table's own path.
+  ::tessaron::GererAbonnementsTables(*LPublisher, LAbonnements, this, AAbonner);
   FAbonneTables = AAbonner;
 }
 

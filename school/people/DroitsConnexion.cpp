@@ -2,6 +2,7 @@
 // all of them.
 #include "school/people/DroitsConnexion.h"
 
+#include "database/AbonnementsTables.h"
 #include "database/BaseXiUTI.h"
 #include "database/PublishSubscribeStd.h"
 #include "database/PublisherBaseXi.h"
@@ -220,27 +221,11 @@ void TSuiviProfilsDroits::BeforeDestruction() {
 void TSuiviProfilsDroits::Abonner(bool AAbonner) {
   TPublisherBaseXi* p = FBaseXi->Publisher();
   if (!p) return;
-  struct TAbonnement {
-    const TCustomXi* Table;
-    TCallbackNotification Routine;
-  };
-  const TAbonnement LAbonnements[] = {
+  const TAbonnementTable LAbonnements[] = {
       {FBaseXi->XiProfesseur(), &SurProfesseur},
       {FBaseXi->XiAutorisationProfesseur(), &SurProfil},
   };
-  for (const TAbonnement& a : LAbonnements) {
-    if (!a.Table) continue;
-    // The stored tables publish as "API" events, the local writes on the
-    // table's own path.
-    const std::vector<UString> LApi{UString(CMotApi), UString(a.Table->ClassName())};
-    if (AAbonner) {
-      p->AbonnerTable(a.Table, cNotifGenerique, 0, a.Routine, this);
-      p->Abonner(LApi, a.Routine, this);
-    } else {
-      p->DesabonnerTable(a.Table, cNotifGenerique, 0, a.Routine, this);
-      p->Desabonner(LApi, a.Routine, this);
-    }
-  }
+  GererAbonnementsTables(*p, LAbonnements, this, AAbonner);
   FAbonne = AAbonner;
 }
 

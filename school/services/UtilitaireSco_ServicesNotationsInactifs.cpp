@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 
+#include "database/AbonnementsTables.h"
 #include "database/PublishSubscribeStd.h"
 #include "database/PublisherBaseXi.h"
 #include "school/base/BaseXiSco.h"
@@ -115,26 +116,11 @@ TCacheCoursPourServicesInactifs::~TCacheCoursPourServicesInactifs() {
 void TCacheCoursPourServicesInactifs::GererAbonnements(bool AAbonner) {
   TPublisherBaseXi* LPublisher = FBaseXi->Publisher();
   if (!LPublisher) return;
-  struct TAbonnement {
-    const TCustomXi* Table;
-    TCallbackNotification Routine;
-  };
-  const TAbonnement LAbonnements[] = {
+  const TAbonnementTable LAbonnements[] = {
       {FBaseXi->XiCours(), &SurCours},
       {FBaseXi->XiRelationCoursRessource(), &SurRelationCoursRessource},
   };
-  for (const TAbonnement& a : LAbonnements) {
-    // The stored tables publish as "API" events, the local writes on the
-    // table's own path.
-    const std::vector<UString> LApi{UString(CMotApi), UString(a.Table->ClassName())};
-    if (AAbonner) {
-      LPublisher->AbonnerTable(a.Table, cNotifGenerique, 0, a.Routine, this);
-      LPublisher->Abonner(LApi, a.Routine, this);
-    } else {
-      LPublisher->DesabonnerTable(a.Table, cNotifGenerique, 0, a.Routine, this);
-      LPublisher->Desabonner(LApi, a.Routine, this);
-    }
-  }
+  GererAbonnementsTables(*LPublisher, LAbonnements, this, AAbonner);
   FAbonne = AAbonner;
 }
 
