@@ -46,7 +46,9 @@
 #include "school/interfaces/life/ServiceSco_IssueInterventionInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Rencontre.h"
+#include "school/interfaces/settings/NotifSco_Annee.h"
 #include "school/interfaces/settings/NotifSco_DateDEffet.h"
+#include "school/interfaces/settings/NotifSco_Grille.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterneDocuments.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterneServeur.h"
 #include "school/interfaces/settings/ServiceSco_FichiersHebergement.h"
@@ -459,7 +461,8 @@ TEST_F(InstanciateurBaseServeur, SessionHorsServiceSeulement) {
 }
 
 // Each completion empties the base's client/server proxy list first, then
-// declares the notification proxies once.
+// declares the notification proxies once: the date of effect's, the year's
+// and the grid's.
 TEST_F(InstanciateurBaseServeur, ProxiesDeNotificationDeclaresAChaqueFois) {
   TNetBase* n = Liste->CreerBase(0, nullptr);
   TGestionnaireInvocateursMultiplesCS* g = Sco()->GestionnaireInvocateurs();
@@ -467,12 +470,16 @@ TEST_F(InstanciateurBaseServeur, ProxiesDeNotificationDeclaresAChaqueFois) {
   const TypeTableauProxies LLocaux =
       n->GetListeProxies()->TableauProxies(static_cast<uint32_t>(-1));
   ASSERT_FALSE(LLocaux.empty());
+  const TGUID LNotifications[] = {INotifieurCSDateDEffet::IID, INotifieurCSAnnee::IID,
+                                  INotifieurCSGrille::IID};
+  const int32_t LNombre = static_cast<int32_t>(std::size(LNotifications));
   for (int i = 0; i < 2; ++i) {
     g->ListeProxies().AjouterProxy(LLocaux.front());
-    ASSERT_EQ(g->ListeProxies().Nombre(), 2);
+    ASSERT_EQ(g->ListeProxies().Nombre(), LNombre + 1);
     Instanciateur->ApresCreationNetBase(n);
-    EXPECT_EQ(g->ListeProxies().Nombre(), 1);
-    EXPECT_TRUE(g->ListeProxies().ProxyRecense(INotifieurCSDateDEffet::IID));
+    EXPECT_EQ(g->ListeProxies().Nombre(), LNombre);
+    for (const TGUID& LInterface : LNotifications)
+      EXPECT_TRUE(g->ListeProxies().ProxyRecense(LInterface));
   }
 }
 
