@@ -23,6 +23,7 @@
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeSco.h"
 #include "bench/EcritureBaseEcole.h"
+#include "bench/FichierEcoleGenereeBanc.h"
 #include "database/I_TransactionBase.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
@@ -34,37 +35,12 @@ namespace tessaron {
 namespace banc_base_servie {
 namespace {
 
-std::string DossierBS() {
-  const char* d = std::getenv("TMPDIR");
-  return std::string(d ? d : "/tmp") + "/tessaron_bench_base_servie_" + std::to_string(getpid());
+const banc::TFichierEcoleGeneree& FichierEcoleBS() {
+  static const banc::TFichierEcoleGeneree LFichier("base_servie");
+  return LFichier;
 }
 std::string FichierBS() {
-  return DossierBS() + "/ecole.kiv";
-}
-
-// The generated school written once to its file.
-struct TFichierEcoleBS {
-  TFichierEcoleBS() {
-    ::mkdir(DossierBS().c_str(), 0700);
-    // The school outlives the writer, which lets go of its base first.
-    std::unique_ptr<banc::TEcoleGenereeSco> LEcole;
-    banc::TEcritureBaseEcole LEcriture;
-    LEcole = std::make_unique<banc::TEcoleGenereeSco>(
-        banc::KEcoleStandard, [&](TBaseXiSco* ABase) { LEcriture.Lier(ABase); });
-    if (const IPtr<IErreur> e = LEcriture.Creer(FichierBS()); e && e->EstErreur()) {
-      std::fprintf(stderr, "bench_base_servie: %s\n", banc::TexteErreur(e).c_str());
-      std::abort();
-    }
-  }
-  ~TFichierEcoleBS() {
-    ::unlink(FichierBS().c_str());
-    ::rmdir(DossierBS().c_str());
-  }
-};
-
-TFichierEcoleBS& FichierEcoleBS() {
-  static TFichierEcoleBS LFichier;
-  return LFichier;
+  return FichierEcoleBS().Fichier();
 }
 
 // A school base read from the file through a plain file base, or through a

@@ -14,6 +14,7 @@
 
 #include "bench/EcoleGenereeSco.h"
 #include "bench/EcritureBaseEcole.h"
+#include "bench/FichierEcoleGenereeBanc.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/files/NetBaseSco.h"
 #include "school/frame/ProxiesServicesLocauxSco.h"
@@ -22,37 +23,12 @@ namespace tessaron {
 namespace banc_conteneur_services {
 namespace {
 
-std::string Dossier() {
-  const char* d = std::getenv("TMPDIR");
-  return std::string(d ? d : "/tmp") + "/tessaron_bench_conteneur_" + std::to_string(getpid());
+const banc::TFichierEcoleGeneree& FichierEcole() {
+  static const banc::TFichierEcoleGeneree LFichier("conteneur");
+  return LFichier;
 }
 std::string Fichier() {
-  return Dossier() + "/ecole.kiv";
-}
-
-// The generated school written once to its file, removed at the end.
-struct TFichierEcole {
-  TFichierEcole() {
-    ::mkdir(Dossier().c_str(), 0700);
-    // The school outlives the writer, which lets go of its base first.
-    std::unique_ptr<banc::TEcoleGenereeSco> LEcole;
-    banc::TEcritureBaseEcole LEcriture;
-    LEcole = std::make_unique<banc::TEcoleGenereeSco>(
-        banc::KEcoleStandard, [&](TBaseXiSco* ABase) { LEcriture.Lier(ABase); });
-    if (const IPtr<IErreur> e = LEcriture.Creer(Fichier()); e && e->EstErreur()) {
-      std::fprintf(stderr, "bench_conteneur_services: %s\n", banc::TexteErreur(e).c_str());
-      std::abort();
-    }
-  }
-  ~TFichierEcole() {
-    ::unlink(Fichier().c_str());
-    ::rmdir(Dossier().c_str());
-  }
-};
-
-TFichierEcole& FichierEcole() {
-  static TFichierEcole LFichier;
-  return LFichier;
+  return FichierEcole().Fichier();
 }
 
 // The school base read from the file through its stored base.
