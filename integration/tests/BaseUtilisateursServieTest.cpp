@@ -3,15 +3,18 @@
 // a consultation group, assigns the user on the server's data server and
 // gives him a password, and receives the change order of each; the user
 // then logs in for consultation only, and after a restart the users file
-// holds all of it.
+// holds all of it. A creation run as a simulation is told to nobody.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "integration/tests/AnnexesEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
+#include "invocation/ProxyServiceInvocable.h"
 #include "network/ClientProtocole.h"
 #include "network/OrdresBaseUtilisateurs.h"
 #include "network/TraitementOrdreReseau.h"
@@ -38,13 +41,14 @@ std::unique_ptr<TClientProtocole> Connecter(TServeurLanceEssai& AServeur, const 
 
 // The users-base change orders pushed to AClient until AAttendus are all
 // received (or 10 s pass without an order): each as its table's name, its
-// kind and the changed record's Ident, those not expected left aside.
+// kind and the changed record's Ident, in the order received.
 using TChangement = std::pair<std::u16string, std::pair<int, uint32_t>>;
-std::set<TChangement> ChangementsRecus(TClientProtocole& AClient,
-                                       const std::set<TChangement>& AAttendus) {
-  std::set<TChangement> r;
+std::vector<TChangement> ChangementsRecus(TClientProtocole& AClient,
+                                          const std::set<TChangement>& AAttendus) {
+  std::vector<TChangement> r;
+  std::set<TChangement> LVus;
   std::vector<uint8_t> p;
-  while (r.size() < AAttendus.size() && AClient.Attendre(CM_ENVOYER_OrdreReseau, p, 10000)) {
+  while (LVus.size() < AAttendus.size() && AClient.Attendre(CM_ENVOYER_OrdreReseau, p, 10000)) {
     TypeEnteteEnvoiOrdre e;
     if (!LireEnteteEnvoiOrdre(p.data(), static_cast<uint32_t>(p.size()), e)) continue;
     bool LAttente = true;
@@ -58,7 +62,8 @@ std::set<TChangement> ChangementsRecus(TClientProtocole& AClient,
     auto* m = dynamic_cast<TOrdreModificationBaseUtilisateurs*>(o.get());
     if (!m) continue;
     TChangement c{std::u16string(m->NomTable()), {static_cast<int>(m->Genre()), m->Numero()}};
-    if (AAttendus.count(c)) r.insert(c);
+    if (AAttendus.count(c)) LVus.insert(c);
+    r.push_back(std::move(c));
   }
   return r;
 }
@@ -80,6 +85,21 @@ TEST(BaseUtilisateursServie, LeSuperviseurAdministreLaBaseDesUtilisateurs) {
     auto LGroupes = c->Service<IServiceGroupeUtilisateurs>(KInterlocuteurBaseUtilisateurs, LListe);
     auto LAffectations =
         c->Service<IServiceAffectationUtilisateur>(KInterlocuteurBaseUtilisateurs, LListe);
+    {
+      // A group created as a simulation is rolled back: no order for it.
+      IPtr<IProxyServiceInvocable> LProxy =
+          c->Proxy(InfoServiceInvocable<IServiceGroupeUtilisateurs>(),
+                   KInterlocuteurBaseUtilisateurs, LListe);
+      IPtr<essai::TAnnexesEssai> LAnnexes = Nouveau<essai::TAnnexesEssai>();
+      LAnnexes->Texte = "SIMULATION";
+      LProxy->GetInvocateurService()->SetGestionDonneesAnnexes(
+          IPtr<IGestionDonneesAnnexes>(LAnnexes.get()));
+      uint32_t LSimule = 0;
+      As<IServiceGroupeUtilisateurs>(LProxy)->Creer(GA_Consult, u"Simulé",
+                                                    TypeConnexionAutoriseeGenreClientMetier(),
+                                                    TypeDroitsGenreClientMetier(), LSimule);
+      ASSERT_NE(LSimule, 0u);
+    }
     TypeLoginChiffre LLogin;
     LLogin.SetEnClair(u"jeanne");
     LUtilisateurs->Creer(u"Mme", u"Lebrun", u"Jeanne", LLogin, GU_Standard, LUtilisateur);
@@ -102,7 +122,9 @@ TEST(BaseUtilisateursServie, LeSuperviseurAdministreLaBaseDesUtilisateurs) {
         {u"GroupeUtilisateurs", {GM_Creation, LGroupe}},
         {u"AffectationUtilisateur", {GM_Creation, LAffectation}},
     };
-    EXPECT_EQ(ChangementsRecus(*LTemoin, LAttendus), LAttendus);
+    // Exactly these: the simulated group's came first and would be among them.
+    const std::vector<TChangement> LRecus = ChangementsRecus(*LTemoin, LAttendus);
+    EXPECT_EQ(std::set<TChangement>(LRecus.begin(), LRecus.end()), LAttendus);
     LTemoin->Deconnecter();
     c->Deconnecter();
   }
@@ -123,6 +145,7 @@ TEST(BaseUtilisateursServie, LeSuperviseurAdministreLaBaseDesUtilisateurs) {
     ASSERT_NE(u, 0u);
     EXPECT_EQ(b->Utilisateurs()->Article(u).Nom, u"Lebrun");
     EXPECT_EQ(b->Utilisateurs()->Article(u).MotDePasse.GetEnClair(), u"Jeanne-2026");
+    EXPECT_EQ(b->Groupes()->GetGroupeParNom(u"Simulé"), 0u);
     const uint32_t g2 = b->Groupes()->GetGroupeParNom(u"Lecteurs");
     ASSERT_NE(g2, 0u);
     EXPECT_EQ(b->Groupes()->Article(g2).Autorisations, GA_Consult);
