@@ -1,11 +1,16 @@
 // The data server over loopback with the protocol client: a logged client
 // calls a service, which runs in the connection's user context; the rights a
 // method declares are checked at dispatch; a request that requires the
-// server's stop stops it.
+// server's stop stops it; a school's worth of clients at once are each
+// answered in their own context.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "essais/UtilisateursEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -222,6 +227,61 @@ TEST_F(CvServeurDonneesBoucleLocale, UneRequeteQuiExigeLArretArreteLeServeur) {
   auto s = ServiceDistant();
   Texte([&] { s->Echouer(true); });
   EXPECT_FALSE(Cv->EstActifTcp());
+}
+
+// 64 clients, each from a loopback address of its own, log in together and
+// call the service a few times: each call sees its own connection, none is
+// lost. The server's loop runs on the test's thread meanwhile. Run under
+// ThreadSanitizer with the network's tests.
+TEST_F(CvServeurDonneesBoucleLocale, SoixanteQuatreClientsEnsembleVoientChacunLeurConnexion) {
+  constexpr int KClients = 64, KAppels = 5;
+  std::atomic<int> LPrets{0}, LFinis{0};
+  std::mutex LVerrou;
+  std::vector<std::string> LEchecs;
+  std::vector<std::thread> LFils;
+  const uint16_t LPort = Cv->ServeurTcp()->GetPortNum();
+  for (int k = 0; k < KClients; ++k)
+    LFils.emplace_back([&, k] {
+      std::string e;
+      try {
+        TClientProtocole c(TClientProtocole::ConnecterTcp(
+            u"127.0.0.1", LPort, false, DepuisUtf8("127.0.0." + std::to_string(k + 2))));
+        c.EnvoyerHost(GP_Client, DepuisUtf8("poste" + std::to_string(k)));
+        ++LPrets;
+        while (LPrets < KClients) std::this_thread::yield();
+        c.Ouvrir(u"lea", u"Modif-3", DS);
+        auto s = c.Service<IServiceEssaiServeur>(KInterlocuteurEssai);
+        std::string LPremier;
+        for (int n = 0; n < KAppels && e.empty(); ++n) {
+          const std::string x = VersUtf8(s->Contexte());
+          // Connection ident first, then the status and lea's number.
+          if (x.find("/0/" + std::to_string(Lea) + "/0/0") == std::string::npos)
+            e = "contexte " + x;
+          else if (n == 0)
+            LPremier = x;
+          else if (x != LPremier)
+            e = "contexte " + x + " après " + LPremier;
+        }
+        s = nullptr;
+        c.Deconnecter();
+      } catch (const std::exception& x) {
+        e = VersUtf8(MessageDe(x));
+      }
+      if (!e.empty()) {
+        std::lock_guard v(LVerrou);
+        LEchecs.push_back(std::to_string(k) + " : " + e);
+      }
+      ++LFinis;
+      Boucle.Poster([] {});
+    });
+  while (LFinis < KClients) Boucle.TraiterUnMessage();
+  for (auto& t : LFils) t.join();
+  EXPECT_TRUE(LEchecs.empty()) << LEchecs.size() << " échec(s), dont " << LEchecs.front();
+  EXPECT_EQ(Service->Appels, KClients * KAppels);
+  for (int n = 0; n < 2000 && Cv->GetTableClientsConnectes()->Nombre() > 0; ++n)
+    Boucle.TraiterUnMessage();
+  EXPECT_EQ(Cv->GetTableClientsConnectes()->Nombre(), 0u);
+  EXPECT_TRUE(Cv->EstActifTcp());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -310,6 +311,39 @@ TEST_F(ServeurHttp, ClientLentOuCoupeNeBloquePersonne) {
   });
   EXPECT_EQ(UnAppel(Requete("GET", "/essai/ok")).substr(0, 15), "HTTP/1.1 200 OK");
   EXPECT_EQ(S->Requetes, LRequetes + 1);
+  EXPECT_TRUE(Pomper([&] { return S->Vivantes() == 0; }));
+}
+
+// A class's worth of browsers at once, each from an address of its own and
+// keeping its connection for a few requests: every one answered, every
+// exchange released. Run under ThreadSanitizer with the web's tests.
+TEST_F(ServeurHttp, TrenteDeuxNavigateursEnsembleSontTousServis) {
+  constexpr int KClients = 32, KRequetes = 5;
+  Demarrer();
+  std::atomic<int> LPrets{0};
+  std::vector<std::future<int>> LClients;
+  for (int k = 0; k < KClients; ++k)
+    LClients.push_back(std::async(std::launch::async, [&, k, p = Port] {
+      const std::string LSource = "127.0.0." + std::to_string(k + 2);
+      TClient c(p, false, LSource.c_str());
+      ++LPrets;
+      while (LPrets < KClients) std::this_thread::yield();
+      int n = 0;
+      for (int i = 0; i < KRequetes; ++i) {
+        c.Envoyer(Requete("GET", "/essai/page?k=" + std::to_string(k)));
+        if (c.Lire().substr(0, 15) == "HTTP/1.1 200 OK") ++n;
+      }
+      return n;
+    }));
+  EXPECT_TRUE(Pomper([&] {
+    return std::all_of(LClients.begin(), LClients.end(), [](const std::future<int>& f) {
+      return f.wait_for(0s) == std::future_status::ready;
+    });
+  }));
+  int LServis = 0;
+  for (auto& f : LClients) LServis += f.get();
+  EXPECT_EQ(LServis, KClients * KRequetes);
+  EXPECT_EQ(S->Requetes, KClients * KRequetes);
   EXPECT_TRUE(Pomper([&] { return S->Vivantes() == 0; }));
 }
 
