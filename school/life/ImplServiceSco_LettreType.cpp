@@ -26,6 +26,13 @@
 #include "school/interfaces/life/ServiceSco_LettreType.h"
 #include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_MotifRetard.h"
+#include "school/interfaces/life/ServiceSco_NaturePunition.h"
+#include "school/interfaces/life/ServiceSco_NatureSanction.h"
+#include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/life/ServiceSco_Sanction.h"
+#include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
+#include "school/interfaces/life/ServiceSco_SuiviStage.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 #include "school/life/LettresFichiers.h"
 #include "school/life/LibellesDocuments.h"
@@ -35,6 +42,13 @@
 #include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_MotifRetard.h"
+#include "school/model/life/TableSco_NaturePunition.h"
+#include "school/model/life/TableSco_NatureSanction.h"
+#include "school/model/life/TableSco_Punition.h"
+#include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TableSco_Sanction.h"
+#include "school/model/life/TableSco_SuiviAbsenceRetard.h"
+#include "school/model/life/TableSco_SuiviStage.h"
 #include "school/model/life/TablesScoCourriers.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/model/structure/TableSco_Entete.h"
@@ -123,8 +137,8 @@ void RestaurerLettreOriginale(TAppelDeclare& a) {
 
 // Before the template goes: the templates that it follows lose their
 // follow-up, the records that name it get letter 0 through their services
-// (each failure absorbed). Tables whose service has no such operation keep
-// their refusal of the deletion.
+// (each failure absorbed; a record left naming it makes its table refuse
+// the deletion).
 void DetacherLettreType(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const uint32_t N = a.Numero;
@@ -156,6 +170,30 @@ void DetacherLettreType(TAppelDeclare& a) {
   });
   Detacher(B->XiMotifRetard(), u"NumeroLettreType", [&](const std::vector<uint32_t>& l) {
     ServiceRequis<IServiceMotifRetard>(B)->ModifierLettreTypeTableau(l, 0, c);
+  });
+  Detacher(B->XiNaturePunition(), u"NumeroLettreType", [&](const std::vector<uint32_t>& l) {
+    ServiceRequis<IServiceNaturePunition>(B)->ModifierLettreTypeTableau(l, 0, c);
+  });
+  Detacher(B->XiNatureSanction(), u"NumeroLettreType", [&](const std::vector<uint32_t>& l) {
+    ServiceRequis<IServiceNatureSanction>(B)->ModifierLettreTypeTableau(l, 0, c);
+  });
+  Detacher(B->XiPunition(), u"NumeroLettreType", [&](const std::vector<uint32_t>& l) {
+    ServiceRequis<IServicePunition>(B)->ModifierLettreTypeTableau(l, 0, c);
+  });
+  Detacher(B->XiRetard(), u"NumeroLettreType", [&](const std::vector<uint32_t>& l) {
+    ServiceRequis<IServiceRetard>(B)->ModifierLettreTypeTableau(l, 0, c);
+  });
+  Detacher(B->XiRetard(), u"NumeroLettreTypeEntreprise", [&](const std::vector<uint32_t>& l) {
+    ServiceRequis<IServiceRetard>(B)->ModifierLettreTypeEntrepriseTableau(l, 0, c);
+  });
+  Detacher(B->XiSanction(), u"NumeroLettreType", [&](const std::vector<uint32_t>& l) {
+    ServiceRequis<IServiceSanction>(B)->ModifierLettreTypeTableau(l, 0, c);
+  });
+  Detacher(B->XiSuiviAbsenceRetard(), u"NumeroLettreType", [&](const std::vector<uint32_t>& l) {
+    ServiceRequis<IServiceSuiviAbsenceRetard>(B)->ModifierLettreTypeTableau(l, 0, c);
+  });
+  Detacher(B->XiSuiviStage(), u"NumeroLettreType", [&](const std::vector<uint32_t>& l) {
+    ServiceRequis<IServiceSuiviStage>(B)->ModifierLettreTypeTableau(l, 0, c);
   });
 }
 

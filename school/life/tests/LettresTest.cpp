@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "school/base/tests/ConfigurationFichierExterneEssai.h"
 #include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
 #include "school/interfaces/life/ServiceSco_LettreType.h"
+#include "school/interfaces/life/ServiceSco_NatureSanction.h"
 #include "school/life/tests/EleveEssai.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceInternat.h"
@@ -30,7 +32,14 @@
 #include "school/model/life/TableSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_MotifRetard.h"
 #include "school/model/life/TableSco_NaturePunition.h"
+#include "school/model/life/TableSco_NatureSanction.h"
+#include "school/model/life/TableSco_Punition.h"
+#include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TableSco_Sanction.h"
+#include "school/model/life/TableSco_SuiviAbsenceRetard.h"
+#include "school/model/life/TableSco_SuiviStage.h"
 #include "school/model/life/TablesScoCourriers.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
@@ -257,17 +266,32 @@ TEST_F(Lettres, LaSuppressionCoupeLaSuiteEtDetacheLesEnregistrements) {
   EXPECT_EQ(Lire("base/Lettres/a.cou"), "doc");
 }
 
-// A record with no service to detach it keeps the template: the table
+// A natures' service that leaves its records as they are.
+class TNaturesSanctionInertes : public TObjetInterfacable,
+                                public TNonApplicable_IServiceNatureSanction {
+ public:
+  TS_CLASSE(TNaturesSanctionInertes, TObjetInterfacable)
+  TS_INTERFACES(IServiceNatureSanction)
+  TNaturesSanctionInertes(TBaseXiSco*, essai_structure::TJournal*) : TObjetInterfacable(true) {}
+  IPtr<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t>, uint32_t,
+                                            const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
+};
+
+// A record its service does not detach keeps the template: the table
 // refuses, and what the deletion had detached comes back.
 TEST_F(Lettres, UnModeleQueRienNePeutDetacherResteEntier) {
+  essai_structure::SubstituerDouble<IServiceNatureSanction, TNaturesSanctionInertes>(&E->Proxies,
+                                                                                     B(), nullptr);
   const uint32_t t = Modele(u"t.cou", u"T");
   const uint32_t a = Modele(u"a.cou", u"A", "doc", Tl()->GetIdent(t));
   const uint32_t l = Envoyee(u"envoi.cou", 45000, t);
-  TypeNaturePunition p;
-  B()->XiNaturePunition()->ValeursParDefaut(p);
-  p.Libelle = u"Retenue";
+  TypeNatureSanction p;
+  B()->XiNatureSanction()->ValeursParDefaut(p);
+  p.Libelle = u"Exclusion";
   p.NumeroLettreType = t;
-  B()->XiNaturePunition()->CreerArticle(p);
+  B()->XiNatureSanction()->CreerArticle(p);
   EXPECT_NE(Refus([&] { S->Supprimer(t); }), "");
   EXPECT_TRUE(Tl()->ArticleExiste(t));
   EXPECT_EQ(Tl()->Article(a).IdentLettreTypeSuivante, Tl()->GetIdent(t));
@@ -275,19 +299,31 @@ TEST_F(Lettres, UnModeleQueRienNePeutDetacherResteEntier) {
   EXPECT_EQ(Lire("base/Lettres/t.cou"), "doc");
 }
 
-// Every record that names a deleted template through a service with a
-// letter setter keeps its row with letter 0.
+// Every record that names a deleted template keeps its row with letter 0,
+// set through its service.
 TEST_F(Lettres, LesAbsencesEtLesMotifsGardentLaLettre0) {
   const uint32_t t = Modele(u"t.cou", u"T");
   std::vector<std::function<uint32_t()>> LLettres;
-  // A row naming the template in each field given.
+  TypeProfesseur LProfesseur;
+  B()->XiProfesseur()->ValeursParDefaut(LProfesseur);
+  LProfesseur.Nom = u"MARTIN";
+  const uint32_t LAuteur = E->Refs.Creer(B()->XiProfesseur(), LProfesseur);
+  // A row naming the template in each field given, its author a teacher,
+  // the natures made before the punishments and sanctions.
   const auto Referant = [&](auto* ATable, const char* ANom, auto... AChamps) {
     using T = std::remove_cvref_t<decltype(ATable->Article(0))>;
     T r;
     ATable->ValeursParDefaut(r);
     E->Refs.Completer(ATable, &r);
+    if constexpr (requires { r.Libelle = UString(); }) r.Libelle = DepuisUtf8(ANom);
+    if constexpr (requires { r.GenreIndividu = GIA_Professeur; }) {
+      r.GenreIndividu = GIA_Professeur;
+      r.NumeroIndividu = LAuteur;
+    }
     ((r.*AChamps = t), ...);
     const uint32_t n = ATable->CreerArticle(r);
+    // The row that the later ones refer to (a sanction to its nature).
+    E->Refs.Utiliser(ATable, n);
     for (auto c : {AChamps...})
       LLettres.push_back([=] {
         SCOPED_TRACE(ANom);
@@ -299,6 +335,15 @@ TEST_F(Lettres, LesAbsencesEtLesMotifsGardentLaLettre0) {
            &TypeAbsenceEleve::NumeroLettreTypeEntreprise);
   Referant(B()->XiAbsenceInternat(), "AbsenceInternat", &TypeAbsenceInternat::NumeroLettreType);
   Referant(B()->XiAbsenceRepas(), "AbsenceRepas", &TypeAbsenceRepas::NumeroLettreType);
+  Referant(B()->XiNaturePunition(), "NaturePunition", &TypeNaturePunition::NumeroLettreType);
+  Referant(B()->XiNatureSanction(), "NatureSanction", &TypeNatureSanction::NumeroLettreType);
+  Referant(B()->XiPunition(), "Punition", &TypePunition::NumeroLettreType);
+  Referant(B()->XiRetard(), "Retard", &TypeRetard::NumeroLettreType,
+           &TypeRetard::NumeroLettreTypeEntreprise);
+  Referant(B()->XiSanction(), "Sanction", &TypeSanction::NumeroLettreType);
+  Referant(B()->XiSuiviAbsenceRetard(), "SuiviAbsenceRetard",
+           &TypeSuiviAbsenceRetard::NumeroLettreType);
+  Referant(B()->XiSuiviStage(), "SuiviStage", &TypeSuiviStage::NumeroLettreType);
   TypeMotifAbsenceEleve m;
   B()->XiMotifAbsenceEleve()->ValeursParDefaut(m);
   m.Code = u"MAL";
