@@ -13,10 +13,13 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
+#include "school/interfaces/people/ServiceSco_Professeur.h"
+#include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 
 namespace tessaron {
@@ -47,6 +50,22 @@ void ModifierLoginCASEleve(TBaseXiSco* B, uint32_t AIndividu, const TypeLoginChi
 bool ElevesServis(TBaseXiSco* B) {
   return ServiceRecense<IServiceEleve>(B) != nullptr;
 }
+void ModifierLoginCASProfesseur(TBaseXiSco* B, uint32_t AIndividu, const TypeLoginChiffre& ALogin) {
+  ServiceRecense<IServiceProfesseur>(B)->ModifierLoginCAS(AIndividu, ALogin);
+}
+bool ProfesseursServis(TBaseXiSco* B) {
+  return ServiceRecense<IServiceProfesseur>(B) != nullptr;
+}
+// The responsibles' setter answers its refusal as a result.
+void ModifierLoginCASResponsable(TBaseXiSco* B, uint32_t AIndividu,
+                                 const TypeLoginChiffre& ALogin) {
+  if (IPtr<IResultat> r =
+          ServiceRecense<IServiceResponsable>(B)->ModifierLoginCAS(AIndividu, ALogin))
+    throw EResultat(r);
+}
+bool ResponsablesServis(TBaseXiSco* B) {
+  return ServiceRecense<IServiceResponsable>(B) != nullptr;
+}
 
 // One kind of person: its container and element, its logins' queries and
 // the setter of its service (nil while the kind's service does not offer
@@ -62,13 +81,13 @@ struct TSection {
 const std::array<TSection, 6> KSections = {{
     {"Enseignants", "Enseignant",
      [](TBaseXiSco* b) -> TRequetesAuthentifiant* { return b->RequetesAuthentifiantProfesseur(); },
-     nullptr, nullptr},
+     &ModifierLoginCASProfesseur, &ProfesseursServis},
     {"Eleves", "Eleve",
      [](TBaseXiSco* b) -> TRequetesAuthentifiant* { return b->RequetesAuthentifiantEleve(); },
      &ModifierLoginCASEleve, &ElevesServis},
     {"Responsables", "Responsable",
      [](TBaseXiSco* b) -> TRequetesAuthentifiant* { return b->RequetesAuthentifiantResponsable(); },
-     nullptr, nullptr},
+     &ModifierLoginCASResponsable, &ResponsablesServis},
     {"MaitresStage", "MaitreStage",
      [](TBaseXiSco* b) -> TRequetesAuthentifiant* {
        return b->RequetesAuthentifiantMaitreDeStage();

@@ -12,8 +12,11 @@
 #include "foundation/systeme/MagasinCles.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_GestionExportDonneesVersENT.h"
+#include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/life/ReponseENT.h"
 #include "school/life/tests/EntreprisesEssai.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Responsable.h"
 
 namespace tessaron {
 namespace test_reponse_ent {
@@ -165,6 +168,38 @@ TEST_F(ReponseENT, GenresNonServis) {
   ASSERT_EQ(L.size(), 3u);
   EXPECT_NE(L[0].find(u"service non disponible"), UString::npos);
   EXPECT_EQ(L[1].find(u"service non disponible"), UString::npos);
+}
+
+// The parents' section goes through the responsibles' service: a login
+// another parent holds as his single-sign-on one is refused, the others
+// applied.
+TEST_F(ReponseENT, ResponsablesParLeurService) {
+  IPtr<IServiceResponsable> s = E->Service<IServiceResponsable>();
+  TypeCivilite c;
+  E->Base->XiCivilite()->ValeursParDefaut(c);
+  c.Nom = u"Mme";
+  const uint32_t LCivilite = E->Refs.Creer(E->Base->XiCivilite(), c);
+  uint32_t LDupont = 0, LRoux = 0;
+  s->Creer(u"Dupont", u"Anne", u"", LCivilite, LDupont);
+  s->Creer(u"Roux", u"Paul", u"", LCivilite, LRoux);
+  EXPECT_EQ(s->ModifierLogin(LDupont, Login(u"adupont")), nullptr);
+  EXPECT_EQ(s->ModifierLogin(LRoux, Login(u"proux")), nullptr);
+  EXPECT_EQ(s->ModifierLoginCAS(LRoux, Login(u"cas.pris")), nullptr);
+  const TBilanReponseENT r = Appliquer(
+      Reponse("<rie:Responsables><rie:Responsable IdMalvero=\"adupont\" IdCas=\"cas.pris\"/>"
+              "<rie:Responsable IdMalvero=\"adupont\" IdCas=\"cas.a\"/>"
+              "<rie:Responsable IdMalvero=\"proux\" IdCas=\"cas.p\"/>"
+              "</rie:Responsables>"));
+  const TBilanSectionENT& LSection = r.Sections.at(2);
+  EXPECT_FALSE(LSection.NonServie);
+  EXPECT_EQ(LSection.Appliques, 2);
+  EXPECT_EQ(LSection.Refuses, 1);
+  const auto LCas = [&](uint32_t n) {
+    return E->Authentifiant(E->Base->XiResponsable()->Article(n).NumeroAuthentifiantCAS)
+        .Login.GetEnClair();
+  };
+  EXPECT_EQ(LCas(LDupont), u"cas.a");
+  EXPECT_EQ(LCas(LRoux), u"cas.p");
 }
 
 // Over the real dispatch, with the namespace in the key store: a modifying

@@ -1,6 +1,6 @@
 // The teacher's logins and connection: the logins and passwords given,
 // computed or drawn, the whole login records, single sign-on against the
-// workspace, the initial logins by kind, the grading-client batches, a
+// workspace and its reply, the initial logins by kind, the grading-client batches, a
 // teacher's own password, the failed-attempt counters over the days, the
 // last connection in the web settings, and the logins' service giving a
 // teacher a fresh login when it deletes his.
@@ -18,6 +18,7 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/life/ReponseENT.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/people/tests/ProfesseurEssai.h"
@@ -95,6 +96,26 @@ TEST_F(AuthentifiantsProfesseur, LeCASSansPuisAvecEtLeENTQuiLeRemplace) {
   EXPECT_FALSE(E.Base->XiAuthentifiant()->ArticleExiste(LCAS));
   EXPECT_EQ(E.Prof(n).NumeroAuthentifiantENT, LENT);
   EXPECT_EQ(E.LoginDe(LENT), u"ENTPROF000000001");
+}
+
+// The workspace's reply names the teacher by his login here and gives his
+// single-sign-on login, set through the teachers' service.
+TEST_F(AuthentifiantsProfesseur, LaReponseDeLEspaceNumeriqueDonneLeCAS) {
+  const uint32_t n = E.Creer(u"Martin");
+  S()->ModifierLoginInternet(n, Login(u"pmartin"));
+  const std::string LReponse =
+      "<r:Reponse xmlns:r=\"urn:essai:ent\"><r:Enseignants>"
+      "<r:Enseignant IdMalvero=\"pmartin\" IdCas=\"cas.martin\"/>"
+      "<r:Enseignant IdMalvero=\"inconnu\" IdCas=\"cas.x\"/>"
+      "</r:Enseignants></r:Reponse>";
+  const std::vector<uint8_t> o(LReponse.begin(), LReponse.end());
+  const TBilanReponseENT r = AppliquerReponseENT(&*E.Base, o, u"urn:essai:ent");
+  ASSERT_EQ(r.Refus, u"");
+  EXPECT_FALSE(r.Sections.at(0).NonServie);
+  EXPECT_EQ(r.Sections.at(0).Appliques, 1);
+  EXPECT_EQ(r.Sections.at(0).Ignores, 1);
+  ASSERT_NE(E.Prof(n).NumeroAuthentifiantCAS, 0u);
+  EXPECT_EQ(E.LoginDe(E.Prof(n).NumeroAuthentifiantCAS), u"cas.martin");
 }
 
 TEST_F(AuthentifiantsProfesseur, LoginInitialDeChaqueGenre) {
