@@ -15,12 +15,15 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/EnvoisIndividu.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Entreprise.h"
 #include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
 #include "school/interfaces/life/ServiceSco_OffreDeStage.h"
 #include "school/interfaces/life/ServiceSco_RelationEntrepriseMetier.h"
 #include "school/interfaces/life/ServiceSco_SiegeSocial.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/life/CoordonneesDeTitulaire.h"
 #include "school/model/life/TableSco_CompagnieAssurance.h"
@@ -29,6 +32,7 @@
 #include "school/model/life/TableSco_OffreDeStage.h"
 #include "school/model/life/TableSco_RelationEntrepriseMetier.h"
 #include "school/model/life/TableSco_SiegeSocial.h"
+#include "school/model/life/TableSco_Stage.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/structure/TableSco_Pays.h"
@@ -41,10 +45,6 @@ namespace service_entreprise {
 
 TXiClientServeur_* Entreprises(TBaseXiSco* b) {
   return b->XiEntreprise();
-}
-
-void LeverSiErreur(const IPtr<IResultat>& r) {
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
 }
 
 // --- Contact details.
@@ -121,13 +121,17 @@ void SiegeSurModele(IServiceSiegeSocial& s, uint32_t n, const TAppelDeclare& a) 
 
 // --- Deletion.
 
-// Offers, masters and trade links go first, through their services.
+// Offers, internships, masters and trade links go first, through their
+// services; the letters and SMS about the company lose its number.
 void AvantSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const std::vector<uint32_t> LOffres = B->XiOffreDeStage()->ListerParEntreprise(a.Numero);
   if (!LOffres.empty())
     LeverSiErreur(
         ServiceRequis<IServiceOffreDeStage>(B)->SupprimerTableau(LOffres, OOT_AnnulerSiErreur));
+  const std::vector<uint32_t> LStages = B->XiStage()->ListerParEntreprise(a.Numero);
+  if (!LStages.empty())
+    LeverSiErreur(ServiceRequis<IServiceStage>(B)->SupprimerTableau(LStages, OOT_AnnulerSiErreur));
   const std::vector<uint32_t> LMaitres = B->XiMaitreDeStage()->ListerParEntreprise(a.Numero);
   if (!LMaitres.empty())
     LeverSiErreur(
@@ -137,6 +141,7 @@ void AvantSuppression(TAppelDeclare& a) {
   if (!LMetiers.empty())
     LeverSiErreur(ServiceRequis<IServiceRelationEntrepriseMetier>(B)->SupprimerTableau(
         LMetiers, OOT_AnnulerSiErreur));
+  OterIndividuDesEnvois(B, GI_ResponsableEntreprise, a.Numero);
 }
 
 // After the company, whose reference would refuse it: its contact details.

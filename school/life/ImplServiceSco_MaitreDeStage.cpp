@@ -14,18 +14,27 @@
 // checked at dispatch: logins and passwords are for administrators. Main
 // thread only.
 #include <cstdint>
+#include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/EnvoisIndividu.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
+#include "school/interfaces/life/ServiceSco_RelationStageMaitreDeStage.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
+#include "school/interfaces/people/ServiceSco_StatsUtilisateurInternet.h"
 #include "school/life/CoordonneesDeTitulaire.h"
 #include "school/model/life/TableSco_Entreprise.h"
 #include "school/model/life/TableSco_MaitreDeStage.h"
+#include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
+#include "school/model/life/TablesScoInternet.h"
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_StatsUtilisateurInternet.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 #include "service/base/ResultatBase.h"
@@ -286,7 +295,28 @@ void ModifierMotDePasseAleatoire(TAppelDeclare& a) {
   ServiceRequis<IServiceMaitreDeStage>(a.Base)->ModifierMotDePasse(a.Numero, p, false);
 }
 
-// --- Deletion: after the master, its contact details and logins.
+// --- Deletion: before the master, its web statistics, internship links,
+// sent letters and SMS, and news publics; after it, its contact details
+// and logins.
+
+void AvantSuppression(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  const uint32_t N = a.Numero;
+  for (uint32_t n : B->XiStatsUtilisateurInternet()->ListerStatsUtilisateur(Espace_Entreprise, N))
+    ServiceRequis<IServiceStatsUtilisateurInternet>(B)->Supprimer(n);
+  const std::vector<uint32_t> LStages =
+      B->XiRelationStageMaitreDeStage()->ListerParMaitreDeStage(N);
+  if (!LStages.empty())
+    LeverSiErreur(ServiceRequis<IServiceRelationStageMaitreDeStage>(B)->SupprimerTableau(
+        LStages, OOT_AnnulerSiErreur));
+  OterIndividuDesEnvois(B, GI_MaitreDeStage, N);
+  const std::vector<uint32_t> LPublics =
+      B->XiInternetRelationActualitePublic()->ListerActualitesDuPublic(
+          N, InternetPublic_MaitreDeStage);
+  if (!LPublics.empty())
+    LeverSiErreur(ServiceRequis<IServiceInternetRelationActualitePublic>(B)->SupprimerTableau(
+        LPublics, OOT_AnnulerSiErreur));
+}
 
 void ApresSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
@@ -423,10 +453,14 @@ const TDeclarationService& DeclarationServiceMaitreDeStage() {
             .Genre = Modification,
             .Champ = u"NumeroFonctionEntreprise"},
            Remplace(u"ModifierLoginENTTableau", &ModifierLoginENTAleatoire, true, true),
-           {.Methode = u"Supprimer", .Genre = Suppression, .Apres = &ApresSuppression},
+           {.Methode = u"Supprimer",
+            .Genre = Suppression,
+            .Avant = &AvantSuppression,
+            .Apres = &ApresSuppression},
            {.Methode = u"SupprimerTableau",
             .Genre = Suppression,
             .Tableau = true,
+            .Avant = &AvantSuppression,
             .Apres = &ApresSuppression}},
       .Liens = {{u"CreerAvecInfosCompletAuthDefaut", u"ANumeroCivilite", Civilites},
                 {u"CreerAvecInfosCompletAuthDefaut", u"ANumeroFonctionEntreprise", Fonctions},

@@ -10,12 +10,11 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/EnvoisIndividu.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_DisponibiliteRencontre.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
-#include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
 #include "school/interfaces/life/ServiceSco_RencontreDirect.h"
-#include "school/interfaces/life/ServiceSco_SMSEnvoye.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
@@ -24,9 +23,7 @@
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_Publication.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
-#include "school/model/life/TableSco_LettreEnvoyee.h"
 #include "school/model/life/TableSco_RelationRencontreResponsable.h"
-#include "school/model/life/TableSco_SMSEnvoye.h"
 #include "school/model/life/TablesScoInternet.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Coordonnees.h"
@@ -106,25 +103,6 @@ void SupprimerMarquesEtPublications(TBaseXiSco* B, uint32_t R) {
   if (!p.empty()) ServiceRequis<IServicePublication>(B)->SupprimerTableau(p, OOT_AnnulerSiErreur);
 }
 
-// Step 9: the letters and SMS sent about or to the responsible keep their
-// texts and names and lose its number.
-void OterDesEnvois(TBaseXiSco* B, uint32_t R) {
-  const bool LLettres =
-      !Selon(B->XiLettreEnvoyee(), [R](const TypeLettreEnvoyee& x) {
-         return (x.GenreCible == GI_Responsable && x.NumeroCible == R) ||
-                (x.GenreDestinataire == GI_Responsable && x.NumeroDestinataire == R);
-       }).empty();
-  if (LLettres)
-    ServiceRequis<IServiceLettreEnvoyee>(B)->GererSuppressionCibleOuDestinataire(GI_Responsable, R);
-  const bool LSMS =
-      !Selon(B->XiSMSEnvoye(), [R](const TypeSMSEnvoye& x) {
-         return (x._GenreCible == int32_t(GI_Responsable) && x.NumeroCible == R) ||
-                (x._GenreDestinataire == int32_t(GI_Responsable) && x.NumeroDestinataire == R);
-       }).empty();
-  if (LSMS)
-    ServiceRequis<IServiceSMSEnvoye>(B)->GererSuppressionCibleOuDestinataire(GI_Responsable, R);
-}
-
 // Step 11.
 void SupprimerCoordonnees(TBaseXiSco* B, const TypeResponsable& r) {
   if (r.NumeroCoordonnees != 0 && B->XiCoordonnees()->ArticleExiste(r.NumeroCoordonnees))
@@ -152,7 +130,7 @@ void AvantSupprimerResponsable(TAppelDeclare& a) {
   SupprimerDisponibilitesRencontre(B, R);
   DetacherDesRencontres(B, R);
   SupprimerMarquesEtPublications(B, R);
-  OterDesEnvois(B, R);
+  OterIndividuDesEnvois(B, GI_Responsable, R);
 }
 
 void ApresSupprimerResponsable(TAppelDeclare& a) {

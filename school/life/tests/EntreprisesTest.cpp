@@ -3,13 +3,17 @@
 // a trade's, a domain's and a company's deletion.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "database/XiCS.h"
 #include "school/interfaces/life/ServiceSco_DomaineProfessionnel.h"
 #include "school/interfaces/life/ServiceSco_FonctionEntreprise.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/life/tests/EntreprisesEssai.h"
+#include "school/model/life/TableSco_LettreEnvoyee.h"
 #include "school/model/life/TableSco_SiegeSocial.h"
+#include "school/model/life/TableSco_Stage.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 
 namespace tessaron {
@@ -96,9 +100,20 @@ TEST_F(Entreprises, SuppressionEnCascade) {
   E.Maitres()->ModifierTelFixe(E.Martin, u"0298222222");
   const TypeMaitreDeStage LMartin = E.Maitre(E.Martin);
   const uint32_t LCoord = E.Entreprise(E.Garage).NumeroCoordonnees;
+  E.CreerStage(E.Offre);
+  // A letter sent to the company keeps its text and the name it was sent to.
+  TypeLettreEnvoyee l;
+  E.Base->XiLettreEnvoyee()->ValeursParDefaut(l);
+  l.GenreDestinataire = GI_ResponsableEntreprise;
+  l.NumeroDestinataire = E.Garage;
+  l.NomDestinataire = u"Garage du Port";
+  const uint32_t LLettre = E.Base->XiLettreEnvoyee()->CreerArticle(l);
 
   S()->Supprimer(E.Garage);
   EXPECT_FALSE(E.Base->XiEntreprise()->ArticleExiste(E.Garage));
+  EXPECT_EQ(E.Base->XiStage()->NbArticles(), 0);
+  EXPECT_EQ(E.Base->XiLettreEnvoyee()->Article(LLettre).NumeroDestinataire, 0u);
+  EXPECT_EQ(E.Base->XiLettreEnvoyee()->Article(LLettre).NomDestinataire, u"Garage du Port");
   EXPECT_EQ(E.Base->XiOffreDeStage()->NbArticles(), 0);
   EXPECT_EQ(E.Base->XiMaitreDeStage()->NbArticles(), 0);
   EXPECT_EQ(E.Base->XiRelationEntrepriseMetier()->NbArticles(), 0);
@@ -109,10 +124,24 @@ TEST_F(Entreprises, SuppressionEnCascade) {
   EXPECT_TRUE(E.Base->XiSiegeSocial()->ArticleExiste(LSiege));
 }
 
-// An internship still naming the company: nothing is deleted.
+// An internships' service that refuses every deletion.
+class TStagesRefuses : public TObjetInterfacable, public TNonApplicable_IServiceStage {
+ public:
+  TS_CLASSE(TStagesRefuses, TObjetInterfacable)
+  TS_INTERFACES(IServiceStage)
+  TStagesRefuses(TBaseXiSco*, essai_structure::TJournal*) : TObjetInterfacable(true) {}
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    return Nouveau<TErreur>(u"stage en cours");
+  }
+};
+
+// An internship its service keeps: nothing is deleted.
 TEST_F(Entreprises, SuppressionRefuseeToutRestaure) {
+  essai_structure::SubstituerDouble<IServiceStage, TStagesRefuses>(&E.Proxies, &*E.Base, nullptr);
   E.CreerStage(0);
   EXPECT_ANY_THROW(S()->Supprimer(E.Garage));
+  EXPECT_EQ(E.Base->XiStage()->NbArticles(), 1);
   EXPECT_TRUE(E.Base->XiEntreprise()->ArticleExiste(E.Garage));
   EXPECT_EQ(E.Base->XiMaitreDeStage()->NbArticles(), 2);
   EXPECT_EQ(E.Base->XiOffreDeStage()->NbArticles(), 1);

@@ -2,7 +2,7 @@
 // single-sign-on login made once and dropped by a workspace login, a login
 // another master holds refused, the whole-record changes that keep the
 // stored workspace login, the mobile's two parts, the rights of remote
-// callers.
+// callers, and what goes with a deleted master.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +10,10 @@
 #include "foundation/serialisation/Resultat.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/life/tests/EntreprisesEssai.h"
+#include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
+#include "school/model/life/TableSco_SMSEnvoye.h"
+#include "school/model/life/TablesScoInternet.h"
+#include "school/model/people/TableSco_StatsUtilisateurInternet.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -36,6 +40,54 @@ class MaitresDeStage : public ::testing::Test {
     return E.Authentifiant(AAuthentifiant).Login.GetEnClair();
   }
 };
+
+// Its web statistics, internship links and news publics go with the
+// master; an SMS sent to him keeps its text and loses his number; the
+// other master keeps his.
+TEST_F(MaitresDeStage, LaSuppressionEmporteSesTraces) {
+  TBaseXiSco* B = &*E.Base;
+  const auto Stats = [&](uint32_t m) {
+    TypeStatsUtilisateurInternet t;
+    B->XiStatsUtilisateurInternet()->ValeursParDefaut(t);
+    t.Espace = Espace_Entreprise;
+    t.NumeroUtilisateur = m;
+    return B->XiStatsUtilisateurInternet()->CreerArticle(t);
+  };
+  const uint32_t LStage = E.CreerStage(0);
+  const auto Lien = [&](uint32_t m) {
+    TypeRelationStageMaitreDeStage r;
+    B->XiRelationStageMaitreDeStage()->ValeursParDefaut(r);
+    r.NumeroStage = LStage;
+    r.NumeroMaitreDeStage = m;
+    return B->XiRelationStageMaitreDeStage()->CreerArticle(r);
+  };
+  const auto Public = [&](uint32_t m) {
+    TypeInternetRelationActualitePublic p;
+    B->XiInternetRelationActualitePublic()->ValeursParDefaut(p);
+    p.GenrePublic = InternetPublic_MaitreDeStage;
+    p.NumeroPublic = m;
+    return E.Refs.Creer(B->XiInternetRelationActualitePublic(), p);
+  };
+  TypeSMSEnvoye m;
+  B->XiSMSEnvoye()->ValeursParDefaut(m);
+  m._GenreDestinataire = int32_t(GI_MaitreDeStage);
+  m.NumeroDestinataire = E.Martin;
+  m.MvSMID = u"sms-1";
+  const uint32_t LSMS = B->XiSMSEnvoye()->CreerArticle(m);
+  const uint32_t LStatsMartin = Stats(E.Martin), LStatsDurand = Stats(E.Durand);
+  const uint32_t LLienMartin = Lien(E.Martin), LLienDurand = Lien(E.Durand);
+  const uint32_t LPublicMartin = Public(E.Martin), LPublicDurand = Public(E.Durand);
+
+  S()->Supprimer(E.Martin);
+  EXPECT_FALSE(B->XiMaitreDeStage()->ArticleExiste(E.Martin));
+  EXPECT_FALSE(B->XiStatsUtilisateurInternet()->ArticleExiste(LStatsMartin));
+  EXPECT_FALSE(B->XiRelationStageMaitreDeStage()->ArticleExiste(LLienMartin));
+  EXPECT_FALSE(B->XiInternetRelationActualitePublic()->ArticleExiste(LPublicMartin));
+  EXPECT_EQ(B->XiSMSEnvoye()->Article(LSMS).NumeroDestinataire, 0u);
+  EXPECT_TRUE(B->XiStatsUtilisateurInternet()->ArticleExiste(LStatsDurand));
+  EXPECT_TRUE(B->XiRelationStageMaitreDeStage()->ArticleExiste(LLienDurand));
+  EXPECT_TRUE(B->XiInternetRelationActualitePublic()->ArticleExiste(LPublicDurand));
+}
 
 TEST_F(MaitresDeStage, CreationDeuxLoginsSansCAS) {
   const TypeMaitreDeStage& m = E.Maitre(E.Martin);
