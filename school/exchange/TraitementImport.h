@@ -168,9 +168,10 @@ class TTraitementImportStsSiecleBaseXiSco {
   // taken, the step fails (the cause names the individual number) and no
   // teacher is created.
   void TransfererProfesseurs();
-  // New MEF created, existing ones (same codes) given the staging
-  // matricule. The subject-MEF relations of a new MEF wait for the
-  // relation service's creation (see MinutesDeDureeServiceGEP).
+  // New MEF created with a subject relation per staging one whose subject
+  // is linked (its minimum and maximum from MinutesDeDureeServiceGEP, its
+  // election mode, its forecast structures); existing ones (same codes)
+  // only given the staging matricule.
   void TransfererMEFS(const std::vector<uint32_t>& AMefsAIgnorer);
   void TransfererRelationsDivisionMEF();
   // The staging divisions of AFiltreDivision (empty: all the
@@ -185,6 +186,11 @@ class TTraitementImportStsSiecleBaseXiSco {
   // AServicesEnCoEns (may be nil) for a co-taught one, each linked to its
   // services. Failures pass unchanged.
   void GenererLesCours(const std::vector<std::vector<uint32_t>>* AServicesEnCoEns);
+  // A grading service per staging service of the establishment whose
+  // subject, teacher (not the undesignated one) and class or group are all
+  // linked, unless one of that key exists; its volume the grid's duration
+  // of its places.
+  void TraiterServicesNotation();
   // For each staging division of the mapping whose class has no main
   // teacher yet, the teachers linked to its staging teachers. Failures
   // pass unchanged.
@@ -219,6 +225,7 @@ class TTraitementImportStsSiecleBaseXiSco {
   uint32_t CreerProfesseurGEP(uint32_t AProfesseurGEP, bool& ANouveau, bool& AFusion,
                               bool& APartage);
   void CreerRelationsProfMatiere(uint32_t AProfesseur, uint32_t AProfesseurGEP);
+  void CreerRelationsMatiereMEF(uint32_t AMEF, uint32_t AMEFGEP);
   bool EstSynchronisation() const;
   // What a course made from a staging service is given.
   struct TServicePrepare {

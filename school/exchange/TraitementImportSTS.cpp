@@ -12,6 +12,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "school/exchange/TraitementImport.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
@@ -27,10 +28,12 @@
 #include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
 #include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 #include "school/interfaces/structure/ServiceSco_RelationCoursServiceGEP.h"
+#include "school/interfaces/structure/ServiceSco_RelationMatiereMEF.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/model/grading/TableSco_Service.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/people/TableSco_RelationProfMatiere.h"
@@ -54,6 +57,8 @@
 #include "school/model/structure/TableSco_RelationClasseMEF.h"
 #include "school/model/structure/TableSco_RelationDivisionMEFGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
+#include "school/model/structure/TableSco_RelationMatiereMEF.h"
+#include "school/model/structure/TableSco_RelationMatiereMEFGEP.h"
 #include "school/model/structure/TableSco_RelationMatiereMatiereGEP.h"
 #include "school/model/structure/TableSco_RelationProfesseurGEPDisciplineGEP.h"
 #include "school/model/structure/TableSco_RelationProfesseurProfesseurGEP.h"
@@ -78,6 +83,9 @@ TS_RESOURCESTRING(RS_ImportStsEtapeMEFClasses, u"MEF des classes");
 TS_RESOURCESTRING(RS_ImportStsErreurProfesseurs, u"Erreur au transfert des professeurs");
 TS_RESOURCESTRING(RS_ImportStsErreurMEF, u"Erreur au transfert des MEF");
 TS_RESOURCESTRING(RS_ImportStsErreurMEFDivisions, u"Erreur au transfert des MEF des divisions");
+TS_RESOURCESTRING(RS_ImportStsEtapeServicesNotation, u"Services de notation");
+TS_RESOURCESTRING(RS_ImportStsErreurServicesNotation,
+                  u"Erreur au transfert des services de notation");
 TS_RESOURCESTRING(RS_ImportStsHomonymesEpuises,
                   u"Aucun nom libre pour l'homonyme de l'individu %s après 11 suffixes");
 
@@ -381,10 +389,35 @@ void TTraitementImportStsSiecleBaseXiSco::TransfererMEFS(
         uint32_t LCree = 0;
         s->CreerSurModele(r, LCree);
         Cree(M, LCree);
+        CreerRelationsMatiereMEF(LCree, g);
       }
       AvancerProgression();
     }
   });
+}
+
+// A new MEF's subjects: one relation per staging subject-MEF relation of
+// its staging MEF whose subject is linked, with the staging durations and
+// election mode.
+void TTraitementImportStsSiecleBaseXiSco::CreerRelationsMatiereMEF(uint32_t AMEF,
+                                                                   uint32_t AMEFGEP) {
+  TXiRelationMatiereMEFGEP* RG = FBaseXiSco->XiRelationMatiereMEFGEP();
+  TXiRelationMatiereMEF* R = FBaseXiSco->XiRelationMatiereMEF();
+  IPtr<IServiceRelationMatiereMEF> s = ServiceRequis<IServiceRelationMatiereMEF>(FBaseXiSco);
+  const TypeDuree LPlace = FBaseXiSco->ParametresGrille()->GetDureePlace();
+  for (uint32_t rel : RG->ListerParMEFGEP(AMEFGEP)) {
+    const TypeRelationMatiereMEFGEP g = RG->Article(rel);
+    const uint32_t LMatiere = MatiereDeMatiereGEP(g.NumeroMatiereGEP);
+    if (LMatiere == 0 || !FBaseXiSco->XiMatiere()->ArticleExiste(LMatiere)) continue;
+    uint32_t LCree = 0;
+    s->Creer(0, LMatiere, AMEF, true, FNumeroEtablissementBase, LCree);
+    TypeRelationMatiereMEF r = R->Article(LCree);
+    r.DureeMinimum = r.DureeMaximum =
+        TypeDuree::DepuisUnitesEntieres(1440, MinutesDeDureeServiceGEP(LPlace, g.DureeService));
+    r.ModaliteDElection = g.ModaliteDElection;
+    s->ModifierSurModele(LCree, r);
+    s->CreerStructurePRVEtServicesPrevisionnels(LCree);
+  }
 }
 
 void TTraitementImportStsSiecleBaseXiSco::TransfererRelationsDivisionMEF() {
@@ -582,6 +615,46 @@ void TTraitementImportStsSiecleBaseXiSco::GenererLesCours(
     AvancerProgression();
   }
   ServiceRequis<IServiceRelationClasseMatiere>(FBaseXiSco)->NormaliserPoids();
+}
+
+void TTraitementImportStsSiecleBaseXiSco::TraiterServicesNotation() {
+  EnveloppeEtapeSts(RS_ImportStsErreurServicesNotation, [&] {
+    TXiServiceGEP* SG = FBaseXiSco->XiServiceGEP();
+    TXiService* S = FBaseXiSco->XiService();
+    const uint32_t LNonDesigne = FBaseXiSco->XiProfesseur()->NumeroProfesseurNonDesigne();
+    IPtr<IServiceService> ss = ServiceRequis<IServiceService>(FBaseXiSco);
+    const TCardinalDynArray L = SG->ListerParEtablissementBase(FNumeroEtablissementBase);
+    DebuterEtape(RS_ImportStsEtapeServicesNotation, static_cast<uint32_t>(L.size()));
+    for (uint32_t n : L) {
+      AvancerProgression();
+      const TypeServiceGEP g = SG->Article(n);
+      TypeService r;
+      S->ValeursParDefaut(r);
+      r.NumeroMatiere = MatiereDeMatiereGEP(g.NumeroMatiere);
+      if (g.EstGroupeGEP()) {
+        for (uint32_t x : FBaseXiSco->XiGroupe()->ListerGroupesDeGroupeGEP(g.NumeroGroupe)) {
+          r.NumeroGroupe = x;
+          break;
+        }
+      } else {
+        r.NumeroClasse = ClasseDeDivisionGEP(g.NumeroGroupe);
+      }
+      r.NumeroProfesseur =
+          FBaseXiSco->XiRelationProfesseurProfesseurGEP()->GetProfesseurDeProfesseurGEP(
+              g.NumeroProfesseur);
+      r.VolumeHoraire = FBaseXiSco->ParametresGrille()->DureeDePlaces(
+          static_cast<double>(g.DureeCoursPlaces / 2));
+      if (r.NumeroMatiere == 0 || r.NumeroProfesseur == 0 || r.NumeroProfesseur == LNonDesigne ||
+          (r.NumeroClasse == 0 && r.NumeroGroupe == 0))
+        continue;
+      if (S->ChercherService(r.GenreService, r.NumeroMatiere, r.NumeroClasse, r.NumeroGroupe,
+                             r.NumeroProfesseur) != 0)
+        continue;
+      uint32_t LCree = 0;
+      ss->Creer(r, {}, LCree);
+      Cree(S, LCree);
+    }
+  });
 }
 
 }  // namespace tessaron

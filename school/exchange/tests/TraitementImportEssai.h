@@ -17,6 +17,7 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/exchange/TraitementImport.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_RencontreDirect.h"
@@ -41,11 +42,13 @@
 #include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
 #include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 #include "school/interfaces/structure/ServiceSco_RelationCoursServiceGEP.h"
+#include "school/interfaces/structure/ServiceSco_RelationMatiereMEF.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Civilite.h"
@@ -69,6 +72,7 @@
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_ProfesseurGEP.h"
 #include "school/model/structure/TableSco_RelationClasseMEF.h"
+#include "school/model/structure/TableSco_RelationMatiereMEF.h"
 #include "school/model/structure/TableSco_RelationMatiereMatiereGEP.h"
 #include "school/model/structure/TableSco_RelationProfesseurProfesseurGEP.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -514,6 +518,53 @@ class TCoursImportEssai : public TDoubleImport, public TNonApplicable_IServiceCo
   }
 };
 
+class TRelationsMatiereMEFImportEssai : public TDoubleImport,
+                                        public TNonApplicable_IServiceRelationMatiereMEF {
+ public:
+  TS_CLASSE(TRelationsMatiereMEFImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceRelationMatiereMEF)
+  using TDoubleImport::TDoubleImport;
+  void Creer(uint32_t AMere, uint32_t m, uint32_t AMEF, bool AGEP, uint32_t AEtablissement,
+             uint32_t& ANumeroCree) override {
+    J->Noter("MatiereMEF.Creer " + N(AMere) + " " + N(m) + " " + N(AMEF) + " " + N(AGEP) + " " +
+             N(AEtablissement));
+    TypeRelationMatiereMEF r;
+    B->XiRelationMatiereMEF()->ValeursParDefaut(r);
+    r.NumeroRelationMere = AMere;
+    r.NumeroMatiere = m;
+    r.NumeroMEF = AMEF;
+    r.DepuisGEP = AGEP;
+    ANumeroCree = Refs->Creer(B->XiRelationMatiereMEF(), r);
+  }
+  // Noted with the minutes of both durations and the election mode.
+  void ModifierSurModele(uint32_t n, TypeRelationMatiereMEF& r) override {
+    J->Noter("MatiereMEF.ModifierSurModele " + N(n) + " " +
+             std::to_string(TypeDuree::EnUnitesArrondies(r.DureeMinimum, 1440)) + " " +
+             std::to_string(TypeDuree::EnUnitesArrondies(r.DureeMaximum, 1440)) + " " +
+             N(uint32_t(r.ModaliteDElection)));
+    B->XiRelationMatiereMEF()->Modifier(n, r);
+  }
+  void CreerStructurePRVEtServicesPrevisionnels(uint32_t n) override {
+    J->Noter("MatiereMEF.CreerStructurePRV " + N(n));
+  }
+};
+
+// Grading services written in the table, noted with their key and volume.
+class TServicesNotationImportEssai : public TDoubleImport, public TNonApplicable_IServiceService {
+ public:
+  TS_CLASSE(TServicesNotationImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceService)
+  using TDoubleImport::TDoubleImport;
+  void Creer(TypeService& r, std::span<const uint32_t> ACoEnseignants,
+             uint32_t& ANumeroCree) override {
+    J->Noter("Service.Creer " + N(r.NumeroMatiere) + " " + N(r.NumeroProfesseur) + " " +
+             N(r.NumeroClasse) + " " + N(r.NumeroGroupe) + " " +
+             std::to_string(TypeDuree::EnUnitesArrondies(r.VolumeHoraire, 1440)) + " " +
+             N(uint32_t(ACoEnseignants.size())));
+    ANumeroCree = Refs->Creer(B->XiService(), r);
+  }
+};
+
 // Pupils written in the table, the record first: a failure asked for then
 // leaves a half-made change for the caller's transaction to undo.
 class TElevesImportEssai : public TDoubleImport, public TNonApplicable_IServiceEleve {
@@ -794,6 +845,8 @@ class TImportEssai {
     Inscrire<IServiceResponsable, TResponsablesImportEssai>();
     Inscrire<IServiceRelationEleveResponsable, TRelationsResponsableImportEssai>();
     Inscrire<IServiceRencontreDirect, TRencontresImportEssai>();
+    Inscrire<IServiceRelationMatiereMEF, TRelationsMatiereMEFImportEssai>();
+    Inscrire<IServiceService, TServicesNotationImportEssai>();
     E1 = Etablissement(Et_Principal);
     E2 = Etablissement(Et_Secondaire);
   }

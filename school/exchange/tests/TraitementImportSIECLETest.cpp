@@ -372,6 +372,55 @@ TEST_F(TransfererSIECLE, LaClasseDeLaDivisionDepuisLeLendemainDeLaDerniereNote) 
   }
 }
 
+// A pupil already in the division's class at some time from the start
+// date on (the day after its mark of 45200) is not assigned again.
+TEST_F(TransfererSIECLE, UnEleveDejaDansLaClasseDepuisLaDateNEstPasReaffecte) {
+  struct TCas {
+    const char* Nom;
+    bool MemeClasse;
+    double Debut, Fin;
+    bool Affecte;
+  };
+  const std::vector<TCas> LCas = {
+      {"finie avant la date", true, 45100, 45150, true},
+      {"sans fin", true, 45100, CDateSansFin, false},
+      {"commencée après la date", true, 45300, 45400, false},
+      {"une autre classe", false, 45100, CDateSansFin, true},
+  };
+  const uint32_t d = f.Division(u"3A", f.E1);
+  const uint32_t k = f.Classe(u"3A", f.E1), kAutre = f.Classe(u"3B", f.E1);
+  ChangerImport(f.Base->XiClasse(), k, [&](TypeClasse& r) { r.NumeroDivisionGEP = d; });
+  TypeDevoir v;
+  f.Base->XiDevoir()->ValeursParDefaut(v);
+  v.DateDevoir = 45200;
+  const uint32_t LDevoir = f.Refs.Creer(f.Base->XiDevoir(), v);
+  int i = 0;
+  for (const TCas& c : LCas) {
+    f.Journal.Appels.clear();
+    const UString x = U(std::to_string(++i));
+    const uint32_t e = Eleve(u"Classe" + x, u"C" + x);
+    const uint32_t g = EleveGEP(u"Classe" + x, u"C" + x);
+    ChangerImport(f.Base->XiEleveGEP(), g, [&](TypeEleveGEP& r) { r.NumeroDivision = d; });
+    TypeNoteDEleve n;
+    n.NumeroEleve = e;
+    n.NumeroDevoir = LDevoir;
+    f.Refs.Creer(f.Base->XiNoteDEleve(), n);
+    TypeRelationRessourceEleve m;
+    m.GenreRessource = TypeGenreRessource::Classe;
+    m.NumeroRessource = c.MemeClasse ? k : kAutre;
+    m.NumeroEleve = e;
+    m.DateDebut = c.Debut;
+    m.DateFin = c.Fin;
+    f.Base->XiRelationRessourceEleve()->CreerArticle(m);
+    Lancer(TOptionsImportSCLImp{});
+    const std::vector<std::string> LAttendu{"RessourcesEleve.AffecterALaClasse " + N(e) + " " +
+                                            N(k) + " 45201"};
+    EXPECT_EQ(f.Journal.De("RessourcesEleve.AffecterALaClasse " + N(e) + " "),
+              c.Affecte ? LAttendu : std::vector<std::string>{})
+        << c.Nom;
+  }
+}
+
 TEST_F(TransfererSIECLE, LesBoursesNeChangentQueSiLEnsembleDiffere) {
   uint32_t b[3];
   for (int i = 0; i < 3; ++i) {

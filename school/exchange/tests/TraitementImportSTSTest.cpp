@@ -13,6 +13,7 @@
 #include "school/model/people/TableSco_RelationProfesseurDiscipline.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_RelationDivisionMEFGEP.h"
+#include "school/model/structure/TableSco_RelationMatiereMEFGEP.h"
 #include "school/model/structure/TableSco_RelationProfesseurGEPDisciplineGEP.h"
 #include "school/model/structure/TableSco_ServiceGEP.h"
 
@@ -536,9 +537,9 @@ TEST(ImportSTSComplet, LesEtapesDansLOrdreLaissentLaBaseAttendueEtTInfosImportEx
   f.Refs.Creer(f.Base->XiRelationDivisionMEFGEP(),
                TypeRelationDivisionMEFGEP{0, LDivisions[0], LMEFGEP});
   TInfosImport i;
-  for (TCustomXi* t :
-       std::initializer_list<TCustomXi*>{f.Base->XiProfesseur(), f.Base->XiMatiere(),
-                                         f.Base->XiClasse(), f.Base->XiGroupe(), f.Base->XiMEF()})
+  for (TCustomXi* t : std::initializer_list<TCustomXi*>{f.Base->XiProfesseur(), f.Base->XiMatiere(),
+                                                        f.Base->XiClasse(), f.Base->XiGroupe(),
+                                                        f.Base->XiMEF(), f.Base->XiService()})
     i.AjouterInfo(u"", t);
   TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, &i, nullptr, nullptr);
   t.TransfererDisciplines();
@@ -550,6 +551,7 @@ TEST(ImportSTSComplet, LesEtapesDansLOrdreLaissentLaBaseAttendueEtTInfosImportEx
   t.TransfererRelationsDivisionMEF();
   t.TransfererGroupes();
   t.GenererLesCours(nullptr);
+  t.TraiterServicesNotation();
   std::map<uint32_t, TypeEnsembleCardinal> LPP;
   LPP[LDivisions[0]].Add(LTeachers[0]);
   t.TransfererProfsPrincipaux(LPP);
@@ -570,9 +572,12 @@ TEST(ImportSTSComplet, LesEtapesDansLOrdreLaissentLaBaseAttendueEtTInfosImportEx
   EXPECT_EQ(i.ArticlesCrees(f.Base->XiClasse()), (std::vector<uint32_t>{c}));
   EXPECT_EQ(i.ArticlesCrees(f.Base->XiGroupe()), g);
   EXPECT_EQ(i.ArticlesCrees(f.Base->XiMEF()), (std::vector<uint32_t>{mef}));
-  for (TCustomXi* x :
-       std::initializer_list<TCustomXi*>{f.Base->XiProfesseur(), f.Base->XiMatiere(),
-                                         f.Base->XiClasse(), f.Base->XiGroupe(), f.Base->XiMEF()})
+  const uint32_t LService = f.Base->XiService()->ChercherService(GS_Matiere, m, c, 0, p);
+  ASSERT_NE(LService, 0u);
+  EXPECT_EQ(i.ArticlesCrees(f.Base->XiService()), (std::vector<uint32_t>{LService}));
+  for (TCustomXi* x : std::initializer_list<TCustomXi*>{f.Base->XiProfesseur(), f.Base->XiMatiere(),
+                                                        f.Base->XiClasse(), f.Base->XiGroupe(),
+                                                        f.Base->XiMEF(), f.Base->XiService()})
     EXPECT_TRUE(i.ArticlesModifies(x).empty());
   EXPECT_EQ(f.Journal.De("Cours.Simple"), (std::vector<std::string>{"Cours.Simple 2 " + N(m) + " " +
                                                                     N(c) + " / " + N(p) + " 0 "}));
@@ -616,6 +621,168 @@ TEST(TransfererDisciplines, SeulesCellesQuUnProfesseurAEstLieesALHomonymeOuCreee
   EXPECT_EQ(f.Base->XiDiscipline()->Article(LCreee).NumeroDisciplineGEP, gCreee);
   EXPECT_EQ(f.Base->XiDiscipline()->Article(LCreee).Libelle, u"Maths");
   EXPECT_EQ(f.Base->XiDiscipline()->ChercherParNom(u"L1500"), 0u);
+}
+
+}  // namespace
+}  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+using namespace essai_import;
+
+void PlaceDe55MinutesImport(TImportEssai& f) {
+  f.Base->ParametresGrille()->SetPlacesParSequence(1);
+  f.Base->ParametresGrille()->SetDureeSequence(TypeDuree::DepuisUnitesEntieres(1440, 55));
+}
+
+TEST(TransfererMEFS, UnNouveauMEFRecoitSesMatieresLieesSeulUnMEFConnuNEnRecoitPas) {
+  TImportEssai f;
+  PlaceDe55MinutesImport(f);
+  const uint32_t mgLiee = f.MatiereGEP(u"MA", u"0613", f.E1);
+  const uint32_t mgSansMatiere = f.MatiereGEP(u"LAT", u"0700", f.E1);
+  const uint32_t m = f.Matiere(u"MA", u"Maths");
+  Ligne(f.Base->XiRelationMatiereMatiereGEP(),
+        TypeRelationMatiereMatiereGEP{0, m, mgLiee, u"MA", u"0613"});
+  TypeMEF x;
+  f.Base->XiMEF()->ValeursParDefaut(x);
+  x.Code = u"100";
+  f.Refs.Creer(f.Base->XiMEF(), x);
+  auto MEFGEP = [&](const UString& ACode) {
+    TypeMEFGEP g;
+    g.Code = ACode;
+    return f.Refs.Creer(f.Base->XiMEFGEP(), g);
+  };
+  const uint32_t gConnu = MEFGEP(u"100"), gNouveau = MEFGEP(u"200");
+  auto RelationGEP = [&](uint32_t AMatiereGEP, uint32_t AMEFGEP, uint32_t ADuree) {
+    TypeRelationMatiereMEFGEP r;
+    r.NumeroMatiereGEP = AMatiereGEP;
+    r.NumeroMEFGEP = AMEFGEP;
+    r.DureeService = ADuree;
+    r.ModaliteDElection = TypeModaliteDElection::Facultative;
+    f.Refs.Creer(f.Base->XiRelationMatiereMEFGEP(), r);
+  };
+  RelationGEP(mgLiee, gNouveau, 3);
+  RelationGEP(mgSansMatiere, gNouveau, 2);
+  RelationGEP(mgLiee, gConnu, 4);
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+  t.TransfererMEFS({});
+  const uint32_t LNouveau = f.Base->XiMEF()->GetNumeroParCodes(u"200", u"");
+  ASSERT_NE(LNouveau, 0u);
+  uint32_t LRelation = 0;
+  for (uint32_t r : *f.Base->XiRelationMatiereMEF()) LRelation = r;
+  ASSERT_NE(LRelation, 0u);
+  EXPECT_EQ(
+      f.Journal.De("MatiereMEF."),
+      (std::vector<std::string>{"MatiereMEF.Creer 0 " + N(m) + " " + N(LNouveau) + " 1 " + N(f.E1),
+                                "MatiereMEF.ModifierSurModele " + N(LRelation) + " 82 82 " +
+                                    N(uint32_t(TypeModaliteDElection::Facultative)),
+                                "MatiereMEF.CreerStructurePRV " + N(LRelation)}));
+}
+
+TEST(TraiterServicesNotation, UnServiceParCleConnueSaufProfesseurNonDesigneOuPartieManquante) {
+  TImportEssai f;
+  PlaceDe55MinutesImport(f);
+  const uint32_t d3A = f.Division(u"3A", f.E1), dSansClasse = f.Division(u"3B", f.E1);
+  const uint32_t c3A = f.Classe(u"3A", f.E1);
+  ChangerImport(f.Base->XiClasse(), c3A, [&](TypeClasse& r) { r.NumeroDivisionGEP = d3A; });
+  auto GroupeGEP = [&](const UString& ANom) {
+    TypeGroupeGEP g;
+    f.Base->XiGroupeGEP()->ValeursParDefaut(g);
+    g.Nom = ANom;
+    g.NumeroEtablissementBase = f.E1;
+    return f.Refs.Creer(f.Base->XiGroupeGEP(), g);
+  };
+  const uint32_t ggLatin = GroupeGEP(u"LATIN"), ggSansGroupe = GroupeGEP(u"GREC");
+  TypeGroupe gr;
+  f.Base->XiGroupe()->ValeursParDefaut(gr);
+  gr.NomKIV = gr.NomMALVERO = u"Latin";
+  gr.NumeroGroupeGEP = ggLatin;
+  const uint32_t gLatin = f.Refs.Creer(f.Base->XiGroupe(), gr);
+  const uint32_t mg = f.MatiereGEP(u"MA", u"0613", f.E1), mgSeule = f.MatiereGEP(u"X", u"1", f.E1);
+  const uint32_t m = f.Matiere(u"MA", u"Maths");
+  Ligne(f.Base->XiRelationMatiereMatiereGEP(),
+        TypeRelationMatiereMatiereGEP{0, m, mg, u"MA", u"0613"});
+  const uint32_t pg = f.ProfesseurGEP(u"I1", u"Roux", u"Ana", f.E1);
+  const uint32_t pgNonDesigne = f.ProfesseurGEP(u"I2", u"Nul", u"Rien", f.E1);
+  const uint32_t pgSansProf = f.ProfesseurGEP(u"I3", u"Vide", u"Rien", f.E1);
+  const uint32_t p = f.Professeur(u"Roux", u"Ana");
+  const uint32_t pNonDesigne = f.Professeur(u"Réservé", u"Luc");
+  f.Base->XiProfesseur()->SetNumeroProfesseurNonDesigne(pNonDesigne);
+  f.RelationProf(p, pg, u"I1");
+  f.RelationProf(pNonDesigne, pgNonDesigne, u"I2");
+  int i = 0;
+  auto Service = [&](uint32_t AProf, uint32_t AMatiere, TypeGenreGroupeServiceGEP AGenre,
+                     uint32_t AGroupe, uint32_t AEtablissement = 0,
+                     TypeModaliteDElection AModalite = TypeModaliteDElection::SansModalite) {
+    TypeServiceGEP s;
+    f.Base->XiServiceGEP()->ValeursParDefaut(s);
+    s.NumeroProfesseur = AProf;
+    s.NumeroMatiere = AMatiere;
+    s.GenreGroupe = AGenre;
+    s.NumeroGroupe = AGroupe;
+    s.DureeCoursPlaces = 5;  // two whole places
+    s.ModaliteDElection = AModalite;
+    s.NumeroEtablissement = AEtablissement == 0 ? f.E1 : AEtablissement;
+    s.Matricule = U(std::to_string(++i));
+    return f.Refs.Creer(f.Base->XiServiceGEP(), s);
+  };
+  Service(pg, mg, EstUneDivisionGEP, d3A);
+  Service(pg, mg, EstUnGroupeGEP, ggLatin);
+  // The same grading key, another staging one.
+  Service(pg, mg, EstUneDivisionGEP, d3A, f.E1, TypeModaliteDElection::Facultative);
+  Service(pgNonDesigne, mg, EstUneDivisionGEP, d3A);
+  Service(pgSansProf, mg, EstUneDivisionGEP, d3A);
+  Service(pg, mgSeule, EstUneDivisionGEP, d3A);
+  Service(pg, mg, EstUneDivisionGEP, dSansClasse);
+  Service(pg, mg, EstUnGroupeGEP, ggSansGroupe);
+  Service(pg, mg, EstUnGroupeGEP, ggLatin, f.E2);  // another establishment's
+  IPtr<TProgressionImportEssai> pr = Nouveau<TProgressionImportEssai>();
+  TInfosImport infos;
+  infos.AjouterInfo(u"Services", f.Base->XiService());
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, &infos, pr, nullptr);
+  t.TraiterServicesNotation();
+  EXPECT_EQ(pr->Texte, u"Traitement des données  : Services de notation");
+  EXPECT_EQ(pr->Max, 8u);
+  EXPECT_EQ(f.Journal.De("Service."),
+            (std::vector<std::string>{
+                "Service.Creer " + N(m) + " " + N(p) + " " + N(c3A) + " 0 110 0",
+                "Service.Creer " + N(m) + " " + N(p) + " 0 " + N(gLatin) + " 110 0"}));
+  std::vector<uint32_t> LCrees;
+  for (uint32_t s : *f.Base->XiService()) LCrees.push_back(s);
+  EXPECT_EQ(infos.ArticlesCrees(f.Base->XiService()), LCrees);
+  // A second run finds every key: nothing more.
+  f.Journal.Appels.clear();
+  t.TraiterServicesNotation();
+  EXPECT_TRUE(f.Journal.De("Service.").empty());
+}
+
+TEST(TraiterServicesNotation, UnRefusDuServiceDevientLErreurDeLEtapeAvecSaCause) {
+  TImportEssai f;
+  const uint32_t d = f.Division(u"3A", f.E1), c = f.Classe(u"3A", f.E1);
+  ChangerImport(f.Base->XiClasse(), c, [&](TypeClasse& r) { r.NumeroDivisionGEP = d; });
+  const uint32_t mg = f.MatiereGEP(u"MA", u"0613", f.E1), m = f.Matiere(u"MA", u"Maths");
+  Ligne(f.Base->XiRelationMatiereMatiereGEP(),
+        TypeRelationMatiereMatiereGEP{0, m, mg, u"MA", u"0613"});
+  const uint32_t pg = f.ProfesseurGEP(u"I1", u"Roux", u"Ana", f.E1);
+  f.RelationProf(f.Professeur(u"Roux", u"Ana"), pg, u"I1");
+  TypeServiceGEP s;
+  f.Base->XiServiceGEP()->ValeursParDefaut(s);
+  s.NumeroProfesseur = pg;
+  s.NumeroMatiere = mg;
+  s.GenreGroupe = EstUneDivisionGEP;
+  s.NumeroGroupe = d;
+  s.NumeroEtablissement = f.E1;
+  f.Refs.Creer(f.Base->XiServiceGEP(), s);
+  f.Journal.Echecs = {"Service.Creer"};
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+  try {
+    t.TraiterServicesNotation();
+    FAIL() << "no error";
+  } catch (const EErreurTraitementTransfertTableXiSco& e) {
+    EXPECT_EQ(e.Message(), u"Erreur au transfert des services de notation");
+    EXPECT_EQ(e.FMessageDebug, u"refusé par le double");
+  }
 }
 
 }  // namespace
