@@ -5,6 +5,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/interfaces/life/ServiceSco_ConvocationVieScolaireEvenement.h"
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
@@ -18,18 +19,13 @@ namespace tessaron {
 
 namespace {
 
-void ErreurEnException(const IPtr<IResultat>& r) {
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
-}
-
 }  // namespace
 
 void SupprimerElementsDossierDeLEvenement(TBaseXiSco* B, TypeGenreElementDossier AGenre,
                                           uint32_t ANumero) {
   const std::vector<uint32_t> L = B->XiElementDossier()->ListerParElement(ANumero, AGenre);
   if (L.empty()) return;
-  ErreurEnException(
-      ServiceRequis<IServiceElementDossier>(B)->SupprimerTableau(L, OOT_AnnulerSiErreur));
+  LeverSiErreur(ServiceRequis<IServiceElementDossier>(B)->SupprimerTableau(L, OOT_AnnulerSiErreur));
 }
 
 void SupprimerElementsEtDossiersVidesDeLEvenement(TBaseXiSco* B, TypeGenreElementDossier AGenre,
@@ -42,8 +38,7 @@ void SupprimerElementsEtDossiersVidesDeLEvenement(TBaseXiSco* B, TypeGenreElemen
     if (const TypeElementDossier* r = t->TrouverArticle(e);
         r && std::find(LDossiers.begin(), LDossiers.end(), r->NumeroDossier) == LDossiers.end())
       LDossiers.push_back(r->NumeroDossier);
-  ErreurEnException(
-      ServiceRequis<IServiceElementDossier>(B)->SupprimerTableau(L, OOT_AnnulerSiErreur));
+  LeverSiErreur(ServiceRequis<IServiceElementDossier>(B)->SupprimerTableau(L, OOT_AnnulerSiErreur));
   for (uint32_t d : LDossiers)
     if (B->XiDossier()->ArticleExiste(d) && t->ListerParDossier(d).empty())
       ServiceRequis<IServiceDossier>(B)->Supprimer(d);
@@ -54,7 +49,7 @@ void SupprimerConvocationsDeLEvenement(TBaseXiSco* B, TypeGenreConvocationVieSco
   const std::vector<uint32_t> L =
       B->XiConvocationVieScolaireEvenement()->ListerParEvenement(ANumero, AGenre);
   if (L.empty()) return;
-  ErreurEnException(
+  LeverSiErreur(
       ServiceRequis<IServiceConvocationVieScolaireEvenement>(B)->SupprimerTableauEvenementVS(
           L, OOT_AnnulerSiErreur));
 }

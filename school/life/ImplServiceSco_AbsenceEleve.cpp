@@ -20,6 +20,7 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
@@ -356,9 +357,8 @@ void AvantSuppression(TAppelDeclare& a) {
   SupprimerElementsDossierDeLEvenement(B, GE_Absence, a.Numero);
   const std::vector<uint32_t> LSuivis = Suivis(B, a.Numero);
   if (!LSuivis.empty()) {
-    IPtr<IResultat> r = ServiceRequis<IServiceSuiviAbsenceRetard>(B)->SupprimerTableau(
-        LSuivis, OOT_AnnulerSiErreur);
-    if (r && r->EstErreur()) throw Exception(r->GetMessage());
+    LeverSiErreur(ServiceRequis<IServiceSuiviAbsenceRetard>(B)->SupprimerTableau(
+        LSuivis, OOT_AnnulerSiErreur));
   }
   MettreAJourPrevisionRepas(B, a.Numero, false);
   SupprimerConvocationsDeLEvenement(B, CVS_Absence, a.Numero);

@@ -12,6 +12,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
@@ -71,9 +72,8 @@ void AvantSuppression(TAppelDeclare& a) {
   const std::vector<uint32_t> L =
       a.Base->XiSuiviAbsenceRetard()->ListerParElement(a.Numero, GAR_AbsenceInternat);
   if (L.empty()) return;
-  IPtr<IResultat> r =
-      ServiceRequis<IServiceSuiviAbsenceRetard>(a.Base)->SupprimerTableau(L, OOT_AnnulerSiErreur);
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  LeverSiErreur(
+      ServiceRequis<IServiceSuiviAbsenceRetard>(a.Base)->SupprimerTableau(L, OOT_AnnulerSiErreur));
 }
 
 class TMethodesAbsenceInternat : public TObjetInterfacable,

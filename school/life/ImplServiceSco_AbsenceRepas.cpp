@@ -13,6 +13,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
@@ -138,9 +139,8 @@ void AvantSuppression(TAppelDeclare& a) {
   const std::vector<uint32_t> LSuivis =
       B->XiSuiviAbsenceRetard()->ListerParElement(a.Numero, GAR_AbsenceRepas);
   if (!LSuivis.empty()) {
-    IPtr<IResultat> r = ServiceRequis<IServiceSuiviAbsenceRetard>(B)->SupprimerTableau(
-        LSuivis, OOT_AnnulerSiErreur);
-    if (r && r->EstErreur()) throw Exception(r->GetMessage());
+    LeverSiErreur(ServiceRequis<IServiceSuiviAbsenceRetard>(B)->SupprimerTableau(
+        LSuivis, OOT_AnnulerSiErreur));
   }
   const TypeAbsenceRepas r = B->XiAbsenceRepas()->Article(a.Numero);
   IPtr<IServiceControleDemiPension> c = ServiceRequis<IServiceControleDemiPension>(B);

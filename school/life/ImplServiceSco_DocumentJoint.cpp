@@ -13,6 +13,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_ContenuDeCours.h"
@@ -88,9 +89,8 @@ void DetacherDesElements(TAppelDeclare& a) {
   const std::vector<uint32_t> L =
       ArticlesDontChampVaut(a.Base->XiRelationDocumentJointTAF(), u"NumeroDocumentJoint", a.Numero);
   if (L.empty()) return;
-  IPtr<IResultat> r = ServiceRequis<IServiceRelationDocumentJointTAF>(a.Base)->SupprimerTableau(
-      L, Parametre<bool>(a, u"ASuppressionElementCDT"), OOT_AnnulerSiErreur);
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  LeverSiErreur(ServiceRequis<IServiceRelationDocumentJointTAF>(a.Base)->SupprimerTableau(
+      L, Parametre<bool>(a, u"ASuppressionElementCDT"), OOT_AnnulerSiErreur));
 }
 
 // Its file, or its file's record alone.

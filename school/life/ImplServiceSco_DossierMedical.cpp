@@ -7,6 +7,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_DossierMedical.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
@@ -27,9 +28,8 @@ void DetacherInfosEtEleves(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const std::vector<uint32_t> L = B->XiRelationDossierInfoMedical()->ListerParDossier(a.Numero);
   if (!L.empty()) {
-    IPtr<IResultat> r = ServiceRequis<IServiceRelationDossierInfoMedical>(B)->SupprimerTableau(
-        L, OOT_AnnulerSiErreur);
-    if (r && r->EstErreur()) throw Exception(r->GetMessage());
+    LeverSiErreur(ServiceRequis<IServiceRelationDossierInfoMedical>(B)->SupprimerTableau(
+        L, OOT_AnnulerSiErreur));
   }
   IPtr<IServiceEleve> s = ServiceRequis<IServiceEleve>(B);
   for (uint32_t e : ArticlesDontChampVaut(B->XiEleve(), u"NumeroDossierMedical", a.Numero))

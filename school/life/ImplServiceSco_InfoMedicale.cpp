@@ -6,6 +6,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_InfoMedicale.h"
 #include "school/interfaces/life/ServiceSco_RelationDossierInfoMedical.h"
@@ -23,9 +24,8 @@ TXiClientServeur_* Infos(TBaseXiSco* b) {
 void RetirerDesDossiers(TAppelDeclare& a) {
   const std::vector<uint32_t> L = a.Base->XiRelationDossierInfoMedical()->ListerParInfo(a.Numero);
   if (L.empty()) return;
-  IPtr<IResultat> r = ServiceRequis<IServiceRelationDossierInfoMedical>(a.Base)->SupprimerTableau(
-      L, OOT_AnnulerSiErreur);
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  LeverSiErreur(ServiceRequis<IServiceRelationDossierInfoMedical>(a.Base)->SupprimerTableau(
+      L, OOT_AnnulerSiErreur));
 }
 
 }  // namespace service_info_medicale

@@ -12,6 +12,7 @@
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_InternetRepas.h"
 #include "school/model/life/TablesScoInternet.h"
@@ -35,9 +36,8 @@ TXiClientServeur_* Menus(TBaseXiSco* b) {
 void RetirerDesMenus(TAppelDeclare& a, const char16_t* AChamp) {
   const std::vector<uint32_t> L = ArticlesDontChampVaut(Menus(a.Base), AChamp, a.Numero);
   if (L.empty()) return;
-  IPtr<IResultat> r = ServiceRequis<IServiceInternetRelationRepasAliment>(a.Base)
-                          ->SupprimerTableauRelationAlimentDuRepas(L, OOT_AnnulerSiErreur);
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  LeverSiErreur(ServiceRequis<IServiceInternetRelationRepasAliment>(a.Base)
+                    ->SupprimerTableauRelationAlimentDuRepas(L, OOT_AnnulerSiErreur));
 }
 
 // Each food put on the meal in turn, under the caller's policy.

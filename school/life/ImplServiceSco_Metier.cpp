@@ -10,6 +10,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_DomaineProfessionnel.h"
 #include "school/interfaces/life/ServiceSco_Entreprise.h"
@@ -29,9 +30,8 @@ namespace service_metier {
 void AvantSuppressionMetier(TAppelDeclare& a) {
   const std::vector<uint32_t> L = a.Base->XiRelationEntrepriseMetier()->ListerParMetier(a.Numero);
   if (L.empty()) return;
-  IPtr<IResultat> r = ServiceRequis<IServiceRelationEntrepriseMetier>(a.Base)->SupprimerTableau(
-      L, OOT_AnnulerSiErreur);
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  LeverSiErreur(ServiceRequis<IServiceRelationEntrepriseMetier>(a.Base)->SupprimerTableau(
+      L, OOT_AnnulerSiErreur));
 }
 
 // Each company of the domain, in index order, loses it.

@@ -12,6 +12,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
@@ -84,9 +85,8 @@ THookDeclare Drapeau(const char16_t* AParametre,
 }
 
 void PropagerRecevable(TBaseXiSco* B, const std::vector<uint32_t>& L, bool v) {
-  IPtr<IResultat> r = ServiceRequis<IServiceAbsenceEleve>(B)->ModifierRecevabiliteTableau(
-      L, v, OOT_AnnulerSiErreur);
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  LeverSiErreur(ServiceRequis<IServiceAbsenceEleve>(B)->ModifierRecevabiliteTableau(
+      L, v, OOT_AnnulerSiErreur));
 }
 void PropagerHorsEtablissement(TBaseXiSco* B, const std::vector<uint32_t>& L, bool v) {
   IPtr<IServiceAbsenceEleve> s = ServiceRequis<IServiceAbsenceEleve>(B);
@@ -114,10 +114,6 @@ void ModifierDispense(TAppelDeclare& a) {
   }
 }
 
-void ControlerResultat(const IPtr<IResultat>& r) {
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
-}
-
 // Its absences take the motive yet to be given (merged where they meet),
 // and so do its boarding and meal absences.
 void AvantSuppression(TAppelDeclare& a) {
@@ -125,15 +121,15 @@ void AvantSuppression(TAppelDeclare& a) {
   const uint32_t i = B->XiMotifAbsenceEleve()->GetNumeroMotifNonEncoreConnu();
   const std::vector<uint32_t> L = AbsencesDuMotif(B, a.Numero);
   if (!L.empty())
-    ControlerResultat(
+    LeverSiErreur(
         ServiceRequis<IServiceAbsenceEleve>(B)->ModifierMotifTableau(L, i, OOT_AnnulerSiErreur));
   const std::vector<uint32_t> LInternat = B->XiAbsenceInternat()->ListerParMotif(a.Numero);
   if (!LInternat.empty())
-    ControlerResultat(ServiceRequis<IServiceAbsenceInternat>(B)->ModifierMotifTableau(
+    LeverSiErreur(ServiceRequis<IServiceAbsenceInternat>(B)->ModifierMotifTableau(
         LInternat, i, OOT_AnnulerSiErreur));
   const std::vector<uint32_t> LRepas = B->XiAbsenceRepas()->ListerParMotif(a.Numero);
   if (!LRepas.empty())
-    ControlerResultat(ServiceRequis<IServiceAbsenceRepas>(B)->ModifierMotifTableau(
+    LeverSiErreur(ServiceRequis<IServiceAbsenceRepas>(B)->ModifierMotifTableau(
         LRepas, i, OOT_AnnulerSiErreur));
 }
 

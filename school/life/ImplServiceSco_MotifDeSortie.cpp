@@ -7,6 +7,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
@@ -29,9 +30,8 @@ void LibererMotifDeSortie(TAppelDeclare& a) {
   const std::vector<uint32_t> LEleves =
       ArticlesDontChampVaut(B->XiEleve(), u"NumeroMotifDeSortie", a.Numero);
   if (!LEleves.empty()) {
-    IPtr<IResultat> r = ServiceRequis<IServiceEleve>(B)->ModifierMotifDeSortieTableau(
-        LEleves, 0, OOT_AnnulerSiErreur);
-    if (r && r->EstErreur()) throw Exception(r->GetMessage());
+    LeverSiErreur(ServiceRequis<IServiceEleve>(B)->ModifierMotifDeSortieTableau(
+        LEleves, 0, OOT_AnnulerSiErreur));
   }
   TXiEleveGEP* g = B->XiEleveGEP();
   for (uint32_t n : ArticlesDontChampVaut(g, u"NumeroMotifDeSortie", a.Numero)) {

@@ -10,6 +10,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_MotifRetard.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
@@ -57,9 +58,8 @@ void AvantSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const std::vector<uint32_t> L = B->XiRetard()->ListerParMotif(a.Numero);
   if (L.empty()) return;
-  IPtr<IResultat> r = ServiceRequis<IServiceRetard>(B)->ModifierMotifTableau(
-      L, B->XiMotifRetard()->GetNumeroMotifNonEncoreConnu(), OOT_AnnulerSiErreur);
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  LeverSiErreur(ServiceRequis<IServiceRetard>(B)->ModifierMotifTableau(
+      L, B->XiMotifRetard()->GetNumeroMotifNonEncoreConnu(), OOT_AnnulerSiErreur));
 }
 
 }  // namespace service_motif_retard

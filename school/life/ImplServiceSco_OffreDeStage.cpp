@@ -11,6 +11,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_OffreDeStage.h"
 #include "school/interfaces/structure/ServiceSco_Contrat.h"
@@ -67,9 +68,7 @@ template <class I>
 void VersContratParDefaut(TAppelDeclare& a, TXiClientServeur_* ATable, uint32_t ADefaut) {
   const std::vector<uint32_t> L = ArticlesDontChampVaut(ATable, u"NumeroContrat", a.Numero);
   if (L.empty()) return;
-  IPtr<IResultat> r =
-      ServiceRequis<I>(a.Base)->ModifierContratTableau(L, ADefaut, OOT_AnnulerSiErreur);
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  LeverSiErreur(ServiceRequis<I>(a.Base)->ModifierContratTableau(L, ADefaut, OOT_AnnulerSiErreur));
 }
 
 void AvantSuppressionContrat(TAppelDeclare& a) {

@@ -21,6 +21,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_ElementDossier.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
@@ -144,23 +145,19 @@ void Delier(TAppelDeclare& a) {
 // --- Deletion: the symptoms, the acts and the dossier elements that refer
 // to the visit go first (the elements' table would refuse the deletion).
 
-void Relever(const IPtr<IResultat>& r) {
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
-}
-
 void SupprimerSymptomesDuPassage(TBaseXiSco* B, uint32_t APassage) {
   const std::vector<uint32_t> L =
       B->XiRelationSymptomeMedicalPassageInfirmerie()->ListerParPassage(APassage);
   if (L.empty()) return;
-  Relever(ServiceRequis<IServiceRelationSymptomeMedicalPassageInfirmerie>(B)
-              ->SupprimerTableauPassageSymptomes(L, OOT_AnnulerSiErreur));
+  LeverSiErreur(ServiceRequis<IServiceRelationSymptomeMedicalPassageInfirmerie>(B)
+                    ->SupprimerTableauPassageSymptomes(L, OOT_AnnulerSiErreur));
 }
 
 void SupprimerActesDuPassage(TBaseXiSco* B, uint32_t APassage) {
   const std::vector<uint32_t> L =
       B->XiRelationActeMedicalPassageInfirmerie()->ListerParPassage(APassage);
   if (L.empty()) return;
-  Relever(
+  LeverSiErreur(
       ServiceRequis<IServiceRelationActeMedicalPassageInfirmerie>(B)->SupprimerTableauPassageActes(
           L, OOT_AnnulerSiErreur));
 }
@@ -169,7 +166,7 @@ void SupprimerElementsDossierDuPassage(TBaseXiSco* B, uint32_t APassage) {
   const std::vector<uint32_t> L =
       B->XiElementDossier()->ListerParElement(APassage, GE_PassageInfirmerie);
   if (L.empty()) return;
-  Relever(ServiceRequis<IServiceElementDossier>(B)->SupprimerTableau(L, OOT_AnnulerSiErreur));
+  LeverSiErreur(ServiceRequis<IServiceElementDossier>(B)->SupprimerTableau(L, OOT_AnnulerSiErreur));
 }
 
 void AvantSuppression(TAppelDeclare& a) {
@@ -298,7 +295,7 @@ bool TMethodesPassageInfirmerie::RecouvrirPassageDuCours(uint32_t AEleve, uint32
   s->ModifierHeureDepart(L.front(), ADebut);
   s->ModifierHeureRetour(L.front(), AFin);
   L.erase(L.begin());
-  if (!L.empty()) Relever(s->SupprimerTableau(L, OOT_AnnulerSiErreur));
+  if (!L.empty()) LeverSiErreur(s->SupprimerTableau(L, OOT_AnnulerSiErreur));
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/SaisieGrilleAbsence.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/frame/SuppressionEvenementVS.h"
@@ -85,10 +86,6 @@ TypePunition Lire(TBaseXiSco* B, uint32_t n) {
   B->XiPunition()->LireExistant(n, r);
   return r;
 }
-void ErreurEnException(const IPtr<IResultat>& r) {
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
-}
-
 // An exclusion lasts to the end of the pupil's course at its place (one
 // place without one), is of that course's subject and asked for by its
 // first real teacher.
@@ -229,7 +226,7 @@ void ModifierObjetDossier(TAppelDeclare& a) {
             std::find(LDossiers.begin(), LDossiers.end(), x->NumeroDossier) == LDossiers.end())
           LDossiers.push_back(x->NumeroDossier);
     if (!LDossiers.empty())
-      ErreurEnException(ServiceRequis<IServiceDossier>(B)->ModifierObjetDossierTableau(
+      LeverSiErreur(ServiceRequis<IServiceDossier>(B)->ModifierObjetDossierTableau(
           LDossiers, LNouvel, OOT_AnnulerSiErreur));
   } else if (!LElements.empty()) {
     for (uint32_t e : LElements) {
@@ -254,14 +251,14 @@ void AvantSuppression(TAppelDeclare& a) {
   const uint32_t n = a.Numero;
   if (const std::vector<uint32_t> L = B->XiProgrammationPunition()->ListerProgrammations(n);
       !L.empty())
-    ErreurEnException(
+    LeverSiErreur(
         ServiceRequis<IServiceProgrammationPunition>(B)->SupprimerTableau(L, OOT_AnnulerSiErreur));
   if (const std::vector<uint32_t> L = B->XiRetard()->ListerParPunition(n); !L.empty())
-    ErreurEnException(
+    LeverSiErreur(
         ServiceRequis<IServiceRetard>(B)->ModifierTableauPunitions(L, 0, OOT_ContinuerSiErreur));
   if (const std::vector<uint32_t> L = B->XiObservationIndividuEleve()->ListerParPunition(n);
       !L.empty())
-    ErreurEnException(
+    LeverSiErreur(
         ServiceRequis<IServiceObservationIndividuEleve>(B)->ModifierTableauObsProfElevePunitions(
             L, 0, OOT_ContinuerSiErreur));
   MettreAJourDocumentsDeLEvenement(B, GEVS_Punition, n);

@@ -14,6 +14,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/SaisieGrilleAbsence.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/frame/SuppressionEvenementVS.h"
@@ -158,9 +159,8 @@ void AvantSuppression(TAppelDeclare& a) {
   const std::vector<uint32_t> LSuivis =
       B->XiSuiviAbsenceRetard()->ListerParElement(a.Numero, GAR_Retard);
   if (!LSuivis.empty()) {
-    IPtr<IResultat> r = ServiceRequis<IServiceSuiviAbsenceRetard>(B)->SupprimerTableau(
-        LSuivis, OOT_AnnulerSiErreur);
-    if (r && r->EstErreur()) throw Exception(r->GetMessage());
+    LeverSiErreur(ServiceRequis<IServiceSuiviAbsenceRetard>(B)->SupprimerTableau(
+        LSuivis, OOT_AnnulerSiErreur));
   }
   SupprimerConvocationsDeLEvenement(B, CVS_Retard, a.Numero);
   MettreAJourDocumentsDeLEvenement(B, GEVS_Retard, a.Numero);
@@ -223,8 +223,7 @@ class TMethodesRetard : public TObjetInterfacable, public TNonApplicable_IServic
     const TEffetSaisieRetard LEffet = EffetSaisieRetard(t, LEleves, LExistants, m, ADuree);
     IPtr<IServiceRetard> s = Service(B);
     if (!LEffet.Suppressions.empty()) {
-      IPtr<IResultat> r = s->SupprimerTableau(LEffet.Suppressions, OOT_AnnulerSiErreur);
-      if (r && r->EstErreur()) throw Exception(r->GetMessage());
+      LeverSiErreur(s->SupprimerTableau(LEffet.Suppressions, OOT_AnnulerSiErreur));
     }
     for (uint32_t x : LEffet.Changements) {
       TypeRetard r = Lire(B, x);

@@ -28,6 +28,7 @@
 #include "invocation/Ressources.h"
 #include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/frame/SuppressionEvenementVS.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
@@ -91,9 +92,6 @@ TypeSanction Lire(TBaseXiSco* B, uint32_t n) {
   TypeSanction r;
   B->XiSanction()->LireExistant(n, r);
   return r;
-}
-void ErreurEnException(const IPtr<IResultat>& r) {
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
 }
 bool Date(TDateTime d) {
   return d.Valeur != 0;
@@ -413,7 +411,7 @@ void ModifierObjetDossier(TAppelDeclare& a) {
   const std::vector<uint32_t> LDossiers =
       B->XiElementDossier()->DossiersDElementAvecObjet(a.Numero, GE_Sanction, r.NumeroObjetDossier);
   if (!LDossiers.empty())
-    ErreurEnException(ServiceRequis<IServiceDossier>(B)->ModifierObjetDossierTableau(
+    LeverSiErreur(ServiceRequis<IServiceDossier>(B)->ModifierObjetDossierTableau(
         LDossiers, LNouvel, OOT_AnnulerSiErreur));
   r.NumeroObjetDossier = LNouvel;
   B->XiSanction()->Modifier(a.Numero, r);
