@@ -19,8 +19,10 @@
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/engine/Rencontres.h"
+#include "school/frame/AuteurRequete.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_DisponibiliteRencontre.h"
@@ -248,8 +250,23 @@ void RecalculerIndispensable(TBaseXiSco* B, uint32_t ARencontre) {
   if (!r.EstIndispensable && EstPlace(r.Etat)) Deposer(B, ARencontre);
 }
 
+TS_RESOURCESTRING(RS_RencontreDAutreProfesseur,
+                  u"Un professeur ne modifie les voeux que de ses propres rencontres");
+
+// Who asks a wish or a validation: a teacher's connection acts only for the
+// meetings of his own pupils with him; an administrator, a staff member
+// and the server's own work (a cascade too) for any.
+void VerifierDemandeur(TBaseXiSco* B, uint32_t ARencontre) {
+  if (AppelDeclareImbrique()) return;
+  const TypeAuteurRequete LAuteur = AuteurDeLaRequete(B);
+  if (LAuteur.Genre == GIA_Professeur &&
+      B->XiRencontre()->GetNumeroProfesseur(ARencontre) != LAuteur.Numero)
+    throw EArgumentInvalide(Charger(RS_RencontreDAutreProfesseur));
+}
+
 THookDeclare ModifierVoeu(TypeVoeuRencontre TypeRencontre::*AChamp, const char16_t* AParametre) {
   return [=](TAppelDeclare& a) {
+    VerifierDemandeur(a.Base, a.Numero);
     TypeRencontre r;
     a.Base->XiRencontre()->LireExistant(a.Numero, r);
     r.*AChamp = Parametre<TypeVoeuRencontre>(a, AParametre);
@@ -263,6 +280,7 @@ THookDeclare ModifierVoeu(TypeVoeuRencontre TypeRencontre::*AChamp, const char16
 THookDeclare ModifierVoeuEtValidation(bool AEleve, bool ASautSiEgal) {
   return [=](TAppelDeclare& a) {
     TBaseXiSco* B = a.Base;
+    VerifierDemandeur(B, a.Numero);
     const TypeRencontre r = B->XiRencontre()->Article(a.Numero);
     const TypeVoeuRencontre v =
         Parametre<TypeVoeuRencontre>(a, AEleve ? u"AVoeuEleve" : u"AVoeuProfesseur");
@@ -665,6 +683,7 @@ class TMethodesRencontre : public TObjetInterfacable,
   void Valider(uint32_t n, bool TypeRencontre::*AChamp, bool AValeur) {
     const TypeRencontre* r = B->XiRencontre()->TrouverArticle(n);
     if (!r) return;
+    VerifierDemandeur(B, n);
     TypeRencontre m = *r;
     m.*AChamp = AValeur;
     B->XiRencontre()->Modifier(n, m);

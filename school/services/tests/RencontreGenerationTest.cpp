@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/life/ServiceSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
@@ -450,6 +451,78 @@ TEST_F(Generation, RefusEtDroits) {
   EXPECT_NE(Refus([&] { R->ActualiserDeClassePourSession(9999, Gen); }), "(rien)");
   EXPECT_NE(Refus([&] { R->ActualiserDeClassePourSession(A3, 9999); }), "(rien)");
   EXPECT_EQ(B()->XiRencontre()->NbArticles(), 0);
+}
+
+// Who asks a wish or a validation: a teacher for his own meetings only, an
+// administrator (a teacher with the right too) or a staff member for any;
+// the generation a teacher starts still marks another, absent teacher's
+// meetings. A refusal writes nothing.
+TEST_F(Generation, DemandeurDesVoeuxEtValidations) {
+  using essai_connexion::TGenreConnexion;
+  using essai_connexion::TSousConnexion;
+  const uint32_t q = Rencontre(T, X);
+  const uint32_t LIdentT = B()->XiProfesseur()->GetIdent(T);
+  const uint32_t LIdentU = B()->XiProfesseur()->GetIdent(U);
+  const std::vector<uint32_t> LTableau{q};
+  const std::string LMessage = "Un professeur ne modifie les voeux que de ses propres rencontres";
+  const std::string LMessageTableau = "Erreur(s) lors de la modification d'un tableau d'articles";
+  struct Operation {
+    const char* Nom;
+    std::function<void()> Faire;
+    std::string Refus;
+  };
+  const Operation LOperations[] = {
+      {"voeu famille", [&] { R->ModifierVoeuEleve(q, V::Indispensable); }, LMessage},
+      {"voeu prof", [&] { R->ModifierVoeuProfesseur(q, V::Facultatif); }, LMessage},
+      {"voeu et validation", [&] { R->ModifierVoeuProfesseurEtValidation(q, V::Facultatif); },
+       LMessage},
+      {"validation", [&] { R->ModifierValidationVoeuProf(q, true); }, LMessage},
+      {"validations",
+       [&] { R->ModifierValidationVoeuEleveTableau(LTableau, true, OOT_AnnulerSiErreur); },
+       LMessageTableau},
+  };
+  struct Cas {
+    const char* Nom;
+    TGenreConnexion Genre;
+    uint32_t Ident;
+    bool Administrateur;
+    bool Accepte;
+  };
+  const Cas LCas[] = {
+      {"son professeur", TGenreConnexion::Professeur, LIdentT, false, true},
+      {"un autre professeur", TGenreConnexion::Professeur, LIdentU, false, false},
+      {"un professeur administrateur", TGenreConnexion::Professeur, LIdentU, true, true},
+      {"un administrateur", TGenreConnexion::Utilisateur, 0, false, true},
+      {"un membre du personnel", TGenreConnexion::Personnel, 0, false, true},
+  };
+  for (const Cas& c : LCas)
+    for (const Operation& o : LOperations) {
+      SCOPED_TRACE(std::string(c.Nom) + ", " + o.Nom);
+      const TypeRencontre LAvant = Lue(q);
+      TSousConnexion LConnexion(c.Genre, c.Ident, c.Administrateur);
+      const std::string LRefus = Refus(o.Faire);
+      if (c.Accepte) {
+        EXPECT_EQ(LRefus, "(rien)");
+      } else {
+        EXPECT_EQ(LRefus, o.Refus);
+        const TypeRencontre& LApres = Lue(q);
+        EXPECT_EQ(LApres.VoeuEleve, LAvant.VoeuEleve);
+        EXPECT_EQ(LApres.VoeuProfesseur, LAvant.VoeuProfesseur);
+        EXPECT_EQ(LApres.ValidationVoeuEleve, LAvant.ValidationVoeuEleve);
+        EXPECT_EQ(LApres.ValidationVoeuProf, LAvant.ValidationVoeuProf);
+      }
+    }
+  R->Supprimer(q);
+  R->MAJDElevePourSession(X, Gen, 3);
+  AbsentLeJour(T);
+  ModifierSession([](TypeSessionRencontre& s) { s.SansProfesseurAbsent = true; });
+  {
+    TSousConnexion LConnexion(TGenreConnexion::Professeur, LIdentU, false);
+    R->MAJDElevePourSession(X, Gen, 3);
+  }
+  const std::vector<uint32_t> l = B()->XiRencontre()->ListerParEleveEtSession(X, Gen);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(Lue(l[0]).VoeuProfesseur, V::PasRencontre);
 }
 
 TEST(StatutsEtAnnulations, SelonLesCoursExceptionnels) {
