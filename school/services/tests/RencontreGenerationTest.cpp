@@ -477,6 +477,12 @@ TEST_F(Generation, DemandeurDesVoeuxEtValidations) {
       {"voeu et validation", [&] { R->ModifierVoeuProfesseurEtValidation(q, V::Facultatif); },
        LMessage},
       {"validation", [&] { R->ModifierValidationVoeuProf(q, true); }, LMessage},
+      {"voeux et validations",
+       [&] {
+         R->ModifierVoeuProfesseurEtValidationTableau(LTableau, V::Indispensable, Gen,
+                                                      OOT_AnnulerSiErreur);
+       },
+       LMessageTableau},
       {"validations",
        [&] { R->ModifierValidationVoeuEleveTableau(LTableau, true, OOT_AnnulerSiErreur); },
        LMessageTableau},
