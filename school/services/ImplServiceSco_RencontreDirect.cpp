@@ -19,10 +19,13 @@
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/engine/Rencontres.h"
+#include "school/frame/AuteurRequete.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/life/ServiceSco_DisponibiliteRencontre.h"
 #include "school/interfaces/life/ServiceSco_RelationRencontreMatiere.h"
 #include "school/interfaces/life/ServiceSco_RelationRencontreResponsable.h"
 #include "school/interfaces/life/ServiceSco_RencontreDirect.h"
@@ -32,6 +35,10 @@
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/queries/grading/RequetesEquipePedagogique.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesRencontres.h"
+#include "school/services/GenerationRencontres.h"
 #include "service/base/ResultatBase.h"
 
 namespace tessaron {
@@ -58,6 +65,10 @@ TXiClientServeur_* Responsables(TBaseXiSco* b) {
 }
 TXiClientServeur_* Classes(TBaseXiSco* b) {
   return b->XiClasse();
+}
+
+bool Contient(const std::vector<uint32_t>& AListe, uint32_t AValeur) {
+  return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
 }
 
 bool EstPlace(TypeEtatCours AEtat) {
@@ -239,8 +250,23 @@ void RecalculerIndispensable(TBaseXiSco* B, uint32_t ARencontre) {
   if (!r.EstIndispensable && EstPlace(r.Etat)) Deposer(B, ARencontre);
 }
 
+TS_RESOURCESTRING(RS_RencontreDAutreProfesseur,
+                  u"Un professeur ne modifie les voeux que de ses propres rencontres");
+
+// Who asks a wish or a validation: a teacher's connection acts only for the
+// meetings of his own pupils with him; an administrator, a staff member
+// and the server's own work (a cascade too) for any.
+void VerifierDemandeur(TBaseXiSco* B, uint32_t ARencontre) {
+  if (AppelDeclareImbrique()) return;
+  const TypeAuteurRequete LAuteur = AuteurDeLaRequete(B);
+  if (LAuteur.Genre == GIA_Professeur &&
+      B->XiRencontre()->GetNumeroProfesseur(ARencontre) != LAuteur.Numero)
+    throw EArgumentInvalide(Charger(RS_RencontreDAutreProfesseur));
+}
+
 THookDeclare ModifierVoeu(TypeVoeuRencontre TypeRencontre::*AChamp, const char16_t* AParametre) {
   return [=](TAppelDeclare& a) {
+    VerifierDemandeur(a.Base, a.Numero);
     TypeRencontre r;
     a.Base->XiRencontre()->LireExistant(a.Numero, r);
     r.*AChamp = Parametre<TypeVoeuRencontre>(a, AParametre);
@@ -254,6 +280,7 @@ THookDeclare ModifierVoeu(TypeVoeuRencontre TypeRencontre::*AChamp, const char16
 THookDeclare ModifierVoeuEtValidation(bool AEleve, bool ASautSiEgal) {
   return [=](TAppelDeclare& a) {
     TBaseXiSco* B = a.Base;
+    VerifierDemandeur(B, a.Numero);
     const TypeRencontre r = B->XiRencontre()->Article(a.Numero);
     const TypeVoeuRencontre v =
         Parametre<TypeVoeuRencontre>(a, AEleve ? u"AVoeuEleve" : u"AVoeuProfesseur");
@@ -444,13 +471,45 @@ class TMethodesRencontre : public TObjetInterfacable,
     LPortee.Valider();
   }
 
-  // Only the choice is checked here: the generation of the pupil's
-  // meetings is not built yet.
+  // The choice is checked before anything is read; the session too, so an
+  // unknown one is an error rather than nothing done.
   void MAJDElevePourSession(uint32_t ANumeroEleve, uint32_t ANumeroSession,
                             uint32_t AChoixResponsable) override {
     if (AChoixResponsable > 3) throw EArgumentInvalide(u"Choix de responsables hors de 0 à 3");
-    TNonApplicable_IServiceRencontreDirect::MAJDElevePourSession(ANumeroEleve, ANumeroSession,
-                                                                 AChoixResponsable);
+    VerifierEleveEtSession(ANumeroEleve, ANumeroSession);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    TInternesServiceRencontre::CompleterRencontresDeElevePourSession(
+        Service(B).get(), B, Remplaceur(), ANumeroSession, ANumeroEleve, AChoixResponsable);
+    LPortee.Valider();
+  }
+
+  // An invited class's pupils get their meetings; a class no longer invited
+  // takes every pupil it ever had out of the session.
+  void ActualiserDeClassePourSession(uint32_t ANumeroClasse, uint32_t ANumeroSession) override {
+    TCustomXi::VerifierArticleExiste(B->XiClasse(), ANumeroClasse, false);
+    TCustomXi::VerifierArticleExiste(B->XiSessionRencontre(), ANumeroSession, false);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    if (B->XiRelationClasseSessionRencontre()->ClasseDansSession(ANumeroClasse, ANumeroSession)) {
+      TInternesServiceRencontre::CompleterRencontresDeClassePourSession(
+          Service(B).get(), B, Remplaceur(), ANumeroSession, ANumeroClasse);
+    } else {
+      std::vector<uint32_t> LEleves;
+      B->RequetesEleve()->ElevesDeRessourceSurAnnee(TypeGenreRessource::Classe, ANumeroClasse,
+                                                    TypeModeGAEV::mgTous, LEleves);
+      std::sort(LEleves.begin(), LEleves.end());
+      LEleves.erase(std::unique(LEleves.begin(), LEleves.end()), LEleves.end());
+      for (uint32_t e : LEleves) RetirerEleveDeSession(e, ANumeroSession);
+    }
+    LPortee.Valider();
+  }
+
+  void ActualiserDeSession(uint32_t ANumeroSession) override {
+    TCustomXi::VerifierArticleExiste(B->XiSessionRencontre(), ANumeroSession, false);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    SupprimerRencontresHorsEquipe(ANumeroSession);
+    for (uint32_t c : B->XiRelationClasseSessionRencontre()->ListerClassesDeSession(ANumeroSession))
+      Service(B)->ActualiserDeClassePourSession(c, ANumeroSession);
+    LPortee.Valider();
   }
 
   // The window the meetings move into is the one the new start gives; a
@@ -484,6 +543,57 @@ class TMethodesRencontre : public TObjetInterfacable,
   TEvaluateurRencontre& Evaluateur() {
     if (!FEvaluateur) FEvaluateur = std::make_unique<TEvaluateurRencontre>(B);
     return *FEvaluateur;
+  }
+
+  TRemplacerResponsableDeRencontre Remplaceur() {
+    return [this](uint32_t q, uint32_t AAncien, uint32_t ANouveau) {
+      RemplacerResponsableDeRencontre(q, AAncien, ANouveau);
+    };
+  }
+
+  // The legal parents' availabilities go, but for a parent still met in
+  // the session about another of his children; then the pupil's meetings.
+  void RetirerEleveDeSession(uint32_t AEleve, uint32_t ASession) {
+    const auto [a, b] = ParentsLegaux(AEleve);
+    std::vector<uint32_t> LDisponibilites;
+    for (uint32_t p : {a, b}) {
+      if (p == 0) continue;
+      const uint32_t d =
+          B->XiDisponibiliteRencontre()->TrouverDisponibilite(ASession, GR_Responsable, p);
+      if (d != 0 && !Contient(LDisponibilites, d) &&
+          !B->RequetesRencontres()->ResponsableARencontresPourAutresEnfants(p, AEleve, ASession))
+        LDisponibilites.push_back(d);
+    }
+    if (!LDisponibilites.empty())
+      ServiceRequis<IServiceDisponibiliteRencontre>(B)->SupprimerTableau(LDisponibilites,
+                                                                         OOT_AnnulerSiErreur);
+    if (const std::vector<uint32_t> l = B->XiRencontre()->ListerParEleveEtSession(AEleve, ASession);
+        !l.empty())
+      Service(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
+  }
+
+  // The automatic meetings whose teacher no longer teaches the pupil over
+  // the session's weeks (head teachers and grading-service teachers count).
+  void SupprimerRencontresHorsEquipe(uint32_t ASession) {
+    const TypeSessionRencontre s = B->XiSessionRencontre()->Article(ASession);
+    TypeStatutsCours LStatuts;
+    TypeCausesAnnulationCours LAnnulations;
+    TInternesServiceRencontre::DeterminerStatutsCoursEtAnnulationsPrisEnCompte(
+        s.AvecCoursExceptionnels, LStatuts, LAnnulations);
+    const TypeDomaine LSemaines = B->RequetesRencontres()->DomaineDeLaSession(ASession);
+    TXiRencontre* t = B->XiRencontre();
+    std::set<uint32_t> LEleves;
+    for (uint32_t q : t->ListerParSession(ASession)) LEleves.insert(t->Article(q).NumeroEleve);
+    for (uint32_t e : LEleves) {
+      const TypeEnsembleCardinal LEquipe =
+          B->RequetesEquipePedagogique()->EnsembleEquipePedagogiqueDeLEleve(
+              e, LSemaines, 0, LAnnulations, LStatuts, nullptr,
+              s.AvecCoursGAEV ? TypeModeGAEV::mgTous : TypeModeGAEV::mgSansGAEV, false, true, true);
+      for (uint32_t q : t->ListerParEleveEtSession(e, ASession)) {
+        const TypeRencontre& m = t->Article(q);
+        if (!m.CreationManuelle && !LEquipe.Contains(m.NumeroProfesseur)) Service(B)->Supprimer(q);
+      }
+    }
   }
 
   IPtr<IServiceRelationRencontreResponsable> Relations() const {
@@ -573,6 +683,7 @@ class TMethodesRencontre : public TObjetInterfacable,
   void Valider(uint32_t n, bool TypeRencontre::*AChamp, bool AValeur) {
     const TypeRencontre* r = B->XiRencontre()->TrouverArticle(n);
     if (!r) return;
+    VerifierDemandeur(B, n);
     TypeRencontre m = *r;
     m.*AChamp = AValeur;
     B->XiRencontre()->Modifier(n, m);
