@@ -116,7 +116,9 @@ void TInfoUtilisateurLogueServeurKiV::RecalculerDroits() {
 
 void TInfoUtilisateurLogueServeurKiV::SurChangementConnexion() {
   TInfoUtilisateurLogue::SurChangementConnexion();
-  RecalculerDroits();
+  // Told while a base's slot goes, with its base: the base is read again
+  // at the next question only.
+  if (FDroits) FDroits->InvaliderServeur();
 }
 
 TBaseUtilisateurDApplicationKIV::TBaseUtilisateurDApplicationKIV(TDroitsConnexions* ADroits)
@@ -227,6 +229,10 @@ void TDroitsConnexions::InvaliderProfesseurs() {
   std::erase_if(FHorsConnexion, [](const auto& e) { return e.second.Info->EstProfesseur(); });
   for (auto& [id, c] : FConnexions)
     if (c.Info->EstProfesseur()) c.AInvalider = true;
+}
+
+void TDroitsConnexions::InvaliderServeur() {
+  if (const auto it = FConnexions.find(0); it != FConnexions.end()) it->second.AInvalider = true;
 }
 
 void TDroitsConnexions::InvaliderTout() {

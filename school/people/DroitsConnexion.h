@@ -166,6 +166,8 @@ class TDroitsConnexions : public TObjetInterfacable,
   void InvaliderProfesseur(uint32_t ANumeroProfesseur);
   void InvaliderProfesseurs();
   void InvaliderTout();
+  // The server's own rights, computed again before their next question.
+  void InvaliderServeur();
   // The base closes: every rights object lets go of it, and reads the base
   // in service again at its next question.
   void OublierBase();
