@@ -196,8 +196,11 @@ TInfoUtilisateurLogue* TBasesUtilisateurs::GetInfoUtilisateurLogue(uint32_t AIxB
 }
 
 TypeLoginChiffre TBasesUtilisateurs::GetLoginUtilisateur(uint32_t AIxBaseUtilisateur) {
-  TInfoUtilisateurLogue* i = GetInfoUtilisateurLogue(AIxBaseUtilisateur);
-  return i ? i->GetLogin() : TypeLoginChiffre{};
+  if (TInfoUtilisateurLogue* i = GetInfoUtilisateurLogue(AIxBaseUtilisateur)) return i->GetLogin();
+  // Nobody: an empty login that reads, never an empty container.
+  TypeLoginChiffre l;
+  l.SetEnClair(u"");
+  return l;
 }
 
 bool TBasesUtilisateurs::GetDeconnexionAutoUtilisateurConnecte(uint32_t ANumeroServeurDonnees,

@@ -90,6 +90,7 @@ class BasesUtilisateursTest : public ::testing::Test {
 
 TEST_F(BasesUtilisateursTest, EmptySlotsAnswerTheApplicationsDefaultUser) {
   EXPECT_EQ(TBasesUtilisateurs::GetInfoUtilisateurLogue(2), nullptr);
+  EXPECT_EQ(TBasesUtilisateurs::GetLoginUtilisateur(2).GetEnClair(), u"");
   auto* app = CreerNonCompte<TBaseUtilisateurDApplication>();
   TInfoUtilisateurLogue* defaut = TBasesUtilisateurs::GetInfoUtilisateurLogueParDefaut();
   ASSERT_NE(defaut, nullptr);
