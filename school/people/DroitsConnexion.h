@@ -11,7 +11,9 @@
 // A status change (the consultation switch) recomputes that connection
 // only; a change of a user's group, of a teacher's profile or the user's
 // deletion marks his open connections, recomputed before their next
-// question. Main thread only.
+// question. The server's own work runs as the logged user of the
+// application's users-base slot (TBaseUtilisateurDApplicationKIV), whose
+// status those rights follow. Main thread only.
 #pragma once
 
 #include <cstdint>
