@@ -135,7 +135,8 @@ TInfoUtilisateurLogue* CreerInfoUtilisateurLogueParDefaut(
     const TClasseInfoUtilisateurLogue& AClasse, TBaseUtilisateur* ABaseUtilisateur,
     uint8_t AModeLogin);
 // A logged user of AClasse from a login mode with the status obtained
-// AConnexion, attached to ABaseUtilisateur (which owns it then).
+// AConnexion, attached to ABaseUtilisateur (which owns it then); nil
+// without a slot.
 TInfoUtilisateurLogue* CreerInfoUtilisateurLogue(const TClasseInfoUtilisateurLogue& AClasse,
                                                  uint8_t AModeLogin,
                                                  TBaseUtilisateur* ABaseUtilisateur,
