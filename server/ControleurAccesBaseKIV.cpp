@@ -1,6 +1,7 @@
 #include "server/ControleurAccesBaseKIV.h"
 
 #include "database/BaseXi.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
@@ -14,11 +15,14 @@ TBaseUtilisateur* GetBaseUtilisateur(const TBaseXi* ABase) {
 void TControleurAccesBaseKIV::ControlerApresLecture(TNetBase* ABase, IPtr<IErreur>&) {
   TBaseUtilisateur* LUtilisateurs = GetBaseUtilisateur(ABase ? ABase->GetBaseXi() : nullptr);
   if (!LUtilisateurs) return;
-  const TInfoUtilisateurLogue* LLogue = LUtilisateurs->GetUtilisateurLogue();
-  if (LLogue && LLogue->GenreUtilisateur != CGenreUtilisateurSansAccesBase &&
-      !LUtilisateurs->DecoderLogin(LLogue->Login).empty())
-    return;
-  throw EExceptionControlePostLecture();
+  bool LLogue = false;
+  try {
+    const TInfoUtilisateurLogue* LInfo = LUtilisateurs->LoguerPourBase();
+    LLogue = LInfo && LInfo->EstLogue();
+  } catch (const Exception&) {
+    // A login that cannot be read opens nothing.
+  }
+  if (!LLogue) throw EExceptionControlePostLecture();
 }
 
 }  // namespace tessaron

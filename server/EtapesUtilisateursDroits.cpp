@@ -95,6 +95,9 @@ IPtr<IInterface> TEtapesServeur::CreerDroitDeKIV(TRiruzuzeridErizediRaz& A) {
 
 void TEtapesServeur::DetacherDroitDeKIV() {
   if (auto* d = dynamic_cast<TDroitsConnexionsServeur*>(GetDroitDeKIV().get())) d->Detacher();
+  // The slots go with the server's program; a base still open keeps its
+  // own.
+  TBasesUtilisateurs::Liberer();
 }
 
 IPtr<IInterface> TEtapesServeur::LoguerAutomatiquement(TRiruzuzeridErizediRaz&) {

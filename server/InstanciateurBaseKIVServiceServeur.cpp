@@ -243,7 +243,7 @@ void TInstanciateurBaseScoServeur::CreerSessionDeTravail(
 
 void TInstanciateurBaseServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBase* ANetBase) {
   TInstanciateurBaseScoServeur::InstancierObjets(ABaseXi, ANetBase);
-  if (TBaseUtilisateur* LUtilisateurs = CreerBaseUtilisateur(ABaseXi)) {
+  if (TBaseUtilisateur* LUtilisateurs = CreerBaseUtilisateur(ABaseXi, ANetBase->GetNumeroBase())) {
     ABaseXi->AjouterObjetDeClasse(TBaseUtilisateur::ClasseStatique(), LUtilisateurs);
     ANetBase->SetControleursPostLecture({Nouveau<TControleurAccesBaseKIV>()});
   }
@@ -272,6 +272,11 @@ void TInstanciateurBaseServeur::ApresCreationNetBase(TNetBase* ANetBase) {
 
 void TInstanciateurBaseKIVServiceServeur::CreerTachesAuto(TNetBase* ANetBase, TBaseXiSco* ABaseXi) {
   CreerTachesAutoServeur(ANetBase, ABaseXi, GestionnaireEvenements());
+}
+
+TBaseUtilisateur* TInstanciateurBaseKIVServiceServeur::CreerBaseUtilisateur(TBaseXiSco*,
+                                                                            uint32_t ANumeroBase) {
+  return CreerNonCompte<TBaseUtilisateurDeBaseKIV>(ANumeroBase);
 }
 
 IPtr<IInstanciateurBase> CreerInstanciateurBaseServeurKIV(uint8_t AOptions) {

@@ -11,8 +11,9 @@
 // - TInstanciateurBaseServeur: the user object and its access check, the
 //   automatic tasks, the processing relay, the origin of changes; the
 //   server's local service proxies.
-// - TInstanciateurBaseKIVServiceServeur: the timetable server's tasks; the
-//   one the application uses (CreerInstanciateurBaseServeurKIV).
+// - TInstanciateurBaseKIVServiceServeur: the timetable server's tasks and
+//   the base's users-base slot; the one the application uses
+//   (CreerInstanciateurBaseServeurKIV).
 //
 // Objects registered in the in-memory base's dictionary are freed by it, last
 // registered first; the others belong to the stored base or let go of it on
@@ -115,8 +116,13 @@ class TInstanciateurBaseServeur : public TInstanciateurBaseScoServeur {
   void InstancierObjets(TBaseXiSco* ABaseXi, TNetBase* ANetBase) override;
   // The automatic tasks of the base (registered in it).
   virtual void CreerTachesAuto(TNetBase* ANetBase, TBaseXiSco* ABaseXi) = 0;
-  // The user object of the base (registered by the caller); none here.
-  virtual TBaseUtilisateur* CreerBaseUtilisateur(TBaseXiSco* /*ABaseXi*/) { return nullptr; }
+  // The users-base slot of the base of number ANumeroBase (filed in the
+  // base's dictionary by the caller, which then checks its access after
+  // each read); none here.
+  virtual TBaseUtilisateur* CreerBaseUtilisateur(TBaseXiSco* /*ABaseXi*/,
+                                                 uint32_t /*ANumeroBase*/) {
+    return nullptr;
+  }
 };
 
 class TInstanciateurBaseKIVServiceServeur : public TInstanciateurBaseServeur {
@@ -127,6 +133,9 @@ class TInstanciateurBaseKIVServiceServeur : public TInstanciateurBaseServeur {
  protected:
   // The timetable server's container (CreerTachesAutoServeur).
   void CreerTachesAuto(TNetBase* ANetBase, TBaseXiSco* ABaseXi) override;
+  // The server's base slot (TBaseUtilisateurDeBaseKIV) at the base's number:
+  // the base runs as the supervisor.
+  TBaseUtilisateur* CreerBaseUtilisateur(TBaseXiSco* ABaseXi, uint32_t ANumeroBase) override;
 };
 
 // The instanciator of the bases the server opens.

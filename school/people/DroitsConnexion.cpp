@@ -99,21 +99,93 @@ void TInfoUtilisateurLogueKiV::BasculerConsultation(bool ARestaurer) {
   RecalculerDroits();
 }
 
+// --- The slots of the server.
+
+void TInfoUtilisateurLogueServeurKiV::BasculerConsultation(bool ARestaurer) {
+  const uint8_t avant = FInfos.ConnexionObtenue;
+  TInfoUtilisateurLogue::BasculerConsultation(ARestaurer);
+  if (FInfos.ConnexionObtenue != avant) RecalculerDroits();
+}
+
+void TInfoUtilisateurLogueServeurKiV::RecalculerDroits() {
+  // Only the slot's own user: the default one (nobody) answers for no one.
+  TBaseUtilisateur* a = TBasesUtilisateurs::GetBaseUtilisateurS(CIxBaseUtilisateurApplication);
+  if (FDroits && a && a->GetInfoUtilisateurLogue() == this)
+    FDroits->SuivreUtilisateurServeur(*this);
+}
+
+void TInfoUtilisateurLogueServeurKiV::SurChangementConnexion() {
+  TInfoUtilisateurLogue::SurChangementConnexion();
+  // Told while a base's slot goes, with its base: the base is read again
+  // at the next question only.
+  if (FDroits) FDroits->InvaliderServeur();
+}
+
+TBaseUtilisateurDApplicationKIV::TBaseUtilisateurDApplicationKIV(TDroitsConnexions* ADroits)
+    : TBaseUtilisateurDApplication(
+          [ADroits](TBaseUtilisateur* ABase, const TypeInfosLoginUtilisateur& AInfos) {
+            return static_cast<TInfoUtilisateurLogue*>(
+                CreerNonCompte<TInfoUtilisateurLogueServeurKiV>(ABase, AInfos, ADroits));
+          }),
+      FDroits(ADroits) {}
+
+TInfoUtilisateurLogue* TBaseUtilisateurDApplicationKIV::LoguerSuperviseur(bool AConsultation) {
+  TBaseXiUTI* u = GetBaseUtilisateurs();
+  const TypeUtilisateur* s =
+      u ? u->Utilisateurs()->TrouverArticle(u->Utilisateurs()->NumeroSuperviseur()) : nullptr;
+  if (!s) return TBaseUtilisateurDApplication::LoguerSuperviseur(AConsultation);
+  TypeInfosLoginUtilisateur i = InfosLoginDeMode(CModeLoginSuperviseurLocal);
+  // The supervisor record's own login, whatever it reads.
+  i.Login = s->LoginUtilisateur;
+  i.ConnexionObtenue = AConsultation ? CStatutDroitAutoriseConsult : CStatutDroitAutoriseModif;
+  TInfoUtilisateurLogue* r = ClasseInfo()(this, i);
+  r->AttacherABaseUtilisateur(this);
+  r->RecalculerDroits();
+  return r;
+}
+
+TInfoUtilisateurLogue* TBaseUtilisateurDApplicationKIV::LoguerAutomatiquement() {
+  TBaseXiUTI* u = GetBaseUtilisateurs();
+  if (u && u->Utilisateurs()->ArticleExiste(u->Utilisateurs()->NumeroSuperviseur()))
+    return LoguerSuperviseur(false);
+  TInfoUtilisateurLogue* r =
+      CreerInfoUtilisateurLogue(ClasseInfo(), CModeLoginPersonne, this, CStatutDroitNonAutorise);
+  r->RecalculerDroits();
+  return r;
+}
+
+TInfoUtilisateurLogue* TBaseUtilisateurDeBaseKIV::LoguerPourBase() {
+  return CreerInfoUtilisateurLogue(ClasseInfoUtilisateurLogue<TInfoUtilisateurLogue>(),
+                                   CModeLoginSuperviseurLocal, this, CStatutDroitAutoriseModif);
+}
+
 // --- The connections.
 
 TDroitsConnexions::TDroitsConnexions(TEnvironnementDroits AEnv)
     : TObjetInterfacable(true), FEnv(std::move(AEnv)) {}
 
+void TDroitsConnexions::BeforeDestruction() {
+  auto* a = dynamic_cast<TBaseUtilisateurDApplicationKIV*>(
+      TBasesUtilisateurs::GetBaseUtilisateurS(CIxBaseUtilisateurApplication));
+  if (a && a->Droits() == this) a->Detruire();
+  TObjetInterfacable::BeforeDestruction();
+}
+
 bool TDroitsConnexions::LoguerAutomatiquement() {
-  TBaseXiUTI* u = GetBaseUtilisateurs();
+  TBaseUtilisateurDApplicationKIV* a = CreerNonCompte<TBaseUtilisateurDApplicationKIV>(this);
+  const TInfoUtilisateurLogue* i = a->LoguerAutomatiquement();
+  return i && i->EstLogue();
+}
+
+void TDroitsConnexions::SuivreUtilisateurServeur(const TInfoUtilisateurLogue& AInfo) {
   TypeLoginConnexion l;
-  l.NumeroUtilisateur = u ? u->Utilisateurs()->NumeroSuperviseur() : 0;
-  if (l.NumeroUtilisateur != 0 && u->Utilisateurs()->ArticleExiste(l.NumeroUtilisateur))
-    l.ConnexionObtenue = CStatutDroitAutoriseModif;
-  else
-    l = {};
+  if (AInfo.EstLogue()) {
+    l.NumeroUtilisateur = AInfo.GetNumeroUtilisateur();
+    l.ConnexionObtenue = AInfo.GetConnexionObtenue();
+    l.NumeroAccesBaseConsult = AInfo.GetInfos().NumeroAccesBaseConsult;
+  }
+  if (l.NumeroUtilisateur == 0) l = {};
   Loguer(l);
-  return FConnexions[0].Info->EstLogue();
 }
 
 void TDroitsConnexions::Loguer(const TypeLoginConnexion& AInfos) {
@@ -126,6 +198,14 @@ void TDroitsConnexions::Deconnecter(int32_t AIdentConnexion) {
 }
 
 void TDroitsConnexions::BasculerConsultation(int32_t AIdentConnexion, bool ARestaurer) {
+  if (AIdentConnexion == 0) {
+    auto* a = dynamic_cast<TBaseUtilisateurDApplicationKIV*>(
+        TBasesUtilisateurs::GetBaseUtilisateurS(CIxBaseUtilisateurApplication));
+    if (a && a->Droits() == this && a->GetInfoUtilisateurLogue()) {
+      a->GetInfoUtilisateurLogue()->BasculerConsultation(ARestaurer);
+      return;
+    }
+  }
   if (TInfoUtilisateurLogueKiV* i = InfoUtilisateur(AIdentConnexion))
     i->BasculerConsultation(ARestaurer);
 }
@@ -149,6 +229,10 @@ void TDroitsConnexions::InvaliderProfesseurs() {
   std::erase_if(FHorsConnexion, [](const auto& e) { return e.second.Info->EstProfesseur(); });
   for (auto& [id, c] : FConnexions)
     if (c.Info->EstProfesseur()) c.AInvalider = true;
+}
+
+void TDroitsConnexions::InvaliderServeur() {
+  if (const auto it = FConnexions.find(0); it != FConnexions.end()) it->second.AInvalider = true;
 }
 
 void TDroitsConnexions::InvaliderTout() {

@@ -11,7 +11,9 @@
 // A status change (the consultation switch) recomputes that connection
 // only; a change of a user's group, of a teacher's profile or the user's
 // deletion marks his open connections, recomputed before their next
-// question. Main thread only.
+// question. The server's own work runs as the logged user of the
+// application's users-base slot (TBaseUtilisateurDApplicationKIV), whose
+// status those rights follow. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,7 @@
 
 #include "school/model/people/DroitsFonctionnelsKIV.h"
 #include "school/model/people/ImplDroitDeKIV.h"
+#include "school/people/BasesUtilisateurs.h"
 
 namespace tessaron {
 
@@ -91,6 +94,51 @@ class TInfoUtilisateurLogueKiV {
 // The school base's readings of the rights object; nil without a base.
 std::shared_ptr<ISourceDroitsBase> CreerSourceDroitsBase(TBaseXiSco* ABase);
 
+class TDroitsConnexions;
+
+// The logged user of the application's slot, the server's own work: its
+// status changes give the server's rights (those outside a connection) the
+// new status.
+class TInfoUtilisateurLogueServeurKiV : public TInfoUtilisateurLogue {
+ public:
+  TS_CLASSE(TInfoUtilisateurLogueServeurKiV, TInfoUtilisateurLogue)
+  TInfoUtilisateurLogueServeurKiV(TBaseUtilisateur* ABaseUtilisateur,
+                                  const TypeInfosLoginUtilisateur& AInfos,
+                                  TDroitsConnexions* ADroits)
+      : TInfoUtilisateurLogue(ABaseUtilisateur, AInfos), FDroits(ADroits) {}
+  void BasculerConsultation(bool ARestaurer) override;
+  void RecalculerDroits() override;
+  void SurChangementConnexion() override;
+
+ private:
+  TDroitsConnexions* FDroits;
+};
+
+// The application's slot of the server: the supervisor logged
+// automatically, his rights those of the server's own work.
+class TBaseUtilisateurDApplicationKIV : public TBaseUtilisateurDApplication {
+ public:
+  TS_CLASSE(TBaseUtilisateurDApplicationKIV, TBaseUtilisateurDApplication)
+  explicit TBaseUtilisateurDApplicationKIV(TDroitsConnexions* ADroits);
+  // The users table's supervisor record, in consultation or AutoriseModif.
+  TInfoUtilisateurLogue* LoguerSuperviseur(bool AConsultation) override;
+  // The supervisor when the users table holds his record, else nobody.
+  TInfoUtilisateurLogue* LoguerAutomatiquement() override;
+  TDroitsConnexions* Droits() const { return FDroits; }
+
+ private:
+  TDroitsConnexions* FDroits;
+};
+
+// The slot of a school base the server opens: its work runs as the
+// supervisor with AutoriseModif.
+class TBaseUtilisateurDeBaseKIV : public TBaseUtilisateurDeBase {
+ public:
+  TS_CLASSE(TBaseUtilisateurDeBaseKIV, TBaseUtilisateurDeBase)
+  using TBaseUtilisateurDeBase::TBaseUtilisateurDeBase;
+  TInfoUtilisateurLogue* LoguerPourBase() override;
+};
+
 class TDroitsConnexions : public TObjetInterfacable,
                           public TPontDroitDeKIV,
                           public TPontDroitDeSCO {
@@ -99,15 +147,20 @@ class TDroitsConnexions : public TObjetInterfacable,
   TS_INTERFACES(IDroitDeKIV, IDroitDeSCO)
   explicit TDroitsConnexions(TEnvironnementDroits AEnv);
 
-  // The server's own user: the users table's supervisor record with
-  // AutoriseModif; False (nobody logged) when there is none.
+  // The server's own user: builds the application's slot (replacing any
+  // earlier one) and asks it to log automatically: the users table's
+  // supervisor record with AutoriseModif; False (nobody logged) when there
+  // is none.
   bool LoguerAutomatiquement();
+  // The server's own rights follow the application slot's logged user.
+  void SuivreUtilisateurServeur(const TInfoUtilisateurLogue& AInfo);
   // A successful login: the connection's logged user, replacing any
   // earlier one of the same connection.
   void Loguer(const TypeLoginConnexion& AInfos);
   // The connection goes, and its rights with it.
   void Deconnecter(int32_t AIdentConnexion);
-  // The connection's consultation switch (ARestaurer: back to its status).
+  // The connection's consultation switch (ARestaurer: back to its status);
+  // connection 0 is the application slot's logged user.
   void BasculerConsultation(int32_t AIdentConnexion, bool ARestaurer);
   // The open connections of that users-base user, or of that teacher, or
   // all of them, computed again before their next question.
@@ -115,6 +168,8 @@ class TDroitsConnexions : public TObjetInterfacable,
   void InvaliderProfesseur(uint32_t ANumeroProfesseur);
   void InvaliderProfesseurs();
   void InvaliderTout();
+  // The server's own rights, computed again before their next question.
+  void InvaliderServeur();
   // The base closes: every rights object lets go of it, and reads the base
   // in service again at its next question.
   void OublierBase();
@@ -201,6 +256,10 @@ class TDroitsConnexions : public TObjetInterfacable,
   bool PeutAgirSurUnArticleSCO(uint8_t AAction, uint8_t AGenre) override {
     return S().PeutAgirSurUnArticle(AAction, AGenre);
   }
+
+ protected:
+  // The application's slot goes with the rights it logged.
+  void BeforeDestruction() override;
 
  private:
   IDroitDeKIV& K() { return Courant(); }

@@ -310,6 +310,38 @@ TEST_F(DroitsConnexionTest, ATeacherOrProfileChangeReachesTheTeachersConnections
   }
 }
 
+// The server's own work runs as the application slot's logged user: the
+// supervisor, whose consultation switch changes the answers outside a
+// request and no connection's.
+TEST_F(DroitsConnexionTest, TheServersOwnRightsFollowTheApplicationsSlot) {
+  ASSERT_TRUE(Droits->LoguerAutomatiquement());
+  LoguerLesTrois();
+  TInfoUtilisateurLogue* spr =
+      TBasesUtilisateurs::GetInfoUtilisateurLogue(CIxBaseUtilisateurApplication);
+  ASSERT_NE(spr, TBasesUtilisateurs::GetInfoUtilisateurLogueParDefaut());
+  EXPECT_TRUE(spr->EstSuperviseur());
+  EXPECT_EQ(spr->GetConnexionObtenue(), CStatutDroitAutoriseModif);
+  ASSERT_TRUE(ModifieCours(0));
+  spr->BasculerConsultation(false);
+  EXPECT_FALSE(ModifieCours(0));
+  EXPECT_TRUE(
+      Pendant(0, [](IDroitDeKIV& K) { return K.EstEnConsultation() && K.EstSuperviseur(); }));
+  EXPECT_TRUE(ModifieCours(CModif));
+  // Connection 0's switch is the slot's.
+  Droits->BasculerConsultation(0, true);
+  EXPECT_EQ(spr->GetConnexionObtenue(), CStatutDroitAutoriseModif);
+  EXPECT_TRUE(ModifieCours(0));
+  // A base's slot going tells the application's user, who keeps his rights.
+  TPossede<TBaseUtilisateurDeBaseKIV> base(CreerNonCompte<TBaseUtilisateurDeBaseKIV>(0u));
+  ASSERT_TRUE(base->LoguerPourBase()->EstLogue());
+  base.reset();
+  EXPECT_TRUE(ModifieCours(0));
+  // The rights gone, the slot goes with them.
+  Inscriptions.Retirer();
+  Droits = nullptr;
+  EXPECT_EQ(TBasesUtilisateurs::GetBaseUtilisateurS(CIxBaseUtilisateurApplication), nullptr);
+}
+
 }  // namespace droits_connexion_test
 
 }  // namespace tessaron

@@ -17,6 +17,7 @@
 #include "network/EvenementsClientServeur.h"
 #include "network/InterlocuteurReseau.h"
 #include "school/people/DroitsConnexion.h"
+#include "server/ApplicationServeurKIV.h"
 #include "server/EtapesServeur.h"
 #include "server/tests/application/ServiceDroitsEssai.h"
 #include "service/base/GestionUtilisateurConnecte.h"
@@ -205,6 +206,40 @@ TEST_F(DroitsConnexionsBoucleLocale, ADisconnectedClientTakesItsRightsAway) {
   for (int n = 0; n < 200 && Cv->GetTableClientsConnectes()->Nombre() > 0; ++n)
     Boucle.TraiterUnMessage();
   EXPECT_EQ(Droits->InfoUtilisateur(paul), nullptr);
+}
+
+// The start's automatic login goes through the application's slot: the
+// supervisor, whose own consultation switch changes no client's answers;
+// without the supervisor's record, "Echec autologin".
+TEST_F(DroitsConnexionsBoucleLocale, TheStartLogsTheSupervisorThroughTheApplicationsSlot) {
+  IPtr<TApplicationServeurKiV> LApplication = Nouveau<TApplicationServeurKiV>();
+  EXPECT_NO_THROW(TEtapesServeur::LoguerAutomatiquement(*LApplication));
+  TInfoUtilisateurLogue* spr =
+      TBasesUtilisateurs::GetInfoUtilisateurLogue(CIxBaseUtilisateurApplication);
+  ASSERT_NE(spr, nullptr);
+  EXPECT_TRUE(spr->EstLogue());
+  EXPECT_TRUE(spr->EstSuperviseur());
+  Ouvrir(1, u"paul", u"Modif-2", 3);
+  spr->BasculerConsultation(false);
+  EXPECT_TRUE(GetDroitDeKIV()->EstEnConsultation());
+  EXPECT_FALSE(GetDroitDeKIV()->PeutModifier(KGenreCours));
+  EXPECT_EQ(DroitsDe(1), "1/0/0");
+  spr->BasculerConsultation(true);
+  EXPECT_TRUE(GetDroitDeKIV()->PeutModifier(KGenreCours));
+
+  const uint32_t LSuperviseur = Base->Utilisateurs()->NumeroSuperviseur();
+  Base->Utilisateurs()->SetNumeroSuperviseur(0);
+  try {
+    TEtapesServeur::LoguerAutomatiquement(*LApplication);
+    ADD_FAILURE() << "the start went on without its supervisor";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Echec autologin");
+  }
+  EXPECT_FALSE(
+      TBasesUtilisateurs::GetInfoUtilisateurLogue(CIxBaseUtilisateurApplication)->EstLogue());
+  EXPECT_FALSE(GetDroitDeKIV()->EstSuperviseur());
+  EXPECT_EQ(DroitsDe(1), "1/0/0");
+  Base->Utilisateurs()->SetNumeroSuperviseur(LSuperviseur);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@
 #include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/people/DroitsConnexion.h"
 #include "school/settings/ImplNotifSco_DateEffet.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 #include "school/verification/VerificateurBaseSco.h"
@@ -127,20 +128,32 @@ class TSondeIBS : public ISondeDisque {
   UString Montage = u"/mnt/partage";
 };
 
-class TUtilisateursIBS : public TBaseUtilisateur {
+// The user a base's slot logs for the base; Illisible: a login that cannot
+// be read.
+struct TUtilisateurIBS {
+  UString Login;
+  uint8_t Statut = CStatutDroitAutoriseModif;
+  bool Illisible = false;
+};
+
+class TUtilisateursIBS : public TBaseUtilisateurDeBase {
  public:
-  TS_CLASSE(TUtilisateursIBS, TBaseUtilisateur)
-  explicit TUtilisateursIBS(const TInfoUtilisateurLogue* AInfo,
+  TS_CLASSE(TUtilisateursIBS, TBaseUtilisateurDeBase)
+  explicit TUtilisateursIBS(const TUtilisateurIBS* AInfo,
                             std::vector<std::string>* AJournal = nullptr)
-      : FLogue(AInfo ? *AInfo : TInfoUtilisateurLogue()),
+      : TBaseUtilisateurDeBase(0),
+        FLogue(AInfo ? *AInfo : TUtilisateurIBS()),
         FAvecLogue(AInfo != nullptr),
         FJournal(AJournal) {}
-  const TInfoUtilisateurLogue* GetUtilisateurLogue() const override {
-    return FAvecLogue ? &FLogue : nullptr;
-  }
-  // Logins are stored reversed with a "#" mark, which decodes to nothing.
-  UString DecoderLogin(const UString& ALogin) const override {
-    return ALogin == u"#" ? UString() : UString(ALogin.rbegin(), ALogin.rend());
+  TInfoUtilisateurLogue* LoguerPourBase() override {
+    if (!FAvecLogue) return TBaseUtilisateurDeBase::LoguerPourBase();
+    TypeInfosLoginUtilisateur i = InfosLoginDeMode(CModeLoginSuperviseurLocal);
+    i.Login.SetEnClair(FLogue.Login);
+    if (FLogue.Illisible) i.Login.FValeurChiffree = {1, 2, 3};
+    i.ConnexionObtenue = FLogue.Statut;
+    TInfoUtilisateurLogue* r = CreerNonCompte<TInfoUtilisateurLogue>(this, i);
+    r->AttacherABaseUtilisateur(this);
+    return r;
   }
 
  protected:
@@ -149,7 +162,7 @@ class TUtilisateursIBS : public TBaseUtilisateur {
   }
 
  private:
-  TInfoUtilisateurLogue FLogue;
+  TUtilisateurIBS FLogue;
   bool FAvecLogue;
   std::vector<std::string>* FJournal;
 };
@@ -163,7 +176,9 @@ class TInstanciateurIBS : public TInstanciateurBaseKIVServiceServeur {
       : TInstanciateurBaseKIVServiceServeur(AOptions, AGestionnaire) {}
 
   std::vector<std::string> Etapes;
-  std::optional<TInfoUtilisateurLogue> Utilisateur;
+  std::optional<TUtilisateurIBS> Utilisateur;
+  // The server's own slot in place of the test's.
+  bool SlotServeur = false;
   bool EchecTaches = false;
 
  protected:
@@ -171,7 +186,7 @@ class TInstanciateurIBS : public TInstanciateurBaseKIVServiceServeur {
     Etapes.push_back("netbase");
     return TInstanciateurBaseKIVServiceServeur::CreerNetBase(ANumeroBase, ABaseXi);
   }
-  TBaseUtilisateur* CreerBaseUtilisateur(TBaseXiSco* ABaseXi) override {
+  TBaseUtilisateur* CreerBaseUtilisateur(TBaseXiSco* ABaseXi, uint32_t ANumeroBase) override {
     // Every object of the school steps is there, none of the server's yet.
     const bool LEcole =
         GetCompteursVerrouillages(ABaseXi) &&
@@ -183,6 +198,8 @@ class TInstanciateurIBS : public TInstanciateurBaseKIVServiceServeur {
                           GetInfosOrigineClientServeur(ABaseXi);
     Etapes.push_back(std::string("utilisateur") + (LEcole ? " apres ecole" : "") +
                      (LServeur ? " trop tard" : ""));
+    if (SlotServeur)
+      return TInstanciateurBaseKIVServiceServeur::CreerBaseUtilisateur(ABaseXi, ANumeroBase);
     if (!Utilisateur) return nullptr;
     return CreerNonCompte<TUtilisateursIBS>(&*Utilisateur, &Liberations);
   }
@@ -268,7 +285,7 @@ class InstanciateurBaseServeur : public essai::DossierEssai {
 // The steps run in their order, each base gets its objects, and removing
 // the base takes every check and list back.
 TEST_F(InstanciateurBaseServeur, ObjetsDansLOrdreEtLiberesAvecLaBase) {
-  Instanciateur->Utilisateur = TInfoUtilisateurLogue{u"tpud", 1};
+  Instanciateur->Utilisateur = TUtilisateurIBS{u"tpud"};
   TNetBase* n = Liste->CreerBase(0, nullptr);
   EXPECT_EQ(Instanciateur->Etapes,
             (std::vector<std::string>{"netbase", "utilisateur apres ecole",
@@ -314,7 +331,7 @@ TEST_F(InstanciateurBaseServeur, ObjetsDansLOrdreEtLiberesAvecLaBase) {
 // A step that fails frees what the earlier ones made (the sanitizer sees
 // any leak) and leaves every check and list as it was.
 TEST_F(InstanciateurBaseServeur, UneEtapeEnEchecLibereTout) {
-  Instanciateur->Utilisateur = TInfoUtilisateurLogue{u"tpud", 1};
+  Instanciateur->Utilisateur = TUtilisateurIBS{u"tpud"};
   Instanciateur->EchecTaches = true;
   EXPECT_THROW(Liste->CreerBase(0, nullptr), EInvalidOperation);
   EXPECT_EQ(Liste->GetNetBase(0), nullptr);
@@ -590,25 +607,26 @@ TEST_F(InstanciateurBaseServeur, AccesApresLecture) {
   CreerBaseFichier("base.kiv");
   Liste->SupprimerBase(0);
   struct TCas {
-    std::optional<TInfoUtilisateurLogue> Utilisateur;
+    std::optional<TUtilisateurIBS> Utilisateur;
     bool AvecObjet;
     bool Lue;
   };
   const TCas LCas[] = {
-      {TInfoUtilisateurLogue{u"tpud", 1}, true, true},
-      {TInfoUtilisateurLogue{u"tpud", CGenreUtilisateurSansAccesBase}, true, false},
-      {TInfoUtilisateurLogue{u"#", 1}, true, false},
-      {TInfoUtilisateurLogue{u"", 1}, true, false},
+      {TUtilisateurIBS{u"tpud"}, true, true},
+      {TUtilisateurIBS{u"tpud", CStatutDroitAutoriseConsult}, true, true},
+      {TUtilisateurIBS{u"tpud", CStatutDroitNonAutorise}, true, false},
+      {TUtilisateurIBS{u"tpud", CStatutDroitAutoriseModif, true}, true, false},
+      {TUtilisateurIBS{u"", CStatutDroitAutoriseModif}, true, false},
       {std::nullopt, true, false},
       {std::nullopt, false, true},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Utilisateur ? VersUtf8(c.Utilisateur->Login) + "/" +
-                                     std::to_string(c.Utilisateur->GenreUtilisateur)
+                                     std::to_string(c.Utilisateur->Statut) +
+                                     (c.Utilisateur->Illisible ? "/illisible" : "")
                                : std::string("aucun"));
     Instanciateur->Utilisateur = std::nullopt;
-    if (c.AvecObjet)
-      Instanciateur->Utilisateur = c.Utilisateur.value_or(TInfoUtilisateurLogue{u"tpud", 1});
+    if (c.AvecObjet) Instanciateur->Utilisateur = c.Utilisateur.value_or(TUtilisateurIBS{u"tpud"});
     TNetBase* r = Liste->CreerBase(0, nullptr);
     // A user object that knows no logged-in user.
     if (c.AvecObjet && !c.Utilisateur)
@@ -633,6 +651,30 @@ TEST_F(InstanciateurBaseServeur, AccesApresLecture) {
                               CreerNonCompte<TUtilisateursIBS>(nullptr));
   IPtr<IErreur> e;
   EXPECT_THROW(LControleur->ControlerApresLecture(r, e), EExceptionControlePostLecture);
+  Liste->SupprimerBase(0);
+}
+
+// The server's own slot: the base, at its number's slot, runs as the
+// supervisor and is read; its slot goes with it.
+TEST_F(InstanciateurBaseServeur, LaBaseDuServeurTourneSousLeSuperviseur) {
+  CreerBaseFichier("base.kiv");
+  Liste->SupprimerBase(0);
+  Instanciateur->SlotServeur = true;
+  TNetBase* r = Liste->CreerBase(0, nullptr);
+  TBaseUtilisateur* slot = GetBaseUtilisateur(Sco());
+  ASSERT_NE(dynamic_cast<TBaseUtilisateurDeBaseKIV*>(slot), nullptr);
+  EXPECT_EQ(TBasesUtilisateurs::GetBaseUtilisateurS(0), slot);
+  IPtr<IErreur> e;
+  EXPECT_NO_THROW(
+      r->LireBaseDepuisFichiers(CheminU("base.kiv"), {}, e, nullptr, nullptr, {}, nullptr));
+  EXPECT_TRUE(r->EstChargee());
+  const TInfoUtilisateurLogue* i = TBasesUtilisateurs::GetInfoUtilisateurLogue(0);
+  ASSERT_NE(i, nullptr);
+  EXPECT_TRUE(i->EstLogue());
+  EXPECT_EQ(i->GetConnexionObtenue(), CStatutDroitAutoriseModif);
+  EXPECT_EQ(i->GetLogin().GetEnClair(), u"SPR");
+  Liste->SupprimerBase(0);
+  EXPECT_EQ(TBasesUtilisateurs::GetBaseUtilisateurS(0), nullptr);
 }
 
 class TDroitsIBS : public TObjetInterfacable, public virtual IDroitsInstallation {
