@@ -8,10 +8,11 @@
 // or Live@edu account; a whole-record change keeps the stored logins,
 // contact details, constraints, photo, Live@edu account and connection
 // tracking, and the profile unless an administrator calls. The deletion
-// and its cascade: SuppressionProfesseur.cpp. What is not carried out yet
-// (photos, the hand-over of a historical teacher's records) raises
-// EOperationNonApplicable, and a call that would hand over to a service the
-// base does not serve "Service non recensé": the whole operation is undone. Rights are checked at
+// and its cascade: SuppressionProfesseur.cpp; the photos: PhotosProfesseur.cpp.
+// What is not carried out yet (the hand-over of a historical teacher's
+// records) raises EOperationNonApplicable, and a call that would hand over
+// to a service the base does not serve "Service non recensé": the whole
+// operation is undone. Rights are checked at
 // dispatch; an operation with a hook runs in a level of its own. Main
 // thread only.
 #include <cstdint>
@@ -56,7 +57,9 @@
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/people/HooksProfesseur.h"
+#include "school/people/PhotosProfesseur.h"
 #include "school/people/SuppressionProfesseur.h"
+#include "school/teaching/PhotosIndividus.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 
@@ -415,11 +418,42 @@ class TMethodesProfesseur : public TObjetInterfacable, public TNonApplicable_ISe
       std::span<const uint32_t> ATableauProfesseurs) override {
     return service_professeur::InitialiserMotDePasseTulvanexTableau(B, ATableauProfesseurs);
   }
+  // No modifiable check: the reserved teachers may hold a photo.
+  void AffecterPhoto(uint32_t ANumeroProfesseur, const TFluxSerialisable*& AStream) override {
+    AffecterPhotoProfesseur(B, ANumeroProfesseur, AStream);
+  }
+  void SupprimerPhoto(uint32_t ANumeroProfesseur) override {
+    SupprimerPhotoProfesseur(B, ANumeroProfesseur);
+  }
+  IPtr<IResultat> SupprimerPhotoPourTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                            const TypeOptionOperationTableau& AOption) override {
+    return SupprimerPhotoProfesseurTableau(B, ATableauProfesseurs, AOption);
+  }
   IPtr<IResultat> SupprimerTous(const TypesForcageDonneesBloquantesSR& ADonneesBloquantesAForcer,
                                 const TypeEnsembleStatut& AForcerSuppressionCoursDeStatut,
                                 const TypeOptionOperationTableau& AOption) override {
     return service_professeur::SupprimerTousLesProfesseurs(
         B, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut, AOption);
+  }
+
+ private:
+  TBaseXiSco* B;
+};
+
+// The photo reads: a missing or unreadable photo is left out, never raised.
+class TMethodesPhotoProfesseur : public TObjetInterfacable,
+                                 public TNonApplicable_IServicePhotoProfesseur {
+ public:
+  TS_CLASSE(TMethodesPhotoProfesseur, TObjetInterfacable)
+  TS_INTERFACES(IServicePhotoProfesseur)
+  explicit TMethodesPhotoProfesseur(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  void LirePhoto(uint32_t ANumeroProfesseur, TFluxSerialisable*& AStreamPhoto) override {
+    AStreamPhoto = LirePhotoIndividu(B, GI_Professeur, ANumeroProfesseur).release();
+  }
+  void LirePhotos(std::span<const uint32_t> ANumerosProfesseurs,
+                  TFluxSerialisable*& AStreamPhotos) override {
+    AStreamPhotos = LirePhotosIndividus(B, GI_Professeur, ANumerosProfesseurs).release();
   }
 
  private:
@@ -773,6 +807,9 @@ const TDeclarationService& DeclarationServicePhotoProfesseur() {
         .Table = &Professeurs,
         .AutorisationsSpeciales = {{u"LirePhoto", KAutorisationsFluxFichier},
                                    {u"LirePhotos", KAutorisationsFluxFichier}},
+        .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+          return Nouveau<TMethodesPhotoProfesseur>(b);
+        },
     };
     LierParametres(r, InterfaceInvocableDe(static_cast<IServicePhotoProfesseur*>(nullptr)), {});
     return r;
