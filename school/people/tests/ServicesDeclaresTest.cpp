@@ -10,6 +10,7 @@
 #include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
 #include "school/model/grading/TablesScoConseils.h"
+#include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/people/TableSco_Civilite.h"
@@ -267,6 +268,20 @@ void RemplirProfesseurPrevisionnel(TBaseXiSco* b, TReferencesRequisesEssai& ARef
   r.EstRattache = AVariante != 0;
 }
 
+// Two historical teachers, each of a civility of his own.
+void RemplirProfesseurHistorique(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                                 int AVariante) {
+  static int LRang = 0;
+  const UString s = U(std::to_string(++LRang));
+  auto& r = *static_cast<TypeProfesseurHistorique*>(ARecord);
+  TypeCivilite c;
+  b->XiCivilite()->ValeursParDefaut(c);
+  c.Nom = u"Historique " + s;
+  r.NumeroCivilite = ARefs.Creer(b->XiCivilite(), c);
+  r.Nom = (AVariante ? u"Ancien" : u"Parti") + s;
+  r.Prenom = AVariante ? u"Jules" : u"Anne";
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -294,6 +309,7 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceHorsEquipePedagogiqueRestreinte", &services_declares_test::RemplirHorsEquipe},
       {u"TServicePrioriteRessourceGroupeDeSalles", &services_declares_test::RemplirPriorite},
       {u"TServiceMotifAbsenceRessource", &services_declares_test::RemplirMotif},
+      {u"TServiceProfesseurHistorique", &services_declares_test::RemplirProfesseurHistorique},
       {u"TServiceIndisponibiliteParticipantConseil",
        &services_declares_test::RemplirIndisponibiliteParticipant},
   };
