@@ -25,6 +25,7 @@
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_ProfesseurGEP.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
@@ -282,6 +283,22 @@ void RemplirProfesseurHistorique(TBaseXiSco* b, TReferencesRequisesEssai& ARefs,
   r.Prenom = AVariante ? u"Jules" : u"Anne";
 }
 
+// Two national teacher copies of the same establishment, each of an
+// identifier of its own.
+void RemplirProfesseurGEP(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                          int AVariante) {
+  static int LRang = 0;
+  const UString s = U(std::to_string(++LRang));
+  auto& r = *static_cast<TypeProfesseurGEP*>(ARecord);
+  ARefs.Completer(b->XiProfesseurGEP(), &r);
+  r.NumeroIndividu = u"GEP" + s;
+  r.Nom = (AVariante ? u"Martin" : u"Durand") + s;
+  r.Prenom = AVariante ? u"Anne" : u"Paul";
+  r.Abreviation = AVariante ? u"MA" : u"DP";
+  r.Traite = AVariante != 0;
+  r.Fonction = AVariante ? u"ENS" : u"DOC";
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -309,6 +326,7 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceHorsEquipePedagogiqueRestreinte", &services_declares_test::RemplirHorsEquipe},
       {u"TServicePrioriteRessourceGroupeDeSalles", &services_declares_test::RemplirPriorite},
       {u"TServiceMotifAbsenceRessource", &services_declares_test::RemplirMotif},
+      {u"TServiceProfesseurGEP", &services_declares_test::RemplirProfesseurGEP},
       {u"TServiceProfesseurHistorique", &services_declares_test::RemplirProfesseurHistorique},
       {u"TServiceIndisponibiliteParticipantConseil",
        &services_declares_test::RemplirIndisponibiliteParticipant},
