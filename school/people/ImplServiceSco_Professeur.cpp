@@ -8,10 +8,11 @@
 // or Live@edu account; a whole-record change keeps the stored logins,
 // contact details, constraints, photo, Live@edu account and connection
 // tracking, and the profile unless an administrator calls. The deletion
-// and its cascade: SuppressionProfesseur.cpp. What is not carried out yet
-// (photos, the hand-over of a historical teacher's records) raises
-// EOperationNonApplicable, and a call that would hand over to a service the
-// base does not serve "Service non recensé": the whole operation is undone. Rights are checked at
+// and its cascade: SuppressionProfesseur.cpp; the photos: PhotosProfesseur.cpp;
+// the history handed back from a historical teacher of the same name at a
+// creation or renaming: PassationProfesseurHistorique.cpp. A call that
+// would hand over to a service the base does not serve raises "Service non
+// recensé": the whole operation is undone. Rights are checked at
 // dispatch; an operation with a hook runs in a level of its own. Main
 // thread only.
 #include <cstdint>
@@ -56,7 +57,10 @@
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/people/HooksProfesseur.h"
+#include "school/people/PassationProfesseurHistorique.h"
+#include "school/people/PhotosProfesseur.h"
 #include "school/people/SuppressionProfesseur.h"
+#include "school/teaching/PhotosIndividus.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 
@@ -146,16 +150,6 @@ void GarderChampsProteges(const TypeProfesseur& s, TypeProfesseur& r) {
   if (!AdministrateurDeLAppel(true)) r.NumeroAutorisation = s.NumeroAutorisation;
 }
 
-// --- The historical teachers.
-
-// The records of a historical teacher of that name would be handed over:
-// not carried out yet, so the call is refused before it changes anything
-// it keeps.
-void RefuserPassationHistorique(TBaseXiSco* B, UStringView ANom, UStringView APrenom) {
-  if (B->XiProfesseurHistorique()->ChercherProfesseurHistorique(ANom, APrenom) != 0)
-    LeverNonRecense(u"IServiceProfesseurHistorique");
-}
-
 // --- Creation.
 
 // The common creation step: a fresh constraints record and the initial
@@ -169,13 +163,12 @@ void AvantCreationComplete(TAppelDeclare& a) {
 
 void AvantCreer(TAppelDeclare& a) {
   TypeProfesseur& r = ProfesseurDeLAppel(a);
-  RefuserPassationHistorique(a.Base, r.Nom, r.Prenom);
   r.NumeroContraintes = CreerContraintesParDefaut(a.Base);
   DonnerAuthentifiantsManquants(a.Base, r);
 }
 
-// The empty teacher's availabilities, when he has some, and the default
-// levels.
+// The empty teacher's availabilities, when he has some, the default
+// levels, and the history of a historical teacher of his name.
 void ApresCreer(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const uint32_t LVide = B->XiProfesseur()->NumeroProfesseurVide();
@@ -187,6 +180,9 @@ void ApresCreer(TAppelDeclare& a) {
     d->CopierArticle(TypeGenreArticleDispo::GA_Professeur, LVide, a.Numero, OOT_ContinuerSiErreur);
   }
   ServiceRequis<IServiceRelationProfNiveau>(B)->CreerDefautDuProfesseur(a.Numero);
+  const TypeProfesseur& p = B->XiProfesseur()->Article(a.Numero);
+  if (const uint32_t h = ChercherProfesseurHistoriqueHomonyme(B, p.Nom, p.Prenom))
+    PasserHistoriqueALaCreation(B, a.Numero, h);
 }
 
 // The caller's model is the record created.
@@ -199,7 +195,7 @@ void ApresCreerSurModele(TAppelDeclare& a) {
 void ModifierSurModele(TAppelDeclare& a) {
   TypeProfesseur& LModele = Valeur<TypeProfesseur>(a, u"AProfesseur");
   if (Valeur<bool>(a, u"ATenterDeRestaurer"))
-    RefuserPassationHistorique(a.Base, LModele.Nom, LModele.Prenom);
+    RestaurerHistoriqueAuRenommage(a.Base, a.Numero, LModele.Nom, LModele.Prenom);
   TypeProfesseur r = LModele;
   GarderChampsProteges(ProfesseurLu(a), r);
   EcrireProfesseur(a, r);
@@ -217,10 +213,10 @@ void ModifierSurModeleAvecCoordonneesEtAuthentifiant(TAppelDeclare& a) {
 }
 
 // A new name with the stored first name, or the reverse, may name a
-// historical teacher.
+// historical teacher, whose history comes back.
 void AvantRenommer(TAppelDeclare& a) {
   const TypeProfesseur& r = ProfesseurDeLAppel(a);
-  RefuserPassationHistorique(a.Base, r.Nom, r.Prenom);
+  RestaurerHistoriqueAuRenommage(a.Base, a.Numero, r.Nom, r.Prenom);
 }
 
 // --- Contact details.
@@ -415,11 +411,42 @@ class TMethodesProfesseur : public TObjetInterfacable, public TNonApplicable_ISe
       std::span<const uint32_t> ATableauProfesseurs) override {
     return service_professeur::InitialiserMotDePasseTulvanexTableau(B, ATableauProfesseurs);
   }
+  // No modifiable check: the reserved teachers may hold a photo.
+  void AffecterPhoto(uint32_t ANumeroProfesseur, const TFluxSerialisable*& AStream) override {
+    AffecterPhotoProfesseur(B, ANumeroProfesseur, AStream);
+  }
+  void SupprimerPhoto(uint32_t ANumeroProfesseur) override {
+    SupprimerPhotoProfesseur(B, ANumeroProfesseur);
+  }
+  IPtr<IResultat> SupprimerPhotoPourTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                            const TypeOptionOperationTableau& AOption) override {
+    return SupprimerPhotoProfesseurTableau(B, ATableauProfesseurs, AOption);
+  }
   IPtr<IResultat> SupprimerTous(const TypesForcageDonneesBloquantesSR& ADonneesBloquantesAForcer,
                                 const TypeEnsembleStatut& AForcerSuppressionCoursDeStatut,
                                 const TypeOptionOperationTableau& AOption) override {
     return service_professeur::SupprimerTousLesProfesseurs(
         B, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut, AOption);
+  }
+
+ private:
+  TBaseXiSco* B;
+};
+
+// The photo reads: a missing or unreadable photo is left out, never raised.
+class TMethodesPhotoProfesseur : public TObjetInterfacable,
+                                 public TNonApplicable_IServicePhotoProfesseur {
+ public:
+  TS_CLASSE(TMethodesPhotoProfesseur, TObjetInterfacable)
+  TS_INTERFACES(IServicePhotoProfesseur)
+  explicit TMethodesPhotoProfesseur(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  void LirePhoto(uint32_t ANumeroProfesseur, TFluxSerialisable*& AStreamPhoto) override {
+    AStreamPhoto = LirePhotoIndividu(B, GI_Professeur, ANumeroProfesseur).release();
+  }
+  void LirePhotos(std::span<const uint32_t> ANumerosProfesseurs,
+                  TFluxSerialisable*& AStreamPhotos) override {
+    AStreamPhotos = LirePhotosIndividus(B, GI_Professeur, ANumerosProfesseurs).release();
   }
 
  private:
@@ -773,6 +800,9 @@ const TDeclarationService& DeclarationServicePhotoProfesseur() {
         .Table = &Professeurs,
         .AutorisationsSpeciales = {{u"LirePhoto", KAutorisationsFluxFichier},
                                    {u"LirePhotos", KAutorisationsFluxFichier}},
+        .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+          return Nouveau<TMethodesPhotoProfesseur>(b);
+        },
     };
     LierParametres(r, InterfaceInvocableDe(static_cast<IServicePhotoProfesseur*>(nullptr)), {});
     return r;

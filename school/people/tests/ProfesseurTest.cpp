@@ -1,7 +1,7 @@
 // The teacher's creation (the three forms, the initial logins, the
-// constraints record, the default levels, the availabilities and the
-// historical namesake), the array policy, the identity and contact
-// operations, and what a client may not change through a whole record.
+// constraints record, the default levels, the availabilities), the array
+// policy, the identity and contact operations, and what a client may not
+// change through a whole record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,6 @@
 
 #include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
-#include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/people/TableSco_AutorisationProfesseur.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_RelationProfNiveau.h"
@@ -96,21 +95,6 @@ TEST_F(Professeur, CreerEtLesDisponibilitesDuProfesseurVide) {
       t->ListerDisponibilitesDArticle(n, TypeGenreArticleDispo::GA_Professeur);
   ASSERT_EQ(LCopies.size(), 1u);
   EXPECT_EQ(t->Article(LCopies[0]).PlaceFin, 1u);
-}
-
-// A historical teacher of that name would hand his records over: not
-// served yet, so nothing is created; any other name creates.
-TEST_F(Professeur, CreerAvecUnHomonymeHistorique) {
-  TypeProfesseurHistorique h;
-  E.Base->XiProfesseurHistorique()->ValeursParDefaut(h);
-  h.Nom = u"Ancien";
-  h.Prenom = u"Jules";
-  E.Base->XiProfesseurHistorique()->CreerArticle(h);
-  const int LAvant = Articles();
-  EXPECT_NE(Refus([&] { E.Creer(u"Ancien", u"Jules"); }).find("Service non recensé"),
-            std::string::npos);
-  EXPECT_EQ(Articles(), LAvant);
-  EXPECT_NE(E.Creer(u"Ancien", u"Paul"), 0u);
 }
 
 TEST_F(Professeur, CreerSurModeleGardeUnLoginLibreEtRefuseCeuxDAutrui) {
@@ -265,27 +249,6 @@ TEST_F(Professeur, ModifierSurModeleGardeCeQuiPendAuProfesseur) {
   EXPECT_EQ(p.ParametresInternet, LAvant.ParametresInternet);
   // The caller's model is the record written.
   EXPECT_EQ(m.Ident, LAvant.Ident);
-}
-
-TEST_F(Professeur, RestaurationEtRenommageAvecUnHomonymeHistorique) {
-  TypeProfesseurHistorique h;
-  E.Base->XiProfesseurHistorique()->ValeursParDefaut(h);
-  h.Nom = u"Parti";
-  h.Prenom = u"Paul";
-  E.Base->XiProfesseurHistorique()->CreerArticle(h);
-  const uint32_t n = E.Creer(u"Reste", u"Paul");
-  EXPECT_NE(Refus([&] { S()->ModifierNom(n, u"Parti"); }).find("Service non recensé"),
-            std::string::npos);
-  EXPECT_EQ(E.Prof(n).Nom, u"Reste");
-  TypeProfesseur m = E.Prof(n);
-  m.Nom = u"Parti";
-  EXPECT_NE(Refus([&] { S()->ModifierSurModele(n, m, true); }).find("Service non recensé"),
-            std::string::npos);
-  // Without the restore, or under another name: only the record changes.
-  S()->ModifierSurModele(n, m, false);
-  EXPECT_EQ(E.Prof(n).Nom, u"Parti");
-  S()->ModifierPrenom(n, u"Pierre");
-  EXPECT_EQ(E.Prof(n).Prenom, u"Pierre");
 }
 
 // --- Contact details.

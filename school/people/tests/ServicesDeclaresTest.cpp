@@ -10,6 +10,7 @@
 #include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
 #include "school/model/grading/TablesScoConseils.h"
+#include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/people/TableSco_Civilite.h"
@@ -24,6 +25,7 @@
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_ProfesseurGEP.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
@@ -267,6 +269,36 @@ void RemplirProfesseurPrevisionnel(TBaseXiSco* b, TReferencesRequisesEssai& ARef
   r.EstRattache = AVariante != 0;
 }
 
+// Two historical teachers, each of a civility of his own.
+void RemplirProfesseurHistorique(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                                 int AVariante) {
+  static int LRang = 0;
+  const UString s = U(std::to_string(++LRang));
+  auto& r = *static_cast<TypeProfesseurHistorique*>(ARecord);
+  TypeCivilite c;
+  b->XiCivilite()->ValeursParDefaut(c);
+  c.Nom = u"Historique " + s;
+  r.NumeroCivilite = ARefs.Creer(b->XiCivilite(), c);
+  r.Nom = (AVariante ? u"Ancien" : u"Parti") + s;
+  r.Prenom = AVariante ? u"Jules" : u"Anne";
+}
+
+// Two national teacher copies of the same establishment, each of an
+// identifier of its own.
+void RemplirProfesseurGEP(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                          int AVariante) {
+  static int LRang = 0;
+  const UString s = U(std::to_string(++LRang));
+  auto& r = *static_cast<TypeProfesseurGEP*>(ARecord);
+  ARefs.Completer(b->XiProfesseurGEP(), &r);
+  r.NumeroIndividu = u"GEP" + s;
+  r.Nom = (AVariante ? u"Martin" : u"Durand") + s;
+  r.Prenom = AVariante ? u"Anne" : u"Paul";
+  r.Abreviation = AVariante ? u"MA" : u"DP";
+  r.Traite = AVariante != 0;
+  r.Fonction = AVariante ? u"ENS" : u"DOC";
+}
+
 }  // namespace
 }  // namespace services_declares_test
 
@@ -294,6 +326,8 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceHorsEquipePedagogiqueRestreinte", &services_declares_test::RemplirHorsEquipe},
       {u"TServicePrioriteRessourceGroupeDeSalles", &services_declares_test::RemplirPriorite},
       {u"TServiceMotifAbsenceRessource", &services_declares_test::RemplirMotif},
+      {u"TServiceProfesseurGEP", &services_declares_test::RemplirProfesseurGEP},
+      {u"TServiceProfesseurHistorique", &services_declares_test::RemplirProfesseurHistorique},
       {u"TServiceIndisponibiliteParticipantConseil",
        &services_declares_test::RemplirIndisponibiliteParticipant},
   };
