@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "database/ServiceBaseXi.h"
 #include "essais/RefusEssai.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
@@ -30,10 +32,12 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_Ponderation.h"
+#include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
@@ -637,6 +641,276 @@ TEST_F(ConseilsDeClasse, LeMaximumDeConseilsDUneSession) {
     S->Supprimer(k);
     S->Supprimer(LAutre);
   }
+}
+
+// The sheet's rows: by kind in display order, then by the participant's
+// rank in his table whatever the order of the relations; a title row per
+// kind; a participant of two councils weighs two and goes with the last.
+TEST_F(ConseilsDeClasse, LesRubriquesDeLaFicheParGenreEtRang) {
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  const uint32_t m = Professeur(u"MARTIN"), a = Professeur(u"AUBERT"), b = Professeur(u"BLANC");
+  const uint32_t LPrincipal = Personnel(u"PRINCIPAL"), LCpe = Personnel(u"CPE");
+  ProfPrincipal(c, m);
+  const uint32_t k = Conseil(Session1, c, 3, TypeEtatCours::Pose, 2);
+  Relier(k, G::Professeur, b, false);
+  Relier(k, G::Professeur, a, false);
+  Relier(k, G::Professeur, m, true);
+  IPtr<IServiceConvocationConseil> V = ServiceRequis<IServiceConvocationConseil>(&*E.Base);
+  uint32_t v = 0;
+  V->CreerObligatoire(k, GCC_AutrePersonnel, LCpe, v);
+  V->Creer(k, GCC_President, LPrincipal, v);
+  const uint32_t k2 = Conseil(Session1, d, 8, TypeEtatCours::Pose, 3);
+  Relier(k2, G::Professeur, a, true);
+  TypeConseilDeClasse x = K(k2);
+  x.EstExtrait = false;
+  E.Base->XiConseilDeClasse()->Modifier(k2, x);
+
+  using R = std::pair<TypeGenreRubriqueConseil, uint32_t>;
+  auto Rubriques = [](const TypeFicheConseil& f) {
+    std::vector<R> r;
+    for (const TypeRubriqueConseil& x : f.ListeRubriques)
+      r.push_back({x.GenreRubriqueConseil, x.NumeroRessource});
+    return r;
+  };
+  auto Poids = [](TypeFicheConseil& f, uint32_t p) {
+    const TypeRubriqueConseil* r =
+        TrouverRubrique(f, p, RubProfesseurConseil, TypeGenreRessource::Professeur);
+    return r ? std::pair{r->NombreConseilsAssocies, r->NombreConseilsObligatoires}
+             : std::pair{0, 0};
+  };
+  TypeFicheConseil f;
+  InitialiserFiche(&*E.Base, f, Session1);
+  EXPECT_EQ(f.NombreRubriques, 8u);
+  EXPECT_EQ(f.LignePremiereRubrique, (std::array<int32_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(f.Impossibilites.size(),
+            E.Base->XiSessionConseil()->Article(Session1).PlacesDansSession);
+
+  AjouterConseil(&*E.Base, f, k, false);
+  EXPECT_EQ(Rubriques(f), (std::vector<R>{{RubPresidentConseil, 0},
+                                          {RubPresidentConseil, LPrincipal},
+                                          {RubProfPrincipalConseil, 0},
+                                          {RubProfPrincipalConseil, m},
+                                          {RubProfesseurConseil, 0},
+                                          {RubProfesseurConseil, a},
+                                          {RubProfesseurConseil, b},
+                                          {RubClasseConseil, 0},
+                                          {RubClasseConseil, c},
+                                          {RubEleveConseil, 0},
+                                          {RubParentDEleveConseil, 0},
+                                          {RubAutreConseil, 0},
+                                          {RubAutreConseil, LCpe},
+                                          {RubSalleConseil, 0}}));
+  EXPECT_EQ(f.NombreRubriques, 14u);
+  EXPECT_EQ(f.LignePremiereRubrique, (std::array<int32_t, 8>{1, 3, 5, 8, 10, 11, 12, 14}));
+  EXPECT_EQ(f.NombreRubriquesDuGenre, (std::array<int32_t, 8>{2, 2, 3, 2, 1, 1, 2, 1}));
+  EXPECT_EQ(f.DureeDesCours, 2u);
+  EXPECT_EQ(f.DureeSelection, 2);
+
+  AjouterConseil(&*E.Base, f, k2, false);
+  AjouterConseil(&*E.Base, f, k2, false);  // once only
+  EXPECT_EQ(f.Conseils, (std::vector<uint32_t>{k, k2}));
+  EXPECT_EQ(Poids(f, a), std::pair(2, 1));
+  EXPECT_EQ(f.DureeDesCours, 5u);
+  EXPECT_EQ(f.DureeSelection, 2);
+  EXPECT_EQ(f.NombreRubriquesDuGenre[RubClasseConseil], 3);
+
+  EnleverConseil(&*E.Base, f, k2, false);
+  EXPECT_EQ(Poids(f, a), std::pair(1, 0));
+  EXPECT_EQ(f.NombreRubriques, 14u);
+  EnleverConseil(&*E.Base, f, k, false);
+  EXPECT_EQ(f.NombreRubriques, 8u);
+  EXPECT_EQ(f.LignePremiereRubrique, (std::array<int32_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(f.DureeDesCours, 0u);
+  S->Supprimer(k);
+  S->Supprimer(k2);
+}
+
+// What the sheet computes per place. The councils' own unavailabilities:
+// bit 30 where one of them is unavailable, bit 26 where all are, the class
+// row unavailable there. With the council alone: the rows sitting in a
+// council at each place counted (its own included), bit 28 where a
+// participant is unavailable; the row of a teacher mandatory here and in
+// another council at the same place carries DConseilProf there and blocks,
+// and on the council's placement DConseil + DConseilObligatoire, the rest
+// of the council's day cleared, another day's bytes kept.
+TEST_F(ConseilsDeClasse, LaFicheParPlace) {
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B"), e = Classe(u"3C");
+  const uint32_t m = Professeur(u"MARTIN"), LCpe = Personnel(u"CPE");
+  const uint32_t k = Conseil(Session1, c, 3, TypeEtatCours::Pose, 2);
+  const uint32_t k2 = Conseil(Session1, d, 10, TypeEtatCours::Pose, 2);
+  const uint32_t LAutre = Conseil(Session1, e, 4, TypeEtatCours::Pose, 2);
+  Relier(k, G::Professeur, m, true);
+  Relier(LAutre, G::Professeur, m, true);
+  uint32_t v = 0;
+  ServiceRequis<IServiceConvocationConseil>(&*E.Base)->Creer(k, GCC_AutrePersonnel, LCpe, v);
+  auto Indisponible = [&](uint32_t AConseil, uint32_t ADebut, uint32_t AFin) {
+    TypeIndisponibiliteConseil i;
+    i.NumeroConseil = AConseil;
+    i.PlaceDebut = ADebut;
+    i.PlaceFin = AFin;
+    E.Base->XiIndisponibiliteConseil()->CreerArticle(i);
+  };
+  Indisponible(k, 0, 1);
+  Indisponible(k2, 1, 2);
+  const uint32_t LJour1 = gJ + 1;  // day 1
+  TypeIndisponibiliteParticipantConseil i;
+  i.NumeroSession = Session1;
+  i.GenreParticipant = PC_Professeur;
+  i.NumeroParticipant = m;
+  i.PlaceDebut = i.PlaceFin = LJour1;
+  E.Base->XiIndisponibiliteParticipantConseil()->CreerArticle(i);
+
+  constexpr uint32_t U = KImpossibleUnConseil, T = KImpossibleTousConseils;
+  TypeFicheConseil f;
+  InitialiserFiche(&*E.Base, f, Session1);
+  AjouterConseil(&*E.Base, f, k, false);
+  AjouterConseil(&*E.Base, f, k2, true);
+  EXPECT_EQ(std::vector<uint32_t>(f.Impossibilites.begin(), f.Impossibilites.begin() + 4),
+            (std::vector<uint32_t>{U, U | T, U, 0}));
+  EXPECT_TRUE(f.NumerosClassesConseil.empty());  // rows are computed for one council only
+
+  EvaluerConseil(&*E.Base, k, f);
+  const uint32_t P = KImpossibleParticipant;
+  EXPECT_EQ(std::vector<uint32_t>(f.Impossibilites.begin(), f.Impossibilites.begin() + 7),
+            (std::vector<uint32_t>{U | T, U | T, 0, 2, 2, 1, 0}));
+  EXPECT_EQ(f.Impossibilites[LJour1], P);
+  EXPECT_EQ(f.NumerosClassesConseil, std::vector<uint32_t>{c});
+  const TypeRubriqueConseil* LClasse =
+      TrouverRubrique(f, c, RubClasseConseil, TypeGenreRessource::Classe);
+  ASSERT_NE(LClasse, nullptr);
+  EXPECT_EQ(LClasse->VoeuxRubrique[0] & 0xF, 0x3u);
+
+  const TypeRubriqueConseil* r = TrouverRubrique(f, m, RubProfesseurConseil, G::Professeur);
+  ASSERT_NE(r, nullptr);
+  using D = TypeDiagnosticsConseil;
+  auto O = [](D x) { return OctetDiagnostics(x); };
+  EXPECT_EQ(
+      std::vector<uint8_t>(r->DiagnosticRubrique.begin() + 2, r->DiagnosticRubrique.begin() + 7),
+      (std::vector<uint8_t>{0, 0, O({DConseil, DConseilObligatoire}), 0, 0}));
+  EXPECT_EQ(r->DiagnosticRubrique[LJour1], O({DIndisponible, DConseilProf}));
+  EXPECT_EQ(f.NombreProfsOccupesBloquant[4], 1u);
+  EXPECT_EQ(f.NombreProfsOccupesBloquant[5], 1u);
+  EXPECT_EQ(f.NombreProfsOccupesBloquant[LJour1], 1u);
+  EXPECT_EQ(f.NombreProfsOccupesBloquant[3], 0u);
+  // The staff's row: the council is his only one.
+  const TypeRubriqueConseil* LAutrePersonnel =
+      TrouverRubrique(f, LCpe, RubAutreConseil, G::Professeur);
+  ASSERT_NE(LAutrePersonnel, nullptr);
+  EXPECT_EQ(LAutrePersonnel->KIVRubrique[3], std::vector<uint32_t>{k});
+  EXPECT_TRUE(LAutrePersonnel->KIVRubrique[5].empty());
+  LibererFiche(f);
+  E.Base->XiIndisponibiliteConseil()->Vider();  // their service is not served here
+  S->Supprimer(k);
+  S->Supprimer(k2);
+  S->Supprimer(LAutre);
+}
+
+// A council, another council, unavailabilities of the participant and of
+// the council reaching past the session's last place: the sheet's arrays
+// stay the session's size and only its places are written (the sanitizers
+// watch); a session claiming more places than any grid gets a bounded sheet.
+TEST_F(ConseilsDeClasse, UneFicheNeDepassePasLaSession) {
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  const uint32_t m = Professeur(u"MARTIN");
+  const uint32_t n = E.Base->XiSessionConseil()->Article(Session1).PlacesDansSession;
+  const uint32_t k = Conseil(Session1, c, n - 1, TypeEtatCours::Pose, 5);
+  const uint32_t LAutre = Conseil(Session1, d, n - 2, TypeEtatCours::Impose, 9);
+  Relier(k, G::Professeur, m, true);
+  Relier(LAutre, G::Professeur, m, true);
+  TypeIndisponibiliteConseil u;
+  u.NumeroConseil = k;
+  u.PlaceDebut = n - 1;
+  u.PlaceFin = n + 40;
+  E.Base->XiIndisponibiliteConseil()->CreerArticle(u);
+  TypeIndisponibiliteParticipantConseil i;
+  i.NumeroSession = Session1;
+  i.GenreParticipant = PC_Professeur;
+  i.NumeroParticipant = m;
+  i.PlaceDebut = n - 1;
+  i.PlaceFin = 0xFFFFFFFFu;
+  E.Base->XiIndisponibiliteParticipantConseil()->CreerArticle(i);
+
+  TypeFicheConseil f;
+  EvaluerConseil(&*E.Base, k, f);
+  EXPECT_EQ(f.Impossibilites.size(), n);
+  for (const TypeRubriqueConseil& r : f.ListeRubriques) {
+    if (r.NumeroRessource == 0) continue;
+    EXPECT_EQ(r.DiagnosticRubrique.size(), n);
+    EXPECT_EQ(r.KIVRubrique.size(), n);
+    EXPECT_EQ(r.VoeuxRubrique.size(), (n + 31) / 32);
+    if (n % 32) {
+      EXPECT_EQ(r.VoeuxRubrique.back() >> (n % 32), 0u);
+    }
+  }
+  const TypeRubriqueConseil* r = TrouverRubrique(f, m, RubProfesseurConseil, G::Professeur);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->DiagnosticRubrique[n - 1],
+            OctetDiagnostics({DIndisponible, DConseilVerrouille, DConseilObligatoire}));
+  EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Professeur, m, {DConseilVerrouille}, k),
+            OctetDiagnostics({DConseilVerrouille}));
+
+  TypeSessionConseil s = E.Base->XiSessionConseil()->Article(Session1);
+  s.PlacesDansSession = 0xFFFFFFFFu;
+  E.Base->XiSessionConseil()->Modifier(Session1, s);
+  EvaluerConseil(&*E.Base, k, f);
+  EXPECT_LE(f.NombrePlacesSession, 1u << 16);
+  EXPECT_EQ(f.Impossibilites.size(), f.NombrePlacesSession);
+  LibererFiche(f);
+  E.Base->XiIndisponibiliteConseil()->Vider();  // their service is not served here
+  S->Supprimer(k);
+  S->Supprimer(LAutre);
+}
+
+// A group and a room of the same number on the council's course are two
+// rows, each looked up as what it is: only the group, sitting in another
+// council at that place, is in the way.
+TEST_F(ConseilsDeClasse, UnGroupeEtUneSalleDeMemeNumero) {
+  TypeGroupe g;
+  E.Base->XiGroupe()->ValeursParDefaut(g);
+  g.NomKIV = g.NomMALVERO = u"G1";
+  const uint32_t LGroupe = E.Refs.Creer(E.Base->XiGroupe(), g);
+  TypeSalle s;
+  E.Base->XiSalle()->ValeursParDefaut(s);
+  s.Nom = u"S1";
+  const uint32_t LSalle = E.Refs.Creer(E.Base->XiSalle(), s);
+  ASSERT_EQ(LGroupe, LSalle);
+  const uint32_t k = Conseil(Session1, Classe(u"3A"), 3, TypeEtatCours::Pose, 2);
+  const uint32_t LAutre = Conseil(Session1, Classe(u"3B"), 3, TypeEtatCours::Pose, 2);
+  Relier(k, G::Groupe, LGroupe, false);
+  Relier(k, G::Salle, LSalle, false);
+  Relier(LAutre, G::Groupe, LGroupe, true);
+  TypeFicheConseil f;
+  EvaluerConseil(&*E.Base, k, f);
+  EXPECT_EQ(f.NombreRubriquesDuGenre[RubSalleConseil], 3);
+  const TypeDiagnosticsConseil KTout{DConseil,      DConseilVerrouille, DConseilObligatoire,
+                                     DIndisponible, DConseilProf,       DCoursGenant,
+                                     DConseilAutre};
+  EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Groupe, LGroupe, KTout, k),
+            OctetDiagnostics({DConseil, DConseilObligatoire}));
+  EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Salle, LSalle, KTout, k), 0);
+  S->Supprimer(k);
+  S->Supprimer(LAutre);
+}
+
+// A teacher not yet on the council's course is weighed in the sheet as the
+// relation would make him, and nothing is written to the relations.
+TEST_F(ConseilsDeClasse, UnProfesseurHorsDuConseilPeseSansRelation) {
+  const uint32_t k = Conseil(Session1, Classe(u"3A"), 3, TypeEtatCours::Pose, 2);
+  const uint32_t LAutre = Conseil(Session1, Classe(u"3B"), 4, TypeEtatCours::Impose, 2);
+  const uint32_t p = Professeur(u"MARTIN");
+  Relier(LAutre, G::Professeur, p, true);
+  const int32_t LRelations = E.Base->XiRelationCoursRessource()->NbArticles();
+  EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Professeur, p,
+                                           {DConseilVerrouille, DConseilObligatoire}, k),
+            0);  // the council's first place is free
+  Placer(k, 4, TypeEtatCours::Pose, 1);
+  EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Professeur, p,
+                                           {DConseilVerrouille, DConseilObligatoire}, k),
+            OctetDiagnostics({DConseilVerrouille, DConseilObligatoire}));
+  EXPECT_EQ(E.Base->XiRelationCoursRessource()->NbArticles(), LRelations);
+  EXPECT_TRUE(Ressources(k, G::Professeur).empty());
+  S->Supprimer(k);
+  S->Supprimer(LAutre);
 }
 
 // A resource added by kind: teachers and rooms as asked, a class always
