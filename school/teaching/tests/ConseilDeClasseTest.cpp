@@ -36,6 +36,7 @@
 #include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Modalite.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
@@ -911,6 +912,53 @@ TEST_F(ConseilsDeClasse, UnProfesseurHorsDuConseilPeseSansRelation) {
   EXPECT_TRUE(Ressources(k, G::Professeur).empty());
   S->Supprimer(k);
   S->Supprimer(LAutre);
+}
+
+// A class is held by the mandatory hindering courses of its parts too: the
+// resources linked to it at the session's date give their courses; a part
+// of another class does not.
+TEST_F(ConseilsDeClasse, UneClasseGeneeParLeCoursDUneDeSesParties) {
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  auto Partie = [&](uint32_t AClasse, const char16_t* ANom) {
+    TypePartieDeClasse p;
+    E.Base->XiPartieDeClasse()->ValeursParDefaut(p);
+    p.Nom = ANom;
+    p.NumeroClasse = AClasse;
+    return E.Refs.Creer(E.Base->XiPartieDeClasse(), p);
+  };
+  const uint32_t LPartieC = Partie(c, u"3A-1"), LPartieD = Partie(d, u"3B-1");
+  const uint32_t KPlace = 3;
+  const uint32_t k = Conseil(Session1, c, KPlace, TypeEtatCours::Pose, 1);
+  for (const auto& [LPartie, LAttendu] :
+       {std::pair{LPartieC, OctetDiagnostics({DCoursGenant})}, std::pair{LPartieD, uint8_t(0)}}) {
+    SCOPED_TRACE(LPartie);
+    TypeCours g = E.Base.CoursValide();
+    g.Place = KPlace;
+    g.Duree = 1;
+    g.Etat = TypeEtatCours::Pose;
+    g.DomaineCours.AjouterIntervalle(1, 40);
+    g.DomainePotentiel = g.DomaineCours;
+    const uint32_t LGenant = E.Base->XiCours()->CreerArticle(g);
+    TypeRelationCoursRessource r;
+    E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = LGenant;
+    r.GenreRessource = G::PartieDivision;
+    r.NumeroRessource = LPartie;
+    r.NumeroAlternance = g.NumeroAlternance;
+    r.NumeroMatiere = g.NumeroMatiere;
+    r.DomaineRelation = g.DomaineCours;
+    const uint32_t LRelation = E.Base->XiRelationCoursRessource()->CreerArticle(r);
+    TypeCoursGenantSession h;
+    h.NumeroSession = Session1;
+    h.NumeroCours = LGenant;
+    h.Priorite = pcgObligatoire;
+    E.Base->XiCoursGenantSession()->CreerArticle(h);
+    EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Classe, c, {DCoursGenant}, k), LAttendu);
+    E.Base->XiCoursGenantSession()->Vider();
+    E.Base->XiRelationCoursRessource()->Supprimer(LRelation);
+    E.Base->XiCours()->Supprimer(LGenant);
+  }
+  S->Supprimer(k);
 }
 
 // A resource added by kind: teachers and rooms as asked, a class always
