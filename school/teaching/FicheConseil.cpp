@@ -5,6 +5,7 @@
 #include "database/XiCS.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/grading/TablesScoConseils.h"
+#include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/settings/DateEffet.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -103,10 +104,17 @@ uint32_t ConseilsChevauchants(TBaseXiSco* B, uint32_t AConseil, uint32_t ASessio
 void RubriquesDuConseil(TBaseXiSco* B, TypeFicheConseil& f, uint32_t AConseil, uint32_t ACours,
                         int ASens) {
   TXiRelationCoursRessource* rc = B->XiRelationCoursRessource();
+  const std::vector<uint32_t> LClasses = B->RequetesConseils()->ClassesDuConseil(AConseil);
   for (uint32_t n : rc->ListerRelationsDuCours(ACours)) {
     const TypeRelationCoursRessource& r = rc->Article(n);
-    const TypeGenreRubriqueConseil g =
-        RubriqueDeRessource(B, r.GenreRessource, r.NumeroRessource, AConseil);
+    TypeGenreRubriqueConseil g =
+        r.GenreRessource == TypeGenreRessource::Classe ? RubClasseConseil : RubSalleConseil;
+    if (r.GenreRessource == TypeGenreRessource::Professeur) {
+      g = RubProfesseurConseil;
+      for (uint32_t c : LClasses)
+        if (B->XiRelationClassePP()->EstProfesseurPrincipal(r.NumeroRessource, c))
+          g = RubProfPrincipalConseil;
+    }
     if (ASens > 0)
       AjouterRubrique(f, r.NumeroRessource,
                       RangDans(B->GetTableDeGenreRessource(r.GenreRessource), r.NumeroRessource), g,
@@ -318,7 +326,7 @@ void DiagnostiquerRubrique(TBaseXiSco* B, TypeFicheConseil& f, TypeRubriqueConse
 // Every row's bytes over the council's placed interval, after its day's
 // bytes are cleared; then whether the place holds the session's maximum.
 void DiagnostiquerPlacement(TBaseXiSco* B, TypeFicheConseil& f, uint32_t C, const TypeCours& c,
-                            const TypeSessionConseil& s) {
+                            const TypeSessionConseil& s, const TypeRubriqueConseil* ASeule) {
   const uint32_t n = f.NombrePlacesSession;
   uint32_t a = 0, b = 0;
   if (!Intervalle(c.Place, c.Duree, n, a, b)) return;
@@ -327,7 +335,7 @@ void DiagnostiquerPlacement(TBaseXiSco* B, TypeFicheConseil& f, uint32_t C, cons
       s.DureeParJour > 0 &&
       Intervalle(int64_t(s.DureeParJour) * (c.Place / s.DureeParJour), s.DureeParJour, n, j0, j1);
   for (TypeRubriqueConseil& r : f.ListeRubriques) {
-    if (r.NumeroRessource == 0) continue;
+    if (r.NumeroRessource == 0 || (ASeule && &r != ASeule)) continue;
     if (r.DiagnosticRubrique.size() != n) r.DiagnosticRubrique.assign(n, 0);
     if (LJour) std::fill(r.DiagnosticRubrique.begin() + j0, r.DiagnosticRubrique.begin() + j1, 0);
     for (uint32_t p = a; p < b; ++p) {
@@ -350,31 +358,56 @@ void DiagnostiquerPlacement(TBaseXiSco* B, TypeFicheConseil& f, uint32_t C, cons
       ConseilsChevauchants(B, C, f.NumeroSessionFiche, c) >= s.NbMaxConseils;
 }
 
-// A row the sheet gets beside the council's own.
-struct TRubriqueEnPlus {
+// The one row an obligation reads: its byte at the council's place
+// depends on that row alone, so the others are listed but not computed.
+// AAjouter: the row is added when the council does not hold it.
+struct TRubriqueVisee {
   uint32_t Ressource = 0;
   TypeGenreRubriqueConseil Genre = RubProfesseurConseil;
   TypeGenreRessource GenreRessource = TypeGenreRessource::Professeur;
+  bool AAjouter = false;
   bool Obligatoire = false;
 };
 
-void Evaluer(TBaseXiSco* B, uint32_t AConseil, TypeFicheConseil& f,
-             const TRubriqueEnPlus* AEnPlus) {
+void MarquerIndisponibilitesDesConseils(TBaseXiSco* B, TypeFicheConseil& f);
+void PreparerRubriques(TypeFicheConseil& f);
+
+// The sheet of the council alone: every row computed, or only AVisee.
+TypeRubriqueConseil* Evaluer(TBaseXiSco* B, uint32_t AConseil, TypeFicheConseil& f,
+                             const TRubriqueVisee* AVisee) {
   LibererFiche(f);
   const TypeConseilDeClasse* k = B->XiConseilDeClasse()->TrouverArticle(AConseil);
-  if (!k) return;
+  if (!k) return nullptr;
   InitialiserFiche(B, f, k->NumeroSession);
   AjouterConseil(B, f, AConseil, false);
-  if (AEnPlus && !TrouverRubrique(f, AEnPlus->Ressource, AEnPlus->Genre, AEnPlus->GenreRessource))
-    AjouterRubrique(
-        f, AEnPlus->Ressource,
-        RangDans(B->GetTableDeGenreRessource(AEnPlus->GenreRessource), AEnPlus->Ressource),
-        AEnPlus->Genre, AEnPlus->Obligatoire, 1, AEnPlus->GenreRessource);
-  CalculerFiche(B, f);
-  const TypeCours* c = CoursDuConseil(B, AConseil);
+  TypeRubriqueConseil* r = nullptr;
+  if (AVisee) {
+    r = TrouverRubrique(f, AVisee->Ressource, AVisee->Genre, AVisee->GenreRessource);
+    if (!r && AVisee->AAjouter) {
+      AjouterRubrique(
+          f, AVisee->Ressource,
+          RangDans(B->GetTableDeGenreRessource(AVisee->GenreRessource), AVisee->Ressource),
+          AVisee->Genre, AVisee->Obligatoire, 1, AVisee->GenreRessource);
+      r = TrouverRubrique(f, AVisee->Ressource, AVisee->Genre, AVisee->GenreRessource);
+    }
+    if (!r) return nullptr;
+  }
   const TypeSessionConseil* s = B->XiSessionConseil()->TrouverArticle(k->NumeroSession);
-  if (f.Conseils.size() == 1 && c && s && EstPlace(*c))
-    DiagnostiquerPlacement(B, f, AConseil, *c, *s);
+  if (!s) return r;
+  if (!AVisee) {
+    CalculerFiche(B, f);
+  } else {
+    MarquerIndisponibilitesDesConseils(B, f);
+    f.NumerosClassesConseil.clear();
+    if (f.Conseils.size() == 1) {
+      PreparerRubriques(f);
+      CalculerRubrique(B, f, *r);
+    }
+  }
+  const TypeCours* c = CoursDuConseil(B, AConseil);
+  if (f.Conseils.size() == 1 && c && EstPlace(*c))
+    DiagnostiquerPlacement(B, f, AConseil, *c, *s, r);
+  return r;
 }
 
 // The council's first place when its course is placed inside the session's
@@ -430,10 +463,18 @@ TypeRubriqueConseil* TrouverRubrique(TypeFicheConseil& f, uint32_t ARessource,
 void AjouterRubrique(TypeFicheConseil& f, uint32_t ARessource, int32_t ARang,
                      TypeGenreRubriqueConseil AGenre, bool AObligatoire, int32_t APoids,
                      TypeGenreRessource AGenreRessource) {
-  if (TypeRubriqueConseil* r = TrouverRubrique(f, ARessource, AGenre, AGenreRessource)) {
-    r->NombreConseilsAssocies += APoids;
-    if (AObligatoire) r->NombreConseilsObligatoires += APoids;
-    return;
+  // One walk: the row of the resource (its rank is its table's, the same
+  // all along), or the place of a new one.
+  auto i = f.ListeRubriques.begin();
+  for (; i != f.ListeRubriques.end(); ++i) {
+    if (i->GenreRubriqueConseil > AGenre || (i->GenreRubriqueConseil == AGenre && i->Rang > ARang))
+      break;
+    if (i->NumeroRessource == ARessource && i->GenreRubriqueConseil == AGenre &&
+        i->GenreRessource == AGenreRessource) {
+      i->NombreConseilsAssocies += APoids;
+      if (AObligatoire) i->NombreConseilsObligatoires += APoids;
+      return;
+    }
   }
   TypeRubriqueConseil r;
   r.NumeroRessource = ARessource;
@@ -444,11 +485,6 @@ void AjouterRubrique(TypeFicheConseil& f, uint32_t ARessource, int32_t ARang,
   r.NombreConseilsObligatoires = AObligatoire ? APoids : 0;
   r.NombrePlacesRubrique = int32_t(f.NombrePlacesSession);
   r.NombreBitsetsRubrique = int32_t((uint64_t(f.NombrePlacesSession) + 31) / 32);
-  auto i = std::find_if(f.ListeRubriques.begin(), f.ListeRubriques.end(),
-                        [&](const TypeRubriqueConseil& x) {
-                          return x.GenreRubriqueConseil > AGenre ||
-                                 (x.GenreRubriqueConseil == AGenre && x.Rang > ARang);
-                        });
   f.ListeRubriques.insert(i, std::move(r));
   ++f.NombreRubriques;
   ++f.NombreRubriquesDuGenre[AGenre];
@@ -463,7 +499,7 @@ void EnleverRubrique(TypeFicheConseil& f, uint32_t ARessource, TypeGenreRubrique
   r->NombreConseilsAssocies -= APoids;
   if (AObligatoire) r->NombreConseilsObligatoires -= APoids;
   if (r->NombreConseilsAssocies > 0) return;
-  f.ListeRubriques.erase(f.ListeRubriques.begin() + (r - f.ListeRubriques.data()));
+  f.ListeRubriques.remove_if([r](const TypeRubriqueConseil& x) { return &x == r; });
   --f.NombreRubriques;
   --f.NombreRubriquesDuGenre[AGenre];
   for (size_t g = size_t(AGenre) + 1; g < KNombreGenresRubriqueConseil; ++g)
@@ -497,12 +533,14 @@ void EnleverConseil(TBaseXiSco* ABase, TypeFicheConseil& f, uint32_t AConseil, b
   if (ARecalculer) CalculerFiche(ABase, f);
 }
 
-void CalculerFiche(TBaseXiSco* ABase, TypeFicheConseil& f) {
-  if (!ABase->XiSessionConseil()->TrouverArticle(f.NumeroSessionFiche)) return;
+namespace fiche_conseil {
+
+// Bit 30 where a council of the sheet is unavailable, bit 26 where all are.
+void MarquerIndisponibilitesDesConseils(TBaseXiSco* B, TypeFicheConseil& f) {
   const uint32_t n = f.NombrePlacesSession;
   f.Impossibilites.assign(n, 0);
   bool LPremier = true;
-  TXiIndisponibiliteConseil* t = ABase->XiIndisponibiliteConseil();
+  TXiIndisponibiliteConseil* t = B->XiIndisponibiliteConseil();
   std::vector<bool> LIndisponible;
   for (uint32_t k : f.Conseils) {
     LIndisponible.assign(n, false);
@@ -523,12 +561,24 @@ void CalculerFiche(TBaseXiSco* ABase, TypeFicheConseil& f) {
     }
     LPremier = false;
   }
-  f.NumerosClassesConseil.clear();
-  if (f.Conseils.size() != 1) return;
+}
+
+void PreparerRubriques(TypeFicheConseil& f) {
+  const uint32_t n = f.NombrePlacesSession;
   for (uint32_t& w : f.Impossibilites) w &= KMasqueDrapeauxImpossibilite;
   f.DiagnosticFiche.assign(n, 0);
   f.NombreProfsOccupesBloquant.assign(n, 0);
   f.NombreProfsOccupes.assign(n, 0);
+}
+
+}  // namespace fiche_conseil
+
+void CalculerFiche(TBaseXiSco* ABase, TypeFicheConseil& f) {
+  if (!ABase->XiSessionConseil()->TrouverArticle(f.NumeroSessionFiche)) return;
+  MarquerIndisponibilitesDesConseils(ABase, f);
+  f.NumerosClassesConseil.clear();
+  if (f.Conseils.size() != 1) return;
+  PreparerRubriques(f);
   for (TypeRubriqueConseil& r : f.ListeRubriques)
     if (r.NumeroRessource != 0) CalculerRubrique(ABase, f, r);
   for (TypeRubriqueConseil& r : f.ListeRubriques)
@@ -544,12 +594,9 @@ uint8_t ConflitSiObligatoire(TBaseXiSco* ABase, TypeGenreConvocationConseil AGen
                              uint32_t AConseil) {
   uint32_t p = 0;
   if (!PremierePlace(ABase, AConseil, p)) return 0;
+  const TRubriqueVisee LRubrique{APersonne, RubriqueDeConvocation(AGenre)};
   TypeFicheConseil f;
-  EvaluerConseil(ABase, AConseil, f);
-  return OctetA(
-      f,
-      TrouverRubrique(f, APersonne, RubriqueDeConvocation(AGenre), TypeGenreRessource::Professeur),
-      p, AMasque);
+  return OctetA(f, Evaluer(ABase, AConseil, f, &LRubrique), p, AMasque);
 }
 
 uint8_t ConflitSiObligatoireProfesseur(TBaseXiSco* ABase, TypeGenreRessource AGenre,
@@ -557,11 +604,11 @@ uint8_t ConflitSiObligatoireProfesseur(TBaseXiSco* ABase, TypeGenreRessource AGe
                                        uint32_t AConseil, bool AObligatoire) {
   uint32_t p = 0;
   if (!PremierePlace(ABase, AConseil, p)) return 0;
-  const TRubriqueEnPlus LRubrique{
-      ARessource, RubriqueDeRessource(ABase, AGenre, ARessource, AConseil), AGenre, AObligatoire};
+  const TRubriqueVisee LRubrique{ARessource,
+                                 RubriqueDeRessource(ABase, AGenre, ARessource, AConseil), AGenre,
+                                 true, AObligatoire};
   TypeFicheConseil f;
-  Evaluer(ABase, AConseil, f, &LRubrique);
-  return OctetA(f, TrouverRubrique(f, ARessource, LRubrique.Genre, AGenre), p, AMasque);
+  return OctetA(f, Evaluer(ABase, AConseil, f, &LRubrique), p, AMasque);
 }
 
 bool DepassementNbMaxConseils(TBaseXiSco* ABase, uint32_t AConseil) {

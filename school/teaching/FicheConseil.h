@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
@@ -76,7 +77,7 @@ struct TypeFicheConseil {
   std::vector<uint32_t> Conseils;  // increasing
   uint32_t NombreRubriques = 0;
   // By kind, then Rang; a row goes after those of equal kind and Rang.
-  std::vector<TypeRubriqueConseil> ListeRubriques;
+  std::list<TypeRubriqueConseil> ListeRubriques;
   std::array<int32_t, KNombreGenresRubriqueConseil> LignePremiereRubrique{};
   std::array<int32_t, KNombreGenresRubriqueConseil> NombreRubriquesDuGenre{};
   std::vector<uint32_t> NumerosClassesConseil;

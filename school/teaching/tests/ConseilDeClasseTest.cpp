@@ -888,6 +888,10 @@ TEST_F(ConseilsDeClasse, UnGroupeEtUneSalleDeMemeNumero) {
                                      DConseilAutre};
   EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Groupe, LGroupe, KTout, k),
             OctetDiagnostics({DConseil, DConseilObligatoire}));
+  // The obligations compute the one row they read: the whole sheet agrees.
+  const TypeRubriqueConseil* r = TrouverRubrique(f, LGroupe, RubSalleConseil, G::Groupe);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->DiagnosticRubrique[3], OctetDiagnostics({DConseil, DConseilObligatoire}));
   EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Salle, LSalle, KTout, k), 0);
   S->Supprimer(k);
   S->Supprimer(LAutre);
