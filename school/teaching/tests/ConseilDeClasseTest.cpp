@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +39,7 @@
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
@@ -52,6 +55,7 @@
 namespace tessaron {
 
 const TDeclarationService& DeclarationServiceConseilDeClasse();
+const TDeclarationService& DeclarationServiceConvocationConseil();
 
 namespace essai_conseil_de_classe {
 
@@ -1163,6 +1167,98 @@ TEST(InterfacesConseils, MethodesDansLOrdreEtDroits) {
       EXPECT_EQ(m[k].Nom, c.Methodes[k].first) << k;
       EXPECT_EQ(m[k].Droit, c.Methodes[k].second) << VersUtf8(m[k].Nom);
     }
+  }
+}
+
+// Every number parameter of both interfaces bound as the registration
+// tables say: to the service's own table, or explicitly to another one, or
+// by kind through its kind parameter.
+TEST_F(ConseilsDeClasse, LesParametresLiesCommeLeDisentLesTables) {
+  TBaseXiSco* B = &*E.Base;
+  using T = TXiClientServeur_*;
+  const T Co = B->XiConseilDeClasse(), Se = B->XiSessionConseil(), Cr = B->XiCours(),
+          Cl = B->XiClasse(), Pe = B->XiPeriodeCalendrier(), St = B->XiPersonnel(),
+          Pr = B->XiProfesseur(), Cv = B->XiConvocationConseil();
+  const struct {
+    const TDeclarationService& Declaration;
+    TGUID Interface;
+    T Propre;
+    std::map<std::u16string, T> Tables;
+    std::set<std::pair<std::u16string, std::u16string>> ParGenre;  // (method, kind parameter)
+  } KCas[] = {
+      {DeclarationServiceConseilDeClasse(),
+       IServiceConseilDeClasse::IID,
+       Co,
+       {{u"AConseilDeClasse", Co},
+        {u"ANumeroCree", Co},
+        {u"AConseilsCrees.Elements", Co},
+        {u"ANumeroConseilCree", Co},
+        {u"ANumeroConseilDeClasse", Co},
+        {u"ATableauConseilsDeClasse.Elements", Co},
+        {u"ATableauConseils.Elements", Co},
+        {u"AConseilsDepositionnes.Elements", Co},
+        {u"ANumeroConseil", Co},
+        {u"ANumeroSession", Se},
+        {u"ANumeroSessionPourPresence", Se},
+        {u"ANumeroSessionCible", Se},
+        {u"ANumeroCours", Cr},
+        {u"ATableauClasses.Elements", Cl},
+        {u"ANumeroClasse", Cl},
+        {u"ATableauPeriodesCalendrier.Elements", Pe},
+        {u"ATableauPersonnels.Elements", St},
+        {u"ANumeroPersonnel", St},
+        {u"ATableauProfesseurs.Elements", Pr},
+        {u"ANumeroProfesseur", Pr}},
+       {{u"EnleverRessourceDuGenre", u"AGenreRessource"},
+        {u"SupprimerMaintiensDeCoursSousConseilPourRessource", u"AGenreRessource"},
+        {u"AjouterRessourceEx", u"AGenreRessourceEx"}}},
+      {DeclarationServiceConvocationConseil(),
+       IServiceConvocationConseil::IID,
+       Cv,
+       {{u"AConvocationConseil", Cv},
+        {u"ANumeroCree", Cv},
+        {u"ANumeroConvocationConseil", Cv},
+        {u"ATableauConvocations.Elements", Cv},
+        {u"ATableauConvocationsConseil.Elements", Cv},
+        {u"ANumeroConseil", Co}},
+       {{u"Creer", u"AGenreConvoque"},
+        {u"CreerObligatoire", u"AGenreConvoque"},
+        {u"ModifierRessourceConvoquee", u"AGenreConvoque"},
+        {u"ModifierRessourceConvoqueeTableau", u"AGenreConvoque"},
+        {u"ModifierRessourceConvoqueeEtObligatoire", u"AGenreConvoque"}}},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(VersUtf8(c.Declaration.Nom));
+    std::map<std::pair<std::u16string, std::u16string>, T> LExplicites;
+    for (const TLienDeclare& l : c.Declaration.Liens)
+      LExplicites[{l.Methode, l.Parametre}] = l.Table(B);
+    std::set<std::pair<std::u16string, std::u16string>> LParGenre;
+    for (const TLienGenreDeclare& l : c.Declaration.LiensGenre)
+      LParGenre.insert({l.Methode, l.ParametreGenre});
+    EXPECT_EQ(LParGenre, c.ParGenre);
+    for (const TInfoMethodeType& m : InterfaceInvocable(c.Interface)->Methodes())
+      for (const TInfoParametreMethode& x : m.Parametres) {
+        const bool LGenre = LParGenre.contains({m.Nom, u"AGenreRessource"}) ||
+                            LParGenre.contains({m.Nom, u"AGenreRessourceEx"}) ||
+                            LParGenre.contains({m.Nom, u"AGenreConvoque"});
+        for (const std::u16string& p : {x.Nom, x.Nom + u".Elements"}) {
+          SCOPED_TRACE(VersUtf8(m.Nom + u" " + p));
+          const auto a = c.Tables.find(p);
+          const auto e = LExplicites.find({m.Nom, p});
+          if (a == c.Tables.end()) {
+            EXPECT_TRUE(e == LExplicites.end());
+            // A number no table names is bound by kind.
+            if (p.starts_with(u"ANumero") && !p.ends_with(u".Elements")) {
+              EXPECT_TRUE(LGenre);
+            }
+          } else if (a->second != c.Propre) {
+            ASSERT_TRUE(e != LExplicites.end());
+            EXPECT_EQ(e->second, a->second);
+          } else if (e != LExplicites.end()) {
+            EXPECT_EQ(e->second, c.Propre);
+          }
+        }
+      }
   }
 }
 
