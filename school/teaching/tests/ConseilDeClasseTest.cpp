@@ -30,6 +30,7 @@
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Alternance.h"
@@ -967,6 +968,80 @@ TEST_F(ConseilsDeClasse, UneClasseGeneeParLeCoursDUneDeSesParties) {
     E.Base->XiCours()->Supprimer(LGenant);
   }
   S->Supprimer(k);
+}
+
+// A person's row by the kind of his convocation: presidents and other
+// staff share their councils and their unavailabilities as staff; a pupil
+// and a parent count only their own kind, so a parent numbered as a pupil
+// convoked elsewhere is free.
+TEST_F(ConseilsDeClasse, LaRubriqueDUnConvoqueSelonSonGenre) {
+  TypeEleve e;
+  E.Base->XiEleve()->ValeursParDefaut(e);
+  e.Nom = u"ELEVE";
+  const uint32_t LEleve = E.Refs.Creer(E.Base->XiEleve(), e);
+  TypeResponsable r;
+  E.Base->XiResponsable()->ValeursParDefaut(r);
+  r.Nom = u"PARENT";
+  const uint32_t LParent = E.Refs.Creer(E.Base->XiResponsable(), r);
+  ASSERT_EQ(LEleve, LParent);
+  const uint32_t LPrincipal = Personnel(u"PRINCIPAL");
+  IPtr<IServiceConvocationConseil> V = ServiceRequis<IServiceConvocationConseil>(&*E.Base);
+  using D = TypeDiagnosticsConseil;
+  const D KTout{DConseil,     DConseilVerrouille, DConseilObligatoire, DIndisponible,
+                DConseilProf, DCoursGenant,       DConseilAutre};
+  const struct {
+    const char* Cas;
+    TypeGenreConvocationConseil Ici, Ailleurs;
+    uint32_t Personne;
+    bool ObligatoireAilleurs;
+    TypeParticipantConseil Indisponible;  // PC_Professeur: none
+    D Attendu;
+  } KCas[] = {
+      {"président, autre personnel ailleurs", GCC_President, GCC_AutrePersonnel, LPrincipal, true,
+       PC_Professeur, D{DConseil, DConseilObligatoire}},
+      {"président indisponible", GCC_President, GCC_AutrePersonnel, LPrincipal, false, PC_Personnel,
+       D{DConseil, DIndisponible}},
+      {"élève convoqué ailleurs", GCC_Eleve, GCC_Eleve, LEleve, true, PC_Eleve,
+       D{DConseil, DConseilObligatoire, DIndisponible}},
+      {"parent, l'élève de même numéro ailleurs", GCC_Responsable, GCC_Eleve, LParent, true,
+       PC_Eleve, D{}},
+      {"parent indisponible", GCC_Responsable, GCC_Responsable, LParent, false, PC_Responsable,
+       D{DConseil, DIndisponible}},
+  };
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  for (const auto& x : KCas) {
+    SCOPED_TRACE(x.Cas);
+    const uint32_t k = Conseil(Session1, c, 3, TypeEtatCours::Pose, 1);
+    const uint32_t LAutre = Conseil(Session1, d, 3, TypeEtatCours::Pose, 1);
+    uint32_t v = 0;
+    V->Creer(k, x.Ici, x.Personne, v);
+    if (x.ObligatoireAilleurs)
+      V->CreerObligatoire(LAutre, x.Ailleurs, x.Personne, v);
+    else
+      V->Creer(LAutre, x.Ailleurs, x.Personne, v);
+    E.Base->XiIndisponibiliteParticipantConseil()->Vider();
+    if (x.Indisponible != PC_Professeur) {
+      TypeIndisponibiliteParticipantConseil i;
+      i.NumeroSession = Session1;
+      i.GenreParticipant = x.Indisponible;
+      i.NumeroParticipant = x.Personne;
+      i.PlaceDebut = i.PlaceFin = 3;
+      E.Base->XiIndisponibiliteParticipantConseil()->CreerArticle(i);
+    }
+    EXPECT_EQ(ConflitSiObligatoire(&*E.Base, x.Ici, x.Personne, KTout, k),
+              OctetDiagnostics(x.Attendu));
+    TypeFicheConseil f;
+    EvaluerConseil(&*E.Base, k, f);
+    const TypeGenreRubriqueConseil g = x.Ici == GCC_President ? RubPresidentConseil
+                                       : x.Ici == GCC_Eleve   ? RubEleveConseil
+                                                              : RubParentDEleveConseil;
+    const TypeRubriqueConseil* LRubrique = TrouverRubrique(f, x.Personne, g, G::Professeur);
+    ASSERT_NE(LRubrique, nullptr);
+    EXPECT_EQ(LRubrique->DiagnosticRubrique[3], OctetDiagnostics(x.Attendu));
+    E.Base->XiIndisponibiliteParticipantConseil()->Vider();
+    S->Supprimer(k);
+    S->Supprimer(LAutre);
+  }
 }
 
 // A resource added by kind: teachers and rooms as asked, a class always
