@@ -10,11 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "database/ServiceBaseXi.h"
 #include "essais/RefusEssai.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
@@ -26,14 +30,19 @@
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Modalite.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_Ponderation.h"
+#include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
@@ -47,6 +56,7 @@
 namespace tessaron {
 
 const TDeclarationService& DeclarationServiceConseilDeClasse();
+const TDeclarationService& DeclarationServiceConvocationConseil();
 
 namespace essai_conseil_de_classe {
 
@@ -639,6 +649,401 @@ TEST_F(ConseilsDeClasse, LeMaximumDeConseilsDUneSession) {
   }
 }
 
+// The sheet's rows: by kind in display order, then by the participant's
+// rank in his table whatever the order of the relations; a title row per
+// kind; a participant of two councils weighs two and goes with the last.
+TEST_F(ConseilsDeClasse, LesRubriquesDeLaFicheParGenreEtRang) {
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  const uint32_t m = Professeur(u"MARTIN"), a = Professeur(u"AUBERT"), b = Professeur(u"BLANC");
+  const uint32_t LPrincipal = Personnel(u"PRINCIPAL"), LCpe = Personnel(u"CPE");
+  ProfPrincipal(c, m);
+  const uint32_t k = Conseil(Session1, c, 3, TypeEtatCours::Pose, 2);
+  Relier(k, G::Professeur, b, false);
+  Relier(k, G::Professeur, a, false);
+  Relier(k, G::Professeur, m, true);
+  IPtr<IServiceConvocationConseil> V = ServiceRequis<IServiceConvocationConseil>(&*E.Base);
+  uint32_t v = 0;
+  V->CreerObligatoire(k, GCC_AutrePersonnel, LCpe, v);
+  V->Creer(k, GCC_President, LPrincipal, v);
+  const uint32_t k2 = Conseil(Session1, d, 8, TypeEtatCours::Pose, 3);
+  Relier(k2, G::Professeur, a, true);
+  TypeConseilDeClasse x = K(k2);
+  x.EstExtrait = false;
+  E.Base->XiConseilDeClasse()->Modifier(k2, x);
+
+  using R = std::pair<TypeGenreRubriqueConseil, uint32_t>;
+  auto Rubriques = [](const TypeFicheConseil& f) {
+    std::vector<R> r;
+    for (const TypeRubriqueConseil& x : f.ListeRubriques)
+      r.push_back({x.GenreRubriqueConseil, x.NumeroRessource});
+    return r;
+  };
+  auto Poids = [](TypeFicheConseil& f, uint32_t p) {
+    const TypeRubriqueConseil* r =
+        TrouverRubrique(f, p, RubProfesseurConseil, TypeGenreRessource::Professeur);
+    return r ? std::pair{r->NombreConseilsAssocies, r->NombreConseilsObligatoires}
+             : std::pair{0, 0};
+  };
+  TypeFicheConseil f;
+  InitialiserFiche(&*E.Base, f, Session1);
+  EXPECT_EQ(f.NombreRubriques, 8u);
+  EXPECT_EQ(f.LignePremiereRubrique, (std::array<int32_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(f.Impossibilites.size(),
+            E.Base->XiSessionConseil()->Article(Session1).PlacesDansSession);
+
+  AjouterConseil(&*E.Base, f, k, false);
+  EXPECT_EQ(Rubriques(f), (std::vector<R>{{RubPresidentConseil, 0},
+                                          {RubPresidentConseil, LPrincipal},
+                                          {RubProfPrincipalConseil, 0},
+                                          {RubProfPrincipalConseil, m},
+                                          {RubProfesseurConseil, 0},
+                                          {RubProfesseurConseil, a},
+                                          {RubProfesseurConseil, b},
+                                          {RubClasseConseil, 0},
+                                          {RubClasseConseil, c},
+                                          {RubEleveConseil, 0},
+                                          {RubParentDEleveConseil, 0},
+                                          {RubAutreConseil, 0},
+                                          {RubAutreConseil, LCpe},
+                                          {RubSalleConseil, 0}}));
+  EXPECT_EQ(f.NombreRubriques, 14u);
+  EXPECT_EQ(f.LignePremiereRubrique, (std::array<int32_t, 8>{1, 3, 5, 8, 10, 11, 12, 14}));
+  EXPECT_EQ(f.NombreRubriquesDuGenre, (std::array<int32_t, 8>{2, 2, 3, 2, 1, 1, 2, 1}));
+  EXPECT_EQ(f.DureeDesCours, 2u);
+  EXPECT_EQ(f.DureeSelection, 2);
+
+  AjouterConseil(&*E.Base, f, k2, false);
+  AjouterConseil(&*E.Base, f, k2, false);  // once only
+  EXPECT_EQ(f.Conseils, (std::vector<uint32_t>{k, k2}));
+  EXPECT_EQ(Poids(f, a), std::pair(2, 1));
+  EXPECT_EQ(f.DureeDesCours, 5u);
+  EXPECT_EQ(f.DureeSelection, 2);
+  EXPECT_EQ(f.NombreRubriquesDuGenre[RubClasseConseil], 3);
+
+  EnleverConseil(&*E.Base, f, k2, false);
+  EXPECT_EQ(Poids(f, a), std::pair(1, 0));
+  EXPECT_EQ(f.NombreRubriques, 14u);
+  EnleverConseil(&*E.Base, f, k, false);
+  EXPECT_EQ(f.NombreRubriques, 8u);
+  EXPECT_EQ(f.LignePremiereRubrique, (std::array<int32_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(f.DureeDesCours, 0u);
+  S->Supprimer(k);
+  S->Supprimer(k2);
+}
+
+// What the sheet computes per place. The councils' own unavailabilities:
+// bit 30 where one of them is unavailable, bit 26 where all are, the class
+// row unavailable there. With the council alone: the rows sitting in a
+// council at each place counted (its own included), bit 28 where a
+// participant is unavailable; the row of a teacher mandatory here and in
+// another council at the same place carries DConseilProf there and blocks,
+// and on the council's placement DConseil + DConseilObligatoire, the rest
+// of the council's day cleared, another day's bytes kept.
+TEST_F(ConseilsDeClasse, LaFicheParPlace) {
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B"), e = Classe(u"3C");
+  const uint32_t m = Professeur(u"MARTIN"), LCpe = Personnel(u"CPE");
+  const uint32_t k = Conseil(Session1, c, 3, TypeEtatCours::Pose, 2);
+  const uint32_t k2 = Conseil(Session1, d, 10, TypeEtatCours::Pose, 2);
+  const uint32_t LAutre = Conseil(Session1, e, 4, TypeEtatCours::Pose, 2);
+  Relier(k, G::Professeur, m, true);
+  Relier(LAutre, G::Professeur, m, true);
+  uint32_t v = 0;
+  ServiceRequis<IServiceConvocationConseil>(&*E.Base)->Creer(k, GCC_AutrePersonnel, LCpe, v);
+  auto Indisponible = [&](uint32_t AConseil, uint32_t ADebut, uint32_t AFin) {
+    TypeIndisponibiliteConseil i;
+    i.NumeroConseil = AConseil;
+    i.PlaceDebut = ADebut;
+    i.PlaceFin = AFin;
+    E.Base->XiIndisponibiliteConseil()->CreerArticle(i);
+  };
+  Indisponible(k, 0, 1);
+  Indisponible(k2, 1, 2);
+  const uint32_t LJour1 = gJ + 1;  // day 1
+  TypeIndisponibiliteParticipantConseil i;
+  i.NumeroSession = Session1;
+  i.GenreParticipant = PC_Professeur;
+  i.NumeroParticipant = m;
+  i.PlaceDebut = i.PlaceFin = LJour1;
+  E.Base->XiIndisponibiliteParticipantConseil()->CreerArticle(i);
+
+  constexpr uint32_t U = KImpossibleUnConseil, T = KImpossibleTousConseils;
+  TypeFicheConseil f;
+  InitialiserFiche(&*E.Base, f, Session1);
+  AjouterConseil(&*E.Base, f, k, false);
+  AjouterConseil(&*E.Base, f, k2, true);
+  EXPECT_EQ(std::vector<uint32_t>(f.Impossibilites.begin(), f.Impossibilites.begin() + 4),
+            (std::vector<uint32_t>{U, U | T, U, 0}));
+  EXPECT_TRUE(f.NumerosClassesConseil.empty());  // rows are computed for one council only
+
+  EvaluerConseil(&*E.Base, k, f);
+  const uint32_t P = KImpossibleParticipant;
+  EXPECT_EQ(std::vector<uint32_t>(f.Impossibilites.begin(), f.Impossibilites.begin() + 7),
+            (std::vector<uint32_t>{U | T, U | T, 0, 2, 2, 1, 0}));
+  EXPECT_EQ(f.Impossibilites[LJour1], P);
+  EXPECT_EQ(f.NumerosClassesConseil, std::vector<uint32_t>{c});
+  const TypeRubriqueConseil* LClasse =
+      TrouverRubrique(f, c, RubClasseConseil, TypeGenreRessource::Classe);
+  ASSERT_NE(LClasse, nullptr);
+  EXPECT_EQ(LClasse->VoeuxRubrique[0] & 0xF, 0x3u);
+
+  const TypeRubriqueConseil* r = TrouverRubrique(f, m, RubProfesseurConseil, G::Professeur);
+  ASSERT_NE(r, nullptr);
+  using D = TypeDiagnosticsConseil;
+  auto O = [](D x) { return OctetDiagnostics(x); };
+  EXPECT_EQ(
+      std::vector<uint8_t>(r->DiagnosticRubrique.begin() + 2, r->DiagnosticRubrique.begin() + 7),
+      (std::vector<uint8_t>{0, 0, O({DConseil, DConseilObligatoire}), 0, 0}));
+  EXPECT_EQ(r->DiagnosticRubrique[LJour1], O({DIndisponible, DConseilProf}));
+  EXPECT_EQ(f.NombreProfsOccupesBloquant[4], 1u);
+  EXPECT_EQ(f.NombreProfsOccupesBloquant[5], 1u);
+  EXPECT_EQ(f.NombreProfsOccupesBloquant[LJour1], 1u);
+  EXPECT_EQ(f.NombreProfsOccupesBloquant[3], 0u);
+  // The staff's row: the council is his only one.
+  const TypeRubriqueConseil* LAutrePersonnel =
+      TrouverRubrique(f, LCpe, RubAutreConseil, G::Professeur);
+  ASSERT_NE(LAutrePersonnel, nullptr);
+  EXPECT_EQ(LAutrePersonnel->KIVRubrique[3], std::vector<uint32_t>{k});
+  EXPECT_TRUE(LAutrePersonnel->KIVRubrique[5].empty());
+  LibererFiche(f);
+  E.Base->XiIndisponibiliteConseil()->Vider();  // their service is not served here
+  S->Supprimer(k);
+  S->Supprimer(k2);
+  S->Supprimer(LAutre);
+}
+
+// A council, another council, unavailabilities of the participant and of
+// the council reaching past the session's last place: the sheet's arrays
+// stay the session's size and only its places are written (the sanitizers
+// watch); a session claiming more places than any grid gets a bounded sheet.
+TEST_F(ConseilsDeClasse, UneFicheNeDepassePasLaSession) {
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  const uint32_t m = Professeur(u"MARTIN");
+  const uint32_t n = E.Base->XiSessionConseil()->Article(Session1).PlacesDansSession;
+  const uint32_t k = Conseil(Session1, c, n - 1, TypeEtatCours::Pose, 5);
+  const uint32_t LAutre = Conseil(Session1, d, n - 2, TypeEtatCours::Impose, 9);
+  Relier(k, G::Professeur, m, true);
+  Relier(LAutre, G::Professeur, m, true);
+  TypeIndisponibiliteConseil u;
+  u.NumeroConseil = k;
+  u.PlaceDebut = n - 1;
+  u.PlaceFin = n + 40;
+  E.Base->XiIndisponibiliteConseil()->CreerArticle(u);
+  TypeIndisponibiliteParticipantConseil i;
+  i.NumeroSession = Session1;
+  i.GenreParticipant = PC_Professeur;
+  i.NumeroParticipant = m;
+  i.PlaceDebut = n - 1;
+  i.PlaceFin = 0xFFFFFFFFu;
+  E.Base->XiIndisponibiliteParticipantConseil()->CreerArticle(i);
+
+  TypeFicheConseil f;
+  EvaluerConseil(&*E.Base, k, f);
+  EXPECT_EQ(f.Impossibilites.size(), n);
+  for (const TypeRubriqueConseil& r : f.ListeRubriques) {
+    if (r.NumeroRessource == 0) continue;
+    EXPECT_EQ(r.DiagnosticRubrique.size(), n);
+    EXPECT_EQ(r.KIVRubrique.size(), n);
+    EXPECT_EQ(r.VoeuxRubrique.size(), (n + 31) / 32);
+    if (n % 32) {
+      EXPECT_EQ(r.VoeuxRubrique.back() >> (n % 32), 0u);
+    }
+  }
+  const TypeRubriqueConseil* r = TrouverRubrique(f, m, RubProfesseurConseil, G::Professeur);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->DiagnosticRubrique[n - 1],
+            OctetDiagnostics({DIndisponible, DConseilVerrouille, DConseilObligatoire}));
+  EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Professeur, m, {DConseilVerrouille}, k),
+            OctetDiagnostics({DConseilVerrouille}));
+
+  TypeSessionConseil s = E.Base->XiSessionConseil()->Article(Session1);
+  s.PlacesDansSession = 0xFFFFFFFFu;
+  E.Base->XiSessionConseil()->Modifier(Session1, s);
+  EvaluerConseil(&*E.Base, k, f);
+  EXPECT_LE(f.NombrePlacesSession, 1u << 16);
+  EXPECT_EQ(f.Impossibilites.size(), f.NombrePlacesSession);
+  LibererFiche(f);
+  E.Base->XiIndisponibiliteConseil()->Vider();  // their service is not served here
+  S->Supprimer(k);
+  S->Supprimer(LAutre);
+}
+
+// A group and a room of the same number on the council's course are two
+// rows, each looked up as what it is: only the group, sitting in another
+// council at that place, is in the way.
+TEST_F(ConseilsDeClasse, UnGroupeEtUneSalleDeMemeNumero) {
+  TypeGroupe g;
+  E.Base->XiGroupe()->ValeursParDefaut(g);
+  g.NomKIV = g.NomMALVERO = u"G1";
+  const uint32_t LGroupe = E.Refs.Creer(E.Base->XiGroupe(), g);
+  TypeSalle s;
+  E.Base->XiSalle()->ValeursParDefaut(s);
+  s.Nom = u"S1";
+  const uint32_t LSalle = E.Refs.Creer(E.Base->XiSalle(), s);
+  ASSERT_EQ(LGroupe, LSalle);
+  const uint32_t k = Conseil(Session1, Classe(u"3A"), 3, TypeEtatCours::Pose, 2);
+  const uint32_t LAutre = Conseil(Session1, Classe(u"3B"), 3, TypeEtatCours::Pose, 2);
+  Relier(k, G::Groupe, LGroupe, false);
+  Relier(k, G::Salle, LSalle, false);
+  Relier(LAutre, G::Groupe, LGroupe, true);
+  TypeFicheConseil f;
+  EvaluerConseil(&*E.Base, k, f);
+  EXPECT_EQ(f.NombreRubriquesDuGenre[RubSalleConseil], 3);
+  const TypeDiagnosticsConseil KTout{DConseil,      DConseilVerrouille, DConseilObligatoire,
+                                     DIndisponible, DConseilProf,       DCoursGenant,
+                                     DConseilAutre};
+  EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Groupe, LGroupe, KTout, k),
+            OctetDiagnostics({DConseil, DConseilObligatoire}));
+  // The obligations compute the one row they read: the whole sheet agrees.
+  const TypeRubriqueConseil* r = TrouverRubrique(f, LGroupe, RubSalleConseil, G::Groupe);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->DiagnosticRubrique[3], OctetDiagnostics({DConseil, DConseilObligatoire}));
+  EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Salle, LSalle, KTout, k), 0);
+  S->Supprimer(k);
+  S->Supprimer(LAutre);
+}
+
+// A teacher not yet on the council's course is weighed in the sheet as the
+// relation would make him, and nothing is written to the relations.
+TEST_F(ConseilsDeClasse, UnProfesseurHorsDuConseilPeseSansRelation) {
+  const uint32_t k = Conseil(Session1, Classe(u"3A"), 3, TypeEtatCours::Pose, 2);
+  const uint32_t LAutre = Conseil(Session1, Classe(u"3B"), 4, TypeEtatCours::Impose, 2);
+  const uint32_t p = Professeur(u"MARTIN");
+  Relier(LAutre, G::Professeur, p, true);
+  const int32_t LRelations = E.Base->XiRelationCoursRessource()->NbArticles();
+  EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Professeur, p,
+                                           {DConseilVerrouille, DConseilObligatoire}, k),
+            0);  // the council's first place is free
+  Placer(k, 4, TypeEtatCours::Pose, 1);
+  EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Professeur, p,
+                                           {DConseilVerrouille, DConseilObligatoire}, k),
+            OctetDiagnostics({DConseilVerrouille, DConseilObligatoire}));
+  EXPECT_EQ(E.Base->XiRelationCoursRessource()->NbArticles(), LRelations);
+  EXPECT_TRUE(Ressources(k, G::Professeur).empty());
+  S->Supprimer(k);
+  S->Supprimer(LAutre);
+}
+
+// A class is held by the mandatory hindering courses of its parts too: the
+// resources linked to it at the session's date give their courses; a part
+// of another class does not.
+TEST_F(ConseilsDeClasse, UneClasseGeneeParLeCoursDUneDeSesParties) {
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  auto Partie = [&](uint32_t AClasse, const char16_t* ANom) {
+    TypePartieDeClasse p;
+    E.Base->XiPartieDeClasse()->ValeursParDefaut(p);
+    p.Nom = ANom;
+    p.NumeroClasse = AClasse;
+    return E.Refs.Creer(E.Base->XiPartieDeClasse(), p);
+  };
+  const uint32_t LPartieC = Partie(c, u"3A-1"), LPartieD = Partie(d, u"3B-1");
+  const uint32_t KPlace = 3;
+  const uint32_t k = Conseil(Session1, c, KPlace, TypeEtatCours::Pose, 1);
+  for (const auto& [LPartie, LAttendu] :
+       {std::pair{LPartieC, OctetDiagnostics({DCoursGenant})}, std::pair{LPartieD, uint8_t(0)}}) {
+    SCOPED_TRACE(LPartie);
+    TypeCours g = E.Base.CoursValide();
+    g.Place = KPlace;
+    g.Duree = 1;
+    g.Etat = TypeEtatCours::Pose;
+    g.DomaineCours.AjouterIntervalle(1, 40);
+    g.DomainePotentiel = g.DomaineCours;
+    const uint32_t LGenant = E.Base->XiCours()->CreerArticle(g);
+    TypeRelationCoursRessource r;
+    E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = LGenant;
+    r.GenreRessource = G::PartieDivision;
+    r.NumeroRessource = LPartie;
+    r.NumeroAlternance = g.NumeroAlternance;
+    r.NumeroMatiere = g.NumeroMatiere;
+    r.DomaineRelation = g.DomaineCours;
+    const uint32_t LRelation = E.Base->XiRelationCoursRessource()->CreerArticle(r);
+    TypeCoursGenantSession h;
+    h.NumeroSession = Session1;
+    h.NumeroCours = LGenant;
+    h.Priorite = pcgObligatoire;
+    E.Base->XiCoursGenantSession()->CreerArticle(h);
+    EXPECT_EQ(ConflitSiObligatoireProfesseur(&*E.Base, G::Classe, c, {DCoursGenant}, k), LAttendu);
+    E.Base->XiCoursGenantSession()->Vider();
+    E.Base->XiRelationCoursRessource()->Supprimer(LRelation);
+    E.Base->XiCours()->Supprimer(LGenant);
+  }
+  S->Supprimer(k);
+}
+
+// A person's row by the kind of his convocation: presidents and other
+// staff share their councils and their unavailabilities as staff; a pupil
+// and a parent count only their own kind, so a parent numbered as a pupil
+// convoked elsewhere is free.
+TEST_F(ConseilsDeClasse, LaRubriqueDUnConvoqueSelonSonGenre) {
+  TypeEleve e;
+  E.Base->XiEleve()->ValeursParDefaut(e);
+  e.Nom = u"ELEVE";
+  const uint32_t LEleve = E.Refs.Creer(E.Base->XiEleve(), e);
+  TypeResponsable r;
+  E.Base->XiResponsable()->ValeursParDefaut(r);
+  r.Nom = u"PARENT";
+  const uint32_t LParent = E.Refs.Creer(E.Base->XiResponsable(), r);
+  ASSERT_EQ(LEleve, LParent);
+  const uint32_t LPrincipal = Personnel(u"PRINCIPAL");
+  IPtr<IServiceConvocationConseil> V = ServiceRequis<IServiceConvocationConseil>(&*E.Base);
+  using D = TypeDiagnosticsConseil;
+  const D KTout{DConseil,     DConseilVerrouille, DConseilObligatoire, DIndisponible,
+                DConseilProf, DCoursGenant,       DConseilAutre};
+  const struct {
+    const char* Cas;
+    TypeGenreConvocationConseil Ici, Ailleurs;
+    uint32_t Personne;
+    bool ObligatoireAilleurs;
+    TypeParticipantConseil Indisponible;  // PC_Professeur: none
+    D Attendu;
+  } KCas[] = {
+      {"président, autre personnel ailleurs", GCC_President, GCC_AutrePersonnel, LPrincipal, true,
+       PC_Professeur, D{DConseil, DConseilObligatoire}},
+      {"président indisponible", GCC_President, GCC_AutrePersonnel, LPrincipal, false, PC_Personnel,
+       D{DConseil, DIndisponible}},
+      {"élève convoqué ailleurs", GCC_Eleve, GCC_Eleve, LEleve, true, PC_Eleve,
+       D{DConseil, DConseilObligatoire, DIndisponible}},
+      {"parent, l'élève de même numéro ailleurs", GCC_Responsable, GCC_Eleve, LParent, true,
+       PC_Eleve, D{}},
+      {"parent indisponible", GCC_Responsable, GCC_Responsable, LParent, false, PC_Responsable,
+       D{DConseil, DIndisponible}},
+  };
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  for (const auto& x : KCas) {
+    SCOPED_TRACE(x.Cas);
+    const uint32_t k = Conseil(Session1, c, 3, TypeEtatCours::Pose, 1);
+    const uint32_t LAutre = Conseil(Session1, d, 3, TypeEtatCours::Pose, 1);
+    uint32_t v = 0;
+    V->Creer(k, x.Ici, x.Personne, v);
+    if (x.ObligatoireAilleurs)
+      V->CreerObligatoire(LAutre, x.Ailleurs, x.Personne, v);
+    else
+      V->Creer(LAutre, x.Ailleurs, x.Personne, v);
+    E.Base->XiIndisponibiliteParticipantConseil()->Vider();
+    if (x.Indisponible != PC_Professeur) {
+      TypeIndisponibiliteParticipantConseil i;
+      i.NumeroSession = Session1;
+      i.GenreParticipant = x.Indisponible;
+      i.NumeroParticipant = x.Personne;
+      i.PlaceDebut = i.PlaceFin = 3;
+      E.Base->XiIndisponibiliteParticipantConseil()->CreerArticle(i);
+    }
+    EXPECT_EQ(ConflitSiObligatoire(&*E.Base, x.Ici, x.Personne, KTout, k),
+              OctetDiagnostics(x.Attendu));
+    TypeFicheConseil f;
+    EvaluerConseil(&*E.Base, k, f);
+    const TypeGenreRubriqueConseil g = x.Ici == GCC_President ? RubPresidentConseil
+                                       : x.Ici == GCC_Eleve   ? RubEleveConseil
+                                                              : RubParentDEleveConseil;
+    const TypeRubriqueConseil* LRubrique = TrouverRubrique(f, x.Personne, g, G::Professeur);
+    ASSERT_NE(LRubrique, nullptr);
+    EXPECT_EQ(LRubrique->DiagnosticRubrique[3], OctetDiagnostics(x.Attendu));
+    E.Base->XiIndisponibiliteParticipantConseil()->Vider();
+    S->Supprimer(k);
+    S->Supprimer(LAutre);
+  }
+}
+
 // A resource added by kind: teachers and rooms as asked, a class always
 // mandatory, the people as convocations (mandatory when asked); any other
 // kind refused.
@@ -837,6 +1242,98 @@ TEST(InterfacesConseils, MethodesDansLOrdreEtDroits) {
       EXPECT_EQ(m[k].Nom, c.Methodes[k].first) << k;
       EXPECT_EQ(m[k].Droit, c.Methodes[k].second) << VersUtf8(m[k].Nom);
     }
+  }
+}
+
+// Every number parameter of both interfaces bound as the registration
+// tables say: to the service's own table, or explicitly to another one, or
+// by kind through its kind parameter.
+TEST_F(ConseilsDeClasse, LesParametresLiesCommeLeDisentLesTables) {
+  TBaseXiSco* B = &*E.Base;
+  using T = TXiClientServeur_*;
+  const T Co = B->XiConseilDeClasse(), Se = B->XiSessionConseil(), Cr = B->XiCours(),
+          Cl = B->XiClasse(), Pe = B->XiPeriodeCalendrier(), St = B->XiPersonnel(),
+          Pr = B->XiProfesseur(), Cv = B->XiConvocationConseil();
+  const struct {
+    const TDeclarationService& Declaration;
+    TGUID Interface;
+    T Propre;
+    std::map<std::u16string, T> Tables;
+    std::set<std::pair<std::u16string, std::u16string>> ParGenre;  // (method, kind parameter)
+  } KCas[] = {
+      {DeclarationServiceConseilDeClasse(),
+       IServiceConseilDeClasse::IID,
+       Co,
+       {{u"AConseilDeClasse", Co},
+        {u"ANumeroCree", Co},
+        {u"AConseilsCrees.Elements", Co},
+        {u"ANumeroConseilCree", Co},
+        {u"ANumeroConseilDeClasse", Co},
+        {u"ATableauConseilsDeClasse.Elements", Co},
+        {u"ATableauConseils.Elements", Co},
+        {u"AConseilsDepositionnes.Elements", Co},
+        {u"ANumeroConseil", Co},
+        {u"ANumeroSession", Se},
+        {u"ANumeroSessionPourPresence", Se},
+        {u"ANumeroSessionCible", Se},
+        {u"ANumeroCours", Cr},
+        {u"ATableauClasses.Elements", Cl},
+        {u"ANumeroClasse", Cl},
+        {u"ATableauPeriodesCalendrier.Elements", Pe},
+        {u"ATableauPersonnels.Elements", St},
+        {u"ANumeroPersonnel", St},
+        {u"ATableauProfesseurs.Elements", Pr},
+        {u"ANumeroProfesseur", Pr}},
+       {{u"EnleverRessourceDuGenre", u"AGenreRessource"},
+        {u"SupprimerMaintiensDeCoursSousConseilPourRessource", u"AGenreRessource"},
+        {u"AjouterRessourceEx", u"AGenreRessourceEx"}}},
+      {DeclarationServiceConvocationConseil(),
+       IServiceConvocationConseil::IID,
+       Cv,
+       {{u"AConvocationConseil", Cv},
+        {u"ANumeroCree", Cv},
+        {u"ANumeroConvocationConseil", Cv},
+        {u"ATableauConvocations.Elements", Cv},
+        {u"ATableauConvocationsConseil.Elements", Cv},
+        {u"ANumeroConseil", Co}},
+       {{u"Creer", u"AGenreConvoque"},
+        {u"CreerObligatoire", u"AGenreConvoque"},
+        {u"ModifierRessourceConvoquee", u"AGenreConvoque"},
+        {u"ModifierRessourceConvoqueeTableau", u"AGenreConvoque"},
+        {u"ModifierRessourceConvoqueeEtObligatoire", u"AGenreConvoque"}}},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(VersUtf8(c.Declaration.Nom));
+    std::map<std::pair<std::u16string, std::u16string>, T> LExplicites;
+    for (const TLienDeclare& l : c.Declaration.Liens)
+      LExplicites[{l.Methode, l.Parametre}] = l.Table(B);
+    std::set<std::pair<std::u16string, std::u16string>> LParGenre;
+    for (const TLienGenreDeclare& l : c.Declaration.LiensGenre)
+      LParGenre.insert({l.Methode, l.ParametreGenre});
+    EXPECT_EQ(LParGenre, c.ParGenre);
+    for (const TInfoMethodeType& m : InterfaceInvocable(c.Interface)->Methodes())
+      for (const TInfoParametreMethode& x : m.Parametres) {
+        const bool LGenre = LParGenre.contains({m.Nom, u"AGenreRessource"}) ||
+                            LParGenre.contains({m.Nom, u"AGenreRessourceEx"}) ||
+                            LParGenre.contains({m.Nom, u"AGenreConvoque"});
+        for (const std::u16string& p : {x.Nom, x.Nom + u".Elements"}) {
+          SCOPED_TRACE(VersUtf8(m.Nom + u" " + p));
+          const auto a = c.Tables.find(p);
+          const auto e = LExplicites.find({m.Nom, p});
+          if (a == c.Tables.end()) {
+            EXPECT_TRUE(e == LExplicites.end());
+            // A number no table names is bound by kind.
+            if (p.starts_with(u"ANumero") && !p.ends_with(u".Elements")) {
+              EXPECT_TRUE(LGenre);
+            }
+          } else if (a->second != c.Propre) {
+            ASSERT_TRUE(e != LExplicites.end());
+            EXPECT_EQ(e->second, a->second);
+          } else if (e != LExplicites.end()) {
+            EXPECT_EQ(e->second, c.Propre);
+          }
+        }
+      }
   }
 }
 
