@@ -27,8 +27,11 @@ class TDroitsConnexionsServeur : public TDroitsConnexions {
  public:
   TS_CLASSE(TDroitsConnexionsServeur, TDroitsConnexions)
   TDroitsConnexionsServeur(TCvServeur* AServeur, std::function<uint32_t()> AServeurDonnees)
-      : TDroitsConnexions(TEnvironnementDroits{[] { return BaseScoChargeeEnService(); },
-                                               std::move(AServeurDonnees)}),
+      : TDroitsConnexions(TEnvironnementDroits{
+            [] { return BaseScoChargeeEnService(); }, std::move(AServeurDonnees),
+            [this]() -> TGestionnaireInvocateursMultiples* {
+              return FServeur ? FServeur->GetGestionnaireEvenements() : nullptr;
+            }}),
         FServeur(AServeur) {
     Abonner(true);
   }

@@ -28,6 +28,16 @@ uint32_t ServeurDe(const TEnvironnementDroits& AEnv) {
   return AEnv.ServeurDonnees ? AEnv.ServeurDonnees() : 0;
 }
 
+TGestionnaireInvocateursMultiples* EvenementsDe(const TEnvironnementDroits& AEnv) {
+  return AEnv.Evenements ? AEnv.Evenements() : nullptr;
+}
+
+template <class E, class... A>
+void Diffuser(const TEnvironnementDroits& AEnv, A&&... AArgs) {
+  if (TGestionnaireInvocateursMultiples* g = EvenementsDe(AEnv))
+    if (auto i = InvocateurNotificationDroits<E>(*g)) i->GetInvocateur()(AArgs...);
+}
+
 }  // namespace
 
 // --- The logged user.
@@ -36,6 +46,7 @@ TInfoUtilisateurLogueKiV::TInfoUtilisateurLogueKiV(const TypeLoginConnexion& AIn
                                                    const TEnvironnementDroits& AEnv)
     : FInfos(AInfos), FEnv(AEnv), FConnexionMemorisee(AInfos.ConnexionObtenue) {
   RecalculerProfil();
+  Diffuser<TNotificationLoginUtilisateurConnexion>(FEnv, FInfos);
 }
 
 bool TInfoUtilisateurLogueKiV::EstLogue() const {
@@ -84,7 +95,9 @@ void TInfoUtilisateurLogueKiV::RecalculerDroits() {
       i.NumeroProfil = copie.NumeroCopieGroupe;
   }
   FDroit->Initialiser(i, FDroitsEffectifs, CreerSourceDroitsBase(b));
+  const bool LPremiereFois = !FDroitsCalcules;
   FDroitsCalcules = true;
+  Diffuser<TNotifFinCalculDroitsFonctionnels>(FEnv, LPremiereFois);
 }
 
 void TInfoUtilisateurLogueKiV::BasculerConsultation(bool ARestaurer) {
@@ -97,9 +110,30 @@ void TInfoUtilisateurLogueKiV::BasculerConsultation(bool ARestaurer) {
     FInfos.ConnexionObtenue = CStatutDroitAutoriseConsult;
   }
   RecalculerDroits();
+  Diffuser<TNotificationLoginUtilisateurConnexion>(FEnv, FInfos);
 }
 
 // --- The slots of the server.
+
+TInfoUtilisateurLogueServeurKiV::TInfoUtilisateurLogueServeurKiV(
+    TBaseUtilisateur* ABaseUtilisateur, const TypeInfosLoginUtilisateur& AInfos,
+    TDroitsConnexions* ADroits)
+    : TInfoUtilisateurLogue(ABaseUtilisateur, AInfos), FDroits(ADroits) {
+  TGestionnaireInvocateursMultiples* g = FDroits ? EvenementsDe(FDroits->Environnement()) : nullptr;
+  if (!g) return;
+  FBascule = InvocateurNotificationDroits<TNotifBasculeConsult>(*g);
+  if (FBascule)
+    FBascule->Abonner(
+        TPtrMethode<bool>::De<&TInfoUtilisateurLogueServeurKiV::SurBasculeConsult>(this));
+}
+
+void TInfoUtilisateurLogueServeurKiV::BeforeDestruction() {
+  if (FBascule)
+    FBascule->Desabonner(
+        TPtrMethode<bool>::De<&TInfoUtilisateurLogueServeurKiV::SurBasculeConsult>(this));
+  FBascule = nullptr;
+  TInfoUtilisateurLogue::BeforeDestruction();
+}
 
 void TInfoUtilisateurLogueServeurKiV::BasculerConsultation(bool ARestaurer) {
   const uint8_t avant = FInfos.ConnexionObtenue;

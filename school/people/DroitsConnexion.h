@@ -22,6 +22,7 @@
 #include <memory>
 #include <span>
 
+#include "foundation/services/InvocateurMultiple.h"
 #include "school/model/people/DroitsFonctionnelsKIV.h"
 #include "school/model/people/ImplDroitDeKIV.h"
 #include "school/people/BasesUtilisateurs.h"
@@ -53,7 +54,34 @@ struct TEnvironnementDroits {
   std::function<TBaseXiSco*()> Base;
   // The number of the server's data server in the users base.
   std::function<uint32_t()> ServeurDonnees;
+  // The manager the notifications below are broadcast through; nil (or
+  // none set): nothing is broadcast.
+  std::function<TGestionnaireInvocateursMultiples*()> Evenements;
 };
+
+// A connection's effective rights were computed and handed to its rights
+// object: true the first time for that logged user.
+struct TNotifFinCalculDroitsFonctionnels : TPtrMethode<bool> {
+  using TPtrMethode<bool>::TPtrMethode;
+};
+// The connection status of a logged user changed (the record as it now
+// reads).
+struct TNotificationLoginUtilisateurConnexion : TPtrMethode<const TypeLoginConnexion&> {
+  using TPtrMethode<const TypeLoginConnexion&>::TPtrMethode;
+};
+// Asks the server's own logged user to switch to consultation (false) or
+// back to the saved status (true); he subscribes once logged.
+struct TNotifBasculeConsult : TPtrMethode<bool> {
+  using TPtrMethode<bool>::TPtrMethode;
+};
+
+// The multi-invoker of one of those notifications in AGestionnaire.
+template <class E>
+auto InvocateurNotificationDroits(TGestionnaireInvocateursMultiples& AGestionnaire) {
+  using TBase = typename E::TPtrMethode;
+  auto i = AGestionnaire.GetInvocateurMultiple(InfoType<E>());
+  return IPtr<IInvocateurMultiple<TBase>>(dynamic_cast<IInvocateurMultiple<TBase>*>(i.get()));
+}
 
 // The logged user of one connection.
 class TInfoUtilisateurLogueKiV {
@@ -102,16 +130,23 @@ class TDroitsConnexions;
 class TInfoUtilisateurLogueServeurKiV : public TInfoUtilisateurLogue {
  public:
   TS_CLASSE(TInfoUtilisateurLogueServeurKiV, TInfoUtilisateurLogue)
+  // Subscribes its consultation switch to TNotifBasculeConsult of the
+  // rights' manager, when they have one.
   TInfoUtilisateurLogueServeurKiV(TBaseUtilisateur* ABaseUtilisateur,
                                   const TypeInfosLoginUtilisateur& AInfos,
-                                  TDroitsConnexions* ADroits)
-      : TInfoUtilisateurLogue(ABaseUtilisateur, AInfos), FDroits(ADroits) {}
+                                  TDroitsConnexions* ADroits);
   void BasculerConsultation(bool ARestaurer) override;
   void RecalculerDroits() override;
   void SurChangementConnexion() override;
 
+ protected:
+  void BeforeDestruction() override;
+
  private:
+  void SurBasculeConsult(bool ARestaurer) { BasculerConsultation(ARestaurer); }
   TDroitsConnexions* FDroits;
+  // Kept, so that the unsubscription never outlives the invoker.
+  IPtr<IInvocateurMultiple<TPtrMethode<bool>>> FBascule;
 };
 
 // The application's slot of the server: the supervisor logged
@@ -146,6 +181,7 @@ class TDroitsConnexions : public TObjetInterfacable,
   TS_CLASSE(TDroitsConnexions, TObjetInterfacable)
   TS_INTERFACES(IDroitDeKIV, IDroitDeSCO)
   explicit TDroitsConnexions(TEnvironnementDroits AEnv);
+  const TEnvironnementDroits& Environnement() const { return FEnv; }
 
   // The server's own user: builds the application's slot (replacing any
   // earlier one) and asks it to log automatically: the users table's

@@ -29,6 +29,7 @@
 #include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
 #include "school/interfaces/structure/ServiceSco_MatiereGEP.h"
+#include "school/interfaces/structure/ServiceSco_ProfesseurGEP.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -194,7 +195,9 @@ class TMethodesEtablissementBase : public TObjetInterfacable,
                                                                                     ASources);
     ServiceRequis<IServiceMatiereGEP>(B)->TransfererDEtablissementsVersEtablissement(ADest,
                                                                                      ASources);
-    if (DesSources(B->XiProfesseurGEP(), LChamp, ASources)) NonRecense(u"IServiceProfesseurGEP");
+    if (DesSources(B->XiProfesseurGEP(), LChamp, ASources))
+      ServiceRequis<IServiceProfesseurGEP>(B)->TransfererDEtablissementsVersEtablissement(ADest,
+                                                                                          ASources);
     if (DesSources(B->XiServiceGEP(), u"NumeroEtablissement", ASources))
       NonRecense(u"IServiceServiceGEP");
     ServiceRequis<IServiceClasse>(B)->TransfererDEtablissementsVersEtablissement(ADest, ASources);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "database/BaseXiUTI.h"
 #include "database/PublisherBaseXi.h"
@@ -118,8 +119,9 @@ class DroitsConnexionTest : public ::testing::Test {
   uint32_t Serveur = 0, GroupeModif = 0, UtilisateurConsult = 0, UtilisateurModif = 0;
   uint32_t Professeur = 0;
   IPtr<TGestionUtilisateurConnecte> Contexte = Nouveau<TGestionUtilisateurConnecte>();
-  IPtr<TDroitsConnexions> Droits = Nouveau<TDroitsConnexions>(
-      TEnvironnementDroits{[this] { return &*E.Base; }, [this] { return Serveur; }});
+  TGestionnaireInvocateursMultiples Evenements;
+  IPtr<TDroitsConnexions> Droits = Nouveau<TDroitsConnexions>(TEnvironnementDroits{
+      [this] { return &*E.Base; }, [this] { return Serveur; }, [this] { return &Evenements; }});
   TInscriptionExtensions Inscriptions;
 };
 
@@ -340,6 +342,49 @@ TEST_F(DroitsConnexionTest, TheServersOwnRightsFollowTheApplicationsSlot) {
   Inscriptions.Retirer();
   Droits = nullptr;
   EXPECT_EQ(TBasesUtilisateurs::GetBaseUtilisateurS(CIxBaseUtilisateurApplication), nullptr);
+}
+
+// What a connection's rights tell the manager: each computation (the
+// first one flagged), each status the connection takes.
+TEST_F(DroitsConnexionTest, TheRightsTellTheirComputationsAndStatusChanges) {
+  struct TEcoute {
+    std::vector<bool> Calculs;
+    std::vector<uint8_t> Statuts;
+    void Calcul(bool APremiereFois) { Calculs.push_back(APremiereFois); }
+    void Statut(const TypeLoginConnexion& l) { Statuts.push_back(l.ConnexionObtenue); }
+  } e;
+  const auto calcul = TPtrMethode<bool>::De<&TEcoute::Calcul>(&e);
+  const auto statut = TPtrMethode<const TypeLoginConnexion&>::De<&TEcoute::Statut>(&e);
+  auto calculs = InvocateurNotificationDroits<TNotifFinCalculDroitsFonctionnels>(Evenements);
+  auto statuts = InvocateurNotificationDroits<TNotificationLoginUtilisateurConnexion>(Evenements);
+  ASSERT_TRUE(calculs && statuts);
+  calculs->Abonner(calcul);
+  statuts->Abonner(statut);
+  Loguer(CModif, 0, UtilisateurModif, 0);
+  EXPECT_EQ(e.Calculs, (std::vector<bool>{true}));
+  EXPECT_EQ(e.Statuts, (std::vector<uint8_t>{CStatutDroitAutoriseModif}));
+  Droits->BasculerConsultation(CModif, false);
+  EXPECT_EQ(e.Calculs, (std::vector<bool>{true, false}));
+  EXPECT_EQ(e.Statuts,
+            (std::vector<uint8_t>{CStatutDroitAutoriseModif, CStatutDroitAutoriseConsult}));
+  calculs->Desabonner(calcul);
+  statuts->Desabonner(statut);
+}
+
+// The server's own user switches on the consultation notification, and no
+// longer hears it once gone.
+TEST_F(DroitsConnexionTest, TheServersOwnUserSwitchesOnTheConsultationNotification) {
+  ASSERT_TRUE(Droits->LoguerAutomatiquement());
+  auto bascule = InvocateurNotificationDroits<TNotifBasculeConsult>(Evenements);
+  ASSERT_TRUE(bascule);
+  ASSERT_TRUE(ModifieCours(0));
+  bascule->GetInvocateur()(false);
+  EXPECT_FALSE(ModifieCours(0));
+  bascule->GetInvocateur()(true);
+  EXPECT_TRUE(ModifieCours(0));
+  Inscriptions.Retirer();
+  Droits = nullptr;
+  bascule->GetInvocateur()(false);
 }
 
 }  // namespace droits_connexion_test

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_ProfesseurGEP.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
@@ -149,6 +150,16 @@ TEST_F(ProfesseursGEP, TransfererDeplaceOuFusionne) {
   EXPECT_EQ(Refus([&] { S->TransfererDEtablissementsVersEtablissement(Principal, V{Annexe}); }),
             "(rien)");
   EXPECT_EQ(E.Base->XiProfesseurGEP()->NbArticles(), LAvant);
+}
+
+// The merge of establishments moves the national teachers' copies through
+// their service, the source going.
+TEST_F(ProfesseursGEP, LaFusionDesEtablissementsDeplaceLesCopies) {
+  const uint32_t LCopie = Copie(u"F", Annexe);
+  E.Service<IServiceEtablissementBase>()->TransfererEtablissementsDansUnEtablissement(Principal,
+                                                                                      V{Annexe});
+  EXPECT_EQ(G(LCopie).NumeroEtablissementBase, Principal);
+  EXPECT_FALSE(E.Base->XiEtablissementBase()->ArticleExiste(Annexe));
 }
 
 TEST_F(ProfesseursGEP, ModifierEtablissementBaseRefuse) {

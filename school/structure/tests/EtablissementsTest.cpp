@@ -478,9 +478,10 @@ TEST_F(Etablissements, UneFusionPasseLeRangPrincipalEtGardeUneDateDeFichiers) {
   EXPECT_EQ(Tb()->Article(s3).DateFichiersSconet.Valeur, 44000);
 }
 
-// A step whose service is not served yet fails and undoes the whole
-// merge, the national group already moved included; with no national
-// teacher the group stays moved by the real groups' service.
+// A step whose service the base lacks (here the national teachers') fails
+// and undoes the whole merge, the national group already moved included;
+// with no national teacher the group stays moved by the real groups'
+// service.
 TEST_F(Etablissements, UneFusionRefuseeNeChangeRien) {
   const uint32_t p = Principal();
   uint32_t s1 = 0;
@@ -497,7 +498,7 @@ TEST_F(Etablissements, UneFusionRefuseeNeChangeRien) {
   const uint32_t LProfesseur = E.Refs.Creer(E.Base->XiProfesseurGEP(), x);
   const std::string m =
       Refus([&] { SB->TransfererEtablissementsDansUnEtablissement(s1, std::vector<uint32_t>{p}); });
-  EXPECT_NE(m.find("IServiceProfesseurGEP"), std::string::npos) << m;
+  EXPECT_NE(m.find("Service non recensé"), std::string::npos) << m;
   EXPECT_TRUE(Tb()->ArticleExiste(p));
   EXPECT_EQ(Tb()->Article(p).Rang, Et_Principal);
   EXPECT_EQ(Tb()->Article(s1).Rang, Et_Secondaire);
