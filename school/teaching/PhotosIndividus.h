@@ -1,14 +1,16 @@
-// The photos of teachers, pupils and staff, read for their services' photo
-// interfaces: the external file whose number the individual's record holds,
-// through the external-files service when the base's list holds it. A
-// missing photo, service or file leaves the individual out without notice.
-// Main thread only.
+// The photos of teachers, pupils and staff, for their services: one external
+// file of kind 10 per individual, named from his kind's folder and his Ident
+// ("ELEVES\<Ident>.jpg"), its number in his record, written and read through
+// the external-files service when the base's list holds it. A missing
+// photo, service or file leaves the individual out of a read without
+// notice. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
 
+#include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "valeurs/EnumeresModele.h"
 
@@ -28,6 +30,19 @@ uint32_t IdentIndividu(TBaseXiSco* ABase, TypeGenreIndividu AGenre, uint32_t ANu
 // it cannot read.
 std::unique_ptr<TFluxSerialisable> LirePhotoIndividu(TBaseXiSco* ABase, TypeGenreIndividu AGenre,
                                                      uint32_t ANumero);
+// "<folder of the kind>\<AIdent>.jpg".
+UString NomFichierPhotoIndividu(TypeGenreIndividu AGenre, uint32_t AIdent);
+// In a transaction: the former photo deleted through the kind's service
+// (SupprimerPhoto), the new file created from AStream and its number written
+// in the record (0 without the external-files service). Nothing for a
+// number of no individual; a stream of more than AMax bytes raises
+// EArgumentInvalide first.
+void AffecterPhotoIndividu(TBaseXiSco* ABase, TypeGenreIndividu AGenre, uint32_t ANumero,
+                           const TFluxSerialisable* AStream, int64_t AMax);
+// In a transaction: the record's photo number cleared and the file deleted
+// (a missing file accepted); nothing for an individual without photo or a
+// number of no individual.
+void SupprimerPhotoIndividu(TBaseXiSco* ABase, TypeGenreIndividu AGenre, uint32_t ANumero);
 // A new stream, little-endian: the 32-bit count, then per individual of
 // ANumeros with a non-empty photo, in order, its Ident, the byte count and
 // the bytes; positioned at its end. Raises EArgumentInvalide before it
