@@ -77,6 +77,7 @@
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/core/RequetesDomaines.h"
 #include "school/queries/timetable/RequetesAnnulationsCours.h"
+#include "school/settings/ChangementAnneeScolaire.h"
 #include "school/settings/DecalageAnnee.h"
 #include "school/structure/EtapesSuppression.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -247,7 +248,6 @@ class TDeplacementAnnee {
     TPorteeTransaction LTransaction(B, 0, TypeRepliTransaction::Tables);
     GarderLAncienneAnnee();
     ControlerLaNouvelle();
-    RefuserCeQuiNeSuitPasEncore();
     {
       const TGardeCalculsCours LCalculs(B);
       const TGardeFairePlace LFairePlace(B);
@@ -257,8 +257,13 @@ class TDeplacementAnnee {
         AjusterLesConseils();
         AjusterLesRencontres();
         AjusterLesStages();
-        AdapterLesCours();
-        DecalerAmenagementsSurModificationAnnee(B, L0, W0);
+        if (Disjoint) {
+          AdapterLesCoursAUneAutreAnnee();
+          PurgerLaVieScolaire();
+        } else {
+          AdapterLesCours();
+          DecalerAmenagementsSurModificationAnnee(B, L0, W0);
+        }
         RedaterLesAbsencesEleves();
         RedaterLesAbsencesRessources();
         RedaterLesRetards();
@@ -292,21 +297,15 @@ class TDeplacementAnnee {
 
   void ControlerLaNouvelle() {
     ControlerPlageAnnee(A.PremiereDate, A.DerniereDate, W0);
-    T = DecalageSemaines(W0, L0, A.PremiereDate, A.DerniereDate).Decalage;
+    const TDecalageSemaines d = DecalageSemaines(W0, L0, A.PremiereDate, A.DerniereDate);
+    T = d.Decalage;
+    N0 = d.AncienNbSemaines;
+    M = d.NouvelleDerniereSemaine - d.Decalage;
     Disjoint = A.PremiereDate.Valeur > L0.Valeur || A.DerniereDate.Valeur < F0.Valeur;
   }
 
   bool DatesChangees() const {
     return Y->GetPremiereDate().Valeur != F0.Valeur || Y->GetDerniereDate().Valeur != L0.Valeur;
-  }
-
-  // What this move does not carry over yet, refused before anything is
-  // written: with any such record the base stays as it is.
-  void RefuserCeQuiNeSuitPasEncore() {
-    if (A.PourConstructionBaseExemple) return;
-    // A disjoint year purges the school-life data and adapts the courses
-    // to another numbering: neither is built yet.
-    if (Disjoint) RefuserServiceNonRecense(u"IServiceGestionChangementAnneeScolaire");
   }
 
   // The dates through the year's own operation, which resets the grading
@@ -333,6 +332,40 @@ class TDeplacementAnnee {
     ServiceRequis<IServicePeriodeCalendrier>(B)->MettreAJourSurModificationAnneeScolaireEnCours(W0,
                                                                                                 L0);
     TraiterCoursDePeriodesCalendrier(B, P, A.SupprimerCoursDeDomaineVide);
+  }
+
+  // A year sharing no day with the old one: the courses carried to its
+  // numbering as a year change keeping everything does, the frequency
+  // sets as they stand.
+  void AdapterLesCoursAUneAutreAnnee() {
+    std::vector<TypeDomaine> LFrequences;
+    for (int32_t f = 0; f < 3; ++f) LFrequences.push_back(Y->GetDomaineFrequence(f));
+    TArgumentsAdaptationCours C;
+    C.ConserverLesCours = true;
+    C.ConserverLesPeriodes = true;
+    C.NombreSemaines = M;
+    C.AncienNombreSemaines = N0;
+    C.Frequences = LFrequences;
+    C.SupprimerCoursDeDomaineVide = A.SupprimerCoursDeDomaineVide;
+    AdapterCoursANouvelleAnnee(B, C);
+    ServiceRequis<IServiceDisponibilite>(B)->MAJDisposRessourcesSurChangementAnneeScolaire(
+        true, TypeDomaine(), TypeDomaine(), M, N0, LFrequences);
+    ServiceRequis<IServicePeriodeCalendrier>(B)->MettreAJourSurChangementAnneeScolaire(
+        true, M, N0, Y->GetPremiereDate(), Y->GetDerniereDate(), LFrequences);
+    TraiterCoursSurModificationFrequences(B, std::vector<TypeDomaine>(D0, D0 + 3), LFrequences,
+                                          A.SupprimerCoursDeDomaineVide);
+  }
+
+  // No week locked, no arrangement and none of the old year's school life
+  // left; the grading services go, the letters up to the new last date.
+  void PurgerLaVieScolaire() {
+    ServiceRequis<IServiceParametresConfiguration>(B)->ModifierDomaineVerrouillageSemaines(
+        TypeDomaine());
+    SupprimerAmenagementsDesCours(B);
+    TypeChangementAnneeScolaire P{};
+    P.SupprimerService = true;
+    P.DateLimiteSuppressionLettresEnvoyes = TDateTime(L1());
+    PurgerLesDonneesMALVERO(B, P, OOT_ContinuerSiErreur);
   }
 
   // H is every week with a working day; A and B continue across the shift.
@@ -797,6 +830,8 @@ class TDeplacementAnnee {
   TypeDomaine D0[3];
   TypeDomaine O0;
   int32_t T = 0;
+  // The old year's weeks and the new one's, on the old grid.
+  int32_t N0 = 0, M = 0;
   bool Disjoint = false;
 };
 
