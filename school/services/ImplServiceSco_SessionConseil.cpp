@@ -389,17 +389,25 @@ class TMethodesSessionConseil : public TObjetInterfacable,
   }
 
   // The placed councils whose day falls outside the new dates, unplaced
-  // (the locked ones left alone unless told otherwise).
+  // (the locked ones left alone unless told otherwise). A council's day is
+  // counted in the grid's working days from the session's start, whether
+  // or not the year still holds that start.
   void DepositionnerConseilsHorsDates(uint32_t ASession, TDateTime ADebut, TDateTime AFin,
                                       bool ATous) {
-    std::vector<uint32_t> LConseils, LImposes;
-    B->RequetesSessionsConseil()->ConseilsHorsPlageDates(ADebut, AFin, ASession, ATous, LConseils,
-                                                         LImposes);
+    const TypeSessionConseil& S = B->XiSessionConseil()->Article(ASession);
+    if (S.DureeParJour == 0) return;
+    const TParametresGrille* G = B->ParametresGrille();
+    const double d = std::trunc(ADebut.Valeur), f = std::trunc(AFin.Valeur);
     std::vector<uint32_t> LCours;
-    for (uint32_t k : LConseils)
-      if (const TypeConseilDeClasse* x = B->XiConseilDeClasse()->TrouverArticle(k);
-          x && B->XiCours()->ArticleExiste(x->NumeroCours))
-        LCours.push_back(x->NumeroCours);
+    for (uint32_t k : B->XiConseilDeClasse()->ListerConseilsDeLaSession(ASession)) {
+      const uint32_t n = B->XiConseilDeClasse()->Article(k).NumeroCours;
+      const TypeCours* c = B->XiCours()->TrouverArticle(n);
+      if (!c || (c->Etat != TypeEtatCours::Pose && c->Etat != TypeEtatCours::Impose)) continue;
+      if (!ATous && c->Etat == TypeEtatCours::Impose) continue;
+      const double j =
+          std::trunc(G->AjouterJoursOuvres(S.DateDebut, int32_t(c->Place / S.DureeParJour)).Valeur);
+      if (j < d || j > f) LCours.push_back(n);
+    }
     if (!LCours.empty())
       ServiceRequis<IServiceCoursConseilDeClasse>(B)->DepositionnerTableau(LCours, true,
                                                                            OOT_AnnulerSiErreur);
