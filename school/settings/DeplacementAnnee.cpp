@@ -64,6 +64,7 @@
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/Type_InformationBase.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -257,13 +258,16 @@ class TDeplacementAnnee {
         AjusterLesConseils();
         AjusterLesRencontres();
         AjusterLesStages();
-        if (Disjoint) {
+        const std::vector<int32_t> LAlternances = AlternancesDesCalendriers();
+        if (Disjoint)
           AdapterLesCoursAUneAutreAnnee();
-          PurgerLaVieScolaire();
-        } else {
+        else
           AdapterLesCours();
+        ReappliquerLesAlternances(LAlternances);
+        if (Disjoint)
+          PurgerLaVieScolaire();
+        else
           DecalerAmenagementsSurModificationAnnee(B, L0, W0);
-        }
         RedaterLesAbsencesEleves();
         RedaterLesAbsencesRessources();
         RedaterLesRetards();
@@ -334,9 +338,30 @@ class TDeplacementAnnee {
     TraiterCoursDePeriodesCalendrier(B, P, A.SupprimerCoursDeDomaineVide);
   }
 
+  // The alternation relations of the first two calendars, by position.
+  std::vector<int32_t> AlternancesDesCalendriers() const {
+    std::vector<int32_t> r;
+    TXiCalendrier* k = B->XiCalendrier();
+    for (uint32_t i = 1; i <= 2 && i <= uint32_t(k->NbArticles()); ++i)
+      r.push_back(B->XiRelationAlternancePeriodeCalendrierCalendrier()->NbPeriodesDuCalendrier(
+          k->GetNumeroALaPosition(i), 1));
+    return r;
+  }
+
+  // The automatic alternations of each of those calendars whose relations
+  // changed since, over the whole year.
+  void ReappliquerLesAlternances(const std::vector<int32_t>& AAvant) {
+    const std::vector<int32_t> LApres = AlternancesDesCalendriers();
+    for (size_t i = 0; i < AAvant.size() && i < LApres.size(); ++i)
+      if (AAvant[i] != LApres[i])
+        ServiceRequis<IServiceCours>(B)->MajAlternancesAutomatiquesCalendrier(
+            ToutesLesSemaines(), B->XiCalendrier()->GetNumeroALaPosition(uint32_t(i + 1)), true);
+  }
+
   // A year sharing no day with the old one: the courses carried to its
-  // numbering as a year change keeping everything does, the frequency
-  // sets as they stand.
+  // numbering as a year change keeping everything does, on the old
+  // frequency sets; the availabilities and periods on the sets as they now
+  // stand.
   void AdapterLesCoursAUneAutreAnnee() {
     std::vector<TypeDomaine> LFrequences;
     for (int32_t f = 0; f < 3; ++f) LFrequences.push_back(Y->GetDomaineFrequence(f));
@@ -345,7 +370,7 @@ class TDeplacementAnnee {
     C.ConserverLesPeriodes = true;
     C.NombreSemaines = M;
     C.AncienNombreSemaines = N0;
-    C.Frequences = LFrequences;
+    C.Frequences = std::vector<TypeDomaine>(D0, D0 + 3);
     C.SupprimerCoursDeDomaineVide = A.SupprimerCoursDeDomaineVide;
     AdapterCoursANouvelleAnnee(B, C);
     ServiceRequis<IServiceDisponibilite>(B)->MAJDisposRessourcesSurChangementAnneeScolaire(

@@ -1415,6 +1415,33 @@ TEST_F(BaseEntiereEssai, UneSemainePlusTotRienHorsDeLAnnee) {
   Verifier();
 }
 
+// A calendar's period left in the old year's first week goes with the
+// move: that calendar's automatic alternations are applied again over the
+// year, once.
+TEST_F(AnneeEssai, LesAlternancesDUnCalendrierChangeSontReappliquees) {
+  const auto Calendrier = [&](const char16_t* ALibelle, const TypeDomaine& ASemaines) {
+    TypeCalendrier k;
+    E.Base->XiCalendrier()->InitialiserArticle(&k);
+    k.Libelle = ALibelle;
+    const uint32_t n = E.Refs.Creer(E.Base->XiCalendrier(), k);
+    TypePeriodeCalendrier p;
+    E.Base->XiPeriodeCalendrier()->InitialiserArticle(&p);
+    p.Libelle = ALibelle;
+    p.DomainePeriode = ASemaines;
+    TypeRelationAlternancePeriodeCalendrierCalendrier r;
+    E.Base->XiRelationAlternancePeriodeCalendrierCalendrier()->InitialiserArticle(&r);
+    r.NumeroPeriodeCalendrier = E.Refs.Creer(E.Base->XiPeriodeCalendrier(), p);
+    r.NumeroCalendrier = n;
+    E.Refs.Creer(E.Base->XiRelationAlternancePeriodeCalendrierCalendrier(), r);
+    return n;
+  };
+  const uint32_t LPremier = Calendrier(u"Début", S(1, 1));
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  EXPECT_EQ(E.Journal.De("Cours.MajAlternancesAutomatiquesCalendrier"),
+            std::vector<std::string>{"Cours.MajAlternancesAutomatiquesCalendrier 52 " +
+                                     std::to_string(LPremier) + " automatiques"});
+}
+
 // A period whose week moved from the A weeks to the B weeks: its placed
 // courses are tried again in a level rolled back; the one that can no
 // longer stand at its place (outside the grid) is unplaced, or deleted
