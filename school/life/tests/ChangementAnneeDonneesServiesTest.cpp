@@ -338,7 +338,7 @@ TEST_F(ChangementAnneeDonneesServies, LesSessionsNonConserveesPartent) {
 
 // The year's first date a week later: a session across it starts on it,
 // its councils and unavailabilities the first week's working days earlier,
-// those of the first week gone.
+// those of the first week gone; a meeting session in that week goes.
 TEST_F(ChangementAnneeDonneesServies, UneSessionACheval) {
   const TParametresGrille* G = B->ParametresGrille();
   // Monday 1 to Friday 12 September 2025.
@@ -351,6 +351,13 @@ TEST_F(ChangementAnneeDonneesServies, UneSessionACheval) {
   TypeCours c = B->XiCours()->Article(LCours);
   c.Place = (d + 1) * 4 + 2;
   B->XiCours()->Modifier(LCours, c);
+  const auto Rencontre = [&](double AJour) {
+    TypeSessionRencontre r = Defaut(B->XiSessionRencontre());
+    r.Libelle = U("R" + std::to_string(int(AJour)));
+    r.Jour = AJour;
+    return Creer(B->XiSessionRencontre(), r);
+  };
+  const uint32_t LAvant = Rencontre(KPremier + 2), LApres = Rencontre(KPremier + 20);
   std::vector<TypePartiesAvecDatesDEleve> r;
   E.Service<IServiceParametresAnnee>()->AffecterPremiereDateEtDerniere(
       KPremier + 7, KDernier, false, false, false, false, r);
@@ -362,6 +369,8 @@ TEST_F(ChangementAnneeDonneesServies, UneSessionACheval) {
   EXPECT_EQ(CoursDuConseil(n).Etat, TypeEtatCours::Pose);
   const uint32_t LDernier = (LJours - 1 - d) * 4;
   EXPECT_EQ(Indispos(n), (std::vector<std::pair<uint32_t, uint32_t>>{{LDernier, LDernier + 3}}));
+  EXPECT_FALSE(B->XiSessionRencontre()->ArticleExiste(LAvant));
+  EXPECT_TRUE(B->XiSessionRencontre()->ArticleExiste(LApres));
 }
 
 }  // namespace
