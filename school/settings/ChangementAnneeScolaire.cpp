@@ -1,6 +1,10 @@
 // The change of school year over a whole base, step by step.
 #include "school/settings/ChangementAnneeScolaire.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "database/ActionsApresValidation.h"
 #include "database/ActionsFinTransaction.h"
 #include "database/PorteeTransaction.h"
@@ -251,10 +255,10 @@ struct TChangement {
   TBaseXiSco* B;
   const TypeChangementAnneeScolaire& P;
   std::vector<TypePartiesAvecDatesDEleve> ElevesEnErreur{};
-  TDateTime F0, L0;
-  std::vector<TypeDomaine> AnciensDomaines;
+  TDateTime F0{}, L0{};
+  std::vector<TypeDomaine> AnciensDomaines{};
   int32_t AncienneDerniereSemaine = 0;
-  TDateTime F1, L1;
+  TDateTime F1{}, L1{};
   std::vector<TypeDomaine> NouveauxDomaines{};
   int32_t NouvelleDerniereSemaine = 0;
   std::optional<TGardeFairePlace> FairePlace{};
