@@ -19,11 +19,13 @@
 #include "school/base/ServicesInscrits.h"
 #include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/grading/ServiceSco_SessionConseil.h"
+#include "school/interfaces/timetable/ServiceSco_SubstitutDirect.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/services/PlacesSessionConseil.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -95,6 +97,25 @@ class TIndisposParticipantsEssai : public essai_structure::TDouble,
                                    const TypeOptionOperationTableau&) override {
     for (uint32_t n : AElements) Supprimer(n);
     return nullptr;
+  }
+};
+
+// The kept parts of the cancelled courses noted, one made per call.
+class TMaintiensEssai : public essai_structure::TDouble,
+                        public TNonApplicable_IServiceSubstitutDirect {
+ public:
+  TS_CLASSE(TMaintiensEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceSubstitutDirect)
+  using TDouble::TDouble;
+  std::vector<uint32_t> CreerMaintienDeCoursAnnuleParConseil(uint32_t c, const TypeDomaine& d,
+                                                             std::span<const uint32_t> ASessions,
+                                                             uint32_t ADureeMin) override {
+    std::string t = "Maintien " + N(c);
+    for (int32_t w = 1; w <= 52; ++w)
+      if (d.Contient(w)) t += " semaine " + std::to_string(w);
+    for (uint32_t x : ASessions) t += " session " + N(x);
+    J->Noter(t + " min " + N(ADureeMin));
+    return {1000 + c};
   }
 };
 
@@ -337,6 +358,68 @@ TEST_F(SessionsConseil, LaModificationEntiere) {
   EXPECT_EQ(Lue(n).DateDebut.Valeur, Jour(1).Valeur);
   EXPECT_EQ(Lue(n).Libelle, u"Nouvelle");
   EXPECT_EQ(CoursDe(k).Place, 1u);
+}
+
+// A course the session cancels, taught by a teacher of one of its councils
+// in week 5 inside the session's day: kept for that week; one whose
+// teacher sits in no council is not.
+TEST_F(SessionsConseil, LesCoursAnnulesPartiellementSontMaintenus) {
+  essai_structure::SubstituerDouble<IServiceSubstitutDirect, TMaintiensEssai>(&E.Proxies, B(),
+                                                                              &E.Journal);
+  B()->ParametresGrille()->SetPlacesParSequence(2);
+  const uint32_t gJ = B()->ParametresGrille()->GetPlacesParJour();
+  // The session's day is the timetable's.
+  TypeSessionConseil r;
+  B()->XiSessionConseil()->ValeursParDefaut(r);
+  r.Libelle = u"Jour";
+  r.DateDebut = Jour(0);
+  r.DateFin = Jour(4);
+  r.PlaceRelativeAEdT = 0;
+  r.PlacesParSequence = 2;
+  r.DureeParJour = gJ;
+  r.JoursDansSession = 5;
+  r.PlacesDansSession = 5 * gJ;
+  E.Refs.Completer(B()->XiSessionConseil(), &r);
+  uint32_t n = 0;
+  S->CreerSurModele(r, n);
+  const uint32_t LConseil = Conseil(n, 1);
+  const auto Relier = [&](uint32_t ACours, uint32_t AProfesseur) {
+    TypeRelationCoursRessource x;
+    B()->XiRelationCoursRessource()->ValeursParDefaut(x);
+    x.NumeroCours = ACours;
+    x.GenreRessource = TypeGenreRessource::Professeur;
+    x.NumeroRessource = AProfesseur;
+    x.DomaineRelation.AjouterIntervalle(1, 40);
+    E.Refs.Creer(B()->XiRelationCoursRessource(), x);
+  };
+  const uint32_t LSiege = Professeur(), LAbsent = Professeur();
+  Relier(B()->XiConseilDeClasse()->Article(LConseil).NumeroCours, LSiege);
+  const auto Annule = [&](uint32_t AProfesseur) {
+    TypeCours c;
+    B()->XiCours()->ValeursParDefaut(c);
+    c.Place = 1;
+    c.Duree = 1;
+    c.Etat = EC::Pose;
+    c.DomaineCours.AjouterSemaine(5);
+    c.DomainePotentiel = c.DomaineCours;
+    const uint32_t k = E.Refs.Creer(B()->XiCours(), c);
+    Relier(k, AProfesseur);
+    TypeCoursGenantSession g;
+    B()->XiCoursGenantSession()->ValeursParDefaut(g);
+    g.NumeroSession = n;
+    g.NumeroCours = k;
+    g.Priorite = pcgAnnule;
+    E.Refs.Creer(B()->XiCoursGenantSession(), g);
+    return k;
+  };
+  const uint32_t LGene = Annule(LSiege);
+  Annule(LAbsent);
+  std::vector<uint32_t> LMaintenus;
+  S->MaintenirCoursAnnulesPartiels(false, n, 2, LMaintenus);
+  EXPECT_EQ(LMaintenus, std::vector<uint32_t>{1000 + LGene});
+  EXPECT_EQ(E.Journal.De("Maintien"),
+            std::vector<std::string>{"Maintien " + std::to_string(LGene) + " semaine 5 session " +
+                                     std::to_string(n) + " min 2"});
 }
 
 TEST_F(SessionsConseil, LesMaintiensSansCoursGenant) {
