@@ -309,6 +309,14 @@ TEST_F(SessionsConseil, LaCopie) {
   h.PlaceDansJour = 1;
   B()->XiHoraireSession()->CreerArticle(h);
   const uint32_t k = Conseil(n, 4 + 1);
+  TypeCours LGenant;
+  B()->XiCours()->ValeursParDefaut(LGenant);
+  TypeCoursGenantSession g;
+  B()->XiCoursGenantSession()->ValeursParDefaut(g);
+  g.NumeroSession = n;
+  g.NumeroCours = E.Refs.Creer(B()->XiCours(), LGenant);
+  g.Priorite = pcgNonObligatoire;
+  E.Refs.Creer(B()->XiCoursGenantSession(), g);
   struct Cas {
     const char* Nom;
     TDateTime Date;
@@ -332,6 +340,11 @@ TEST_F(SessionsConseil, LaCopie) {
               B()->ParametresGrille()->AjouterJoursOuvres(c.Date, 2).Valeur);
     EXPECT_EQ(Indispos(LCopie).size(), c.Indispos);
     EXPECT_EQ(B()->XiHoraireSession()->ListerHorairesDeLaSession(LCopie).size(), 1u);
+    const std::vector<uint32_t> LGenants =
+        B()->XiCoursGenantSession()->ListerCoursGenantsDeLaSession(LCopie);
+    ASSERT_EQ(LGenants.size(), 1u);
+    EXPECT_EQ(B()->XiCoursGenantSession()->Article(LGenants[0]).NumeroCours, g.NumeroCours);
+    EXPECT_EQ(B()->XiCoursGenantSession()->Article(LGenants[0]).Priorite, pcgNonObligatoire);
     const std::vector<uint32_t> LConseils =
         B()->XiConseilDeClasse()->ListerConseilsDeLaSession(LCopie);
     ASSERT_EQ(LConseils.size(), 1u);
