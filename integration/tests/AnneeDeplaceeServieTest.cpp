@@ -3,14 +3,16 @@
 // refused the move, an administrator makes it; the other client, working
 // on the published base, is told of the new dates; after a restart the
 // base holds the new dates, a course's weeks one week back, the pupil's
-// absence entered before the move a week of places earlier and the
-// resources' absences likewise.
+// absence entered before the move a week of places earlier, the resources'
+// absences likewise, and the council session the client made across the
+// new first date starting on it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/EcritureBaseEcole.h"
@@ -29,10 +31,12 @@
 #include "protocol/OrdreReseau.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/files/FluxNetBase.h"
+#include "school/interfaces/grading/ServiceSco_SessionConseil.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
 #include "school/interfaces/settings/NotifSco_Annee.h"
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
+#include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/settings/ParametresAnnee.h"
@@ -151,6 +155,11 @@ TEST(AnneeDeplaceeServie, UnAdministrateurRepousseLaPremiereDateDUneSemaine) {
     const std::vector<uint32_t> LEleves{c.Eleve};
     ASSERT_NO_THROW(lea.Service<IServiceAbsenceEleve>(1, LListe)->GererSaisiePourLesEleves(
         LEleves, LPlace, LPlace + 3, LMotif, false, false, 0));
+    // The first two weeks, four places a day.
+    uint32_t LSession = 0;
+    ASSERT_NO_THROW(lea.Service<IServiceSessionConseil>(1, LListe)->Creer(
+        u"Conseils de rentrée", TDateTime(c.Premiere), TDateTime(c.Premiere + 11), c.PlacesParJour,
+        2, 4, 10, 40, LSession));
     std::vector<TypePartiesAvecDatesDEleve> LEnErreur;
     const TDateTime F1(c.Premiere + 7), L1(c.Derniere + 7);
     EXPECT_NE(Refus([&] {
@@ -191,6 +200,12 @@ TEST(AnneeDeplaceeServie, UnAdministrateurRepousseLaPremiereDateDUneSemaine) {
     if (b->XiAbsenceEleve()->Article(a).NumeroEleve == e)
       LDebuts.push_back(b->XiAbsenceEleve()->Article(a).PlaceDebut);
   EXPECT_EQ(LDebuts, std::vector<uint32_t>{LPlace - LSemaine});
+  TXiSessionConseil* k = b->XiSessionConseil();
+  std::vector<std::pair<double, double>> LSessions;
+  for (uint32_t n : k->GetNumerosArticles())
+    if (k->Article(n).Libelle == u"Conseils de rentrée")
+      LSessions.emplace_back(k->Article(n).DateDebut.Valeur, k->Article(n).DateFin.Valeur);
+  EXPECT_EQ(LSessions, (std::vector<std::pair<double, double>>{{c.Premiere + 7, c.Premiere + 11}}));
   for (const auto& [LIdent, LDebut] : c.AbsencesRessources) {
     const uint32_t a = b->XiAbsenceRessource()->GetNumeroParIdent(LIdent);
     ASSERT_NE(a, 0u) << LIdent;

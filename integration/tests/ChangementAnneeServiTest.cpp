@@ -1,8 +1,9 @@
 // The change of school year over the built server program, on a generated
 // school: the modifying user's call is refused with nothing changed, the
 // administrator's runs the change to the next year; after a restart the
-// base holds the new dates, the courses and pupils carried over, no
-// school-life or grading record of the old year and the journal's entry
+// base holds the new dates, the courses and pupils carried over, the kept
+// council session a year on and the meeting session of the old year gone,
+// no school-life or grading record of the old year and the journal's entry
 // of the change.
 #include <gtest/gtest.h>
 
@@ -17,8 +18,10 @@
 #include "integration/tests/BaseServieEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "school/interfaces/settings/ServiceSco_GestionChangementAnneeScolaire.h"
+#include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/life/TablesScoAbsences.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/settings/ParametresAnnee.h"
@@ -39,6 +42,9 @@ struct TAvant {
   TDateTime Premiere;
   // The normal top-level courses; those reaching the old year's last week.
   std::vector<uint32_t> Cours{}, JusquALaFin{};
+  // A council session in October and a meeting session in its first month.
+  uint32_t SessionConseil = 0, SessionRencontre = 0;
+  TDateTime DebutConseil;
 };
 
 TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
@@ -85,6 +91,21 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
       if (c.DomainePotentiel.DerniereSemaine() == LDerniere) LAvant.JusquALaFin.push_back(c.Ident);
     }
     ASSERT_FALSE(LAvant.JusquALaFin.empty());
+    TypeSessionConseil LSession;
+    b->XiSessionConseil()->ValeursParDefaut(LSession);
+    LSession.Libelle = u"Premier trimestre";
+    LSession.DateDebut = LAvant.Premiere.Valeur + 36;
+    LSession.DateFin = LAvant.Premiere.Valeur + 38;
+    LSession.JoursDansSession = 3;
+    LSession.PlacesDansSession = 3 * LSession.DureeParJour;
+    LAvant.DebutConseil = LSession.DateDebut;
+    LAvant.SessionConseil =
+        b->XiSessionConseil()->GetIdent(LEcole->Refs.Creer(b->XiSessionConseil(), LSession));
+    TypeSessionRencontre LRencontre;
+    b->XiSessionRencontre()->InitialiserArticle(&LRencontre);
+    LRencontre.Jour = LAvant.Premiere.Valeur + 20;
+    LAvant.SessionRencontre =
+        b->XiSessionRencontre()->GetIdent(LEcole->Refs.Creer(b->XiSessionRencontre(), LRencontre));
     const IPtr<IErreur> e = LEcriture->Creer(LBase.string());
     ASSERT_FALSE(e) << banc::TexteErreur(e);
   }
@@ -99,6 +120,7 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
   P.ConserverLesEleves = true;
   P.TransfererInfosScolariteEleves = true;
   P.DateLimiteSuppressionLettresEnvoyes = P.DateDebut;
+  P.ConserverLesConseils = true;
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   {
     essai::TClientBaseServie LLea(LServeur);
@@ -150,6 +172,11 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
     EXPECT_TRUE(s == TypeStatutCours::EnseignementNormal || s == TypeStatutCours::ConseilDeClasse)
         << n;
   }
+  const uint32_t LSession = b->XiSessionConseil()->GetNumeroParIdent(LAvant.SessionConseil);
+  ASSERT_NE(LSession, 0u);
+  EXPECT_EQ(b->XiSessionConseil()->Article(LSession).DateDebut.Valeur,
+            LAvant.DebutConseil.Valeur + 364);
+  EXPECT_EQ(b->XiSessionRencontre()->GetNumeroParIdent(LAvant.SessionRencontre), 0u);
   std::vector<std::string> LJournal;
   TXiInformationBase* j = b->XiInformationBase();
   for (uint32_t n : j->GetNumerosArticles())

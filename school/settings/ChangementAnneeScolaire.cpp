@@ -1,6 +1,10 @@
 // The change of school year over a whole base, step by step.
 #include "school/settings/ChangementAnneeScolaire.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "database/ActionsApresValidation.h"
 #include "database/ActionsFinTransaction.h"
 #include "database/PorteeTransaction.h"
@@ -19,12 +23,14 @@
 #include "school/interfaces/grading/ServiceSco_Devoir.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationHistorique.h"
+#include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveService.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/grading/ServiceSco_SessionConseil.h"
+#include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
@@ -41,10 +47,12 @@
 #include "school/interfaces/life/ServiceSco_InternetRepas.h"
 #include "school/interfaces/life/ServiceSco_InternetReponseQuest.h"
 #include "school/interfaces/life/ServiceSco_LettreEnvoyeeCP.h"
+#include "school/interfaces/life/ServiceSco_MemoEleve.h"
 #include "school/interfaces/life/ServiceSco_OffreDeStage.h"
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/life/ServiceSco_RelationSanctionSanctionsPrecedentes.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/life/ServiceSco_SMSEnvoye.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
@@ -91,6 +99,7 @@
 #include "school/model/life/TableSco_Dossier.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_LettreEnvoyee.h"
+#include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/life/TableSco_OffreDeStage.h"
 #include "school/model/life/TableSco_Punition.h"
 #include "school/model/life/TableSco_RelationSessionRencontreProfSalle.h"
@@ -159,6 +168,57 @@ void ControlerChangementAnneeScolaire(TBaseXiSco* ABase, const TypeChangementAnn
 TS_RESOURCESTRING(RS_CoursNonSupprime,
                   u"Changement d'année impossible : un cours ne peut pas être supprimé");
 
+namespace {
+
+template <class T>
+std::vector<uint32_t> Tous(T* ATable) {
+  std::vector<uint32_t> r = ATable->GetNumerosArticles();
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+bool EstAmenagement(TypeStatutCours AStatut) {
+  using enum TypeStatutCours;
+  return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
+         AStatut == EnseignementPermanence || AStatut == EnseignementHistorique;
+}
+
+}  // namespace
+
+// Substitutes cleared, cancellations and memos deleted; a failure of one
+// substitute or of the cancellations' batch is ignored.
+void SupprimerAmenagementsDesCours(TBaseXiSco* B) {
+  TXiCours* t = B->XiCours();
+  std::vector<uint32_t> LSubstituts;
+  for (uint32_t n : Tous(t))
+    if (EstAmenagement(t->Article(n).StatutCours)) LSubstituts.push_back(n);
+  const std::vector<uint32_t> LAnnulations = Tous(B->XiAnnulationCours());
+  if (LSubstituts.empty() && LAnnulations.empty() && B->XiMemoCours()->NbArticles() == 0) return;
+  TGardeFairePlace LVerrou(B);
+  if (!LSubstituts.empty()) {
+    IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(B);
+    TypeDomaine LToutes;
+    LToutes.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
+    for (uint32_t n : LSubstituts) {
+      if (!t->ArticleExiste(n)) continue;
+      try {
+        s->EnleverDomaineSubstitutMemeVerrouille(n, LToutes, 0);
+      } catch (const Exception&) {
+      }
+    }
+  }
+  if (!LAnnulations.empty()) {
+    try {
+      ServiceRequis<IServiceAnnulationCoursDirect>(B)->SupprimerTableau(
+          Tous(B->XiAnnulationCours()), OOT_ContinuerSiErreur);
+    } catch (const Exception&) {
+    }
+  }
+  TXiMemoCours* m = B->XiMemoCours();
+  for (uint32_t n : Tous(m))
+    if (m->ArticleExiste(n)) m->Supprimer(n);
+}
+
 namespace changement_annee {
 
 // Compaction held back from step 35 to step 42; on a failure the courses
@@ -195,16 +255,18 @@ struct TChangement {
   TBaseXiSco* B;
   const TypeChangementAnneeScolaire& P;
   std::vector<TypePartiesAvecDatesDEleve> ElevesEnErreur{};
-  TDateTime F0, L0;
-  std::vector<TypeDomaine> AnciensDomaines;
+  TDateTime F0{}, L0{};
+  std::vector<TypeDomaine> AnciensDomaines{};
   int32_t AncienneDerniereSemaine = 0;
-  TDateTime F1, L1;
+  TDateTime F1{}, L1{};
   std::vector<TypeDomaine> NouveauxDomaines{};
   int32_t NouvelleDerniereSemaine = 0;
   std::optional<TGardeFairePlace> FairePlace{};
   std::optional<TGardeCompactage> Compactage{};
   // Step 36: the periods of each calendar, by position.
   std::vector<int32_t> PeriodesParCalendrier{};
+  // The option of the school-life deletions: the purge's own, else 0.
+  TypeOptionOperationTableau Option = OOT_AnnulerSiErreur;
 };
 
 namespace {
@@ -382,54 +444,52 @@ void SupprimerProfesseursPrincipaux(TChangement& c) {
 // --- Steps 16 to 31: the year's school life and grading.
 
 void Devoirs(TChangement& c) {
-  SupprimerTous(c, c.B->XiDevoir(), &IServiceDevoir::SupprimerTableau, OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiDevoir(), &IServiceDevoir::SupprimerTableau, c.Option);
 }
 void AbsencesRessources(TChangement& c) {
   if (c.B->XiAbsenceRessource()->NbArticles() == 0) return;
   ServiceRequis<IServiceAbsenceRessource>(c.B)->SupprimerToutes(OOT_AnnulerSiErreur);
 }
 void AbsencesEleves(TChangement& c) {
-  SupprimerTous(c, c.B->XiAbsenceEleve(), &IServiceAbsenceEleve::SupprimerTableau,
-                OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiAbsenceEleve(), &IServiceAbsenceEleve::SupprimerTableau, c.Option);
 }
 void AbsencesInternat(TChangement& c) {
-  SupprimerTous(c, c.B->XiAbsenceInternat(), &IServiceAbsenceInternat::SupprimerTableau,
-                OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiAbsenceInternat(), &IServiceAbsenceInternat::SupprimerTableau, c.Option);
 }
 void AbsencesRepas(TChangement& c) {
   SupprimerUnParUn(c, c.B->XiAbsenceRepas(), &IServiceAbsenceRepas::Supprimer);
 }
 void Retards(TChangement& c) {
-  SupprimerTous(c, c.B->XiRetard(), &IServiceRetard::SupprimerTableau, OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiRetard(), &IServiceRetard::SupprimerTableau, c.Option);
 }
 void Dispenses(TChangement& c) {
-  SupprimerTous(c, c.B->XiDispense(), &IServiceDispense::SupprimerTableau, OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiDispense(), &IServiceDispense::SupprimerTableau, c.Option);
 }
 void PassagesInfirmerie(TChangement& c) {
   SupprimerTous(c, c.B->XiPassageInfirmerie(), &IServicePassageInfirmerie::SupprimerTableau,
-                OOT_AnnulerSiErreur);
+                c.Option);
 }
 void Punitions(TChangement& c) {
   if (c.B->XiPunition()->NbArticles() == 0) return;
-  ServiceRequis<IServicePunition>(c.B)->SupprimerToutes(OOT_AnnulerSiErreur);
+  ServiceRequis<IServicePunition>(c.B)->SupprimerToutes(c.Option);
 }
 void Sanctions(TChangement& c) {
   if (c.B->XiSanction()->NbArticles() == 0) return;
-  ServiceRequis<IServiceSanction>(c.B)->SupprimerToutes(OOT_AnnulerSiErreur);
+  ServiceRequis<IServiceSanction>(c.B)->SupprimerToutes(c.Option);
 }
 void Dossiers(TChangement& c) {
-  SupprimerTous(c, c.B->XiDossier(), &IServiceDossier::SupprimerTableau, OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiDossier(), &IServiceDossier::SupprimerTableau, c.Option);
 }
 void Communications(TChangement& c) {
   if (c.B->XiCommunication()->NbArticles() == 0) return;
-  ServiceRequis<IServiceCommunication>(c.B)->SupprimerToutes(OOT_AnnulerSiErreur);
+  ServiceRequis<IServiceCommunication>(c.B)->SupprimerToutes(c.Option);
 }
 void CahiersDeTexteNonVises(TChangement& c) {
   ServiceRequis<IServiceParametresConfiguration>(c.B)->ModifierVerrouillerCDTVises(false);
 }
 void CahiersDeTexte(TChangement& c) {
   SupprimerTous(c, c.B->XiCahierDeTexte(), &IServiceCahierDeTexte::SupprimerTableau, false,
-                OOT_AnnulerSiErreur);
+                c.Option);
 }
 
 // The letters' own files kept while they go; the previous mode given back
@@ -440,7 +500,7 @@ void LettresEnvoyees(TChangement& c) {
   bool LPrecedent = false;
   s->ChangeModeSuppressionFichierExterne(false, LPrecedent);
   try {
-    s->SupprimerToutesAvant(c.P.DateLimiteSuppressionLettresEnvoyes, OOT_AnnulerSiErreur);
+    s->SupprimerToutesAvant(c.P.DateLimiteSuppressionLettresEnvoyes, c.Option);
   } catch (...) {
     try {
       bool LIgnore = false;
@@ -455,30 +515,27 @@ void LettresEnvoyees(TChangement& c) {
 
 void SMSEnvoyes(TChangement& c) {
   if (c.P.ConserverSMSEnvoyes || c.B->XiSMSEnvoye()->NbArticles() == 0) return;
-  ServiceRequis<IServiceSMSEnvoye>(c.B)->SupprimerTous(OOT_AnnulerSiErreur);
+  ServiceRequis<IServiceSMSEnvoye>(c.B)->SupprimerTous(c.Option);
 }
 void Stages(TChangement& c) {
-  SupprimerTous(c, c.B->XiStage(), &IServiceStage::SupprimerTableau, OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiStage(), &IServiceStage::SupprimerTableau, c.Option);
 }
 void OffresDeStage(TChangement& c) {
-  SupprimerTous(c, c.B->XiOffreDeStage(), &IServiceOffreDeStage::SupprimerTableau,
-                OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiOffreDeStage(), &IServiceOffreDeStage::SupprimerTableau, c.Option);
 }
 void SessionsDeStage(TChangement& c) {
-  SupprimerTous(c, c.B->XiSessionDeStage(), &IServiceSessionDeStage::SupprimerTableau,
-                OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiSessionDeStage(), &IServiceSessionDeStage::SupprimerTableau, c.Option);
 }
 void PiliersEleves(TChangement& c) {
   SupprimerTous(c, c.B->XiRelationElevePilierDeCompetence(),
-                &IServiceRelationElevePilierDeCompetence::SupprimerTableau, true,
-                OOT_AnnulerSiErreur);
+                &IServiceRelationElevePilierDeCompetence::SupprimerTableau, true, c.Option);
 }
 void Evaluations(TChangement& c) {
-  SupprimerTous(c, c.B->XiEvaluation(), &IServiceEvaluation::SupprimerTableau, OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiEvaluation(), &IServiceEvaluation::SupprimerTableau, c.Option);
 }
 void EvaluationsHistoriques(TChangement& c) {
   SupprimerTous(c, c.B->XiEvaluationHistorique(), &IServiceEvaluationHistorique::SupprimerTableau,
-                OOT_AnnulerSiErreur);
+                c.Option);
 }
 void AnneesPrecedentes(TChangement& c) {
   SupprimerUnParUn(c, c.B->XiAnneePrecedente(), &IServiceAnneePrecedente::Supprimer);
@@ -494,8 +551,7 @@ void ResponsablesNonDelegues(TChangement& c) {
                     u"IServiceResponsable.ChangerStatutDelegueTableau");
 }
 void Appreciations(TChangement& c) {
-  SupprimerTous(c, c.B->XiAppreciation(), &IServiceAppreciation::SupprimerTableau,
-                OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiAppreciation(), &IServiceAppreciation::SupprimerTableau, c.Option);
 }
 void PeriodesEleves(TChangement& c) {
   SupprimerUnParUn(c, c.B->XiRelationPeriodeNotationEleve(),
@@ -506,15 +562,14 @@ void AppreciationsAnnuelles(TChangement& c) {
 }
 void BasesProfesseurs(TChangement& c) {
   SupprimerTous(c, c.B->XiBasesProfesseurs(),
-                &IServiceBasesProfesseurs::SupprimerTableauInfosBaseProf, OOT_AnnulerSiErreur);
+                &IServiceBasesProfesseurs::SupprimerTableauInfosBaseProf, c.Option);
 }
 void ServicesEleves(TChangement& c) {
   SupprimerTous(c, c.B->XiRelationEleveService(), &IServiceRelationEleveService::SupprimerTableau,
-                OOT_AnnulerSiErreur);
+                c.Option);
 }
 void Correspondances(TChangement& c) {
-  SupprimerTous(c, c.B->XiCorrespondance(), &IServiceCorrespondance::SupprimerTableau,
-                OOT_AnnulerSiErreur);
+  SupprimerTous(c, c.B->XiCorrespondance(), &IServiceCorrespondance::SupprimerTableau, c.Option);
 }
 
 // --- Steps 32 to 34: councils, meetings and the courses' arrangements.
@@ -538,44 +593,8 @@ void SessionsRencontre(TChangement& c) {
   ServiceRequis<IServiceSessionRencontre>(c.B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
 }
 
-bool EstAmenagement(TypeStatutCours AStatut) {
-  using enum TypeStatutCours;
-  return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
-         AStatut == EnseignementPermanence || AStatut == EnseignementHistorique;
-}
-
-// Substitutes cleared, cancellations and memos deleted; a failure of one
-// substitute or of the cancellations' batch is ignored.
-void SupprimerAmenagementsDesCours(TChangement& c) {
-  TXiCours* t = c.B->XiCours();
-  std::vector<uint32_t> LSubstituts;
-  for (uint32_t n : Tous(t))
-    if (EstAmenagement(t->Article(n).StatutCours)) LSubstituts.push_back(n);
-  const std::vector<uint32_t> LAnnulations = Tous(c.B->XiAnnulationCours());
-  if (LSubstituts.empty() && LAnnulations.empty() && c.B->XiMemoCours()->NbArticles() == 0) return;
-  TGardeFairePlace LVerrou(c.B);
-  if (!LSubstituts.empty()) {
-    IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(c.B);
-    TypeDomaine LToutes;
-    LToutes.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
-    for (uint32_t n : LSubstituts) {
-      if (!t->ArticleExiste(n)) continue;
-      try {
-        s->EnleverDomaineSubstitutMemeVerrouille(n, LToutes, 0);
-      } catch (const Exception&) {
-      }
-    }
-  }
-  if (!LAnnulations.empty()) {
-    try {
-      ServiceRequis<IServiceAnnulationCoursDirect>(c.B)->SupprimerTableau(
-          Tous(c.B->XiAnnulationCours()), OOT_ContinuerSiErreur);
-    } catch (const Exception&) {
-    }
-  }
-  TXiMemoCours* m = c.B->XiMemoCours();
-  for (uint32_t n : Tous(m))
-    if (m->ArticleExiste(n)) m->Supprimer(n);
+void Amenagements(TChangement& c) {
+  tessaron::SupprimerAmenagementsDesCours(c.B);
 }
 
 // --- Steps 35 to 42: courses and calendar periods, compaction held back.
@@ -824,6 +843,30 @@ void PurgerDonneesInternet(TChangement& c) {
                 &IServiceInternetRelationEvenementPublic::SupprimerTableau, OOT_AnnulerSiErreur);
 }
 
+// --- The purge's own deletions.
+
+// The fathers of the averages' history; the sons go with them.
+void HistoriqueMoyennes(TChangement& c) {
+  TXiHistorique* t = c.B->XiHistorique();
+  std::vector<uint32_t> l;
+  for (uint32_t n : Tous(t))
+    if (t->Article(n).EstPere) l.push_back(n);
+  if (l.empty()) return;
+  ServiceRequis<IServiceHistorique>(c.B)->SupprimerTableau(l, OOT_ContinuerSiErreur);
+}
+void SanctionsPrecedentes(TChangement& c) {
+  const std::vector<uint32_t> l = Tous(c.B->XiRelationSanctionSanctionsPrecedentes());
+  if (l.empty()) return;
+  ServiceRequis<IServiceRelationSanctionSanctionsPrecedentes>(c.B)->SupprimerTableau(l, c.Option);
+}
+void MemosEleves(TChangement& c) {
+  SupprimerTous(c, c.B->XiMemoEleve(), &IServiceMemoEleve::SupprimerTableau, c.Option);
+}
+void TravauxAFaire(TChangement& c) {
+  SupprimerTous(c, c.B->XiTravailAFaire(), &IServiceTravailAFaire::SupprimerTableau, false,
+                c.Option);
+}
+
 TypeInfoBaseOperation OperationJournal(const TypeChangementAnneeScolaire& P) {
   return P.PourNouvelleBase ? IBO_CreationDepuisAncienneBase : IBO_ChangementAnneeScolaire;
 }
@@ -916,7 +959,7 @@ const std::vector<TEtapeChangementAnnee>& EtapesChangementAnneeScolaire() {
       {31, u"IServiceCorrespondance.SupprimerTableau", 0, &Correspondances},
       {32, u"IServiceSessionConseil.TraiterTableauSurChangementAnneeScolaire", 0, &SessionsConseil},
       {33, u"IServiceSessionRencontre.SupprimerTableau", 0, &SessionsRencontre},
-      {34, u"SupprimerAmenagementsDesCours", -1, &SupprimerAmenagementsDesCours},
+      {34, u"SupprimerAmenagementsDesCours", -1, &Amenagements},
       {35, u"IServiceCours.VerrouillerCompactageCours", -1, &VerrouillerCompactage},
       {36, u"NbPeriodesDuCalendrier", -1, &NoterPeriodesCalendriers},
       {37, u"IServicePeriodeCalendrier.MettreAJourSurChangementAnneeScolaire", -1,
@@ -945,6 +988,50 @@ const std::vector<TEtapeChangementAnnee>& EtapesChangementAnneeScolaire() {
       {52, u"IServiceGestionDEP.SupprimerDemiJourneesFermeesHorsDates", 1, &DemiJourneesFermees},
   };
   return r;
+}
+
+void PurgerLesDonneesMALVERO(TBaseXiSco* ABase, const TypeChangementAnneeScolaire& AParametres,
+                             TypeOptionOperationTableau AOption) {
+  using namespace changement_annee;
+  TChangement c{.B = ABase, .P = AParametres, .Option = AOption};
+  static constexpr void (*KEtapes[])(TChangement&) = {&HistoriqueMoyennes,
+                                                      &Devoirs,
+                                                      &AbsencesEleves,
+                                                      &AbsencesInternat,
+                                                      &AbsencesRepas,
+                                                      &Retards,
+                                                      &Dispenses,
+                                                      &PassagesInfirmerie,
+                                                      &Punitions,
+                                                      &SanctionsPrecedentes,
+                                                      &Sanctions,
+                                                      &Dossiers,
+                                                      &MemosEleves,
+                                                      &Communications,
+                                                      &CahiersDeTexteNonVises,
+                                                      &CahiersDeTexte,
+                                                      &TravauxAFaire,
+                                                      &Stages,
+                                                      &OffresDeStage,
+                                                      &SessionsDeStage,
+                                                      &PiliersEleves,
+                                                      &Evaluations,
+                                                      &EvaluationsHistoriques,
+                                                      &AnneesPrecedentes,
+                                                      &OrientationsEleves,
+                                                      &Appreciations,
+                                                      &PeriodesEleves,
+                                                      &AppreciationsAnnuelles,
+                                                      &BasesProfesseurs,
+                                                      &ServicesEleves,
+                                                      &Correspondances,
+                                                      &LettresEnvoyees,
+                                                      &SMSEnvoyes,
+                                                      &ServicesNotation,
+                                                      &PurgerDonneesInternet};
+  TPorteeTransaction LTransaction(ABase, 0, TypeRepliTransaction::Tables);
+  for (auto e : KEtapes) e(c);
+  LTransaction.Valider();
 }
 
 namespace {

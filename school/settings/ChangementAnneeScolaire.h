@@ -9,6 +9,7 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/interfaces/settings/TypesChangementAnneeScolaire.h"
 #include "school/model/settings/Type_PartiesAvecDatesDEleve.h"
+#include "service/base/ResultatOperationTableau.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {
@@ -49,5 +50,17 @@ void ControlerChangementAnneeScolaire(TBaseXiSco* ABase, const TypeChangementAnn
 // and one failure entry in the journal of base operations.
 void ChangerAnneeScolaire(TBaseXiSco* ABase, const TypeChangementAnneeScolaire& AParametres,
                           std::vector<TypePartiesAvecDatesDEleve>& AElevesEnErreur);
+
+// The school-life and grading data alone, the year, councils, meetings,
+// courses, calendars and groups untouched, in one transaction of the base
+// (a caller's joined): the change's deletions with AOption (the averages'
+// fathers under option 1), its letters, messages, grading services and web
+// data. A failure that reaches it rolls all of it back.
+void PurgerLesDonneesMALVERO(TBaseXiSco* ABase, const TypeChangementAnneeScolaire& AParametres,
+                             TypeOptionOperationTableau AOption);
+
+// Every substitute, cancellation and memo of the courses deleted under the
+// make-room lock; a substitute or cancellation refused is left.
+void SupprimerAmenagementsDesCours(TBaseXiSco* ABase);
 
 }  // namespace tessaron

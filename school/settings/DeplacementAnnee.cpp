@@ -64,6 +64,7 @@
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/Type_InformationBase.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -77,6 +78,7 @@
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/core/RequetesDomaines.h"
 #include "school/queries/timetable/RequetesAnnulationsCours.h"
+#include "school/settings/ChangementAnneeScolaire.h"
 #include "school/settings/DecalageAnnee.h"
 #include "school/structure/EtapesSuppression.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -247,7 +249,6 @@ class TDeplacementAnnee {
     TPorteeTransaction LTransaction(B, 0, TypeRepliTransaction::Tables);
     GarderLAncienneAnnee();
     ControlerLaNouvelle();
-    RefuserCeQuiNeSuitPasEncore();
     {
       const TGardeCalculsCours LCalculs(B);
       const TGardeFairePlace LFairePlace(B);
@@ -257,8 +258,16 @@ class TDeplacementAnnee {
         AjusterLesConseils();
         AjusterLesRencontres();
         AjusterLesStages();
-        AdapterLesCours();
-        DecalerAmenagementsSurModificationAnnee(B, L0, W0);
+        const std::vector<int32_t> LAlternances = AlternancesDesCalendriers();
+        if (Disjoint)
+          AdapterLesCoursAUneAutreAnnee();
+        else
+          AdapterLesCours();
+        ReappliquerLesAlternances(LAlternances);
+        if (Disjoint)
+          PurgerLaVieScolaire();
+        else
+          DecalerAmenagementsSurModificationAnnee(B, L0, W0);
         RedaterLesAbsencesEleves();
         RedaterLesAbsencesRessources();
         RedaterLesRetards();
@@ -292,21 +301,15 @@ class TDeplacementAnnee {
 
   void ControlerLaNouvelle() {
     ControlerPlageAnnee(A.PremiereDate, A.DerniereDate, W0);
-    T = DecalageSemaines(W0, L0, A.PremiereDate, A.DerniereDate).Decalage;
+    const TDecalageSemaines d = DecalageSemaines(W0, L0, A.PremiereDate, A.DerniereDate);
+    T = d.Decalage;
+    N0 = d.AncienNbSemaines;
+    M = d.NouvelleDerniereSemaine - d.Decalage;
     Disjoint = A.PremiereDate.Valeur > L0.Valeur || A.DerniereDate.Valeur < F0.Valeur;
   }
 
   bool DatesChangees() const {
     return Y->GetPremiereDate().Valeur != F0.Valeur || Y->GetDerniereDate().Valeur != L0.Valeur;
-  }
-
-  // What this move does not carry over yet, refused before anything is
-  // written: with any such record the base stays as it is.
-  void RefuserCeQuiNeSuitPasEncore() {
-    if (A.PourConstructionBaseExemple) return;
-    // A disjoint year purges the school-life data and adapts the courses
-    // to another numbering: neither is built yet.
-    if (Disjoint) RefuserServiceNonRecense(u"IServiceGestionChangementAnneeScolaire");
   }
 
   // The dates through the year's own operation, which resets the grading
@@ -333,6 +336,61 @@ class TDeplacementAnnee {
     ServiceRequis<IServicePeriodeCalendrier>(B)->MettreAJourSurModificationAnneeScolaireEnCours(W0,
                                                                                                 L0);
     TraiterCoursDePeriodesCalendrier(B, P, A.SupprimerCoursDeDomaineVide);
+  }
+
+  // The alternation relations of the first two calendars, by position.
+  std::vector<int32_t> AlternancesDesCalendriers() const {
+    std::vector<int32_t> r;
+    TXiCalendrier* k = B->XiCalendrier();
+    for (uint32_t i = 1; i <= 2 && i <= uint32_t(k->NbArticles()); ++i)
+      r.push_back(B->XiRelationAlternancePeriodeCalendrierCalendrier()->NbPeriodesDuCalendrier(
+          k->GetNumeroALaPosition(i), 1));
+    return r;
+  }
+
+  // The automatic alternations of each of those calendars whose relations
+  // changed since, over the whole year.
+  void ReappliquerLesAlternances(const std::vector<int32_t>& AAvant) {
+    const std::vector<int32_t> LApres = AlternancesDesCalendriers();
+    for (size_t i = 0; i < AAvant.size() && i < LApres.size(); ++i)
+      if (AAvant[i] != LApres[i])
+        ServiceRequis<IServiceCours>(B)->MajAlternancesAutomatiquesCalendrier(
+            ToutesLesSemaines(), B->XiCalendrier()->GetNumeroALaPosition(uint32_t(i + 1)), true);
+  }
+
+  // A year sharing no day with the old one: the courses carried to its
+  // numbering as a year change keeping everything does, on the old
+  // frequency sets; the availabilities and periods on the sets as they now
+  // stand.
+  void AdapterLesCoursAUneAutreAnnee() {
+    std::vector<TypeDomaine> LFrequences;
+    for (int32_t f = 0; f < 3; ++f) LFrequences.push_back(Y->GetDomaineFrequence(f));
+    TArgumentsAdaptationCours C;
+    C.ConserverLesCours = true;
+    C.ConserverLesPeriodes = true;
+    C.NombreSemaines = M;
+    C.AncienNombreSemaines = N0;
+    C.Frequences = std::vector<TypeDomaine>(D0, D0 + 3);
+    C.SupprimerCoursDeDomaineVide = A.SupprimerCoursDeDomaineVide;
+    AdapterCoursANouvelleAnnee(B, C);
+    ServiceRequis<IServiceDisponibilite>(B)->MAJDisposRessourcesSurChangementAnneeScolaire(
+        true, TypeDomaine(), TypeDomaine(), M, N0, LFrequences);
+    ServiceRequis<IServicePeriodeCalendrier>(B)->MettreAJourSurChangementAnneeScolaire(
+        true, M, N0, Y->GetPremiereDate(), Y->GetDerniereDate(), LFrequences);
+    TraiterCoursSurModificationFrequences(B, std::vector<TypeDomaine>(D0, D0 + 3), LFrequences,
+                                          A.SupprimerCoursDeDomaineVide);
+  }
+
+  // No week locked, no arrangement and none of the old year's school life
+  // left; the grading services go, the letters up to the new last date.
+  void PurgerLaVieScolaire() {
+    ServiceRequis<IServiceParametresConfiguration>(B)->ModifierDomaineVerrouillageSemaines(
+        TypeDomaine());
+    SupprimerAmenagementsDesCours(B);
+    TypeChangementAnneeScolaire P{};
+    P.SupprimerService = true;
+    P.DateLimiteSuppressionLettresEnvoyes = TDateTime(L1());
+    PurgerLesDonneesMALVERO(B, P, OOT_ContinuerSiErreur);
   }
 
   // H is every week with a working day; A and B continue across the shift.
@@ -797,6 +855,8 @@ class TDeplacementAnnee {
   TypeDomaine D0[3];
   TypeDomaine O0;
   int32_t T = 0;
+  // The old year's weeks and the new one's, on the old grid.
+  int32_t N0 = 0, M = 0;
   bool Disjoint = false;
 };
 

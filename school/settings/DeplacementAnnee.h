@@ -11,9 +11,9 @@
 // sessions, pupils' and resources' absences, lateness, punishments, text
 // books, tests, evaluations, meal, boarding and infirmary records,
 // dispensations and homework follow the new dates through their services.
-// A year disjoint from the old one, whose purge is not built, refuses the
-// move as a missing service does ("Service non recensé"): nothing is moved
-// rather than part of it. Main thread only.
+// A year disjoint from the old one carries the courses to its numbering
+// and purges the old year's school life, in the same transaction. Main
+// thread only.
 #pragma once
 
 #include <cstdint>

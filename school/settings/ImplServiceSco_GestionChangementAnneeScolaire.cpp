@@ -1,9 +1,9 @@
 // The change of school year (IServiceGestionChangementAnneeScolaire): the
 // request checked before anything runs, then the base turned into next
 // year's in one transaction (school/settings/ChangementAnneeScolaire.h).
-// The purge of the school-life data alone is not served yet. Registered
-// with the school services' client types, the pupils and class parts of
-// the pupils in error bound to their tables. Main thread only.
+// The purge of the school-life data alone runs in one transaction too.
+// Registered with the school services' client types, the pupils and class
+// parts of the pupils in error bound to their tables. Main thread only.
 #include "database/ServiceBaseXi.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
@@ -34,9 +34,9 @@ class TServiceGestionChangementAnneeScolaire
     ChangerAnneeScolaire(B, AParametres, AElevesEnErreur);
   }
 
-  void PurgerLesDonneesMALVERO(const TypeChangementAnneeScolaire&,
-                               const TypeOptionOperationTableau&) override {
-    LeverOperationNonApplicable(u"PurgerLesDonneesMALVERO");
+  void PurgerLesDonneesMALVERO(const TypeChangementAnneeScolaire& AParametres,
+                               const TypeOptionOperationTableau& AOption) override {
+    tessaron::PurgerLesDonneesMALVERO(B, AParametres, AOption);
   }
 
  protected:

@@ -1,7 +1,9 @@
 // The council sessions: the record's two checks (day length first), the
 // refusals of a re-timing or copy that cannot be computed, the deletion of
-// what hangs on a session, and the re-timing of councils and
-// unavailabilities to new hours as pure functions.
+// what hangs on a session, the re-timing of councils and unavailabilities
+// to new hours as pure functions, and, over councils written in their
+// tables with the real council and council-course services, the change of
+// dates, the year change, the copy and the whole change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +15,21 @@
 
 #include "essais/RefusEssai.h"
 #include "foundation/noyau/FormatDate.h"
+#include "school/base/ImplServiceSco_CoursLocal.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/grading/ServiceSco_SessionConseil.h"
+#include "school/interfaces/timetable/ServiceSco_SubstitutDirect.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/queries/core/RequetesPlaces.h"
 #include "school/services/PlacesSessionConseil.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "school/teaching/tests/ConseilDeClasseEssai.h"
 
 namespace tessaron {
 namespace essai_session_conseil {
@@ -60,10 +70,52 @@ class TIndisposParticipantsEssai : public essai_structure::TDouble,
     J->Noter("IP.Supprimer " + N(n));
     B->XiIndisponibiliteParticipantConseil()->Supprimer(n);
   }
+  void ModifierPlaces(uint32_t n, uint32_t ADebut, uint32_t AFin) override {
+    TypeIndisponibiliteParticipantConseil i = B->XiIndisponibiliteParticipantConseil()->Article(n);
+    i.PlaceDebut = ADebut;
+    i.PlaceFin = AFin;
+    B->XiIndisponibiliteParticipantConseil()->Modifier(n, i);
+  }
+  // Only the end of a range is ever cut here.
+  void EnleverAuParticipantConseil(uint32_t ASession, const TypeParticipantConseil& AGenre,
+                                   uint32_t AParticipant, uint32_t ADebut, uint32_t AFin) override {
+    TXiIndisponibiliteParticipantConseil* t = B->XiIndisponibiliteParticipantConseil();
+    for (uint32_t n : t->ListerIndisponibilitesDeLaSession(ASession)) {
+      TypeIndisponibiliteParticipantConseil i = t->Article(n);
+      if (i.GenreParticipant != AGenre || i.NumeroParticipant != AParticipant ||
+          i.PlaceFin < ADebut || i.PlaceDebut > AFin)
+        continue;
+      if (i.PlaceDebut >= ADebut) {
+        t->Supprimer(n);
+      } else {
+        i.PlaceFin = ADebut - 1;
+        t->Modifier(n, i);
+      }
+    }
+  }
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AElements,
                                    const TypeOptionOperationTableau&) override {
     for (uint32_t n : AElements) Supprimer(n);
     return nullptr;
+  }
+};
+
+// The kept parts of the cancelled courses noted, one made per call.
+class TMaintiensEssai : public essai_structure::TDouble,
+                        public TNonApplicable_IServiceSubstitutDirect {
+ public:
+  TS_CLASSE(TMaintiensEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceSubstitutDirect)
+  using TDouble::TDouble;
+  std::vector<uint32_t> CreerMaintienDeCoursAnnuleParConseil(uint32_t c, const TypeDomaine& d,
+                                                             std::span<const uint32_t> ASessions,
+                                                             uint32_t ADureeMin) override {
+    std::string t = "Maintien " + N(c);
+    for (int32_t w = 1; w <= 52; ++w)
+      if (d.Contient(w)) t += " semaine " + std::to_string(w);
+    for (uint32_t x : ASessions) t += " session " + N(x);
+    J->Noter(t + " min " + N(ADureeMin));
+    return {1000 + c};
   }
 };
 
@@ -72,6 +124,10 @@ class SessionsConseil : public ::testing::Test {
   SessionsConseil() : S(E.Service<IServiceSessionConseil>()) {
     essai_structure::InscrireDouble<IServiceIndisponibiliteParticipantConseil,
                                     TIndisposParticipantsEssai>(&E.Proxies, B(), &E.Journal);
+    Nouveau<TServiceCoursLocal>(&E.Proxies, nullptr, B());
+    for (const TServiceInscrit* i : ServicesInscrits())
+      if (i->Nom == u"TServiceCoursConseilDeClasse") i->Fabrique(&E.Proxies, nullptr, B());
+    essai_conseils::InscrireDoublesConseils(&E.Proxies, B(), &E.Journal);
   }
   ~SessionsConseil() override { S = nullptr; }
   TBaseXiSco* B() { return &*E.Base; }
@@ -110,12 +166,284 @@ class SessionsConseil : public ::testing::Test {
     E.Refs.Creer(B()->XiIndisponibiliteParticipantConseil(), i);
   }
 
+  // Day AJour (0: Monday) of week 5.
+  TDateTime Jour(uint32_t AJour) { return B()->RequetesPlaces()->DateDeJourEtSemaine(AJour, 5); }
+  // A council of the session, its course at APlace for ADuree in AEtat.
+  uint32_t Conseil(uint32_t ASession, uint32_t APlace, EC AEtat = EC::Pose, uint32_t ADuree = 1) {
+    TypeCours c;
+    B()->XiCours()->ValeursParDefaut(c);
+    c.StatutCours = TypeStatutCours::ConseilDeClasse;
+    c.Place = APlace;
+    c.Etat = AEtat;
+    c.Duree = ADuree;
+    TypeConseilDeClasse k;
+    B()->XiConseilDeClasse()->ValeursParDefaut(k);
+    k.NumeroSession = ASession;
+    k.NumeroCours = E.Refs.Creer(B()->XiCours(), c);
+    return E.Refs.Creer(B()->XiConseilDeClasse(), k);
+  }
+  const TypeCours& CoursDe(uint32_t AConseil) {
+    return B()->XiCours()->Article(B()->XiConseilDeClasse()->Article(AConseil).NumeroCours);
+  }
+  // The session's participants' unavailabilities, "debut-fin", sorted.
+  std::vector<std::string> Indispos(uint32_t ASession) {
+    std::vector<std::string> r;
+    TXiIndisponibiliteParticipantConseil* t = B()->XiIndisponibiliteParticipantConseil();
+    for (uint32_t n : t->ListerIndisponibilitesDeLaSession(ASession))
+      r.push_back(std::to_string(t->Article(n).PlaceDebut) + "-" +
+                  std::to_string(t->Article(n).PlaceFin));
+    std::ranges::sort(r);
+    return r;
+  }
+
   TEcoleEssai E;
   IPtr<IServiceSessionConseil> S;
 
  private:
   int FNumero = 0;
 };
+
+// Monday to Friday of week 5, four places a day; the start moves to
+// Wednesday: two working days, eight places, earlier.
+TEST_F(SessionsConseil, LeDebutDeuxJoursOuvresPlusTard) {
+  const uint32_t n = Creer(Jour(0), Jour(4), 4);
+  const uint32_t p = Professeur();
+  Indisponible(n, 0, 3, p);
+  Indisponible(n, 10, 12, p);
+  Indisponible(n, 6, 17, p);
+  const uint32_t LLundi = Conseil(n, 1);
+  const uint32_t LJeudi = Conseil(n, 3 * 4 + 2, EC::Impose, 2);
+  const uint32_t LNonPlace = Conseil(n, 65535, EC::APoser);
+  S->TraiterSurModificationPlageDates(n, Jour(2), Jour(4), false);
+  EXPECT_EQ(Indispos(n), (std::vector<std::string>{"0-9", "2-4"}));
+  EXPECT_EQ(CoursDe(LLundi).Etat, EC::APoser);
+  EXPECT_EQ(CoursDe(LJeudi).Place, 1u * 4 + 2);
+  EXPECT_EQ(CoursDe(LJeudi).Etat, EC::Impose);
+  EXPECT_EQ(CoursDe(LNonPlace).Etat, EC::APoser);
+  EXPECT_EQ(Lue(n).DateDebut.Valeur, Jour(2).Valeur);
+  EXPECT_EQ(Lue(n).JoursDansSession, 3u);
+  EXPECT_EQ(Lue(n).PlacesDansSession, 12u);
+}
+
+// A locked council on a day the session loses: the dates' own step leaves
+// it without the flag, but the council's shift has no place for it.
+TEST_F(SessionsConseil, UnConseilVerrouilleHorsDesNouvellesDates) {
+  for (const bool LSansVerification : {false, true}) {
+    SCOPED_TRACE(LSansVerification);
+    const uint32_t n = Creer(Jour(0), Jour(4), 4);
+    const uint32_t LVendredi = Conseil(n, 4 * 4 + 1, EC::Impose);
+    const uint32_t LMardi = Conseil(n, 1 * 4, EC::Pose, 2);
+    S->TraiterSurModificationPlageDates(n, Jour(0), Jour(3), LSansVerification);
+    EXPECT_EQ(CoursDe(LVendredi).Etat, EC::APoser);
+    EXPECT_EQ(CoursDe(LMardi).Place, 4u);
+    EXPECT_EQ(Lue(n).PlacesDansSession, 16u);
+  }
+}
+
+TEST_F(SessionsConseil, DesDatesInverseesNeTouchentRien) {
+  const uint32_t n = Creer(Jour(0), Jour(4), 4);
+  Indisponible(n, 0, 3, Professeur());
+  const uint32_t k = Conseil(n, 1);
+  EXPECT_EQ(Refus([&] { S->TraiterSurModificationPlageDates(n, Jour(3), Jour(2), true); }), KDates);
+  EXPECT_EQ(Indispos(n), (std::vector<std::string>{"0-3"}));
+  EXPECT_EQ(CoursDe(k).Etat, EC::Pose);
+  EXPECT_EQ(Lue(n).DateFin.Valeur, Jour(4).Valeur);
+}
+
+// The year moved on by the days between the old and the new first date;
+// the end cut to the new last date; a session left with no day goes.
+TEST_F(SessionsConseil, LeChangementDAnnee) {
+  TParametresAnnee* Y = B()->ParametresAnnee();
+  const double LAnciennePremiere = Y->GetPremiereDate().Valeur;
+  const double LDecalage = 7;
+  Y->SetPremiereDate(LAnciennePremiere + LDecalage);
+  Y->SetDerniereDate(Jour(3).Valeur + LDecalage);
+  ASSERT_EQ(Y->GetDerniereDate().Valeur, Jour(3).Valeur + LDecalage);
+  ASSERT_EQ(Y->GetPremiereDate().Valeur, LAnciennePremiere + LDecalage);
+  struct Cas {
+    const char* Nom;
+    bool Conserver;
+    uint32_t DebutJour, FinJour;
+    bool Reste;
+    uint32_t FinApres, Jours;
+    std::vector<std::string> Indispos;
+  };
+  const Cas LCas[] = {
+      {"non conservée", false, 0, 2, false, 0, 0, {}},
+      {"décalée", true, 0, 2, true, 2, 3, {"0-3", "6-11"}},
+      {"fin coupée à la dernière date", true, 1, 4, true, 3, 3, {"0-3", "6-11"}},
+      {"un seul jour, le dernier", true, 3, 4, true, 3, 1, {"0-3"}},
+      {"aucun jour dans l'année", true, 4, 4, false, 0, 0, {}},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t n = Creer(Jour(c.DebutJour), Jour(c.FinJour), 4);
+    const uint32_t p = Professeur();
+    Indisponible(n, 0, 3, p);
+    Indisponible(n, 6, 13, p);
+    Indisponible(n, 12, 15, p);
+    const uint32_t k = Conseil(n, 2 * 4 + 3);
+    S->TraiterSurChangementAnneeScolaire(n, c.Conserver, false, TDateTime(LAnciennePremiere));
+    ASSERT_EQ(B()->XiSessionConseil()->ArticleExiste(n), c.Reste);
+    if (!c.Reste) {
+      EXPECT_FALSE(B()->XiConseilDeClasse()->ArticleExiste(k));
+      continue;
+    }
+    EXPECT_EQ(Lue(n).DateDebut.Valeur, Jour(c.DebutJour).Valeur + LDecalage);
+    EXPECT_EQ(Lue(n).DateFin.Valeur, Jour(c.FinApres).Valeur + LDecalage);
+    EXPECT_EQ(Lue(n).JoursDansSession, c.Jours);
+    EXPECT_EQ(Lue(n).PlacesDansSession, 4 * c.Jours);
+    EXPECT_EQ(Indispos(n), c.Indispos);
+    // Past the session's places the council is unplaced.
+    EXPECT_EQ(CoursDe(k).Etat, c.Jours >= 3 ? EC::Pose : EC::APoser);
+  }
+}
+
+// Hours and disturbed courses follow the copy; the participants'
+// unavailabilities only onto the same weekday and unless told otherwise.
+TEST_F(SessionsConseil, LaCopie) {
+  const uint32_t n = Creer(Jour(0), Jour(2), 4, 2, 3);
+  Indisponible(n, 0, 3, Professeur());
+  TypeHoraireSession h;
+  h.NumeroSession = n;
+  h.PlaceDansJour = 1;
+  B()->XiHoraireSession()->CreerArticle(h);
+  const uint32_t k = Conseil(n, 4 + 1);
+  TypeCours LGenant;
+  B()->XiCours()->ValeursParDefaut(LGenant);
+  TypeCoursGenantSession g;
+  B()->XiCoursGenantSession()->ValeursParDefaut(g);
+  g.NumeroSession = n;
+  g.NumeroCours = E.Refs.Creer(B()->XiCours(), LGenant);
+  g.Priorite = pcgNonObligatoire;
+  E.Refs.Creer(B()->XiCoursGenantSession(), g);
+  struct Cas {
+    const char* Nom;
+    TDateTime Date;
+    bool SupprimerIndispos;
+    size_t Indispos;
+  };
+  const TDateTime LLundiSuivant = Jour(0).Valeur + 7;
+  const Cas LCas[] = {
+      {"même jour de semaine", LLundiSuivant, false, 1},
+      {"même jour, sans indisponibilités", LLundiSuivant, true, 0},
+      {"un autre jour de semaine", Jour(1).Valeur + 7, false, 0},
+  };
+  int i = 0;
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    uint32_t LCopie = 0;
+    S->Dupliquer(n, U("Copie " + std::to_string(++i)), c.Date, c.SupprimerIndispos, false, LCopie);
+    ASSERT_NE(LCopie, 0u);
+    EXPECT_EQ(Lue(LCopie).DateDebut.Valeur, c.Date.Valeur);
+    EXPECT_EQ(Lue(LCopie).DateFin.Valeur,
+              B()->ParametresGrille()->AjouterJoursOuvres(c.Date, 2).Valeur);
+    EXPECT_EQ(Indispos(LCopie).size(), c.Indispos);
+    EXPECT_EQ(B()->XiHoraireSession()->ListerHorairesDeLaSession(LCopie).size(), 1u);
+    const std::vector<uint32_t> LGenants =
+        B()->XiCoursGenantSession()->ListerCoursGenantsDeLaSession(LCopie);
+    ASSERT_EQ(LGenants.size(), 1u);
+    EXPECT_EQ(B()->XiCoursGenantSession()->Article(LGenants[0]).NumeroCours, g.NumeroCours);
+    EXPECT_EQ(B()->XiCoursGenantSession()->Article(LGenants[0]).Priorite, pcgNonObligatoire);
+    const std::vector<uint32_t> LConseils =
+        B()->XiConseilDeClasse()->ListerConseilsDeLaSession(LCopie);
+    ASSERT_EQ(LConseils.size(), 1u);
+    EXPECT_NE(LConseils[0], k);
+  }
+  EXPECT_EQ(Indispos(n).size(), 1u);
+}
+
+// Dates, then hours, then the record, in one level: a record refused last
+// leaves the dates and the councils as they were.
+TEST_F(SessionsConseil, LaModificationEntiere) {
+  B()->ParametresGrille()->SetPlacesParSequence(2);
+  const uint32_t n = Creer(Jour(0), Jour(4), 4);
+  const uint32_t k = Conseil(n, 4 + 1);
+  const uint32_t LAutre = Creer(Jour(0), Jour(4), 4);
+  TypeSessionConseil m = Lue(n);
+  m.DateDebut = Jour(1);
+  m.Libelle = Lue(LAutre).Libelle;
+  EXPECT_NE(Refus([&] { S->TraiterSurModification(n, m, 4, 8); }), "(rien)");
+  EXPECT_EQ(Lue(n).DateDebut.Valeur, Jour(0).Valeur);
+  EXPECT_EQ(CoursDe(k).Place, 5u);
+  m.Libelle = u"Nouvelle";
+  S->TraiterSurModification(n, m, 4, 8);
+  EXPECT_EQ(Lue(n).DateDebut.Valeur, Jour(1).Valeur);
+  EXPECT_EQ(Lue(n).Libelle, u"Nouvelle");
+  EXPECT_EQ(CoursDe(k).Place, 1u);
+}
+
+// A course the session cancels, taught by a teacher of one of its councils
+// in week 5 inside the session's day: kept for that week; one whose
+// teacher sits in no council is not.
+TEST_F(SessionsConseil, LesCoursAnnulesPartiellementSontMaintenus) {
+  essai_structure::SubstituerDouble<IServiceSubstitutDirect, TMaintiensEssai>(&E.Proxies, B(),
+                                                                              &E.Journal);
+  B()->ParametresGrille()->SetPlacesParSequence(2);
+  const uint32_t gJ = B()->ParametresGrille()->GetPlacesParJour();
+  // The session's day is the timetable's.
+  TypeSessionConseil r;
+  B()->XiSessionConseil()->ValeursParDefaut(r);
+  r.Libelle = u"Jour";
+  r.DateDebut = Jour(0);
+  r.DateFin = Jour(4);
+  r.PlaceRelativeAEdT = 0;
+  r.PlacesParSequence = 2;
+  r.DureeParJour = gJ;
+  r.JoursDansSession = 5;
+  r.PlacesDansSession = 5 * gJ;
+  E.Refs.Completer(B()->XiSessionConseil(), &r);
+  uint32_t n = 0;
+  S->CreerSurModele(r, n);
+  const uint32_t LConseil = Conseil(n, 1);
+  const auto Relier = [&](uint32_t ACours, uint32_t AProfesseur) {
+    TypeRelationCoursRessource x;
+    B()->XiRelationCoursRessource()->ValeursParDefaut(x);
+    x.NumeroCours = ACours;
+    x.GenreRessource = TypeGenreRessource::Professeur;
+    x.NumeroRessource = AProfesseur;
+    x.DomaineRelation.AjouterIntervalle(1, 40);
+    E.Refs.Creer(B()->XiRelationCoursRessource(), x);
+  };
+  const uint32_t LSiege = Professeur(), LAbsent = Professeur();
+  Relier(B()->XiConseilDeClasse()->Article(LConseil).NumeroCours, LSiege);
+  const auto Annule = [&](uint32_t AProfesseur) {
+    TypeCours c;
+    B()->XiCours()->ValeursParDefaut(c);
+    c.Place = 1;
+    c.Duree = 1;
+    c.Etat = EC::Pose;
+    c.DomaineCours.AjouterSemaine(5);
+    c.DomainePotentiel = c.DomaineCours;
+    const uint32_t k = E.Refs.Creer(B()->XiCours(), c);
+    Relier(k, AProfesseur);
+    TypeCoursGenantSession g;
+    B()->XiCoursGenantSession()->ValeursParDefaut(g);
+    g.NumeroSession = n;
+    g.NumeroCours = k;
+    g.Priorite = pcgAnnule;
+    E.Refs.Creer(B()->XiCoursGenantSession(), g);
+    return k;
+  };
+  const uint32_t LGene = Annule(LSiege);
+  Annule(LAbsent);
+  std::vector<uint32_t> LMaintenus;
+  S->MaintenirCoursAnnulesPartiels(false, n, 2, LMaintenus);
+  EXPECT_EQ(LMaintenus, std::vector<uint32_t>{1000 + LGene});
+  EXPECT_EQ(E.Journal.De("Maintien"),
+            std::vector<std::string>{"Maintien " + std::to_string(LGene) + " semaine 5 session " +
+                                     std::to_string(n) + " min 2"});
+}
+
+TEST_F(SessionsConseil, LesMaintiensSansCoursGenant) {
+  const uint32_t n = Creer(Jour(0), Jour(4), 4);
+  std::vector<uint32_t> LMaintenus{7};
+  S->MaintenirCoursAnnulesPartiels(false, n, 1, LMaintenus);
+  EXPECT_TRUE(LMaintenus.empty());
+  LMaintenus = {7};
+  EXPECT_NE(Refus([&] { S->MaintenirCoursAnnulesPartiels(false, 0, 1, LMaintenus); }), "(rien)");
+  EXPECT_TRUE(LMaintenus.empty());
+}
 
 TEST_F(SessionsConseil, LesDeuxControlesDuRecord) {
   struct Cas {

@@ -6,17 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "database/PorteeTransaction.h"
+#include "essais/RefusEssai.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/InvocateurMultipleCS.h"
 #include "school/base/ServiceParametres.h"
 #include "school/base/ServicesInscrits.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_SessionRencontre.h"
 #include "school/interfaces/settings/ServiceSco_GestionChangementAnneeScolaire.h"
@@ -25,6 +29,7 @@
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_Service.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -163,6 +168,22 @@ class TServicesNotationEssai : public TDouble, public TNonApplicable_IServiceSer
     J->Noter("Service.ModifierStatutCoEnseignement " + N(ANumero) + (AValeur ? " oui" : " non"));
   }
   void ModifierVolumeHoraire(uint32_t, const TypeDuree&) override {}
+};
+
+// The pupils' absences deleted in their table, each noted.
+class TAbsencesEleveEssai : public TDouble, public TNonApplicable_IServiceAbsenceEleve {
+ public:
+  TS_CLASSE(TAbsencesEleveEssai, TDouble)
+  TS_INTERFACES(IServiceAbsenceEleve)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    for (uint32_t n : l) {
+      J->Noter("AbsenceEleve.Supprimer " + N(n));
+      B->XiAbsenceEleve()->Supprimer(n);
+    }
+    return nullptr;
+  }
 };
 
 // The meeting sessions' batch deletion noted, done in the table.
@@ -565,6 +586,47 @@ TEST_F(ChangementAnneeScolaire, SupprimerServiceLEmporteSurSupprimerSousService)
     Changer();
     EXPECT_EQ(E.Journal.De("Service."), c.Appels);
   }
+}
+
+// The school-life data alone: the year, its sessions and the journal stay;
+// a failure after the first deletions takes them back.
+TEST_F(ChangementAnneeScolaire, LaPurgeSeuleEnUneTransaction) {
+  Remplacer<IServiceService, TServicesNotationEssai>(E);
+  Remplacer<IServiceAbsenceEleve, TAbsencesEleveEssai>(E);
+  TypeAbsenceEleve LAbsence = AbsenceValideEssai(&*E.Base);
+  const uint32_t a = E.Base->XiAbsenceEleve()->CreerArticle(LAbsence);
+  TXiService* t = E.Base->XiService();
+  TypeService s;
+  t->ValeursParDefaut(s);
+  const uint32_t LService = E.Refs.Creer(t, s);
+  s = t->Article(LService);
+  s.IdentServicePere = s.Ident;
+  t->Modifier(LService, s);
+  TypeSessionRencontre r;
+  E.Base->XiSessionRencontre()->InitialiserArticle(&r);
+  r.Jour = KLundi + 20;
+  const uint32_t LRencontre = E.Refs.Creer(E.Base->XiSessionRencontre(), r);
+  TypeChangementAnneeScolaire LPurge{};
+  LPurge.SupprimerService = true;
+  IPtr<IServiceGestionChangementAnneeScolaire> g =
+      E.Service<IServiceGestionChangementAnneeScolaire>();
+
+  const std::vector<uint8_t> LAvant = Contenu();
+  E.Journal.Echecs = {"Service.Supprimer " + std::to_string(LService)};
+  EXPECT_EQ(essai::Refus([&] { g->PurgerLesDonneesMALVERO(LPurge, OOT_AnnulerSiErreur); }),
+            "refusé par le double");
+  EXPECT_EQ(E.Journal.De("AbsenceEleve.Supprimer").size(), 1u);
+  EXPECT_TRUE(Contenu() == LAvant);
+
+  E.Journal.Echecs.clear();
+  g->PurgerLesDonneesMALVERO(LPurge, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(E.Base->XiAbsenceEleve()->ArticleExiste(a));
+  EXPECT_TRUE(E.Base->XiSessionRencontre()->ArticleExiste(LRencontre));
+  EXPECT_EQ(E.Base->ParametresAnnee()->GetPremiereDate().Valeur, KLundi);
+  EXPECT_EQ(Journal(), std::vector<std::string>{});
+  const std::string LSuppression = "Service.Supprimer " + std::to_string(LService);
+  EXPECT_EQ(E.Journal.De("Service.Supprimer"),
+            (std::vector<std::string>{LSuppression, LSuppression}));
 }
 
 // The courses not kept go with their sons; one whose deletion is refused

@@ -15,6 +15,7 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/InvocateurMultipleCS.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
@@ -100,6 +101,13 @@ class TDisponibilitesEssai : public TDouble, public TNonApplicable_IServiceDispo
                                                        const std::vector<TypeDomaine>&) override {
     J->Noter("Disponibilite.MAJ " + std::to_string(ADecalage));
   }
+  void MAJDisposRessourcesSurChangementAnneeScolaire(bool, const TypeDomaine&, const TypeDomaine&,
+                                                     int32_t ANombreSemaines,
+                                                     int32_t AAncienNombreSemaines,
+                                                     const std::vector<TypeDomaine>&) override {
+    J->Noter("Disponibilite.Annee " + std::to_string(ANombreSemaines) + " " +
+             std::to_string(AAncienNombreSemaines));
+  }
 };
 
 // Pupils' absences written in the table, a start already held by another
@@ -121,6 +129,11 @@ class TAbsencesEleveEssai : public TDouble, public TNonApplicable_IServiceAbsenc
   void Supprimer(uint32_t n) override {
     J->Noter("AbsenceEleve.Supprimer " + N(n));
     B->XiAbsenceEleve()->Supprimer(n);
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    for (uint32_t n : l) Supprimer(n);
+    return nullptr;
   }
 };
 
@@ -787,13 +800,43 @@ TEST_F(AnneeEssai, DesToursSansProgresEchouentEtRendentLaBase) {
   EXPECT_EQ(Ecoute->Dates + Ecoute->Chamboulements, 0);
 }
 
-// A year that shares no day with the old one is refused while its purge
-// is not built: nothing moves.
-TEST_F(AnneeEssai, UneAnneeDisjointeEstRefusee) {
-  const std::string LDisjointe = Message([&] { Deplacer(J(400), J(600)); });
-  EXPECT_NE(LDisjointe.find("IServiceGestionChangementAnneeScolaire"), std::string::npos)
-      << LDisjointe;
-  EXPECT_EQ(Y()->GetPremiereDate().Valeur, J(0).Valeur);
+// A year that shares no day with the old one: the courses carried to its
+// numbering, the old year's absences purged, the council sessions outside
+// it deleted, in the move's one transaction.
+TEST_F(AnneeEssai, UneAnneeDisjointeEstPurgee) {
+  for (const TServiceInscrit* i : ServicesInscrits())
+    if (i->Nom == u"TServiceGestionFrequences") i->Fabrique(&E.Proxies, nullptr, &*E.Base);
+  const uint32_t c = Cours(S(5, 9));
+  const uint32_t a = Absence(PlacesParJour(), 2 * PlacesParJour() - 1);
+  TypeSessionConseil k;
+  E.Base->XiSessionConseil()->InitialiserArticle(&k);
+  k.Libelle = u"T1";
+  k.DateDebut = J(30);
+  k.DateFin = J(32);
+  const uint32_t LSession = E.Refs.Creer(E.Base->XiSessionConseil(), k);
+  const TDateTime F(J(364)), L(J(364 + 39 * 7 + 4));
+
+  // A deletion of the purge refused: the whole move is undone.
+  const std::vector<uint8_t> LAvant = Enregistrer(&*E.Base, "annee-avant-purge");
+  E.Journal.Echecs = {"AbsenceEleve.Supprimer " + std::to_string(a)};
+  EXPECT_EQ(Message([&] { Deplacer(F, L, true); }), "refusé par le double");
+  const std::pair<int, int> LEchec{int(IBO_ModificationAnneeScolaire), int(IBR_Echec)};
+  EXPECT_EQ(EntreesJournal(), (std::vector<std::pair<int, int>>{LEchec}));
+  E.Base->XiInformationBase()->Vider();
+  EXPECT_EQ(Enregistrer(&*E.Base, "annee-apres-purge"), LAvant);
+  EXPECT_EQ(Ecoute->Dates + Ecoute->Chamboulements, 0);
+
+  E.Journal.Echecs.clear();
+  Deplacer(F, L);
+  EXPECT_EQ(Y()->GetPremiereDate().Valeur, F.Valeur);
+  EXPECT_EQ(Y()->GetDerniereDate().Valeur, L.Valeur);
+  EXPECT_FALSE(E.Base->XiAbsenceEleve()->ArticleExiste(a));
+  EXPECT_FALSE(E.Base->XiSessionConseil()->ArticleExiste(LSession));
+  EXPECT_EQ(E.Journal.De("Disponibilite.Annee"),
+            (std::vector<std::string>{"Disponibilite.Annee 40 40", "Disponibilite.Annee 40 40"}));
+  ASSERT_TRUE(E.Base->XiCours()->ArticleExiste(c));
+  EXPECT_FALSE(E.Base->XiCours()->Article(c).DomainePotentiel.EstVide());
+  EXPECT_EQ(Ecoute->Chamboulements, 1);
 }
 
 TEST_F(AnneeEssai, LaPremiereDateSeule) {
@@ -1370,6 +1413,33 @@ TEST_F(BaseEntiereEssai, UneSemainePlusTardRienHorsDeLAnnee) {
 TEST_F(BaseEntiereEssai, UneSemainePlusTotRienHorsDeLAnnee) {
   Deplacer(J(-7), TDateTime(L0.Valeur - 7));
   Verifier();
+}
+
+// A calendar's period left in the old year's first week goes with the
+// move: that calendar's automatic alternations are applied again over the
+// year, once.
+TEST_F(AnneeEssai, LesAlternancesDUnCalendrierChangeSontReappliquees) {
+  const auto Calendrier = [&](const char16_t* ALibelle, const TypeDomaine& ASemaines) {
+    TypeCalendrier k;
+    E.Base->XiCalendrier()->InitialiserArticle(&k);
+    k.Libelle = ALibelle;
+    const uint32_t n = E.Refs.Creer(E.Base->XiCalendrier(), k);
+    TypePeriodeCalendrier p;
+    E.Base->XiPeriodeCalendrier()->InitialiserArticle(&p);
+    p.Libelle = ALibelle;
+    p.DomainePeriode = ASemaines;
+    TypeRelationAlternancePeriodeCalendrierCalendrier r;
+    E.Base->XiRelationAlternancePeriodeCalendrierCalendrier()->InitialiserArticle(&r);
+    r.NumeroPeriodeCalendrier = E.Refs.Creer(E.Base->XiPeriodeCalendrier(), p);
+    r.NumeroCalendrier = n;
+    E.Refs.Creer(E.Base->XiRelationAlternancePeriodeCalendrierCalendrier(), r);
+    return n;
+  };
+  const uint32_t LPremier = Calendrier(u"Début", S(1, 1));
+  Deplacer(J(7), TDateTime(L0.Valeur + 7));
+  EXPECT_EQ(E.Journal.De("Cours.MajAlternancesAutomatiquesCalendrier"),
+            std::vector<std::string>{"Cours.MajAlternancesAutomatiquesCalendrier 52 " +
+                                     std::to_string(LPremier) + " automatiques"});
 }
 
 // A period whose week moved from the A weeks to the B weeks: its placed
