@@ -128,8 +128,12 @@ uint32_t CreerPersonnel(TBaseXiSco* B, TypePersonnel r) {
   std::vector<uint32_t> LClasses;
   for (uint32_t k : B->XiClasse()->GetNumerosArticles())
     if (k != LDefaut) LClasses.push_back(k);
-  ServiceRequis<IServiceRelationPersonnelRessource>(B)->AffecterLesResourcesAuPersonnel(
-      LClasses, TypeGenreRessource::Classe, LCree, OOT_AnnulerSiErreur);
+  IPtr<IServiceRelationPersonnelRessource> s =
+      ServiceRecense<IServiceRelationPersonnelRessource>(B);
+  if (!s && !LClasses.empty()) RefuserServiceNonRecense(u"IServiceRelationPersonnelRessource");
+  if (s)
+    s->AffecterLesResourcesAuPersonnel(LClasses, TypeGenreRessource::Classe, LCree,
+                                       OOT_AnnulerSiErreur);
   LPortee.Valider();
   return LCree;
 }
