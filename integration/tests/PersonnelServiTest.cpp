@@ -1,8 +1,9 @@
 // The staff service of the served base, called by logged clients of the
 // built server program over loopback: the fresh base made its predefined
 // staff members through the service (each with his web and workspace
-// logins); an administrator creates two members, renames one and deletes
-// the other after giving him contact details; the modifying user may not
+// logins); an administrator creates two members, renames one (a model
+// naming no login is refused) and deletes the other after giving him
+// contact details; the modifying user may not
 // reset a member's web password. Read back after a SIGTERM and a restart:
 // the kept member with his logins and profile, the deleted member gone and
 // no login left without its holder.
@@ -34,6 +35,12 @@ TEST(PersonnelServi, LesMembresCreesModifiesEtSupprimesParUnClient) {
     auto p = c.Service<IServicePersonnel>();
     ASSERT_EQ(Refus([&] { p->Creer(u"Leroy", u"Marie", LGarde); }), "(rien)");
     ASSERT_EQ(Refus([&] { p->Creer(u"Blanc", u"Luc", LParti); }), "(rien)");
+    // A model that names no web login is refused while decoding (the login
+    // is required), before anything changes.
+    TypePersonnel m;
+    m.Nom = u"Sans-Login";
+    m.EtatLienUtilisateur = ELU_Etabli;
+    EXPECT_NE(Refus([&] { p->ModifierSurModele(LGarde, m); }), "(rien)");
     EXPECT_EQ(Refus([&] { p->ModifierNom(LGarde, u"Leroy-Martin"); }), "(rien)");
     EXPECT_EQ(Refus([&] { p->ModifierAvecSMS(LParti, true); }), "(rien)");
     EXPECT_EQ(Refus([&] { p->Supprimer(LParti); }), "(rien)");
@@ -70,6 +77,7 @@ TEST(PersonnelServi, LesMembresCreesModifiesEtSupprimesParUnClient) {
   EXPECT_TRUE(b->XiAuthentifiant()->ArticleExiste(r.NumeroAuthentifiant));
   EXPECT_TRUE(b->XiAuthentifiant()->ArticleExiste(r.NumeroAuthentifiantENT));
   EXPECT_NE(r.NumeroAutorisation, 0u);
+  EXPECT_EQ(r.EtatLienUtilisateur, ELU_NonDetermine);
   EXPECT_EQ(t->GetNumeroParIdent(LParti), 0u);
   // No web, workspace or single-sign-on login is left without its holder.
   TXiAuthentifiant* l = b->XiAuthentifiant();
