@@ -81,9 +81,11 @@ TEST(PersonnelServi, LesMembresCreesModifiesEtSupprimesParUnClient) {
   EXPECT_EQ(t->GetNumeroParIdent(LParti), 0u);
   // No web, workspace or single-sign-on login is left without its holder.
   TXiAuthentifiant* l = b->XiAuthentifiant();
-  for (uint32_t a : l->GetNumerosArticles())
-    if (l->Article(a).GenreAuthentifiant != GAut_ImportENT)
+  for (uint32_t a : l->GetNumerosArticles()) {
+    if (l->Article(a).GenreAuthentifiant != GAut_ImportENT) {
       EXPECT_NE(l->NbReferencements(a), 0) << a;
+    }
+  }
 }
 
 }  // namespace
