@@ -6,12 +6,10 @@
 // and so is a whole login record written later. The disciplines given
 // replace his. A deletion is refused, before anything changes, while a
 // text-book visa names the inspector; otherwise every record that names
-// him goes to its owner's service (an owner not served refuses a deletion
-// it holds records of, "Service non recensé"), then the record, its contact
-// details and three of its logins (the imported one stays). What is not
-// carried out yet (the single-sign-on, workspace and imported logins'
-// changes, the login batches) raises EOperationNonApplicable. Main thread
-// only.
+// him goes to its owner's service, then the record, its contact
+// details and three of its logins (the imported one stays). The logins
+// after creation are the staff's implementation (AuthentifiantsPersonne.h).
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,11 +29,13 @@
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
 #include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
+#include "school/interfaces/life/ServiceSco_SMSEnvoye.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/people/ServiceSco_InspecteurPedagogique.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationInspecteurDiscipline.h"
+#include "school/interfaces/people/ServiceSco_StatsUtilisateurInternet.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/life/TableSco_LettreEnvoyee.h"
 #include "school/model/life/TableSco_SMSEnvoye.h"
@@ -48,6 +48,7 @@
 #include "school/model/people/TableSco_RelationInspecteurDiscipline.h"
 #include "school/model/people/TableSco_StatsUtilisateurInternet.h"
 #include "school/model/structure/TableSco_Discipline.h"
+#include "school/people/AuthentifiantsPersonne.h"
 #include "school/people/HooksProfesseur.h"
 #include "school/structure/EtapesSuppression.h"
 #include "service/base/ResultatBase.h"
@@ -134,35 +135,16 @@ void ApresCreerSurModele(TAppelDeclare& a) {
       a.Base->XiInspecteurPedagogique()->Article(a.Numero);
 }
 
-void ModifierAuthentifiant(TAppelDeclare& a) {
-  const uint32_t n = InspecteurLu(a).NumeroAuthentifiant;
-  if (n == 0 || !a.Base->XiAuthentifiant()->ArticleExiste(n)) LeverModificationImpossible();
-  TypeAuthentifiant r = AuthentifiantDuGenre(Valeur<TypeAuthentifiant>(a, u"AAuthentifiant"),
-                                             GAut_Nebrix, GConnex_Academie);
-  Authentifiants(a.Base)->Modifier(n, r, Valeur<bool>(a, u"AActualiserDate"));
+// The logins after creation: the staff's implementation, of the academy's
+// population.
+TXiSco<TypeInspecteurPedagogique>* TableInspecteurs(TBaseXiSco* b) {
+  return b->XiInspecteurPedagogique();
 }
-
-// A login number held before is replaced, its record left.
-void AffecterAuthentifiantInitialDeGenre(TAppelDeclare& a) {
-  TypeInspecteurPedagogique r = InspecteurLu(a);
-  const auto g = Valeur<TypeGenreAuthentifiant>(a, u"AGenreAuthentifiant");
-  const uint32_t n = CreerAuthentifiantInitial(a.Base, r.Nom, r.Prenom, g, GConnex_Academie);
-  switch (g) {
-    case GAut_Nebrix:
-      r.NumeroAuthentifiant = n;
-      break;
-    case GAut_ENT:
-      r.NumeroAuthentifiantENT = n;
-      break;
-    case GAut_CAS:
-      r.NumeroAuthentifiantCAS = 0;
-      break;
-    default:
-      if (n != 0) Authentifiants(a.Base)->Supprimer(n);
-      return;
-  }
-  EcrireInspecteur(a, r);
+TRequetesAuthentifiant* RequetesInspecteurs(TBaseXiSco* b) {
+  return b->RequetesAuthentifiantInspecteur();
 }
+const service_personne::TAuthentifiantsPersonne<TypeInspecteurPedagogique> KLogins(
+    {&TableInspecteurs, GConnex_Academie, &RequetesInspecteurs});
 
 // --- Disciplines and contact details.
 
@@ -240,7 +222,11 @@ const std::vector<TEtape>& Etapes() {
                              return x.Espace == Espace_Academie && x.NumeroUtilisateur == s.I;
                            });
        },
-       nullptr},
+       [](const TSuppression& s, const TArticles& v) {
+         IPtr<IServiceStatsUtilisateurInternet> p = Proprietaire<IServiceStatsUtilisateurInternet>(
+             s.B, u"IServiceStatsUtilisateurInternet");
+         for (uint32_t n : v) p->Supprimer(n);
+       }},
       {u"IServiceRelationInspecteurDiscipline",
        [](const TSuppression& s) {
          return ArticlesDontChampVaut(s.B->XiRelationInspecteurDiscipline(), u"NumeroInspecteur",
@@ -289,7 +275,10 @@ const std::vector<TEtape>& Etapes() {
                   (x._GenreDestinataire == int32_t(GI_IPR) && x.NumeroDestinataire == s.I);
          });
        },
-       nullptr},
+       [](const TSuppression& s, const TArticles&) {
+         Proprietaire<IServiceSMSEnvoye>(s.B, u"IServiceSMSEnvoye")
+             ->GererSuppressionCibleOuDestinataire(GI_IPR, s.I);
+       }},
   };
   return r;
 }
@@ -447,14 +436,6 @@ const TDeclarationService& DeclarationServiceInspecteurPedagogique() {
                         .Genre = Modification,
                         .ControlerParDefaut = false,
                         .Remplacer = &ModifierCoordonnees},
-                       {.Methode = u"ModifierAuthentifiant",
-                        .Genre = Modification,
-                        .ControlerParDefaut = false,
-                        .Remplacer = &ModifierAuthentifiant},
-                       {.Methode = u"AffecterAuthentifiantInitialDeGenre",
-                        .Genre = Modification,
-                        .ControlerParDefaut = false,
-                        .Remplacer = &AffecterAuthentifiantInitialDeGenre},
                        {.Methode = u"Supprimer",
                         .Genre = Suppression,
                         .Avant = &AvantSupprimer,
@@ -468,6 +449,17 @@ const TDeclarationService& DeclarationServiceInspecteurPedagogique() {
           return Nouveau<TMethodesInspecteur>(b);
         },
     };
+    // Only ModifierLoginCAS checks its inspector modifiable.
+    for (const auto& [m, h] : service_personne::HooksLoginsPersonne(&KLogins)) {
+      const UString LMethode = m.Methode;
+      if (LMethode == u"ModifierLoginInternet") continue;
+      r.Operations.push_back({.Methode = LMethode,
+                              .Genre = Modification,
+                              .Tableau = m.Tableau,
+                              .SansSucces = m.SansSucces,
+                              .ControlerParDefaut = LMethode == u"ModifierLoginCAS",
+                              .Remplacer = h});
+    }
     // A hook that replaces the operation checks its inspector first.
     for (TOperationDeclaree& o : r.Operations)
       if (o.Remplacer)

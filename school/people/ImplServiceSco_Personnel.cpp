@@ -2,32 +2,42 @@
 // IServicePhotoPersonnel). A created member always has his web and
 // workspace logins, made as the teachers' are; a login number the caller
 // names is taken only when no other record holds it, with the kind and
-// population of its field. A whole-record change keeps what the server
-// owns: the logins, contact details, rights profile, users-base link,
-// Live@edu account and photo. A function of the direction grants the
-// sanction right; one outside direction, school life, administration and
-// "other" takes the parents' information away. A member's web password is
-// his own or an administrator's to change. What is not carried out yet
-// (logins and contacts after creation, photos, council presidents, the
-// deletion) raises EOperationNonApplicable; a creation that would take
-// back a historical homonym's assessments "Service non recensé". Rights
-// are checked at dispatch. Main thread only.
+// population of its field; a historical homonym hands him its assessments.
+// A whole-record change keeps what the server owns: the logins, contact
+// details, rights profile, users-base link, Live@edu account and photo. A
+// function of the direction grants the sanction right; one outside
+// direction, school life, administration and "other" takes the parents'
+// information away. A member's web password is his own or an
+// administrator's to change. The logins after creation are the inspectors'
+// implementation (AuthentifiantsPersonne.h); contact details are made on
+// first need; photos are external files when the base serves them. A
+// council has one president, convoked as such. The deletion is
+// SuppressionPersonnel.cpp's. Rights are checked at dispatch. Main thread
+// only.
 #include <cstdint>
 #include <map>
 #include <set>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/ConfigurationFichierExterne.h"
+#include "school/base/ConvertisseurPhotos.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_ConvocationConseil.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/people/ServiceSco_Personnel.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_AutorisationPersonnel.h"
@@ -39,8 +49,12 @@
 #include "school/model/settings/TableSco_CopieUtilisateur.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Pays.h"
+#include "school/people/AuthentifiantsPersonne.h"
 #include "school/people/HooksProfesseur.h"
+#include "school/people/SuppressionPersonnel.h"
+#include "school/queries/grading/RequetesConseils.h"
 #include "school/structure/EtapesSuppression.h"
+#include "school/teaching/PhotosIndividus.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 
@@ -101,34 +115,25 @@ void DonnerAuthentifiants(TBaseXiSco* B, TypePersonnel& r) {
   }
 }
 
-// The assessments of a historical homonym would be taken back: not carried
-// out yet, so the creation is refused before it changes anything.
-void RefuserHomonymeHistorique(TBaseXiSco* B, const TypePersonnel& r) {
-  if (B->XiPersonnelHistorique()->ChercherPersonnelHistorique(r.Nom, r.Prenom) != 0)
-    RefuserServiceNonRecense(u"IServicePersonnelHistorique");
-}
-
-// In one level: the logins, the record, every class but the default one.
+// In one level: the logins, the record, a historical homonym's
+// assessments, every class but the default one.
 uint32_t CreerPersonnel(TBaseXiSco* B, TypePersonnel r) {
   TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
-  RefuserHomonymeHistorique(B, r);
   DonnerAuthentifiants(B, r);
   r.NumeroFichierExternePhoto = 0;
   r.NumeroVoviVev = 0;
   const uint32_t LCree = B->XiPersonnel()->CreerArticle(r);
+  ReprendreHomonymeHistorique(B, LCree);
   const uint32_t LDefaut = B->XiClasse()->NumeroClasseVide();
   std::vector<uint32_t> LClasses;
   for (uint32_t k : B->XiClasse()->GetNumerosArticles())
     if (k != LDefaut) LClasses.push_back(k);
-  if (!LClasses.empty()) {
-    IPtr<IServiceRelationPersonnelRessource> s =
-        ServiceRecense<IServiceRelationPersonnelRessource>(B);
-    if (!s) RefuserServiceNonRecense(u"IServiceRelationPersonnelRessource");
-    for (uint32_t k : LClasses) {
-      uint32_t LRelation = 0;
-      s->Creer(LCree, TypeGenreRessource::Classe, k, LRelation);
-    }
-  }
+  IPtr<IServiceRelationPersonnelRessource> s =
+      ServiceRecense<IServiceRelationPersonnelRessource>(B);
+  if (!s && !LClasses.empty()) RefuserServiceNonRecense(u"IServiceRelationPersonnelRessource");
+  if (s)
+    s->AffecterLesResourcesAuPersonnel(LClasses, TypeGenreRessource::Classe, LCree,
+                                       OOT_AnnulerSiErreur);
   LPortee.Valider();
   return LCree;
 }
@@ -184,6 +189,187 @@ void ModifierLienUtilisateur(TAppelDeclare& a) {
   a.Base->XiPersonnel()->Modifier(a.Numero, p);
 }
 
+// --- Contact details, made on first need.
+
+IPtr<IServiceCoordonnees> Coordonnees(TBaseXiSco* B) {
+  return ServiceRequis<IServiceCoordonnees>(B);
+}
+
+// The value handed to the contact details' service on the member's record
+// (ALisibles: the record the table can read; otherwise one whose number
+// designates a record); without one, a record at the table's defaults with
+// the value set (APoser) is made and stored, or, with no APoser, a default
+// record made and handed the value like an existing one.
+struct TSetterCoordonnees {
+  const char16_t* Methode;
+  const char16_t* Tableau;
+  bool ControleModifiable;
+  std::function<void(IServiceCoordonnees&, uint32_t, const TypeCoordonnees&, TAppelDeclare&)>
+      Donner;
+  std::function<void(TypeCoordonnees&, TAppelDeclare&)> Poser;
+};
+
+void ModifierCoordonneesPersonnel(TAppelDeclare& a, const TSetterCoordonnees& s) {
+  TypePersonnel p = PersonnelLu(a);
+  TypeCoordonnees LStockees;
+  if (p.NumeroCoordonnees != 0 && a.Base->XiCoordonnees()->Lire(p.NumeroCoordonnees, LStockees)) {
+    s.Donner(*Coordonnees(a.Base), p.NumeroCoordonnees, LStockees, a);
+    return;
+  }
+  TypeCoordonnees n;
+  a.Base->XiCoordonnees()->ValeursParDefaut(n);
+  if (s.Poser) s.Poser(n, a);
+  Coordonnees(a.Base)->CreerSurModele(n, p.NumeroCoordonnees);
+  a.Base->XiPersonnel()->Modifier(a.Numero, p);
+  if (!s.Poser) s.Donner(*Coordonnees(a.Base), p.NumeroCoordonnees, n, a);
+}
+
+const std::vector<TSetterCoordonnees>& SettersCoordonnees() {
+  using C = IServiceCoordonnees;
+  using T = TypeCoordonnees;
+  using A = TAppelDeclare;
+  static const std::vector<TSetterCoordonnees> r = {
+      {u"ModifierCoordonnees", nullptr, false,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierSurModele(n, Valeur<TypeCoordonnees>(a, u"ACoordonnees"));
+       },
+       [](T& t, A& a) { t = Valeur<TypeCoordonnees>(a, u"ACoordonnees"); }},
+      {u"ModifierAvecSMS", u"ModifierAvecSMSTableau", false,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierSMSAutorise(n, Valeur<bool>(a, u"AAvecSMS"));
+       },
+       [](T& t, A& a) { t.SMSAutorise = Valeur<bool>(a, u"AAvecSMS"); }},
+      {u"ModifierAccepteEmail", u"ModifierAccepteEmailTableau", false,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierEmailAutorise(n, Valeur<bool>(a, u"AAccepteEmail"));
+       },
+       [](T& t, A& a) { t.EmailAutorise = Valeur<bool>(a, u"AAccepteEmail"); }},
+      {u"ModifierAccepteCourrier", u"ModifierAccepteCourrierTableau", false,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierCourrierPapierAutorise(n, Valeur<bool>(a, u"AAccepteCourrier"));
+       },
+       [](T& t, A& a) { t.CourrierPapierAutorise = Valeur<bool>(a, u"AAccepteCourrier"); }},
+      {u"ModifierPays", u"ModifierPaysTableau", false,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierNumeroPays(n, Valeur<uint32_t>(a, u"ANumeroPays"));
+       },
+       [](T& t, A& a) { t.NumeroPays = Valeur<uint32_t>(a, u"ANumeroPays"); }},
+      // Through the service even on a new record: its checks of the address.
+      {u"ModifierEmail", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierEmail(n, Valeur<UString>(a, u"AEmail"),
+                         Valeur<bool>(a, u"ACorrDefautEmailAutorise"));
+       },
+       nullptr},
+      // The half of the mobile phone not named keeps its stored value.
+      {u"ModifierTelephonePortable", nullptr, true,
+       [](C& c, uint32_t n, const T& s, A& a) {
+         TypeTelephonePortable t = s.TelephonePortable;
+         t.Numero = Valeur<UString>(a, u"ATelephonePortable");
+         c.ModifierTelephonePortable(n, t);
+       },
+       [](T& t, A& a) { t.TelephonePortable.Numero = Valeur<UString>(a, u"ATelephonePortable"); }},
+      {u"ModifierIndicatif", nullptr, true,
+       [](C& c, uint32_t n, const T& s, A& a) {
+         TypeTelephonePortable t = s.TelephonePortable;
+         t.Indicatif = Valeur<UString>(a, u"AAIndicatif");
+         c.ModifierTelephonePortable(n, t);
+       },
+       [](T& t, A& a) { t.TelephonePortable.Indicatif = Valeur<UString>(a, u"AAIndicatif"); }},
+  };
+  return r;
+}
+
+// Contact details another record holds are not taken: two holders would
+// lose them together.
+void ModifierReferenceCoordonnees(TAppelDeclare& a) {
+  TypePersonnel p = PersonnelLu(a);
+  const uint32_t n = Valeur<uint32_t>(a, u"ANumeroCoordonnees");
+  if (n != 0 && n != p.NumeroCoordonnees && a.Base->XiCoordonnees()->NbReferencements(n) != 0)
+    service_professeur::LeverModificationImpossible();
+  Coordonnees(a.Base)->FaireSurChangement(p.NumeroCoordonnees, n,
+                                          Valeur<bool>(a, u"AAvecSuppression"));
+  p = PersonnelLu(a);
+  p.NumeroCoordonnees = n;
+  a.Base->XiPersonnel()->Modifier(a.Numero, p);
+}
+
+// --- Logins after creation.
+
+TXiSco<TypePersonnel>* TablePersonnels(TBaseXiSco* b) {
+  return b->XiPersonnel();
+}
+TRequetesAuthentifiant* RequetesPersonnels(TBaseXiSco* b) {
+  return b->RequetesAuthentifiantPersonnel();
+}
+const service_personne::TAuthentifiantsPersonne<TypePersonnel> KLogins({&TablePersonnels,
+                                                                        GConnex_PersonnelProfs,
+                                                                        &RequetesPersonnels});
+
+// --- Photos.
+
+UString NomFichierPhoto(TBaseXiSco* B, uint32_t APersonnel) {
+  return DossierPhotosGenre(GI_Personnel) + u"\\" +
+         U(std::to_string(B->XiPersonnel()->GetIdent(APersonnel))) + u".jpg";
+}
+
+// A member that cannot be read: nothing. The former photo goes first; with
+// no external-files service the member is left without photo.
+void AffecterPhoto(TBaseXiSco* B, uint32_t n, const TFluxSerialisable* AStream) {
+  TXiPersonnel* t = B->XiPersonnel();
+  TypePersonnel p;
+  if (n == 0 || !t->Lire(n, p)) return;
+  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+  if (p.NumeroFichierExternePhoto != 0) {
+    ServicePersonnel(B)->SupprimerPhoto(n);
+    t->Lire(n, p);
+  }
+  uint32_t LFichier = 0;
+  if (IPtr<IServiceFichierExterne> f = ServiceRecense<IServiceFichierExterne>(B))
+    f->CreerFichier(NomFichierPhoto(B, n), GFEX_Photo, AStream, LFichier);
+  p.NumeroFichierExternePhoto = LFichier;
+  t->Modifier(n, p);
+  LPortee.Valider();
+}
+
+void SupprimerPhoto(TBaseXiSco* B, uint32_t n) {
+  TXiPersonnel* t = B->XiPersonnel();
+  TypePersonnel p;
+  if (n == 0 || !t->Lire(n, p) || p.NumeroFichierExternePhoto == 0) return;
+  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+  const uint32_t LFichier = p.NumeroFichierExternePhoto;
+  p.NumeroFichierExternePhoto = 0;
+  t->Modifier(n, p);
+  if (IPtr<IServiceFichierExterne> f = ServiceRecense<IServiceFichierExterne>(B))
+    f->SupprimerFichier(LFichier, true);
+  LPortee.Valider();
+}
+
+// --- Class councils.
+
+void EnleverPresident(TBaseXiSco* B, uint32_t AConseil, uint32_t APresident) {
+  const std::vector<uint32_t> v =
+      LignesDont(B->XiConvocationConseil(), [&](const TypeConvocationConseil& c) {
+        return c.NumeroConseil == AConseil && c.GenreConvoque == GCC_President &&
+               c.NumeroConvoque == APresident;
+      });
+  if (!v.empty()) ServiceRequis<IServiceConvocationConseil>(B)->Supprimer(v.front());
+}
+
+// The council's president, whoever he was, gives way to APresident.
+void RemplacerPresident(TBaseXiSco* B, uint32_t AConseil, uint32_t APresident) {
+  TCustomXi::VerifierArticleExiste(B->XiPersonnel(), APresident, false);
+  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+  uint32_t LConvocation = 0;
+  const uint32_t LActuel = B->RequetesConseils()->PresidentDuConseil(AConseil, LConvocation);
+  if (LActuel != 0 && B->XiPersonnel()->ArticleExiste(LActuel))
+    EnleverPresident(B, AConseil, LActuel);
+  uint32_t LCree = 0;
+  ServiceRequis<IServiceConvocationConseil>(B)->CreerObligatoire(AConseil, GCC_President,
+                                                                 APresident, LCree);
+  LPortee.Valider();
+}
+
 // --- The methods of no declared operation.
 
 class TMethodesPersonnel : public TObjetInterfacable, public TNonApplicable_IServicePersonnel {
@@ -232,6 +418,21 @@ class TMethodesPersonnel : public TObjetInterfacable, public TNonApplicable_ISer
     ANumeroCree = CreerPersonnel(B, r);
     return nullptr;
   }
+  // A member not found leaves these alone.
+  void AffecterPhoto(uint32_t ANumeroPersonnel, const TFluxSerialisable*& AStream) override {
+    service_personnel::AffecterPhoto(B, ANumeroPersonnel, AStream);
+  }
+  void SupprimerPhoto(uint32_t ANumeroPersonnel) override {
+    service_personnel::SupprimerPhoto(B, ANumeroPersonnel);
+  }
+  void RemplacerPresidentDuConseilDeClassePar(uint32_t ANumeroConseil,
+                                              uint32_t ANumeroPresident) override {
+    RemplacerPresident(B, ANumeroConseil, ANumeroPresident);
+  }
+  void EnleverPresidentDuConseilDeClasse(uint32_t ANumeroConseil,
+                                         uint32_t ANumeroPresident) override {
+    EnleverPresident(B, ANumeroConseil, ANumeroPresident);
+  }
   // Written by hand: any logged user may call it, for himself.
   void ModifierMotDePasseInternet(uint32_t ANumeroPersonnel,
                                   const TypeMotDePasseChiffre& AMotDePasseInternet,
@@ -241,6 +442,25 @@ class TMethodesPersonnel : public TObjetInterfacable, public TNonApplicable_ISer
     service_professeur::ModifierMotDePasseDuLogin(
         B, B->XiPersonnel()->Article(ANumeroPersonnel).NumeroAuthentifiant, AMotDePasseInternet,
         AMasquerLeMot);
+  }
+
+ private:
+  TBaseXiSco* B;
+};
+
+// Nothing is written; a member without a readable photo gives none.
+class TMethodesPhotoPersonnel : public TObjetInterfacable,
+                                public TNonApplicable_IServicePhotoPersonnel {
+ public:
+  TS_CLASSE(TMethodesPhotoPersonnel, TObjetInterfacable)
+  TS_INTERFACES(IServicePhotoPersonnel)
+  explicit TMethodesPhotoPersonnel(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+  void LirePhoto(uint32_t ANumeroPersonnel, TFluxSerialisable*& AStreamPhoto) override {
+    AStreamPhoto = LirePhotoIndividu(B, GI_Personnel, ANumeroPersonnel).release();
+  }
+  void LirePhotos(std::span<const uint32_t> ANumerosPersonnels,
+                  TFluxSerialisable*& AStreamPhotos) override {
+    AStreamPhotos = LirePhotosIndividus(B, GI_Personnel, ANumerosPersonnels).release();
   }
 
  private:
@@ -356,11 +576,50 @@ const TDeclarationService& DeclarationServicePersonnel() {
                                 .Tableau = true,
                                 .Apres = s.Apres});
     }
-    // A hook that replaces the operation checks its member modifiable.
+    // The replaced operations that only read their member.
+    std::set<UString> LLecture;
+    const auto Remplacer = [&](const char16_t* AMethode, THookDeclare h, bool AModifiable,
+                               bool ATableau = false, bool ASansSucces = false) {
+      if (!AModifiable) LLecture.insert(AMethode);
+      r.Operations.push_back({.Methode = AMethode,
+                              .Genre = Modification,
+                              .Tableau = ATableau,
+                              .SansSucces = ASansSucces,
+                              .ControlerParDefaut = AModifiable,
+                              .Remplacer = std::move(h)});
+    };
+    for (const TSetterCoordonnees& s : SettersCoordonnees()) {
+      THookDeclare h = [&s](TAppelDeclare& a) { ModifierCoordonneesPersonnel(a, s); };
+      Remplacer(s.Methode, h, s.ControleModifiable);
+      if (s.Tableau) Remplacer(s.Tableau, h, s.ControleModifiable, true, true);
+    }
+    Remplacer(u"ModifierReferenceCoordonnees", &service_personnel::ModifierReferenceCoordonnees,
+              true);
+    static const std::set<UString> KLoginsModifiables = {
+        u"ModifierAuthentifiant", u"ModifierLoginInternet", u"ModifierLoginCAS"};
+    for (const auto& [m, h] : service_personne::HooksLoginsPersonne(&KLogins))
+      Remplacer(m.Methode, h, KLoginsModifiables.contains(m.Methode), m.Tableau, m.SansSucces);
+    Remplacer(
+        u"SupprimerPhotoPourTableau",
+        [](TAppelDeclare& a) { ServicePersonnel(a.Base)->SupprimerPhoto(a.Numero); }, false, true);
+    r.Operations.push_back({.Methode = u"Supprimer",
+                            .Genre = Suppression,
+                            .Avant = &AvantSupprimerPersonnel,
+                            .Apres = &ApresSupprimerPersonnel});
+    r.Operations.push_back({.Methode = u"SupprimerTableau",
+                            .Genre = Suppression,
+                            .Tableau = true,
+                            .Avant = &AvantSupprimerPersonnel,
+                            .Apres = &ApresSupprimerPersonnel});
+    // A hook that replaces the operation checks its member modifiable, or
+    // only there.
     for (TOperationDeclaree& o : r.Operations)
       if (o.Remplacer)
-        o.Remplacer = [h = o.Remplacer](TAppelDeclare& a) {
-          TServiceBase::ControlerArticleModifiable(a.Base->XiPersonnel(), a.Numero);
+        o.Remplacer = [h = o.Remplacer, c = !LLecture.contains(o.Methode)](TAppelDeclare& a) {
+          if (c)
+            TServiceBase::ControlerArticleModifiable(a.Base->XiPersonnel(), a.Numero);
+          else
+            TCustomXi::VerifierArticleExiste(a.Base->XiPersonnel(), a.Numero, false);
           h(a);
         };
     using enum TypeControleLien;
@@ -371,7 +630,10 @@ const TDeclarationService& DeclarationServicePersonnel() {
                     {u"ModifierFonctionTableau.ANumeroFonction", ZeroOuExistant},
                     {u"ModifierAutorisation.ANumeroAutorisation", ZeroOuExistant},
                     {u"ModifierAutorisationTableau.ANumeroAutorisation", ZeroOuExistant},
-                    {u"ModifierLienUtilisateur.ANumeroUtilisateur", ZeroOuExistant}});
+                    {u"ModifierLienUtilisateur.ANumeroUtilisateur", ZeroOuExistant},
+                    {u"ModifierPays.ANumeroPays", ZeroOuExistant},
+                    {u"ModifierPaysTableau.ANumeroPays", ZeroOuExistant},
+                    {u"ModifierReferenceCoordonnees.ANumeroCoordonnees", ZeroOuExistant}});
     return r;
   }();
   return d;
@@ -387,6 +649,9 @@ const TDeclarationService& DeclarationServicePhotoPersonnel() {
         .Table = &Personnels,
         .AutorisationsSpeciales = {{u"LirePhoto", KAutorisationsFluxFichier},
                                    {u"LirePhotos", KAutorisationsFluxFichier}},
+        .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+          return ::tessaron::Nouveau<TMethodesPhotoPersonnel>(b);
+        },
     };
     LierParametres(r, InterfaceInvocableDe(static_cast<IServicePhotoPersonnel*>(nullptr)), {});
     return r;

@@ -1,6 +1,8 @@
 #include "school/people/SuppressionProfesseur.h"
 
+#include <algorithm>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
@@ -30,6 +32,7 @@
 #include "school/interfaces/grading/ServiceSco_QCM.h"
 #include "school/interfaces/grading/ServiceSco_RelationProfMetaMatiere.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
+#include "school/interfaces/grading/ServiceSco_Simulation.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_DisponibiliteRencontre.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
@@ -42,7 +45,13 @@
 #include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_RelationObservationIndividu.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionRencontreProfSalle.h"
 #include "school/interfaces/life/ServiceSco_RelationStageProfesseur.h"
+#include "school/interfaces/life/ServiceSco_RencontreDirect.h"
+#include "school/interfaces/life/ServiceSco_ReportPunition.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/life/ServiceSco_SMSEnvoye.h"
+#include "school/interfaces/life/ServiceSco_Sanction.h"
 #include "school/interfaces/life/ServiceSco_SuiviStage.h"
 #include "school/interfaces/people/ServiceSco_HorsEquipePedagogiqueRestreinte.h"
 #include "school/interfaces/people/ServiceSco_PoleDisciplinaire.h"
@@ -55,6 +64,7 @@
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/people/ServiceSco_RelationProfsIncompatibles.h"
 #include "school/interfaces/people/ServiceSco_RelationRemplacantMatiere.h"
+#include "school/interfaces/people/ServiceSco_StatsUtilisateurInternet.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
@@ -66,6 +76,7 @@
 #include "school/interfaces/timetable/ServiceSco_PrecisionDroit.h"
 #include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
 #include "school/interfaces/timetable/ServiceSco_PrioriteRessourceGroupeDeSalles.h"
+#include "school/interfaces/timetable/ServiceSco_Publication.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAbsenceRessourceProf.h"
 #include "school/interfaces/timetable/ServiceSco_Violation.h"
 #include "school/model/forecast/TableSco_RelationProfAHE.h"
@@ -221,6 +232,24 @@ TArticles ServicesEnCoEnseignement(const S& s) {
   return Vecteur(r.GetItems());
 }
 
+// The teacher leaves each co-teaching group; the smallest teacher left
+// takes the service, the others stay its co-teachers. A group he leaves
+// alone is the grading services' step's.
+void OterDuCoEnseignement(const S& s, const TArticles& v, TypeOptionOperationTableau) {
+  IPtr<IServiceService> p = Proprietaire<IServiceService>(s.B, u"IServiceService");
+  for (uint32_t n : v) {
+    TypeEnsembleCardinal LProfesseurs;
+    s.B->XiService()->EnsembleProfesseursCoEnseignants(n, true, LProfesseurs);
+    std::vector<uint32_t> LRestants;
+    for (uint32_t q : LProfesseurs.GetItems())
+      if (q != s.P) LRestants.push_back(q);
+    if (LRestants.empty()) continue;
+    std::ranges::sort(LRestants);
+    p->ModifierLesProfesseurs(n, LRestants.front(),
+                              std::span<const uint32_t>(LRestants).subspan(1));
+  }
+}
+
 TArticles DevoirsDuProfesseur(const S& s) {
   TArticles r;
   for (uint32_t n : s.B->XiService()->ListerServicesDuProfesseur(s.P))
@@ -242,6 +271,16 @@ void OterDemandeurs(const S& s, const TArticles& v, TypeOptionOperationTableau) 
     TypePunition r = s.B->XiPunition()->Article(n);
     r.NumeroProfesseurDemandeur = 0;
     r.NumeroPersonnelDemandeur = 0;
+    p->Modifier(n, r);
+  }
+}
+
+// A lateness keeps its record, without teacher.
+void OterDesRetards(const S& s, const TArticles& v, TypeOptionOperationTableau) {
+  IPtr<IServiceRetard> p = Proprietaire<IServiceRetard>(s.B, u"IServiceRetard");
+  for (uint32_t n : v) {
+    TypeRetard r = s.B->XiRetard()->Article(n);
+    r.NumeroProfesseur = 0;
     p->Modifier(n, r);
   }
 }
@@ -287,7 +326,7 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
       // Timetable.
       {u"IServiceCoursDirect", nullptr, &RetirerDuTemps},
       // Grading services: co-teaching, tests, the services themselves.
-      {u"IServiceService", &ServicesEnCoEnseignement, nullptr},
+      {u"IServiceService", &ServicesEnCoEnseignement, &OterDuCoEnseignement},
       {u"IServiceDevoir", &DevoirsDuProfesseur, UnParUn<IServiceDevoir>(u"IServiceDevoir")},
       {u"IServiceService",
        [](const S& s) { return s.B->XiService()->ListerServicesDuProfesseur(s.P); },
@@ -380,12 +419,14 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
              }),
        ParTableau<IServiceDisponibiliteRencontre>(u"IServiceDisponibiliteRencontre")},
       {u"IServiceRencontreDirect",
-       [](const S& s) { return s.B->XiRencontre()->ListerParProfesseur(s.P); }, nullptr},
+       [](const S& s) { return s.B->XiRencontre()->ListerParProfesseur(s.P); },
+       ParTableau<IServiceRencontreDirect>(u"IServiceRencontreDirect")},
       {u"IServiceRelationSessionRencontreProfSalle",
        [](const S& s) {
          return s.B->XiRelationSessionRencontreProfSalle()->ListerParProfesseur(s.P);
        },
-       nullptr},
+       ParTableau<IServiceRelationSessionRencontreProfSalle>(
+           u"IServiceRelationSessionRencontreProfSalle")},
       {u"IServiceViolation",
        [](const S& s) {
          return s.B->XiViolation()->ListerViolationsDeRessource(s.P,
@@ -412,7 +453,8 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
        }},
       {u"IServiceModificationRessource", RessourceEx(&B_::XiModificationRessource),
        ParTableau<IServiceModificationRessource>(u"IServiceModificationRessource")},
-      {u"IServicePublication", RessourceEx(&B_::XiPublication), nullptr},
+      {u"IServicePublication", RessourceEx(&B_::XiPublication),
+       ParTableau<IServicePublication>(u"IServicePublication")},
       {u"IServiceDossier", [](const S& s) { return s.B->XiDossier()->ListerParProfesseur(s.P); },
        [](const S& s, const TArticles& v, TypeOptionOperationTableau) {
          IPtr<IServiceDossier> d = Proprietaire<IServiceDossier>(s.B, u"IServiceDossier");
@@ -440,8 +482,10 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
                return r.GenreRessource == TypeGenreRessource::Professeur && r.NumeroRessource == p;
              }),
        ParTableau<IServiceRelationPersonnelRessource>(u"IServiceRelationPersonnelRessource")},
-      {u"IServiceStatsUtilisateurInternet", Espace(Espace_Professeur), nullptr},
-      {u"IServiceStatsUtilisateurInternet", Espace(Mobile_Professeur), nullptr},
+      {u"IServiceStatsUtilisateurInternet", Espace(Espace_Professeur),
+       UnParUn<IServiceStatsUtilisateurInternet>(u"IServiceStatsUtilisateurInternet")},
+      {u"IServiceStatsUtilisateurInternet", Espace(Mobile_Professeur),
+       UnParUn<IServiceStatsUtilisateurInternet>(u"IServiceStatsUtilisateurInternet")},
       {u"IServiceBasesProfesseurs",
        [](const S& s) { return s.B->XiBasesProfesseurs()->BasesDuProfesseur(s.P); },
        [](const S& s, const TArticles& v, TypeOptionOperationTableau o) {
@@ -466,7 +510,11 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
        },
        C},
       {u"IServiceReportPunition", ParChamp(&B_::XiReportPunition, u"NumeroProfesseurSurveillant"),
-       nullptr, C},
+       [](const S& s, const TArticles& v, TypeOptionOperationTableau o) {
+         Proprietaire<IServiceReportPunition>(s.B, u"IServiceReportPunition")
+             ->ModifierSurveillantsTableau(v, 0, 0, o);
+       },
+       C},
       {u"IServiceQCM", [](const S& s) { return s.B->XiQCM()->QCMsDeAuteur(GPQ_Professeur, s.P); },
        ParTableau<IServiceQCM>(u"IServiceQCM")},
       {u"IServiceQCM",
@@ -520,7 +568,7 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
          IPtr<IServiceSuiviStage> e = Proprietaire<IServiceSuiviStage>(s.B, u"IServiceSuiviStage");
          for (uint32_t n : v) e->ModifierIndividu(n, GIA_Professeur, 0);
        }},
-      {u"IServiceRetard", ParChamp(&B_::XiRetard, u"NumeroProfesseur"), nullptr},
+      {u"IServiceRetard", ParChamp(&B_::XiRetard, u"NumeroProfesseur"), &OterDesRetards},
       {u"IServiceAppreciationGenerique",
        [](const S& s) { return s.B->XiAppreciationGenerique()->AppreciationsDuProfesseur(s.P); },
        ParTableau<IServiceAppreciationGenerique>(u"IServiceAppreciationGenerique")},
@@ -528,7 +576,8 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
        [](const S& s) { return s.B->XiFamilleGenerique()->FamillesDuProfesseur(s.P); },
        UnParUn<IServiceFamilleGenerique>(u"IServiceFamilleGenerique")},
       {u"IServiceSimulation",
-       [](const S& s) { return s.B->XiSimulation()->SimulationsDuProfesseur(s.P); }, nullptr},
+       [](const S& s) { return s.B->XiSimulation()->SimulationsDuProfesseur(s.P); },
+       ParTableau<IServiceSimulation>(u"IServiceSimulation")},
       // History: the hand-over to a historical teacher is not carried out.
       {u"IServiceProfesseurHistorique",
        [](const S& s) {
@@ -555,7 +604,10 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
                return (r._GenreCible == int32_t(GI_Professeur) && r.NumeroCible == p) ||
                       (r._GenreDestinataire == int32_t(GI_Professeur) && r.NumeroDestinataire == p);
              }),
-       nullptr},
+       [](const S& s, const TArticles&, TypeOptionOperationTableau) {
+         Proprietaire<IServiceSMSEnvoye>(s.B, u"IServiceSMSEnvoye")
+             ->GererSuppressionCibleOuDestinataire(GI_Professeur, s.P);
+       }},
       // The last records.
       {u"IServiceEvaluation",
        [](const S& s) {
@@ -595,7 +647,11 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
       {u"IServiceIManuel",
        [](const S& s) { return s.B->XiIManuel()->ListerManuelsDuProfesseur(s.P); },
        UnParUn<IServiceIManuel>(u"IServiceIManuel")},
-      {u"IServiceSanction", GenreIndividu(&B_::XiSanction), nullptr},
+      {u"IServiceSanction", GenreIndividu(&B_::XiSanction),
+       [](const S& s, const TArticles& v, TypeOptionOperationTableau) {
+         IPtr<IServiceSanction> e = Proprietaire<IServiceSanction>(s.B, u"IServiceSanction");
+         for (uint32_t n : v) e->ModifierIndividu(n, GIA_Administratif, 0);
+       }},
       {u"IServiceRelationClassePP",
        [](const S& s) { return s.B->XiRelationClassePP()->ListerRelationsDeProfesseur(s.P); },
        ParTableau<IServiceRelationClassePP>(u"IServiceRelationClassePP")},

@@ -6,7 +6,7 @@
 // gives each person holding the login a fresh one of its kind (the tables'
 // references refuse the deletion of one another person still holds): the
 // teachers (their grading-client login too), the pupils, the internship
-// masters. Rights are checked at dispatch; every operation is an
+// masters, the staff, the inspectors. Rights are checked at dispatch; every operation is an
 // administrator's. Main thread only.
 #include <cstdint>
 
@@ -17,9 +17,13 @@
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/interfaces/people/ServiceSco_InspecteurPedagogique.h"
+#include "school/interfaces/people/ServiceSco_Personnel.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_MaitreDeStage.h"
+#include "school/model/people/TableSco_InspecteurPedagogique.h"
+#include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/HorlogeModele.h"
@@ -71,8 +75,8 @@ void FaireSurChangement(TAppelDeclare& a) {
 }
 
 // Each person holding the login gets a fresh one of that kind first, the
-// teachers before the pupils and the masters, so that the deletion leaves
-// nobody without his login.
+// teachers before the pupils, the masters, the staff and the inspectors,
+// so that the deletion leaves nobody without his login.
 void DonnerNouveauxAuthentifiants(TAppelDeclare& a) {
   const uint32_t n = a.Numero;
   struct TGenre {
@@ -98,6 +102,15 @@ void DonnerNouveauxAuthentifiants(TAppelDeclare& a) {
     for (uint32_t LMaitre : ArticlesDontChampVaut(a.Base->XiMaitreDeStage(), g.Champ, n))
       ServiceRequis<IServiceMaitreDeStage>(a.Base)->AffecterAuthentifiantInitialDeGenre(LMaitre,
                                                                                         g.Genre);
+  for (const auto& g : KGenres)
+    for (uint32_t LPersonnel : ArticlesDontChampVaut(a.Base->XiPersonnel(), g.Champ, n))
+      ServiceRequis<IServicePersonnel>(a.Base)->AffecterAuthentifiantInitialDeGenre(LPersonnel,
+                                                                                    g.Genre);
+  for (const auto& g : KGenres)
+    for (uint32_t LInspecteur :
+         ArticlesDontChampVaut(a.Base->XiInspecteurPedagogique(), g.Champ, n))
+      ServiceRequis<IServiceInspecteurPedagogique>(a.Base)->AffecterAuthentifiantInitialDeGenre(
+          LInspecteur, g.Genre);
 }
 
 }  // namespace service_authentifiant
@@ -120,7 +133,10 @@ const TDeclarationService& DeclarationServiceAuthentifiant() {
             .Genre = Modification,
             .Remplacer = &FaireSurChangement},
            {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &DonnerNouveauxAuthentifiants},
-           {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+           {.Methode = u"SupprimerTableau",
+            .Genre = Suppression,
+            .Tableau = true,
+            .Avant = &DonnerNouveauxAuthentifiants}},
       .Liens = {{.Methode = u"FaireSurChangement",
                  .Parametre = u"ANumeroNewAuthentifiant",
                  .Table = &Authentifiants}},

@@ -14,8 +14,8 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/people/FormesScoEntreprisesInternetOutils.h"
 #include "school/forms/structure/FormesScoMotifsPersonnelsOutils.h"
-#include "school/interfaces/people/ServiceSco_CreationPersonnel.h"
 #include "school/interfaces/people/ServiceSco_FonctionPersonnel.h"
+#include "school/interfaces/people/ServiceSco_Personnel.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
@@ -179,7 +179,7 @@ class TGestionnaireArticlesInitiauxPersonnel : public TGestionnaireArticlesIniti
         uint32_t n =
             Chercher(t, [&](const TypePersonnel& r) { return r.Nom == p.Nom && r.Prenom.empty(); });
         if (n == 0) {
-          IPtr<IServiceCreationPersonnel> s = ServiceRecense<IServiceCreationPersonnel>(FBaseXiSco);
+          IPtr<IServicePersonnel> s = ServiceRecense<IServicePersonnel>(FBaseXiSco);
           if (!s) continue;
           s->Creer(p.Nom, UString(), n);
           const uint32_t f =

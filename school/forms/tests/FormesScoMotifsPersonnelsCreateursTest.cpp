@@ -18,7 +18,7 @@
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_RelationActeMedicalPassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_RelationSymptomeMedicalPassageInfirmerie.h"
-#include "school/interfaces/people/ServiceSco_CreationPersonnel.h"
+#include "school/interfaces/people/ServiceSco_Personnel.h"
 
 namespace tessaron {
 namespace createurs_motifs_personnels {
@@ -29,13 +29,13 @@ using namespace essai;
 class TServicesCreateursEssai
     : public TObjetInterfacable,
       public TNonApplicable_IServiceObjetDossier,
-      public virtual IServiceCreationPersonnel,
+      public TNonApplicable_IServicePersonnel,
       public TNonApplicable_IServicePassageInfirmerie,
       public TNonApplicable_IServiceRelationActeMedicalPassageInfirmerie,
       public TNonApplicable_IServiceRelationSymptomeMedicalPassageInfirmerie {
  public:
   TS_CLASSE(TServicesCreateursEssai, TObjetInterfacable)
-  TS_INTERFACES(IServiceObjetDossier, IServiceCreationPersonnel, IServicePassageInfirmerie,
+  TS_INTERFACES(IServiceObjetDossier, IServicePersonnel, IServicePassageInfirmerie,
                 IServiceRelationActeMedicalPassageInfirmerie,
                 IServiceRelationSymptomeMedicalPassageInfirmerie)
   explicit TServicesCreateursEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
@@ -50,13 +50,14 @@ class TServicesCreateursEssai
     B->XiObjetDossier()->Modifier(n, c);
   }
   using TNonApplicable_IServiceObjetDossier::Supprimer;
-  void Creer(const UString& ANom, const UString& APrenom, uint32_t& n) override {
+  IPtr<IResultat> Creer(const UString& ANom, const UString& APrenom, uint32_t& n) override {
     Noter("Personnel " + VersUtf8(ANom), ANom);
     TypePersonnel r;
     B->XiPersonnel()->ValeursParDefaut(r);
     r.Nom = ANom;
     r.Prenom = APrenom;
     n = Refs.Creer(B->XiPersonnel(), r);
+    return nullptr;
   }
   void ModifierFonction(uint32_t n, uint32_t f) override {
     TypePersonnel r;
@@ -109,7 +110,7 @@ class CreateursMotifsPersonnels : public ::testing::Test {
  protected:
   CreateursMotifsPersonnels() {
     for (const TGUID& g :
-         {IServiceObjetDossier::IID, IServiceCreationPersonnel::IID, IServicePassageInfirmerie::IID,
+         {IServiceObjetDossier::IID, IServicePersonnel::IID, IServicePassageInfirmerie::IID,
           IServiceRelationActeMedicalPassageInfirmerie::IID,
           IServiceRelationSymptomeMedicalPassageInfirmerie::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyCreateursEssai>(g);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_InspecteurPedagogique.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/people/TableSco_InspecteurPedagogique.h"
@@ -144,6 +145,51 @@ TEST_F(Inspecteurs, UnVisaConserveRefuseLaSuppressionSansRienChanger) {
       n, LParProfesseur, LNonSupprimable));
   EXPECT_FALSE(LNonSupprimable);
   EXPECT_EQ(Refus([&] { S()->Supprimer(999); }), "Article inexistant");
+}
+
+// Every login change keeps the academy's population: a single-sign-on
+// login made by its text, then dropped by a new workspace login; an
+// imported login forced to its kind.
+TEST_F(Inspecteurs, LesLoginsApresLaCreationRestentDeLAcademie) {
+  const uint32_t n = Creer(u"Sso");
+  S()->ModifierLoginCAS(n, essai_professeur::Login(u"cas-inspecteur"));
+  const uint32_t LCAS = I(n).NumeroAuthentifiantCAS;
+  ASSERT_NE(LCAS, 0u);
+  EXPECT_EQ(Login(LCAS).GenreConnexion, GConnex_Academie);
+  S()->ModifierLoginENT(n, essai_professeur::Login(u"ent-inspecteur"));
+  EXPECT_FALSE(E.Base->XiAuthentifiant()->ArticleExiste(LCAS));
+  EXPECT_EQ(I(n).NumeroAuthentifiantCAS, 0u);
+  EXPECT_EQ(Login(I(n).NumeroAuthentifiantENT).Login.GetEnClair(), u"ent-inspecteur");
+
+  TypeAuthentifiant i;
+  E.Base->XiAuthentifiant()->InitialiserArticle(&i);
+  i.GenreConnexion = GConnex_PersonnelProfs;
+  S()->ModifierAuthentifiantImportENT(n, i, false);
+  ASSERT_NE(I(n).NumeroAuthentifiantImportENT, 0u);
+  EXPECT_EQ(Login(I(n).NumeroAuthentifiantImportENT).GenreAuthentifiant, GAut_ImportENT);
+  EXPECT_EQ(Login(I(n).NumeroAuthentifiantImportENT).GenreConnexion, GConnex_Academie);
+
+  TypeAuthentifiant c;
+  E.Base->XiAuthentifiant()->InitialiserArticle(&c);
+  c.Login.SetEnClair(u"cas-complet");
+  S()->ModifierAuthentifiantCAS(n, c, false);
+  EXPECT_EQ(Login(I(n).NumeroAuthentifiantCAS).GenreAuthentifiant, GAut_CAS);
+  EXPECT_EQ(Login(I(n).NumeroAuthentifiantCAS).GenreConnexion, GConnex_Academie);
+
+  const UString LMot = Login(I(n).NumeroAuthentifiant).MotDePasse.GetEnClair();
+  S()->AffecterMotDePasseAleatoireTableau(std::vector<uint32_t>{n}, OOT_AnnulerSiErreur);
+  EXPECT_NE(Login(I(n).NumeroAuthentifiant).MotDePasse.GetEnClair(), LMot);
+}
+
+// The logins' service deleting an inspector's login gives him a new one
+// of its kind first, so the deletion is not refused.
+TEST_F(Inspecteurs, LeServiceDesLoginsDonneUnNouveauLogin) {
+  const uint32_t n = Creer(u"Relogin");
+  const uint32_t LAncien = I(n).NumeroAuthentifiant;
+  E.Service<IServiceAuthentifiant>()->Supprimer(LAncien);
+  EXPECT_FALSE(E.Base->XiAuthentifiant()->ArticleExiste(LAncien));
+  ASSERT_TRUE(E.Base->XiAuthentifiant()->ArticleExiste(I(n).NumeroAuthentifiant));
+  EXPECT_EQ(Login(I(n).NumeroAuthentifiant).GenreConnexion, GConnex_Academie);
 }
 
 }  // namespace essai_inspecteur

@@ -21,6 +21,7 @@
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_PoleDisciplinaire.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/TableSco_CopieUtilisateur.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
@@ -221,6 +222,20 @@ void RemplirPersonnel(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARec
   r.NumeroAuthentifiantENT = essai_professeur::AuthentifiantLibre(b, GAut_ENT);
 }
 
+// Two historical members with a civility of their own.
+void RemplirPersonnelHistorique(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
+                                int AVariante) {
+  static int LRang = 0;
+  const UString s = U(std::to_string(++LRang));
+  auto& r = *static_cast<TypePersonnelHistorique*>(ARecord);
+  TypeCivilite c;
+  b->XiCivilite()->ValeursParDefaut(c);
+  c.Nom = u"Civilité historique " + s;
+  r.NumeroCivilite = ARefs.Creer(b->XiCivilite(), c);
+  r.Nom = (AVariante ? u"Roux" : u"Petit") + s;
+  r.Prenom = AVariante ? u"Eva" : u"Luc";
+}
+
 // Two inspectors with a civility and logins of their own.
 void RemplirInspecteur(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, void* ARecord,
                        int AVariante) {
@@ -312,6 +327,7 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceInspecteurPedagogique", &services_declares_test::RemplirInspecteur},
       {u"TServiceIntegriteInspecteurPedagogique", &services_declares_test::RemplirInspecteur},
       {u"TServicePhotoPersonnel", &services_declares_test::RemplirPersonnel},
+      {u"TServicePersonnelHistorique", &services_declares_test::RemplirPersonnelHistorique},
       {u"TServicePrecisionDroit", &services_declares_test::RemplirPrecisionDroit},
       {u"TServiceProfesseurPrevisionnel", &services_declares_test::RemplirProfesseurPrevisionnel},
       {u"TServiceFonctionPersonnel", &services_declares_test::RemplirFonctionPersonnel},

@@ -23,6 +23,8 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Punition.h"
 #include "school/model/life/TableSco_RelationStageProfesseur.h"
+#include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TableSco_Sanction.h"
 #include "school/model/life/TableSco_Stage.h"
 #include "school/model/life/TableSco_SuiviStage.h"
 #include "school/model/people/TableSco_PoleDisciplinaire.h"
@@ -304,6 +306,26 @@ TEST_F(SuppressionProfesseur, LaCascadeSuitSonOrdreEtSesOptions) {
                 "RelationClassePP.SupprimerTableau 1 option " + A}));
   EXPECT_EQ(E.Base->XiPoleDisciplinaire()->Article(Pole).NumeroCoordinateur, E.Vide());
   EXPECT_FALSE(E.Base->XiProfesseur()->ArticleExiste(p));
+}
+
+// A lateness he noted and a sanction he asked for stay without him (the
+// real services).
+TEST_F(SuppressionProfesseur, LesRetardsEtSanctionsRestentSansLui) {
+  const uint32_t p = E.Creer(u"Durand");
+  TypeRetard t;
+  E.Base->XiRetard()->ValeursParDefaut(t);
+  t.NumeroProfesseur = p;
+  const uint32_t LRetard = E.Refs.Creer(E.Base->XiRetard(), t);
+  TypeSanction x;
+  E.Base->XiSanction()->ValeursParDefaut(x);
+  x.GenreIndividu = GIA_Professeur;
+  x.NumeroIndividu = p;
+  const uint32_t LSanction = E.Refs.Creer(E.Base->XiSanction(), x);
+  E.Profs()->Supprimer(p, Aucune, Statuts);
+  EXPECT_FALSE(E.Base->XiProfesseur()->ArticleExiste(p));
+  EXPECT_EQ(E.Base->XiRetard()->Article(LRetard).NumeroProfesseur, 0u);
+  EXPECT_EQ(E.Base->XiSanction()->Article(LSanction).GenreIndividu, GIA_Administratif);
+  EXPECT_EQ(E.Base->XiSanction()->Article(LSanction).NumeroIndividu, 0u);
 }
 
 // An owner that refuses late: every change undone, the teacher and his
