@@ -17,7 +17,7 @@ class TBaseXiSco;
 
 // No photo of more bytes is taken (nor a photos stream of more than
 // KTailleMaxFluxPhotos bytes made).
-inline constexpr int64_t KTailleMaxPhotoEleve = 16 * 1024 * 1024;
+inline constexpr int64_t KTailleMaxPhotoEleve = KTailleMaxPhotoIndividu;
 
 UString NomFichierPhotoEleve(uint32_t AIdent);
 

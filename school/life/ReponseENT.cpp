@@ -18,6 +18,8 @@
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
+#include "school/interfaces/people/ServiceSco_InspecteurPedagogique.h"
+#include "school/interfaces/people/ServiceSco_Personnel.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
@@ -66,6 +68,18 @@ void ModifierLoginCASResponsable(TBaseXiSco* B, uint32_t AIndividu,
 bool ResponsablesServis(TBaseXiSco* B) {
   return ServiceRecense<IServiceResponsable>(B) != nullptr;
 }
+void ModifierLoginCASInspecteur(TBaseXiSco* B, uint32_t AIndividu, const TypeLoginChiffre& ALogin) {
+  ServiceRecense<IServiceInspecteurPedagogique>(B)->ModifierLoginCAS(AIndividu, ALogin);
+}
+bool InspecteursServis(TBaseXiSco* B) {
+  return ServiceRecense<IServiceInspecteurPedagogique>(B) != nullptr;
+}
+void ModifierLoginCASPersonnel(TBaseXiSco* B, uint32_t AIndividu, const TypeLoginChiffre& ALogin) {
+  ServiceRecense<IServicePersonnel>(B)->ModifierLoginCAS(AIndividu, ALogin);
+}
+bool PersonnelsServis(TBaseXiSco* B) {
+  return ServiceRecense<IServicePersonnel>(B) != nullptr;
+}
 
 // One kind of person: its container and element, its logins' queries and
 // the setter of its service (nil while the kind's service does not offer
@@ -95,10 +109,10 @@ const std::array<TSection, 6> KSections = {{
      &ModifierLoginCASMaitre, &MaitresServis},
     {"InspecteursPedagogiques", "InspecteurPedagogique",
      [](TBaseXiSco* b) -> TRequetesAuthentifiant* { return b->RequetesAuthentifiantInspecteur(); },
-     nullptr, nullptr},
+     &ModifierLoginCASInspecteur, &InspecteursServis},
     {"Personnels", "Personnel",
      [](TBaseXiSco* b) -> TRequetesAuthentifiant* { return b->RequetesAuthentifiantPersonnel(); },
-     nullptr, nullptr},
+     &ModifierLoginCASPersonnel, &PersonnelsServis},
 }};
 
 // --- Names and namespaces.

@@ -308,41 +308,12 @@ const service_personne::TAuthentifiantsPersonne<TypePersonnel> KLogins({&TablePe
 
 // --- Photos.
 
-UString NomFichierPhoto(TBaseXiSco* B, uint32_t APersonnel) {
-  return DossierPhotosGenre(GI_Personnel) + u"\\" +
-         U(std::to_string(B->XiPersonnel()->GetIdent(APersonnel))) + u".jpg";
-}
-
-// A member that cannot be read: nothing. The former photo goes first; with
-// no external-files service the member is left without photo.
 void AffecterPhoto(TBaseXiSco* B, uint32_t n, const TFluxSerialisable* AStream) {
-  TXiPersonnel* t = B->XiPersonnel();
-  TypePersonnel p;
-  if (n == 0 || !t->Lire(n, p)) return;
-  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
-  if (p.NumeroFichierExternePhoto != 0) {
-    ServicePersonnel(B)->SupprimerPhoto(n);
-    t->Lire(n, p);
-  }
-  uint32_t LFichier = 0;
-  if (IPtr<IServiceFichierExterne> f = ServiceRecense<IServiceFichierExterne>(B))
-    f->CreerFichier(NomFichierPhoto(B, n), GFEX_Photo, AStream, LFichier);
-  p.NumeroFichierExternePhoto = LFichier;
-  t->Modifier(n, p);
-  LPortee.Valider();
+  AffecterPhotoIndividu(B, GI_Personnel, n, AStream, KTailleMaxPhotoIndividu);
 }
 
 void SupprimerPhoto(TBaseXiSco* B, uint32_t n) {
-  TXiPersonnel* t = B->XiPersonnel();
-  TypePersonnel p;
-  if (n == 0 || !t->Lire(n, p) || p.NumeroFichierExternePhoto == 0) return;
-  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
-  const uint32_t LFichier = p.NumeroFichierExternePhoto;
-  p.NumeroFichierExternePhoto = 0;
-  t->Modifier(n, p);
-  if (IPtr<IServiceFichierExterne> f = ServiceRecense<IServiceFichierExterne>(B))
-    f->SupprimerFichier(LFichier, true);
-  LPortee.Valider();
+  SupprimerPhotoIndividu(B, GI_Personnel, n);
 }
 
 // --- Class councils.

@@ -11,6 +11,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Resultat.h"
+#include "school/teaching/PhotosIndividus.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
@@ -18,7 +19,7 @@ namespace tessaron {
 class TBaseXiSco;
 
 // No photo of more bytes is taken.
-inline constexpr int64_t KTailleMaxPhotoProfesseur = 16 * 1024 * 1024;
+inline constexpr int64_t KTailleMaxPhotoProfesseur = KTailleMaxPhotoIndividu;
 
 UString NomFichierPhotoProfesseur(uint32_t AIdent);
 

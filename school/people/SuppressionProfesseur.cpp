@@ -134,6 +134,7 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_Violation.h"
 #include "school/people/HooksProfesseur.h"
+#include "school/people/PassationProfesseurHistorique.h"
 #include "school/structure/EtapesSuppression.h"
 #include "service/base/ResultatBase.h"
 
@@ -578,7 +579,7 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
       {u"IServiceSimulation",
        [](const S& s) { return s.B->XiSimulation()->SimulationsDuProfesseur(s.P); },
        ParTableau<IServiceSimulation>(u"IServiceSimulation")},
-      // History: the hand-over to a historical teacher is not carried out.
+      // History: handed over to a historical teacher of his name.
       {u"IServiceProfesseurHistorique",
        [](const S& s) {
          TArticles r = s.B->XiEvaluation()->ListerEvaluationsDeLIndividu(GIA_Professeur, s.P);
@@ -586,7 +587,9 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
            r.push_back(n);
          return r;
        },
-       nullptr},
+       [](const S& s, const TArticles&, TypeOptionOperationTableau) {
+         PasserHistoriqueALaSuppression(s.B, s.P);
+       }},
       // Letters and text messages.
       {u"IServiceLettreEnvoyee",
        Selon(&B_::XiLettreEnvoyee,

@@ -18,6 +18,8 @@ namespace tessaron {
 
 class TBaseXiSco;
 
+// No photo of more bytes is taken.
+inline constexpr int64_t KTailleMaxPhotoIndividu = 16 * 1024 * 1024;
 // No photos stream of more bytes is made: the frame layer's limit.
 inline constexpr int64_t KTailleMaxFluxPhotos = 209715200;
 

@@ -18,7 +18,11 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/interfaces/people/ServiceSco_InspecteurPedagogique.h"
+#include "school/interfaces/people/ServiceSco_Personnel.h"
 #include "school/life/ReponseENT.h"
+#include "school/model/people/TableSco_InspecteurPedagogique.h"
+#include "school/model/people/TableSco_Personnel.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/people/tests/ProfesseurEssai.h"
@@ -98,24 +102,44 @@ TEST_F(AuthentifiantsProfesseur, LeCASSansPuisAvecEtLeENTQuiLeRemplace) {
   EXPECT_EQ(E.LoginDe(LENT), u"ENTPROF000000001");
 }
 
-// The workspace's reply names the teacher by his login here and gives his
-// single-sign-on login, set through the teachers' service.
-TEST_F(AuthentifiantsProfesseur, LaReponseDeLEspaceNumeriqueDonneLeCAS) {
+// The workspace's reply names a teacher, a staff member or an inspector by
+// his login here and gives his single-sign-on login, set through his kind's
+// service; an unknown login is skipped.
+TEST_F(AuthentifiantsProfesseur, LaReponseDeLEspaceNumeriqueDonneLesCAS) {
   const uint32_t n = E.Creer(u"Martin");
   S()->ModifierLoginInternet(n, Login(u"pmartin"));
+  uint32_t LPersonnel = 0, LInspecteur = 0;
+  E.Service<IServicePersonnel>()->Creer(u"Leroy", u"Marie", LPersonnel);
+  E.Service<IServicePersonnel>()->ModifierLoginInternet(LPersonnel, Login(u"mleroy"));
+  E.Service<IServiceInspecteurPedagogique>()->Creer(u"Garnier", u"Jean", LInspecteur);
+  const std::string LLoginInspecteur = VersUtf8(
+      E.LoginDe(E.Base->XiInspecteurPedagogique()->Article(LInspecteur).NumeroAuthentifiant));
   const std::string LReponse =
       "<r:Reponse xmlns:r=\"urn:essai:ent\"><r:Enseignants>"
       "<r:Enseignant IdMalvero=\"pmartin\" IdCas=\"cas.martin\"/>"
       "<r:Enseignant IdMalvero=\"inconnu\" IdCas=\"cas.x\"/>"
-      "</r:Enseignants></r:Reponse>";
+      "</r:Enseignants><r:InspecteursPedagogiques>"
+      "<r:InspecteurPedagogique IdMalvero=\"" +
+      LLoginInspecteur +
+      "\" IdCas=\"cas.garnier\"/>"
+      "</r:InspecteursPedagogiques><r:Personnels>"
+      "<r:Personnel IdMalvero=\"mleroy\" IdCas=\"cas.leroy\"/>"
+      "</r:Personnels></r:Reponse>";
   const std::vector<uint8_t> o(LReponse.begin(), LReponse.end());
   const TBilanReponseENT r = AppliquerReponseENT(&*E.Base, o, u"urn:essai:ent");
   ASSERT_EQ(r.Refus, u"");
-  EXPECT_FALSE(r.Sections.at(0).NonServie);
-  EXPECT_EQ(r.Sections.at(0).Appliques, 1);
+  for (size_t k : {size_t(0), size_t(4), size_t(5)}) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(r.Sections.at(k).NonServie);
+    EXPECT_EQ(r.Sections.at(k).Appliques, 1);
+  }
   EXPECT_EQ(r.Sections.at(0).Ignores, 1);
-  ASSERT_NE(E.Prof(n).NumeroAuthentifiantCAS, 0u);
   EXPECT_EQ(E.LoginDe(E.Prof(n).NumeroAuthentifiantCAS), u"cas.martin");
+  EXPECT_EQ(E.LoginDe(E.Base->XiPersonnel()->Article(LPersonnel).NumeroAuthentifiantCAS),
+            u"cas.leroy");
+  EXPECT_EQ(
+      E.LoginDe(E.Base->XiInspecteurPedagogique()->Article(LInspecteur).NumeroAuthentifiantCAS),
+      u"cas.garnier");
 }
 
 TEST_F(AuthentifiantsProfesseur, LoginInitialDeChaqueGenre) {

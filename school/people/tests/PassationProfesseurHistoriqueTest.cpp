@@ -211,6 +211,17 @@ TEST_F(Passation, LesMoyennesPartentEtReviennent) {
   EXPECT_FALSE(B()->XiProfesseurHistorique()->ArticleExiste(h));
 }
 
+// The teacher's deletion through his service hands his history over the
+// same way.
+TEST_F(Passation, LaSuppressionDuProfesseurPasseSonHistorique) {
+  const uint32_t t = E.Creer(u"Martin", u"Paul");
+  const uint32_t m = Moyenne(PH_Professeur, t, 2019);
+  E.Profs()->Supprimer(t, TypesForcageDonneesBloquantesSR{}, TypeEnsembleStatut{});
+  EXPECT_FALSE(B()->XiProfesseur()->ArticleExiste(t));
+  ASSERT_EQ(H(m).GenreProfesseurHistorique, PH_ProfesseurHistorique);
+  EXPECT_EQ(B()->XiProfesseurHistorique()->Article(H(m).NumeroProfesseur).Nom, u"Martin");
+}
+
 // Deleting a historical teacher keeps the competence evaluations he
 // authored, under the administrative author, and deletes his historical
 // evaluations; unknown numbers are refused.
