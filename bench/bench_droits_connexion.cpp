@@ -118,7 +118,7 @@ struct TEcoleDroits {
   std::vector<uint32_t> Numeros;
   IPtr<TGestionUtilisateurConnecte> Contexte = Nouveau<TGestionUtilisateurConnecte>();
   IPtr<TDroitsConnexions> Droits = Nouveau<TDroitsConnexions>(
-      TEnvironnementDroits{[this] { return &*Ecole.Base; }, [this] { return Serveur; }});
+      TEnvironnementDroits{[this] { return &*Ecole.Base; }, [this] { return Serveur; }, {}});
   TInscriptionExtensions Inscriptions;
 };
 

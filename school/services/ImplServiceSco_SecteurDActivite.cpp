@@ -4,6 +4,7 @@
 // specialities' service, in the deletion's level. Main thread only.
 #include <cstdint>
 
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_SecteurDActivite.h"

@@ -14,6 +14,7 @@
 #include <map>
 #include <vector>
 
+#include "database/NetResultat.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
