@@ -17,9 +17,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <map>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "database/ActionsFinTransaction.h"
+#include "database/IndexXi.h"
 #include "database/PorteeTransaction.h"
 #include "database/PublishSubscribeStd.h"
 #include "database/ServiceBaseXi.h"
@@ -31,7 +36,14 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
+#include "school/interfaces/structure/ServiceSco_GestionGAEV.h"
+#include "school/interfaces/structure/ServiceSco_TrajetSite.h"
+#include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/interfaces/timetable/ServiceSco_MemoCours.h"
+#include "school/interfaces/timetable/ServiceSco_Recreation.h"
 #include "school/model/forecast/TableSco_CoursPrevisionnel.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
 #include "school/model/forecast/TableSco_ServicePrevisionnel.h"
@@ -64,6 +76,7 @@
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/timetable/RequetesCours.h"
 #include "school/settings/ConversionBase.h"
+#include "school/settings/ReplaceurCours.h"
 #include "school/structure/EtapesSuppression.h"
 #include "service/base/ServiceNebrix.h"
 
@@ -236,21 +249,21 @@ class TConversion {
   }
 
   void ConvertirEnregistrements() {
-    NonServi(B->XiRecreation(), u"IServiceRecreation");
+    ConvertirRecreations();
     ConvertirPeriodesCalendrier();
     NonServi(B->XiSessionConseil(), u"IServiceSessionConseil");
-    NonServi(B->XiCours(), u"IServiceCours");
-    NonServi(B->XiTrajetSite(), u"IServiceTrajetSite");
-    NonServi(B->XiAnnulationCours(), u"IServiceAnnulationCours");
-    NonServi(B->XiContrainteMatiereClasse(), u"IServiceContrainteMatiereClasse");
+    PlanifierTousCours();
+    ConvertirTrajets();
+    ConvertirAnnulations();
+    ConvertirContraintesMatiere();
     ConvertirCoursPrevisionnels();
     NonServi(B->XiProfesseurPrevisionnel(), u"IServiceProfesseurPrevisionnel");
     NonServi(B->XiStructureClassePrev(), u"IServiceStructureClassePrev");
     ConvertirContraintes(B->XiContraintesClasse());
     ConvertirContraintes(B->XiContraintesProfesseur());
-    NonServi(B->XiRelationCoursEtiquette(), u"IServiceRelationCoursEtiquette");
-    NonServi(B->XiRelationCoursSubstitut(), u"IServiceRelationCoursSubstitut");
-    NonServi(B->XiRelationCoursRessource(), u"IServiceRelationCoursRessource");
+    ConvertirEtiquettes();
+    ConvertirSubstituts();
+    ConvertirRelationsRessources();
     ConvertirDurees(B->XiRelationMatiereMEF(), &TypeRelationMatiereMEF::DureeMinimum,
                     &TypeRelationMatiereMEF::DureeMaximum, &TypeRelationMatiereMEF::DureeDedoublee,
                     &TypeRelationMatiereMEF::DureeClasseEtablissement,
@@ -259,13 +272,312 @@ class TConversion {
     ConvertirDurees(B->XiServicePrevisionnel(), &TypeServicePrevisionnel::DureeClasse,
                     &TypeServicePrevisionnel::DureeDedoublee,
                     &TypeServicePrevisionnel::DureeReduite);
-    NonServi(B->XiMemoCours(), u"IServiceMemoCours");
+    ConvertirMemos();
     ConvertirDisponibilites();
-    NonServi(B->XiAbsenceRessource(), u"IServiceAbsenceRessource");
+    ConvertirAbsencesRessources();
     NonServi(B->XiIndisponibiliteConseil(), u"IServiceIndisponibiliteConseil");
     NonServi(B->XiIndisponibiliteParticipantConseil(),
              u"IServiceIndisponibiliteParticipantConseil");
+    ReplacerCours();
     ConvertirVieScolaire();
+  }
+
+  // --- Breaks.
+
+  // Each break at its new place; one whose place is still held waits at a
+  // temporary place (from 4294967295 down) until every break has moved. A
+  // break past the day is deleted, but for the two initial breaks, which go
+  // to the day's nearest end. Two breaks on one place: the first keeps it,
+  // the user's other is deleted (an initial break is never deleted: it takes
+  // the nearest free place).
+  void ConvertirRecreations() {
+    TXiRecreation* t = B->XiRecreation();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceRecreation> s = ServiceRequis<IServiceRecreation>(B);
+    const int64_t J = Nouvelle().PlacesParJour();
+    uint32_t LTemporaire = std::numeric_limits<uint32_t>::max();
+    std::map<int64_t, std::vector<uint32_t>> LDedans, LDehors;
+    const auto Initiale = [&](uint32_t n) {
+      const TypeOrigineCreationRecre o = t->Article(n).OrigineCreation;
+      return o == OCR_Matin || o == OCR_ApresMidi;
+    };
+    const auto Attendre = [&](uint32_t n) { s->ModifierPlace(n, LTemporaire--); };
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      const int64_t k = static_cast<int64_t>(FAux.DureeCorrespondante(t->Article(n).Place)) +
+                        FAux.DecalageSequencesDebut();
+      if (k < 0 || k > J) {
+        if (!Initiale(n)) {
+          s->Supprimer(n);
+          continue;
+        }
+        LDehors[k].push_back(n);
+        Attendre(n);
+        continue;
+      }
+      const uint32_t LOccupant = t->RecreationAPlace(static_cast<uint32_t>(k));
+      if (LOccupant == 0 || LOccupant == n) {
+        if (LOccupant == 0) s->ModifierPlace(n, static_cast<uint32_t>(k));
+        continue;
+      }
+      LDedans[k].push_back(n);
+      Attendre(n);
+    }
+    for (const auto& [k, LRecreations] : LDedans)
+      for (uint32_t n : LRecreations) {
+        const uint32_t LOccupant = t->RecreationAPlace(static_cast<uint32_t>(k));
+        if (LOccupant != 0 && LOccupant != n) {
+          if (!Initiale(n)) {
+            s->Supprimer(n);
+            continue;
+          }
+          if (!Initiale(LOccupant)) {
+            s->Supprimer(LOccupant);
+          } else {
+            s->ModifierPlaceDePreexistante(n, static_cast<uint32_t>(k));
+            continue;
+          }
+        }
+        s->ModifierPlace(n, static_cast<uint32_t>(k));
+      }
+    for (const auto& [k, LRecreations] : LDehors)
+      for (uint32_t n : LRecreations)
+        s->ModifierPlaceDePreexistante(n, k < 0 ? 0 : static_cast<uint32_t>(J));
+  }
+
+  // --- Courses.
+
+  // The plan of every course: the normal fathers first (their sons read
+  // them), then every other course by number.
+  void PlanifierTousCours() {
+    TXiCours* t = B->XiCours();
+    TypeDomainesFrequences f;
+    for (int32_t i = 0; i < 3; ++i) f[static_cast<size_t>(i)] = FAnnee.GetDomaineFrequence(i);
+    const auto Planifier = [&](uint32_t n, const TypeCours& c) {
+      auto [it, LNouveau] = FPlans.try_emplace(n, TypePlaceDureeOperation::DepuisCours(n, c));
+      if (!LNouveau) return;
+      const TypePlaceDureeOperation* LPere = nullptr;
+      if (c.Parente == TypeParenteCours::CoursFils) {
+        auto p = FPlans.find(c.NumeroCoursPere);
+        if (p != FPlans.end()) LPere = &p->second;
+      }
+      if (c.StatutCours == TypeStatutCours::ConseilDeClasse)
+        PlanifierConseil(it->second);
+      else
+        FAux.PlanifierCours(it->second, c.Parente, LPere, f);
+    };
+    const std::vector<uint32_t> LCours = t->GetNumerosArticles();
+    for (uint32_t n : LCours) {
+      const TypeCours& c = t->Article(n);
+      if (c.StatutCours == TypeStatutCours::EnseignementNormal &&
+          c.Parente == TypeParenteCours::CoursPere)
+        Planifier(n, c);
+    }
+    for (uint32_t n : LCours) Planifier(n, t->Article(n));
+  }
+
+  // A council course leaves its session's places: unplaced, its duration
+  // in the session's new places.
+  void PlanifierConseil(TypePlaceDureeOperation& APlan) {
+    APlan.Place = 65535;
+    APlan.Duree = APlan.FAncienneDuree;
+  }
+
+  const TypePlaceDureeOperation* Plan(uint32_t ACours) const {
+    auto it = FPlans.find(ACours);
+    return it == FPlans.end() ? nullptr : &it->second;
+  }
+  // The old place of the father of a course (the course's own when it is no
+  // son); the unplaced value when the course has no plan.
+  uint32_t AnciennePlacePere(uint32_t ACours) const {
+    const TypePlaceDureeOperation* p = Plan(ACours);
+    if (p) p = Plan(p->FNumeroPere);
+    return p ? p->FAnciennePlace : Ancienne().PlacesParSemaine();
+  }
+
+  // The courses rewritten from their plans; those that no longer fit the
+  // grid or stand in each other's way unplaced or deleted.
+  void ReplacerCours() {
+    if (FPlans.empty()) return;
+    TReplaceurCours(B).ReplacerTousCours([this](uint32_t n, TypeReplacementCours& r) {
+      const TypePlaceDureeOperation* p = Plan(n);
+      if (!p) return false;
+      r.Place = p->Place;
+      r.Duree = p->Duree;
+      r.DomaineCours = p->DomaineCours;
+      r.DomainePotentiel = p->DomainePotentiel;
+      r.Periode = p->Periode;
+      return true;
+    });
+  }
+
+  // --- Records of courses.
+
+  // A cancellation keeps the cancelled course's new weeks among its own;
+  // none left deletes it.
+  void ConvertirAnnulations() {
+    TXiAnnulationCours* t = B->XiAnnulationCours();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceAnnulationCoursDirect> s = ServiceRequis<IServiceAnnulationCoursDirect>(B);
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      TypeAnnulationCours r = t->Article(n);
+      const TypePlaceDureeOperation* p = Plan(r.NumeroCours);
+      if (!p) continue;
+      r.DomaineAnnulation =
+          FAux.TranslaterDomaineCours(r.DomaineAnnulation, AnciennePlacePere(r.NumeroCours)) *
+          p->DomaineCours;
+      if (r.DomaineAnnulation.EstVide())
+        s->Supprimer(n);
+      else
+        t->Modifier(n, r);
+    }
+  }
+
+  // A memo on the course's new weeks; none left removes it.
+  void ConvertirMemos() {
+    TXiMemoCours* t = B->XiMemoCours();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceMemoCours> s = ServiceRequis<IServiceMemoCours>(B);
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      TypeMemoCours r = t->Article(n);
+      const TypePlaceDureeOperation* p = Plan(r.NumeroCours);
+      if (!p) continue;
+      r.Domaine = FAux.TranslaterDomaineCours(r.Domaine, AnciennePlacePere(r.NumeroCours)) *
+                  p->DomaineCours;
+      if (r.Domaine.EstVide())
+        s->SupprimerDeCours(r.NumeroCours);
+      else
+        t->Modifier(n, r);
+    }
+  }
+
+  // A tag's week through the date its course fell on; a week moved out of
+  // the year keeps the old one.
+  void ConvertirEtiquettes() {
+    TXiRelationCoursEtiquette* t = B->XiRelationCoursEtiquette();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      TypeRelationCoursEtiquette r = t->Article(n);
+      const auto LSemaine = static_cast<int32_t>(r.Semaine);
+      if (LSemaine < KPremiereSemaineDomaine || LSemaine > KDerniereSemaineDomaine) continue;
+      TypeDomaine d;
+      d.AjouterSemaine(LSemaine);
+      d = FAux.TranslaterDomaineCours(d, AnciennePlacePere(r.NumeroCours));
+      if (d.EstVide() || d.PremiereSemaine() == r.Semaine) continue;
+      r.Semaine = d.PremiereSemaine();
+      t->Modifier(n, r);
+    }
+  }
+
+  void ConvertirSubstituts() {
+    TXiRelationCoursSubstitut* t = B->XiRelationCoursSubstitut();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      TypeRelationCoursSubstitut r = t->Article(n);
+      if (!Plan(r.NumeroCoursSubstitut)) continue;
+      r.Domaine = FAux.TranslaterDomaineCours(r.Domaine, AnciennePlacePere(r.NumeroCoursNormal));
+      t->Modifier(n, r);
+    }
+  }
+
+  // A relation's weeks among its course's new potential weeks, kept when
+  // the variable-membership check refuses them.
+  void ConvertirRelationsRessources() {
+    TXiRelationCoursRessource* t = B->XiRelationCoursRessource();
+    IPtr<IServiceIntegriteGAEV> LGaev = ServiceRecense<IServiceIntegriteGAEV>(B);
+    for (uint32_t n : t->GetNumerosArticles()) {
+      TypeRelationCoursRessource r = t->Article(n);
+      const TypePlaceDureeOperation* p = Plan(r.NumeroCours);
+      if (!p) continue;
+      r.DomaineRelation = FAux.TranslaterDomaineCours(r.DomaineRelation) * p->DomainePotentiel;
+      if (LGaev && !LGaev->RessourceCompatibleGAEVDuCours(r.GenreRessource, r.NumeroRessource,
+                                                          r.NumeroCours, 0, r.DomaineRelation))
+        continue;
+      t->Modifier(n, r);
+    }
+  }
+
+  // --- Durations.
+
+  // A duration in whole new places, rounded down, a positive one shorter
+  // than a place taking one; the ratio does not apply.
+  TypeDuree DureeEnPlacesEntieres(TypeDuree ADuree) const {
+    const int64_t LPas = Nouvelle().DureePlaceEnMinutes();
+    const int64_t LMinutes = std::llround(static_cast<double>(ADuree) * KMinutesParJour);
+    if (LPas == 0 || LMinutes <= 0) return ADuree;
+    return TypeDuree(static_cast<double>(std::max(LMinutes / LPas, int64_t(1)) * LPas) /
+                     KMinutesParJour);
+  }
+
+  void ConvertirTrajets() {
+    TXiTrajetSite* t = B->XiTrajetSite();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceTrajetSite> s = ServiceRequis<IServiceTrajetSite>(B);
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const TypeDuree d = t->Article(n).DureeTrajet;
+      const TypeDuree LNouvelle = DureeEnPlacesEntieres(d);
+      if (LNouvelle != d) s->ModifierDureeTrajet(n, LNouvelle);
+    }
+  }
+
+  // The service changes a constraint and its paired one (the same subjects
+  // seen from the other) together: the paired one is passed over.
+  void ConvertirContraintesMatiere() {
+    TXiContrainteMatiereClasse* t = B->XiContrainteMatiereClasse();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceContrainteMatiereClasse> s = ServiceRequis<IServiceContrainteMatiereClasse>(B);
+    std::set<uint32_t> LFaites;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (LFaites.contains(n) || !t->ArticleExiste(n)) continue;
+      const TypeContrainteMatiereClasse r = t->Article(n);
+      uint32_t LPaire = 0;
+      if (t->Incompatibilite(r, LPaire)) LFaites.insert(LPaire);
+      const uint32_t LMax = FAux.DureeCorrespondante(r.MaxHeures);
+      if (LMax != r.MaxHeures) s->ModifierMaxHeures(n, LMax);
+    }
+  }
+
+  // --- Staff absences.
+
+  // Each absence on its new range, deleted when none is left. The key's
+  // uniqueness is suspended meanwhile: two absences that became equal leave
+  // only the first, and a duplicate that remains fails the conversion.
+  void ConvertirAbsencesRessources() {
+    TXiAbsenceRessource* t = B->XiAbsenceRessource();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceAbsenceRessource> s = ServiceRequis<IServiceAbsenceRessource>(B);
+    std::vector<TIndexComparaison_*> LUniques;
+    for (TIndexComparaison_* i :
+         {t->IndexRessourceMotif(), t->IndexRessourceDebut(), t->IndexRessourceFin(),
+          t->IndexGenreDebut(), t->IndexGenreFin(), t->IndexMotif()})
+      if (i && i->EstUniformeUnique()) LUniques.push_back(i);
+    for (TIndexComparaison_* i : LUniques) TIndexComparaison_::PasserIndexEnNonUnique(i);
+    std::exception_ptr LErreur;
+    try {
+      for (uint32_t n : t->GetNumerosArticles()) {
+        TypeAbsenceRessource r = t->Article(n);
+        if (FAux.ConvertirPlacesAbsence(r.PlaceDebut, r.PlaceFin))
+          t->Modifier(n, r);
+        else
+          s->Supprimer(n);
+      }
+    } catch (...) {
+      LErreur = std::current_exception();
+    }
+    for (TIndexComparaison_* i : LUniques) {
+      try {
+        if (!LErreur)
+          for (std::vector<uint32_t> LGroupe : i->ListeDoublons()) {
+            std::sort(LGroupe.begin(), LGroupe.end());
+            for (size_t k = 1; k < LGroupe.size(); ++k)
+              if (t->ArticleExiste(LGroupe[k])) s->Supprimer(LGroupe[k]);
+          }
+        TIndexComparaison_::PasserIndexEnUnique(i, nullptr, nullptr);
+      } catch (...) {
+        if (!LErreur) LErreur = std::current_exception();
+      }
+    }
+    if (LErreur) std::rethrow_exception(LErreur);
   }
 
   // A period that ran to the old year's last week runs to the new one's.
@@ -386,6 +698,7 @@ class TConversion {
   TParametresGrille& FGrille;
   TParametresAnnee& FAnnee;
   TAuxServiceGestionConversionBase FAux;
+  std::unordered_map<uint32_t, TypePlaceDureeOperation> FPlans;
 };
 
 }  // namespace conversion_base

@@ -19,6 +19,7 @@
 #include "school/base/ServicesInscrits.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/interfaces/timetable/ServiceSco_Recreation.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Punition.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -28,6 +29,8 @@
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_Recreation.h"
+#include "school/settings/tests/ServicesCoursConversionEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -114,6 +117,31 @@ class TDisponibilitesEssai : public essai_structure::TDouble,
   }
 };
 
+// The breaks' service (a later folder's) over its table: one break a place;
+// a predefined break at the free place nearest APlace towards midday.
+class TRecreationsEssai : public essai_structure::TDouble,
+                          public TNonApplicable_IServiceRecreation {
+ public:
+  TS_CLASSE(TRecreationsEssai, TDouble)
+  TS_INTERFACES(IServiceRecreation)
+  using TDouble::TDouble;
+  void ModifierPlace(uint32_t ANumero, uint32_t APlace) override {
+    TypeRecreation r = B->XiRecreation()->Article(ANumero);
+    r.Place = APlace;
+    B->XiRecreation()->Modifier(ANumero, r);
+  }
+  void ModifierPlaceDePreexistante(uint32_t ANumero, uint32_t APlace) override {
+    const int64_t J = B->ParametresGrille()->GetPlacesParJour();
+    const int64_t LSens = APlace < J / 2 ? 1 : -1;
+    for (int64_t p = APlace; p >= 0 && p <= J; p += LSens) {
+      const uint32_t n = B->XiRecreation()->RecreationAPlace(uint32_t(p));
+      if (n == 0 || n == ANumero) return ModifierPlace(ANumero, uint32_t(p));
+    }
+    throw Exception(u"pas de place");
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiRecreation()->Supprimer(ANumero); }
+};
+
 struct TAbonneMono {
   std::vector<std::string>* Journal;
   static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots, void*) {
@@ -130,6 +158,9 @@ class GestionConversionBase : public ::testing::Test {
       if (s->Nom == u"TServiceGestionConversionBase") s->Fabrique(&E.Proxies, nullptr, &*E.Base);
     essai_structure::InscrireDouble<IServiceDisponibilite, TDisponibilitesEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
+    essai_conversion::InscrireServicesCours(&E.Proxies, &*E.Base, &E.Journal);
+    essai_structure::InscrireDouble<IServiceRecreation, TRecreationsEssai>(&E.Proxies, &*E.Base,
+                                                                           &E.Journal);
     Archivage = Nouveau<TArchivageEssai>(&*E.Base, &Evenements);
     Inscription.Ajouter(IAdminGestionArchivageSauvegarde::IID, IPtr<IInterface>(Archivage));
     E.Base->Publisher()->Abonner({u"MONO"}, &TAbonneMono::Recevoir, &Abonne);
@@ -303,8 +334,9 @@ TEST_F(GestionConversionBase, CoursNonConformeAuChangementDePremierJour) {
   d.JoursOuvres = {true, true, true, true, true, false, false};
   Refusee<EExceptionCoursNonAnuelSurChgtPremJour>(d);
   EXPECT_TRUE(Evenements.empty());
-  // The same first weekday goes on to the courses' step.
-  Refusee<Exception>(PlacesDeDemiSequence(), "IServiceCours", true);
+  // With the same first weekday the check is not made.
+  Convertir(PlacesDeDemiSequence());
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"conversion ok"}));
 }
 
 // Monday first, Monday to Friday, eight sequences of two 30-minute places,
@@ -384,6 +416,83 @@ TEST_F(GestionConversionBase, LesPeriodesJusquALaFinDeLAnnee) {
   EXPECT_TRUE(a->GetDomaineFrequence(int32_t(H)).Contient(LGagnee));
   EXPECT_EQ(a->GetDomaineFrequence(int32_t(QZ2)).Contient(LGagnee), LDerniereEnA);
   EXPECT_EQ(a->GetDomaineFrequence(int32_t(QZ1)).Contient(LGagnee), !LDerniereEnA);
+}
+
+// Breaks on a day of eight one-place sequences of an hour, each case a new
+// grid: the breaks as "place origin" after the conversion (m, a: the initial
+// morning and afternoon breaks, u: a user's).
+TEST_F(GestionConversionBase, LesRecreations) {
+  struct Cas {
+    const char* Nom;
+    uint32_t PlacesParSequence;
+    double DureeSequenceHeures;
+    int32_t SequencesDebut, SequencesFin;
+    std::vector<std::pair<uint32_t, TypeOrigineCreationRecre>> Avant;
+    std::vector<std::string> Apres;
+  };
+  const TypeOrigineCreationRecre u = OCR_Utilisateur, m = OCR_Matin, a = OCR_ApresMidi;
+  const std::vector<Cas> LCas = {
+      // Each break one place later: the one whose place is still held waits.
+      {"une séquence de plus au début",
+       1,
+       1,
+       1,
+       0,
+       {{2, u}, {3, u}, {7, a}},
+       {"3 u", "4 u", "8 a"}},
+      // Two hours become one place each: old places 2 and 3 fall on 1.
+      {"deux places sur une, la première garde",
+       1,
+       2,
+       0,
+       -4,
+       {{2, u}, {3, u}, {6, a}},
+       {"1 u", "3 a"}},
+      {"deux places sur une, l'initiale reste", 1, 2, 0, -4, {{2, u}, {3, m}}, {"1 m"}},
+      // Before the new day: a user's deleted, an initial one at its start.
+      {"une séquence de moins au début",
+       1,
+       1,
+       -1,
+       0,
+       {{0, m}, {1, u}, {0 + 5, u}},
+       {"0 u", "1 m", "4 u"}},
+      // After the new day's end: at its end (place J).
+      {"deux séquences de moins à la fin", 1, 1, 0, -2, {{7, a}, {8, u}}, {"6 a"}},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TXiRecreation* t = E.Base->XiRecreation();
+    for (uint32_t n : t->GetNumerosArticles()) t->Supprimer(n);
+    for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+    G()->SetPlacesParSequence(1);
+    G()->SetSequencesParJour(8);
+    G()->SetDureeSequence(TypeDuree(1.0 / 24));
+    for (const auto& [LPlace, LOrigine] : c.Avant) {
+      TypeRecreation r;
+      t->ValeursParDefaut(r);
+      r.Libelle = u"R" + U(std::to_string(LPlace));
+      r.Place = LPlace;
+      r.OrigineCreation = LOrigine;
+      t->CreerArticle(r);
+    }
+    TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+    d.PlacesParSequence = c.PlacesParSequence;
+    d.DureeSequence = TypeDuree(c.DureeSequenceHeures / 24);
+    d.SequencesDebut = c.SequencesDebut;
+    d.SequencesFin = c.SequencesFin;
+    Convertir(d);
+    std::vector<std::string> LApres;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const TypeRecreation& r = t->Article(n);
+      LApres.push_back(std::to_string(r.Place) + (r.OrigineCreation == OCR_Matin       ? " m"
+                                                  : r.OrigineCreation == OCR_ApresMidi ? " a"
+                                                                                       : " u"));
+    }
+    std::sort(LApres.begin(), LApres.end());
+    EXPECT_EQ(LApres, c.Apres);
+    OterJournal();
+  }
 }
 
 }  // namespace
