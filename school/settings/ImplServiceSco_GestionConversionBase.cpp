@@ -15,6 +15,7 @@
 // conversion ("Service non recensé") when their table holds records, so
 // that no record is left in the old grid's coordinates. Main thread only.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -34,6 +35,12 @@
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/ServicesInscrits.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
+#include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
+#include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
 #include "school/interfaces/structure/ServiceSco_GestionGAEV.h"
@@ -51,6 +58,7 @@
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_NaturePunition.h"
 #include "school/model/life/TableSco_ProgrammationPunition.h"
 #include "school/model/life/TableSco_Punition.h"
 #include "school/model/life/TableSco_Retard.h"
@@ -95,7 +103,8 @@ class TConversion {
       : B(ABase),
         FGrille(*ABase->ParametresGrille()),
         FAnnee(*ABase->ParametresAnnee()),
-        FAux(Sauvegarder(ABase), ADemande) {}
+        FAux(Sauvegarder(ABase), ADemande),
+        FAncienDebutJournee(ABase->XiLibelleHoraire()->GetHeure(H_Debut, 0)) {}
 
   // The old grid and year; the public holidays as the table holds them
   // (nothing changes them before the conversion's end).
@@ -679,13 +688,227 @@ class TConversion {
     }
   }
 
+  // --- School life (annual places: days from the first day of week 1 x
+  // places per day + place in the day).
+
   void ConvertirVieScolaire() {
-    NonServi(B->XiAbsenceEleve(), u"IServiceAbsenceEleve");
-    NonServi(B->XiRetard(), u"IServiceRetard");
-    NonServi(B->XiPassageInfirmerie(), u"IServicePassageInfirmerie");
-    NonServi(B->XiPunition(), u"IServicePunition");
-    NonServi(B->XiProgrammationPunition(), u"IServiceProgrammationPunition");
-    NonServi(B->XiDetachementCDT(), u"IServiceDetachementCDT");
+    const uint32_t LPlaceMinutes = Nouvelle().DureePlaceEnMinutes();
+    const TDateTime H0 = B->XiLibelleHoraire()->GetHeure(H_Debut, 0);
+    FDecalageDebut = DecalageDebutJourneeConversion(FAncienDebutJournee, H0, LPlaceMinutes);
+    ConvertirAbsencesEleves();
+    ConvertirRetards();
+    ConvertirPassagesInfirmerie(H0);
+    ConvertirPunitions();
+    ConvertirProgrammationsPunitions();
+    ConvertirDetachements();
+  }
+
+  // A record refused where it now stands (another of the pupil's still in
+  // the way) waits until every other record has moved, then is asked again;
+  // refused again, it is written in its table in place, keeping its number
+  // and its follow-ups: the base's own records do not conflict once all
+  // moved, and a conflict that the table itself refuses fails the
+  // conversion.
+  template <class X, class R>
+  static void EcrireEnAttente(X* ATable, std::vector<std::pair<uint32_t, R>>& AEnAttente,
+                              const std::function<void(uint32_t, R&)>& AEcrire) {
+    for (auto& [n, r] : AEnAttente) {
+      try {
+        AEcrire(n, r);
+      } catch (const Exception&) {
+        ATable->Modifier(n, r);
+      }
+    }
+  }
+
+  void ConvertirAbsencesEleves() {
+    TXiAbsenceEleve* t = B->XiAbsenceEleve();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceAbsenceEleve> s = ServiceRequis<IServiceAbsenceEleve>(B);
+    constexpr uint32_t KSansFin = std::numeric_limits<uint32_t>::max();
+    std::vector<std::pair<uint32_t, TypeAbsenceEleve>> LEnAttente;
+    const std::function<void(uint32_t, TypeAbsenceEleve&)> LEcrire =
+        [&](uint32_t n, TypeAbsenceEleve& r) { s->Modifier(n, r); };
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      TypeAbsenceEleve r = t->Article(n);
+      const bool LSansFin = r.PlaceFin == KSansFin;
+      uint32_t LFin = LSansFin ? r.PlaceDebut : r.PlaceFin;
+      if (!FAux.ConvertirPlacesAbsence(r.PlaceDebut, LFin)) {
+        if (!LSansFin) {
+          s->Supprimer(n);
+          continue;
+        }
+        // An open-ended absence begun on a day the year no longer works:
+        // from the same date, at its place in the new day.
+        const int64_t p = Ancienne().PlacesParJour();
+        const int64_t LDebut = PlaceAnnuelle(
+            r.PlaceDebut / p, std::min<int64_t>(PlaceJourCorrespondante(r.PlaceDebut % p),
+                                                Nouvelle().PlacesParJour() - 1));
+        r.PlaceDebut = static_cast<uint32_t>(std::clamp<int64_t>(LDebut, 0, KSansFin - 1));
+      }
+      r.PlaceFin = LSansFin ? KSansFin : LFin;
+      try {
+        LEcrire(n, r);
+      } catch (const Exception&) {
+        LEnAttente.emplace_back(n, r);
+      }
+    }
+    EcrireEnAttente(t, LEnAttente, LEcrire);
+  }
+
+  // An annual place of the old grid (day number from the old first day of
+  // week 1, place in that day) on the same date in the new grid, the place
+  // in the day already new; -1 before the new week 1.
+  int64_t PlaceAnnuelle(int64_t AJourAncien, int64_t APlaceJour) const {
+    const int64_t LJour =
+        Sauvegarde().DebutPremiereSemaine() + AJourAncien - FAux.DebutPremiereSemaineNouvelle();
+    if (LJour < 0) return -1;
+    return LJour * Nouvelle().PlacesParJour() + APlaceJour;
+  }
+  // A place in the day shifted by the day's new start (g); -1 outside it.
+  int64_t DecalerDansJour(int64_t APlaceJour) const {
+    const int64_t P = Nouvelle().PlacesParJour();
+    const int64_t v = std::clamp<int64_t>(APlaceJour + FDecalageDebut, -1, P);
+    return v < 0 || v >= P ? -1 : v;
+  }
+
+  // The time of day of a lateness stays; only the day's new start moves it.
+  // Deleted when that time is past the new day.
+  void ConvertirRetards() {
+    TXiRetard* t = B->XiRetard();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceRetard> s = ServiceRequis<IServiceRetard>(B);
+    const int64_t p = Ancienne().PlacesParJour(), P = Nouvelle().PlacesParJour();
+    const int64_t m = Ancienne().DureePlaceEnMinutes(), M = Nouvelle().DureePlaceEnMinutes();
+    std::vector<std::pair<uint32_t, TypeRetard>> LEnAttente;
+    const std::function<void(uint32_t, TypeRetard&)> LEcrire = [&](uint32_t n, TypeRetard& r) {
+      s->ModifierPlace(n, r.Place);
+    };
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      TypeRetard r = t->Article(n);
+      const int64_t d = r.Place / p, q = r.Place % p;
+      int64_t LPlace = -1;
+      if (q * m < P * M) {
+        const int64_t LJour = DecalerDansJour(q * m / M);
+        if (LJour >= 0) LPlace = PlaceAnnuelle(d, LJour);
+      }
+      if (LPlace < 0 || LPlace > std::numeric_limits<uint32_t>::max()) {
+        s->Supprimer(n);
+        continue;
+      }
+      if (static_cast<uint32_t>(LPlace) == r.Place) continue;
+      r.Place = static_cast<uint32_t>(LPlace);
+      try {
+        LEcrire(n, r);
+      } catch (const Exception&) {
+        LEnAttente.emplace_back(n, r);
+      }
+    }
+    EcrireEnAttente(t, LEnAttente, LEcrire);
+  }
+
+  // A visit within its day's new hours; deleted when nothing is left.
+  void ConvertirPassagesInfirmerie(TDateTime H0) {
+    TXiPassageInfirmerie* t = B->XiPassageInfirmerie();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServicePassageInfirmerie> s = ServiceRequis<IServicePassageInfirmerie>(B);
+    const double LDebutJour = H0.Valeur - std::floor(H0.Valeur);
+    const double LDureeJour = static_cast<double>(Nouvelle().DureePlaceEnMinutes()) *
+                              Nouvelle().PlacesParJour() / KMinutesParJour;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      const TypePassageInfirmerie& r = t->Article(n);
+      const TDateTime LDepart(
+          std::max(r.HeureDepart.Valeur, std::floor(r.HeureDepart.Valeur) + LDebutJour));
+      const TDateTime LRetour(std::min(r.HeureRetour.Valeur,
+                                       std::floor(r.HeureRetour.Valeur) + LDebutJour + LDureeJour));
+      if (LDepart.Valeur >= LRetour.Valeur) {
+        s->Supprimer(n);
+        continue;
+      }
+      const bool LDepartChange = LDepart.Valeur != r.HeureDepart.Valeur;
+      const bool LRetourChange = LRetour.Valeur != r.HeureRetour.Valeur;
+      if (LDepartChange) s->ModifierHeureDepart(n, LDepart);
+      if (LRetourChange) s->ModifierHeureRetour(n, LRetour);
+    }
+  }
+
+  bool JourOuvreNouveau(TDateTime ADate) const {
+    const int64_t j = static_cast<int64_t>(std::floor(ADate.Valeur));
+    return Nouvelle().EstJourOuvre(
+        static_cast<uint32_t>(((j - FAux.DebutPremiereSemaineNouvelle()) % 7 + 7) % 7));
+  }
+
+  // A punishment asked on a day no longer worked is deleted; one given in
+  // class (or an exclusion from class) keeps the time of day of its place,
+  // on its date, and an exclusion's duration goes into new places.
+  void ConvertirPunitions() {
+    TXiPunition* t = B->XiPunition();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServicePunition> s = ServiceRequis<IServicePunition>(B);
+    const int64_t p = Ancienne().PlacesParJour(), P = Nouvelle().PlacesParJour();
+    const int64_t m = Ancienne().DureePlaceEnMinutes(), M = Nouvelle().DureePlaceEnMinutes();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      if (!t->ArticleExiste(n)) continue;
+      TypePunition r = t->Article(n);
+      if (!JourOuvreNouveau(r.DateDemande)) {
+        s->Supprimer(n);
+        continue;
+      }
+      const uint32_t LNature = r.NumeroNaturePunition;
+      const bool LExclusion =
+          LNature != 0 && B->XiNaturePunition()->ArticleExiste(LNature) &&
+          B->XiNaturePunition()->Article(LNature).GenrePunition == GP_ExclusionCours;
+      if (!LExclusion && r.HorsCours) continue;
+      uint32_t LPlace = r.PlaceDemandee;
+      if (LPlace != 0) {
+        const int64_t d = LPlace / p;
+        int64_t u = (LPlace % p) * m;
+        if (u >= P * M) u = M * (P - 1);
+        const int64_t LJour = DecalerDansJour(u / M);
+        const int64_t LAnnuelle = LJour < 0 ? -1 : PlaceAnnuelle(d, LJour);
+        if (LAnnuelle < 0 || LAnnuelle > std::numeric_limits<uint32_t>::max()) {
+          s->Supprimer(n);
+          continue;
+        }
+        LPlace = static_cast<uint32_t>(LAnnuelle);
+      }
+      const uint32_t LDuree =
+          LExclusion ? FAux.DureeCorrespondante(r.DureePunition) : r.DureePunition;
+      if (LPlace != r.PlaceDemandee) s->ModifierPlaceDemandee(n, LPlace);
+      if (LDuree != r.DureePunition) s->ModifierDuree(n, LDuree);
+    }
+  }
+
+  // A place in the day, from 1 (0: none): before the new day 0, past it
+  // the place after the day.
+  void ConvertirProgrammationsPunitions() {
+    TXiProgrammationPunition* t = B->XiProgrammationPunition();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceProgrammationPunition> s = ServiceRequis<IServiceProgrammationPunition>(B);
+    const int64_t P = Nouvelle().PlacesParJour();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const uint32_t LAncienne = t->Article(n).PlaceExecution;
+      if (LAncienne == 0) continue;
+      const int64_t v =
+          static_cast<int64_t>(FAux.DureeCorrespondante(LAncienne - 1)) + FDecalageDebut;
+      const auto LPlace = static_cast<uint32_t>(v < 0 ? 0 : v > P ? P + 1 : v + 1);
+      if (LPlace != LAncienne) s->ModifierPlaceExecution(n, LPlace);
+    }
+  }
+
+  void ConvertirDetachements() {
+    TXiDetachementCDT* t = B->XiDetachementCDT();
+    if (t->NbArticles() == 0) return;
+    IPtr<IServiceCahierDeTexte> s = ServiceRequis<IServiceCahierDeTexte>(B);
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const TypeDetachementCDT& r = t->Article(n);
+      s->ModifierPlaceEtDureeSurConversion(
+          n, FAux.PlaceCorrespondante(r.Place, FAux.Demande().SequencesDebut),
+          FAux.DureeCorrespondante(r.Duree));
+    }
   }
 
   // The entry of the journal, inside the transaction: it goes with it.
@@ -699,6 +922,9 @@ class TConversion {
   TParametresAnnee& FAnnee;
   TAuxServiceGestionConversionBase FAux;
   std::unordered_map<uint32_t, TypePlaceDureeOperation> FPlans;
+  // The old start of the day (place 0's start label), and g.
+  TDateTime FAncienDebutJournee;
+  int32_t FDecalageDebut = 0;
 };
 
 }  // namespace conversion_base

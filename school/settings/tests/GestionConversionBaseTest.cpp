@@ -17,11 +17,17 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/ServicesInscrits.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_NaturePunition.h"
 #include "school/model/life/TableSco_Punition.h"
+#include "school/model/life/TableSco_Retard.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
@@ -140,6 +146,59 @@ class TRecreationsEssai : public essai_structure::TDouble,
     throw Exception(u"pas de place");
   }
   void Supprimer(uint32_t ANumero) override { B->XiRecreation()->Supprimer(ANumero); }
+};
+
+// The school-life services (a later folder's) over their tables; an
+// absence is refused where it would meet another of the pupil's.
+class TAbsencesElevesEssai : public essai_structure::TDouble,
+                             public TNonApplicable_IServiceAbsenceEleve {
+ public:
+  TS_CLASSE(TAbsencesElevesEssai, TDouble)
+  TS_INTERFACES(IServiceAbsenceEleve)
+  using TDouble::TDouble;
+  void Modifier(uint32_t ANumero, TypeAbsenceEleve& AAbsence) override {
+    J->Noter("Absence.Modifier " + N(ANumero));
+    TXiAbsenceEleve* t = B->XiAbsenceEleve();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const TypeAbsenceEleve& x = t->Article(n);
+      if (n != ANumero && x.NumeroEleve == AAbsence.NumeroEleve &&
+          x.PlaceDebut <= AAbsence.PlaceFin && AAbsence.PlaceDebut <= x.PlaceFin)
+        throw Exception(u"Chevauchement");
+    }
+    t->Modifier(ANumero, AAbsence);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiAbsenceEleve()->Supprimer(ANumero); }
+};
+
+class TRetardsEssai : public essai_structure::TDouble, public TNonApplicable_IServiceRetard {
+ public:
+  TS_CLASSE(TRetardsEssai, TDouble)
+  TS_INTERFACES(IServiceRetard)
+  using TDouble::TDouble;
+  void ModifierPlace(uint32_t ANumero, uint32_t APlace) override {
+    TypeRetard r = B->XiRetard()->Article(ANumero);
+    r.Place = APlace;
+    B->XiRetard()->Modifier(ANumero, r);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiRetard()->Supprimer(ANumero); }
+};
+
+class TPunitionsEssai : public essai_structure::TDouble, public TNonApplicable_IServicePunition {
+ public:
+  TS_CLASSE(TPunitionsEssai, TDouble)
+  TS_INTERFACES(IServicePunition)
+  using TDouble::TDouble;
+  void ModifierPlaceDemandee(uint32_t ANumero, uint32_t APlace) override {
+    TypePunition r = B->XiPunition()->Article(ANumero);
+    r.PlaceDemandee = APlace;
+    B->XiPunition()->Modifier(ANumero, r);
+  }
+  void ModifierDuree(uint32_t ANumero, uint32_t ADuree) override {
+    TypePunition r = B->XiPunition()->Article(ANumero);
+    r.DureePunition = ADuree;
+    B->XiPunition()->Modifier(ANumero, r);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiPunition()->Supprimer(ANumero); }
 };
 
 struct TAbonneMono {
@@ -269,6 +328,7 @@ class GestionConversionBase : public ::testing::Test {
   TAbonneMono Abonne{&Evenements};
   IPtr<TArchivageEssai> Archivage;
   TInscriptionExtensions Inscription;
+  uint32_t Eleve = 0, Exclusion = 0, Retenue = 0;
 };
 
 // Places split in two: every place of the day is worth two new ones.
@@ -316,7 +376,7 @@ TEST_F(GestionConversionBase, SansArchiveRefusee) {
 // back, the publisher released, one failure entry.
 TEST_F(GestionConversionBase, UnEchecALaDerniereEtapeRendLaBaseIntacte) {
   Punition();
-  Refusee<Exception>(PlacesDeDemiSequence(), "IServicePunition", true);
+  Refusee<Exception>(PlacesDeDemiSequence(), "Service non recensé", true);
   EXPECT_EQ(Evenements, (std::vector<std::string>{"archive", "MONO ON", "MONO OFF"}));
 }
 
@@ -490,6 +550,130 @@ TEST_F(GestionConversionBase, LesRecreations) {
                                                                                        : " u"));
     }
     std::sort(LApres.begin(), LApres.end());
+    EXPECT_EQ(LApres, c.Apres);
+    OterJournal();
+  }
+}
+
+// A week of nine one-hour places from Monday 1 September 2025. Each case a
+// new grid; each record as "kind place(s)" after it, deleted ones absent.
+TEST_F(GestionConversionBase, LaVieScolaire) {
+  using essai_structure::InscrireDouble;
+  InscrireDouble<IServiceAbsenceEleve, TAbsencesElevesEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  InscrireDouble<IServiceRetard, TRetardsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  InscrireDouble<IServicePunition, TPunitionsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  struct Cas {
+    const char* Nom;
+    uint32_t PremierJour;
+    TypeJoursOuvres Jours;
+    double MinutesSequence;
+    int32_t SequencesFin;
+    std::vector<std::string> Apres;
+  };
+  constexpr uint32_t KSansFin = 4294967295u;
+  const std::vector<Cas> LCas = {
+      // 55-minute places, eight a day: 480 minutes past the start is past
+      // the new day; 180 minutes is the new place 3.
+      {"huit places de 55 minutes",
+       2,
+       {true, true, true, true, true, false, false},
+       55,
+       -1,
+       {"absence 16-23", "absence 8-15", "absence 24-sans fin", "punition 10 3", "punition 0 3",
+        "retenue 11 3", "retard 19"}},
+      // The week starting on Wednesday: week 1 starts on 27 August; a record
+      // keeps its date (Wednesday 3 September is the new day 7).
+      {"la semaine commence le mercredi",
+       4,
+       {true, true, true, false, false, true, true},
+       60,
+       0,
+       {"absence 63-71", "absence 54-62", "absence 72-sans fin", "punition 56 3", "punition 0 3",
+        "retenue 11 3", "retard 71", "retard 66"}},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+             E.Base->XiAbsenceEleve(), E.Base->XiRetard(), E.Base->XiPunition()})
+      for (uint32_t n : t->GetNumerosArticles()) t->Supprimer(n);
+    TParametresAnnee* a = E.Base->ParametresAnnee();
+    a->SetPremiereDate(EncoderDate(2025, 9, 1));
+    a->SetDerniereDate(EncoderDate(2026, 7, 3));
+    G()->SetPremierJourSemaine(2);
+    for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+    G()->SetPlacesParSequence(1);
+    G()->SetSequencesParJour(9);
+    G()->SetDureeSequence(TypeDuree(1.0 / 24));
+    if (!Eleve) {
+      TypeEleve e;
+      E.Base->XiEleve()->InitialiserArticle(&e);
+      e.Nom = u"MERLE";
+      Eleve = E.Refs.Creer(E.Base->XiEleve(), e);
+      const auto Nature = [&](const char16_t* ALibelle, TypeGenrePunition AGenre) {
+        TypeNaturePunition x;
+        E.Base->XiNaturePunition()->ValeursParDefaut(x);
+        x.Libelle = ALibelle;
+        x.GenrePunition = AGenre;
+        return E.Refs.Creer(E.Base->XiNaturePunition(), x);
+      };
+      Exclusion = Nature(u"Exclusion", GP_ExclusionCours);
+      Retenue = Nature(u"Retenue", GP_Retenues);
+    }
+    // Wednesday whole, refused at first where another still stands;
+    // Tuesday whole; from Thursday on, open-ended.
+    const auto Absence = [&](uint32_t ADebut, uint32_t AFin) {
+      TypeAbsenceEleve x;
+      E.Base->XiAbsenceEleve()->InitialiserArticle(&x);
+      x.NumeroEleve = Eleve;
+      x.PlaceDebut = ADebut;
+      x.PlaceFin = AFin;
+      return E.Refs.Creer(E.Base->XiAbsenceEleve(), x);
+    };
+    const uint32_t LMercredi = Absence(18, 26);
+    Absence(9, 17);
+    Absence(27, KSansFin);
+    for (uint32_t LPlace : {2u * 9 + 8, 2u * 9 + 3}) {
+      TypeRetard x;
+      E.Base->XiRetard()->InitialiserArticle(&x);
+      x.NumeroEleve = Eleve;
+      x.Place = LPlace;
+      E.Refs.Creer(E.Base->XiRetard(), x);
+    }
+    const auto Punir = [&](uint32_t ANature, uint32_t APlace, bool AHorsCours) {
+      TypePunition x;
+      E.Base->XiPunition()->InitialiserArticle(&x);
+      x.NumeroEleve = Eleve;
+      x.NumeroNaturePunition = ANature;
+      x.DateDemande = EncoderDate(2025, 9, 2);
+      x.PlaceDemandee = APlace;
+      x.HorsCours = AHorsCours;
+      x.DureePunition = 3;
+      E.Refs.Creer(E.Base->XiPunition(), x);
+    };
+    Punir(Exclusion, 9 + 2, false);
+    Punir(Exclusion, 0, false);
+    Punir(Retenue, 9 + 2, true);
+    TypeParametresGrilleConversion d;
+    d.PremierJourSemaine = c.PremierJour;
+    d.JoursOuvres = c.Jours;
+    d.PlacesParSequence = 1;
+    d.DureeSequence = TypeDuree(c.MinutesSequence / (24 * 60));
+    d.SequencesFin = c.SequencesFin;
+    Convertir(d);
+    std::vector<std::string> LApres;
+    for (uint32_t n : E.Base->XiAbsenceEleve()->GetNumerosArticles()) {
+      const TypeAbsenceEleve& x = E.Base->XiAbsenceEleve()->Article(n);
+      LApres.push_back("absence " + std::to_string(x.PlaceDebut) + "-" +
+                       (x.PlaceFin == KSansFin ? "sans fin" : std::to_string(x.PlaceFin)));
+    }
+    EXPECT_TRUE(E.Base->XiAbsenceEleve()->ArticleExiste(LMercredi));
+    for (uint32_t n : E.Base->XiPunition()->GetNumerosArticles()) {
+      const TypePunition& x = E.Base->XiPunition()->Article(n);
+      LApres.push_back((x.NumeroNaturePunition == Retenue ? "retenue " : "punition ") +
+                       std::to_string(x.PlaceDemandee) + " " + std::to_string(x.DureePunition));
+    }
+    for (uint32_t n : E.Base->XiRetard()->GetNumerosArticles())
+      LApres.push_back("retard " + std::to_string(E.Base->XiRetard()->Article(n).Place));
     EXPECT_EQ(LApres, c.Apres);
     OterJournal();
   }
