@@ -36,6 +36,8 @@
 #include "school/base/ServicesInscrits.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/grading/ServiceSco_HoraireSession.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
@@ -260,7 +262,7 @@ class TConversion {
   void ConvertirEnregistrements() {
     ConvertirRecreations();
     ConvertirPeriodesCalendrier();
-    NonServi(B->XiSessionConseil(), u"IServiceSessionConseil");
+    ConvertirSessions();
     PlanifierTousCours();
     ConvertirTrajets();
     ConvertirAnnulations();
@@ -284,9 +286,7 @@ class TConversion {
     ConvertirMemos();
     ConvertirDisponibilites();
     ConvertirAbsencesRessources();
-    NonServi(B->XiIndisponibiliteConseil(), u"IServiceIndisponibiliteConseil");
-    NonServi(B->XiIndisponibiliteParticipantConseil(),
-             u"IServiceIndisponibiliteParticipantConseil");
+    ConvertirIndisponibilitesConseils();
     ReplacerCours();
     ConvertirVieScolaire();
   }
@@ -371,7 +371,7 @@ class TConversion {
         if (p != FPlans.end()) LPere = &p->second;
       }
       if (c.StatutCours == TypeStatutCours::ConseilDeClasse)
-        PlanifierConseil(it->second);
+        PlanifierConseil(n, it->second);
       else
         FAux.PlanifierCours(it->second, c.Parente, LPere, f);
     };
@@ -385,11 +385,231 @@ class TConversion {
     for (uint32_t n : LCours) Planifier(n, t->Article(n));
   }
 
-  // A council course leaves its session's places: unplaced, its duration
-  // in the session's new places.
-  void PlanifierConseil(TypePlaceDureeOperation& APlan) {
+  // A council course at its place in its converted session, unplaced
+  // (65535) when the session could not keep its councils' places; its
+  // duration in the session's new places.
+  void PlanifierConseil(uint32_t ACours, TypePlaceDureeOperation& APlan) {
     APlan.Place = 65535;
     APlan.Duree = APlan.FAncienneDuree;
+    const uint32_t LConseil = B->XiConseilDeClasse()->ChercherParCours(ACours);
+    const uint32_t LSession = LConseil ? B->XiConseilDeClasse()->GetNumeroSession(LConseil) : 0;
+    auto it = FSessions.find(LSession);
+    if (it == FSessions.end()) return;
+    const TSessionConseilConversion& a = it->second;
+    const TypeSessionConseil& n = B->XiSessionConseil()->Article(LSession);
+    if (a.DateDebut.Valeur != 0 && a.DureeParJour != 0 && !a.ForceDepositionnement)
+      APlan.Place = PlaceCorrespondanteDansSessionConseil(a.DureeParJour, a.PlacesParSequence,
+                                                          APlan.FAnciennePlace, a.DateDebut,
+                                                          n.PlacesParSequence, n.DureeParJour);
+    APlan.Duree =
+        PlacesSession(APlan.FAncienneDuree, a.PlacesParSequence, n.PlacesParSequence, false);
+  }
+
+  // --- Class-council sessions.
+
+  // The old geometry of a session, kept for its councils and their
+  // unavailabilities.
+  struct TSessionConseilConversion {
+    TDateTime DateDebut;
+    uint32_t PlacesParSequence = 0;
+    uint32_t DureeParJour = 0;
+    bool ForceDepositionnement = false;
+  };
+
+  // A count of session places of (old sequence / AAnciennes) in places of
+  // (new sequence / ANouvelles): rounded down (a positive count below one
+  // place gives one), or up.
+  uint32_t PlacesSession(uint32_t AValeur, uint32_t AAnciennes, uint32_t ANouvelles,
+                         bool AParExces) const {
+    if (AValeur == 0 || AAnciennes == 0 || ANouvelles == 0) return AValeur;
+    const double q = static_cast<double>(AValeur) * static_cast<double>(Ancienne().DureeSequence) *
+                     ANouvelles / (static_cast<double>(Nouvelle().DureeSequence) * AAnciennes);
+    if (!std::isfinite(q)) return AValeur;
+    int64_t r = TMethodesMathematique::PartieEntiere(q);
+    if (AParExces && TMethodesMathematique::PartieEntiere(q + 1 - 1e-9) > r) ++r;
+    return static_cast<uint32_t>(std::max<int64_t>(r, AParExces ? 0 : 1));
+  }
+
+  static int64_t JourDe(TDateTime ADate) { return static_cast<int64_t>(std::floor(ADate.Valeur)); }
+  bool OuvreAncien(int64_t AJour) const {
+    return Ancienne().EstJourOuvre(
+        static_cast<uint32_t>(((AJour - Sauvegarde().DebutPremiereSemaine()) % 7 + 7) % 7));
+  }
+  bool OuvreNouveau(int64_t AJour) const {
+    return Nouvelle().EstJourOuvre(
+        static_cast<uint32_t>(((AJour - FAux.DebutPremiereSemaineNouvelle()) % 7 + 7) % 7));
+  }
+  int64_t PremierJourAnnee() const { return JourDe(FAnnee.GetPremiereDate()); }
+  int64_t DernierJourAnnee() const { return JourDe(FAnnee.GetDerniereDate()); }
+  // The day reached from AJour by AJours worked days of the old grid.
+  int64_t AvancerJoursOuvresAnciens(int64_t AJour, int64_t AJours) const {
+    for (int64_t k = 0; k < AJours;) {
+      ++AJour;
+      if (OuvreAncien(AJour)) ++k;
+    }
+    return AJour;
+  }
+
+  uint32_t PlaceCorrespondanteDansSessionConseil(uint32_t Dsrc, uint32_t Psrc, uint32_t A,
+                                                 TDateTime T, uint32_t Pdst, uint32_t Ddst) const {
+    if (Dsrc == 0) return 65535;
+    const int64_t LDebut = JourDe(T);
+    const int64_t d = AvancerJoursOuvresAnciens(LDebut, A / Dsrc);
+    if (!OuvreNouveau(d) || d < PremierJourAnnee() || d > DernierJourAnnee()) return 65535;
+    int64_t LA = A;
+    if (LDebut < PremierJourAnnee()) LA -= int64_t(Dsrc) * (PremierJourAnnee() - LDebut);
+    int64_t r = PlacesSession(static_cast<uint32_t>(std::max<int64_t>(LA, 0)), Psrc, Pdst, true);
+    const int64_t x0 = std::max(PremierJourAnnee(), LDebut);
+    for (int64_t x = x0; x == x0 || x < d; ++x) {
+      if (OuvreAncien(x) && !OuvreNouveau(x)) r -= Ddst;
+      if (!OuvreAncien(x) && OuvreNouveau(x)) r += Ddst;
+    }
+    return r < 0 || r >= 65535 ? 65535 : static_cast<uint32_t>(r);
+  }
+
+  // The rank (from 1) of the day AJour among the new worked days from AF.
+  int64_t ConvertirDateEnJourDansDestination(int64_t AF, int64_t AJour) const {
+    int64_t x = std::clamp(AJour, PremierJourAnnee(), DernierJourAnnee());
+    while (!OuvreNouveau(x) && x <= DernierJourAnnee()) ++x;
+    int64_t c = 0;
+    for (int64_t j = std::max(PremierJourAnnee(), AF); j <= x; ++j) {
+      if (OuvreAncien(j)) ++c;
+      if (OuvreAncien(j) && !OuvreNouveau(j)) --c;
+      if (!OuvreAncien(j) && OuvreNouveau(j)) ++c;
+    }
+    return c;
+  }
+
+  bool PlageCorrespondanteDansSessionConseil(uint32_t Dsrc, uint32_t Psrc, uint32_t& S, uint32_t& E,
+                                             TDateTime T, uint32_t Pdst, uint32_t Ddst) const {
+    if (Dsrc == 0 || Ddst == 0) return false;
+    const int64_t LDebut = JourDe(T);
+    int64_t s = S % Dsrc;
+    const int64_t dS = AvancerJoursOuvresAnciens(LDebut, S / Dsrc);
+    if (!OuvreNouveau(dS) || dS < PremierJourAnnee()) s = 0;
+    const int64_t k = ConvertirDateEnJourDansDestination(LDebut, dS);
+    int64_t s2 = 0;
+    int64_t LS = 65535, LE = 65535;
+    if (k >= 1) {
+      s2 = PlacesSession(static_cast<uint32_t>(s), Psrc, Pdst, true);
+      LS = int64_t(Ddst) * (k - 1) + s2;
+    }
+    int64_t e = E % Dsrc;
+    const int64_t dE = AvancerJoursOuvresAnciens(LDebut, E / Dsrc);
+    if (!OuvreNouveau(dE)) e = -1;
+    const int64_t m = ConvertirDateEnJourDansDestination(LDebut, dE);
+    if (m > 1 || (m == 1 && e >= 0)) {
+      const int64_t LFinJour =
+          e < 0 ? int64_t(Ddst) - 1
+                : int64_t(PlacesSession(static_cast<uint32_t>(e + 1), Psrc, Pdst, false)) - 1;
+      LE = int64_t(Ddst) * (m - 1) + std::max(s2, LFinJour);
+    } else {
+      LS = 65535;
+    }
+    if (LS >= 65535 || LE >= 65535 || LE < LS) return false;
+    S = static_cast<uint32_t>(LS);
+    E = static_cast<uint32_t>(LE);
+    return true;
+  }
+
+  // Each session on the new grid: its places per sequence kept when a
+  // session place keeps its length, else chosen among 6, 4, 2 and 1 (its
+  // councils then unplaced when the length changed, its hours reset); its
+  // dates within the year and on new worked days.
+  void ConvertirSessions() {
+    TXiSessionConseil* t = B->XiSessionConseil();
+    if (t->NbArticles() == 0) return;
+    const uint32_t LAncienneSequence = static_cast<uint32_t>(
+        std::llround(static_cast<double>(Ancienne().DureeSequence) * KMinutesParJour));
+    const uint32_t S = static_cast<uint32_t>(
+        std::llround(static_cast<double>(Nouvelle().DureeSequence) * KMinutesParJour));
+    const uint32_t LPps = Nouvelle().PlacesParSequence;
+    for (uint32_t LNumero : t->GetNumerosArticles()) {
+      TypeSessionConseil r = t->Article(LNumero);
+      TSessionConseilConversion& a = FSessions[LNumero];
+      a.DateDebut = r.DateDebut;
+      a.PlacesParSequence = r.PlacesParSequence;
+      a.DureeParJour = r.DureeParJour;
+      const uint32_t n0 = std::max<uint32_t>(r.PlacesParSequence, 1);
+      const uint32_t L = LAncienneSequence / n0;
+      const bool LInterdit = (n0 == 4 && LPps == 6) || (n0 == 6 && LPps == 4);
+      uint32_t n = n0;
+      bool LChoisi = false;
+      if (S % n0 != 0 || S / n0 != L || LInterdit) {
+        LChoisi = true;
+        n = 1;
+        int64_t LEcart = -1;
+        for (uint32_t c : {6u, 4u, 2u, 1u}) {
+          if (S % c != 0 || (c == 4 && LPps == 6) || (c == 6 && LPps == 4)) continue;
+          const int64_t e = std::llabs(int64_t(L) - int64_t(S / c));
+          if (LEcart < 0 || e < LEcart) LEcart = e, n = c;
+        }
+        if (S / n != L) a.ForceDepositionnement = true;
+      }
+      r.DureeParJour = PlacesSession(r.DureeParJour, n0, n, false);
+      if (r.DureeParDefaut != 0) r.DureeParDefaut = PlacesSession(r.DureeParDefaut, n0, n, false);
+      r.PlacesParSequence = n;
+      if (r.PlaceRelativeAEdT != 0) {
+        const double v = r.PlaceRelativeAEdT * static_cast<double>(Ancienne().DureePlace()) /
+                         static_cast<double>(Nouvelle().DureePlace());
+        const int64_t w =
+            int64_t(TMethodesMathematique::PartieEntiere(v)) + FAux.DecalageSequencesDebut();
+        if (w >= 0) {
+          r.PlaceRelativeAEdT = static_cast<uint32_t>(w);
+        } else {
+          r.PlaceRelativeAEdT = 0;
+          a.ForceDepositionnement = true;
+        }
+      }
+      int64_t LDebut = std::max(JourDe(r.DateDebut), PremierJourAnnee());
+      int64_t LFin = std::min(JourDe(r.DateFin), DernierJourAnnee());
+      while (!OuvreNouveau(LDebut) && LDebut <= LFin) ++LDebut;
+      while (!OuvreNouveau(LFin) && LFin >= LDebut) --LFin;
+      r.DateDebut = TDateTime(static_cast<double>(LDebut));
+      r.DateFin = TDateTime(static_cast<double>(std::max(LFin, LDebut)));
+      r.JoursDansSession = 0;
+      if (LDebut <= LFin)
+        for (int64_t j = LDebut; j <= LFin; ++j) r.JoursDansSession += OuvreNouveau(j) ? 1 : 0;
+      r.PlacesDansSession = r.JoursDansSession * r.DureeParJour;
+      t->Modifier(LNumero, r);
+      if (LChoisi)
+        ServiceRequis<IServiceHoraireSession>(B)->ReinitialiserHorairesPourUneSession(LNumero);
+    }
+  }
+
+  // A council's or participant's unavailability within its converted
+  // session; one left with no place there is deleted.
+  void ConvertirIndisponibilitesConseils() {
+    const auto Convertir = [&](uint32_t ASession, uint32_t& S, uint32_t& E) {
+      auto it = FSessions.find(ASession);
+      if (it == FSessions.end() || it->second.DateDebut.Valeur == 0 || it->second.DureeParJour == 0)
+        return true;
+      const TSessionConseilConversion& a = it->second;
+      const TypeSessionConseil& n = B->XiSessionConseil()->Article(ASession);
+      return PlageCorrespondanteDansSessionConseil(a.DureeParJour, a.PlacesParSequence, S, E,
+                                                   a.DateDebut, n.PlacesParSequence,
+                                                   n.DureeParJour);
+    };
+    TXiIndisponibiliteConseil* t = B->XiIndisponibiliteConseil();
+    if (t->NbArticles() > 0) {
+      IPtr<IServiceIndisponibiliteConseil> s = ServiceRequis<IServiceIndisponibiliteConseil>(B);
+      for (uint32_t n : t->GetNumerosArticles()) {
+        const TypeIndisponibiliteConseil r = t->Article(n);
+        uint32_t S = r.PlaceDebut, E = r.PlaceFin;
+        if (!Convertir(B->XiConseilDeClasse()->GetNumeroSession(r.NumeroConseil), S, E))
+          s->Supprimer(n);
+        else if (S != r.PlaceDebut || E != r.PlaceFin)
+          s->ModifierPlaces(n, S, E);
+      }
+    }
+    TXiIndisponibiliteParticipantConseil* u = B->XiIndisponibiliteParticipantConseil();
+    for (uint32_t n : u->GetNumerosArticles()) {
+      TypeIndisponibiliteParticipantConseil r = u->Article(n);
+      if (!Convertir(r.NumeroSession, r.PlaceDebut, r.PlaceFin))
+        u->Supprimer(n);
+      else
+        u->Modifier(n, r);
+    }
   }
 
   const TypePlaceDureeOperation* Plan(uint32_t ACours) const {
@@ -922,6 +1142,7 @@ class TConversion {
   TParametresAnnee& FAnnee;
   TAuxServiceGestionConversionBase FAux;
   std::unordered_map<uint32_t, TypePlaceDureeOperation> FPlans;
+  std::map<uint32_t, TSessionConseilConversion> FSessions;
   // The old start of the day (place 0's start label), and g.
   TDateTime FAncienDebutJournee;
   int32_t FDecalageDebut = 0;

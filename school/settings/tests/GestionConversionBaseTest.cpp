@@ -17,12 +17,14 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/ServicesInscrits.h"
+#include "school/interfaces/grading/ServiceSco_HoraireSession.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
+#include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_NaturePunition.h"
@@ -199,6 +201,17 @@ class TPunitionsEssai : public essai_structure::TDouble, public TNonApplicable_I
     B->XiPunition()->Modifier(ANumero, r);
   }
   void Supprimer(uint32_t ANumero) override { B->XiPunition()->Supprimer(ANumero); }
+};
+
+class THorairesSessionEssai : public essai_structure::TDouble,
+                              public TNonApplicable_IServiceHoraireSession {
+ public:
+  TS_CLASSE(THorairesSessionEssai, TDouble)
+  TS_INTERFACES(IServiceHoraireSession)
+  using TDouble::TDouble;
+  void ReinitialiserHorairesPourUneSession(uint32_t ASession) override {
+    J->Noter("Session.Reinitialiser " + N(ASession));
+  }
 };
 
 struct TAbonneMono {
@@ -676,6 +689,59 @@ TEST_F(GestionConversionBase, LaVieScolaire) {
       LApres.push_back("retard " + std::to_string(E.Base->XiRetard()->Article(n).Place));
     EXPECT_EQ(LApres, c.Apres);
     OterJournal();
+  }
+}
+
+// One-hour sequences of one place to sequences of six places: a session of
+// four places a sequence (15 minutes) cannot keep four beside six and takes
+// six (10 minutes), its hours reset; one of two places (30 minutes) keeps
+// its number and its hours. Their days follow the new grid.
+TEST_F(GestionConversionBase, LesSessionsDeConseils) {
+  essai_structure::SubstituerDouble<IServiceHoraireSession, THorairesSessionEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  TParametresAnnee* a = E.Base->ParametresAnnee();
+  a->SetPremiereDate(EncoderDate(2025, 9, 1));
+  a->SetDerniereDate(EncoderDate(2026, 7, 3));
+  G()->SetPremierJourSemaine(2);
+  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+  G()->SetPlacesParSequence(1);
+  G()->SetSequencesParJour(8);
+  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  const auto Session = [&](uint32_t APlacesParSequence) {
+    TypeSessionConseil r;
+    E.Base->XiSessionConseil()->ValeursParDefaut(r);
+    r.Libelle = u"S" + U(std::to_string(APlacesParSequence));
+    // Friday 5 to Monday 8 December.
+    r.DateDebut = EncoderDate(2025, 12, 5);
+    r.DateFin = EncoderDate(2025, 12, 8);
+    r.PlacesParSequence = APlacesParSequence;
+    r.DureeParJour = 8 * APlacesParSequence;
+    r.JoursDansSession = 2;
+    r.PlacesDansSession = 2 * r.DureeParJour;
+    return E.Refs.Creer(E.Base->XiSessionConseil(), r);
+  };
+  const uint32_t LQuatre = Session(4), LDeux = Session(2);
+  TypeParametresGrilleConversion d;
+  d.PremierJourSemaine = 2;
+  // Friday no longer worked.
+  d.JoursOuvres = {true, true, true, true, false, false, false};
+  d.PlacesParSequence = 6;
+  d.DureeSequence = TypeDuree(1.0 / 24);
+  Convertir(d);
+  const TypeSessionConseil& q = E.Base->XiSessionConseil()->Article(LQuatre);
+  EXPECT_EQ(q.PlacesParSequence, 6u);
+  // 32 places of 15 minutes are 48 of 10.
+  EXPECT_EQ(q.DureeParJour, 48u);
+  const TypeSessionConseil& x = E.Base->XiSessionConseil()->Article(LDeux);
+  EXPECT_EQ(x.PlacesParSequence, 2u);
+  EXPECT_EQ(x.DureeParJour, 16u);
+  EXPECT_EQ(E.Journal.De("Session."),
+            (std::vector<std::string>{"Session.Reinitialiser " + std::to_string(LQuatre)}));
+  // Only Monday is left.
+  for (const TypeSessionConseil* s : {&q, &x}) {
+    EXPECT_EQ(s->DateDebut.Valeur, EncoderDate(2025, 12, 8));
+    EXPECT_EQ(s->JoursDansSession, 1u);
+    EXPECT_EQ(s->PlacesDansSession, s->DureeParJour);
   }
 }
 
