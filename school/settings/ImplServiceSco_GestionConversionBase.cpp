@@ -35,10 +35,12 @@
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/ServicesInscrits.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/core/NotifSco_Cache.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_HoraireSession.h"
 #include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_GestionDEP.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
@@ -46,6 +48,7 @@
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
 #include "school/interfaces/structure/ServiceSco_GestionGAEV.h"
+#include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_TrajetSite.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
@@ -53,10 +56,14 @@
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_MemoCours.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
+#include "school/interfaces/timetable/ServiceSco_SubstitutDirect.h"
 #include "school/model/forecast/TableSco_CoursPrevisionnel.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
+#include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
+#include "school/model/forecast/TableSco_RelationStructureMatiereMEF.h"
 #include "school/model/forecast/TableSco_ServicePrevisionnel.h"
 #include "school/model/forecast/TableSco_StructureClassePrev.h"
+#include "school/model/forecast/TableSco_StructurePRV.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
@@ -84,6 +91,8 @@
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/forecast/RequetesPrevisionnels.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 #include "school/queries/timetable/RequetesCours.h"
 #include "school/settings/ConversionBase.h"
 #include "school/settings/ReplaceurCours.h"
@@ -268,8 +277,8 @@ class TConversion {
     ConvertirAnnulations();
     ConvertirContraintesMatiere();
     ConvertirCoursPrevisionnels();
-    NonServi(B->XiProfesseurPrevisionnel(), u"IServiceProfesseurPrevisionnel");
-    NonServi(B->XiStructureClassePrev(), u"IServiceStructureClassePrev");
+    ConvertirProfesseursPrevisionnels();
+    ConvertirStructuresPrevisionnelles();
     ConvertirContraintes(B->XiContraintesClasse());
     ConvertirContraintes(B->XiContraintesProfesseur());
     ConvertirEtiquettes();
@@ -831,6 +840,59 @@ class TConversion {
     }
   }
 
+  // A forecast teacher serves his forecast course's (new) duration.
+  void ConvertirProfesseursPrevisionnels() {
+    TXiProfesseurPrevisionnel* t = B->XiProfesseurPrevisionnel();
+    if (t->NbArticles() == 0) return;
+    TRequetesPrevisionnels* q = B->RequetesPrevisionnels();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const uint32_t c = q->CoursPrevisionnelDeProfesseurPrevisionnel(n);
+      if (c == 0) continue;
+      TypeProfesseurPrevisionnel r = t->Article(n);
+      const TypeDuree d = q->GetDureeCoursPrevisionnel(c, false);
+      if (d == r.Duree) continue;
+      r.Duree = d;
+      t->Modifier(n, r);
+    }
+  }
+
+  // A structure whose duration had to be cut onto the new step: when
+  // another structure already has its whole key with the new duration, its
+  // discipline and subject/MEF links go to that one and it is deleted once
+  // all were seen; otherwise it takes the new duration.
+  void ConvertirStructuresPrevisionnelles() {
+    TXiStructurePRV* t = B->XiStructurePRV();
+    if (t->NbArticles() == 0) return;
+    std::vector<uint32_t> LFondues;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      TypeStructurePRV r = t->Article(n);
+      if (!FAux.TronquerLaDureeSuivantPasHoraire(r.DureeMEF)) continue;
+      const uint32_t LAutre =
+          t->ChercherParCle(r.NumeroNiveau, r.NumeroMatiere, r.Modalite, r.NumeroSousMatiere,
+                            r.NumeroDiscipline, r.GenreDuree, r.DureeMEF, r.NumeroPonderation);
+      if (LAutre == 0 || LAutre == n) {
+        t->Modifier(n, r);
+        continue;
+      }
+      TXiRelationDisciplineStructurePRV* d = B->XiRelationDisciplineStructurePRV();
+      for (uint32_t k : d->GetNumerosArticles()) {
+        TypeRelationDisciplineStructurePRV x = d->Article(k);
+        if (x.NumeroStructure != n) continue;
+        x.NumeroStructure = LAutre;
+        d->Modifier(k, x);
+      }
+      TXiRelationStructureMatiereMEF* m = B->XiRelationStructureMatiereMEF();
+      for (uint32_t k : m->GetNumerosArticles()) {
+        TypeRelationStructureMatiereMEF x = m->Article(k);
+        if (x.NumeroStructure != n) continue;
+        x.NumeroStructure = LAutre;
+        m->Modifier(k, x);
+      }
+      LFondues.push_back(n);
+    }
+    for (uint32_t n : LFondues) t->Supprimer(n);
+  }
+
   // Durations on the new step, written directly when one of them changed
   // (a change by the ratio alone included).
   template <class X, class... C>
@@ -1131,8 +1193,33 @@ class TConversion {
     }
   }
 
-  // The entry of the journal, inside the transaction: it goes with it.
+  // What the whole base's new coordinates ask once every record moved:
+  // public holidays and staff absences regrouped, closed half-days outside
+  // the year dropped, the caches rebuilt, the cancellations owed to staff
+  // absences created and, when the week starts on another day, the
+  // substitutes made room for; then the journal entry, inside the
+  // transaction: it goes with it. A service the base does not serve has
+  // nothing to do here.
   void Terminer() {
+    if (IPtr<IServiceJourFerie> s = ServiceRecense<IServiceJourFerie>(B)) s->Regrouper();
+    if (IPtr<IServiceGestionDEP> s = ServiceRecense<IServiceGestionDEP>(B))
+      s->SupprimerDemiJourneesFermeesHorsDates(FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate(),
+                                               OOT_ContinuerSiErreur);
+    IPtr<IServiceAbsenceRessource> LAbsences = ServiceRecense<IServiceAbsenceRessource>(B);
+    if (LAbsences) LAbsences->RegrouperDeTouslesProfesseurs();
+    B->RequetesCacheRessourceOccupation()->InvaliderToutes(KToutesInfosROC);
+    B->GestionnaireInvocateurs()
+        ->GetInvocateurMultipleType<INotifieurCSCache>()
+        ->GetInvocateur()
+        ->ApresChamboulementBase();
+    if (LAbsences) LAbsences->CreerLesAnnulationsCoursManquantesDues();
+    if (FAux.PremierJourChange())
+      if (IPtr<IServiceSubstitutDirect> s = ServiceRecense<IServiceSubstitutDirect>(B)) {
+        TypeDomaine LAnnee;
+        LAnnee.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
+        s->FairePlaceTousSubstituts(LAnnee);
+        s->MettreAJourAnnulationsPourFairePlace(LAnnee);
+      }
     uint32_t n = 0;
     ServiceRequis<IServiceInformationBase>(B)->Creer(IBO_ConversionGrilleHoraire, n);
   }

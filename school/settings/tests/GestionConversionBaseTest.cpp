@@ -489,6 +489,9 @@ TEST_F(GestionConversionBase, LesPeriodesJusquALaFinDeLAnnee) {
   EXPECT_TRUE(a->GetDomaineFrequence(int32_t(H)).Contient(LGagnee));
   EXPECT_EQ(a->GetDomaineFrequence(int32_t(QZ2)).Contient(LGagnee), LDerniereEnA);
   EXPECT_EQ(a->GetDomaineFrequence(int32_t(QZ1)).Contient(LGagnee), !LDerniereEnA);
+  // The week starting on another day, the substitutes are made room for.
+  EXPECT_EQ(E.Journal.De("Substituts."),
+            (std::vector<std::string>{"Substituts.FairePlace 52", "Substituts.MajAnnulations 52"}));
 }
 
 // Breaks on a day of eight one-place sequences of an hour, each case a new

@@ -82,6 +82,12 @@ class TSubstitutDirectEssai : public TDouble, public TNonApplicable_IServiceSubs
   using TDouble::TDouble;
   void VerrouillerMajAnnulationsPourFairePlace() override { J->Noter("Annulations +1"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { J->Noter("Annulations -1"); }
+  void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) override {
+    J->Noter("Substituts.FairePlace " + N(uint32_t(ADomaine.NombreSemaines())));
+  }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) override {
+    J->Noter("Substituts.MajAnnulations " + N(uint32_t(ADomaine.NombreSemaines())));
+  }
 };
 
 class TModificationRessourceEssai : public TDouble,
