@@ -9,6 +9,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
+#include "school/interfaces/grading/ServiceSco_CoursConseilDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_CoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/interfaces/timetable/ServiceSco_MemoCours.h"
@@ -187,9 +188,13 @@ void TReplaceurCours::PasserPlacement(const TypeProcReplacementCours& AQuellePla
   }
   Supprimer(LASupprimer);
   Deposer(LADeposer);
-  // Council courses whose session no longer holds them: unplaced as any
-  // placed normal course, their convocations following.
-  Deposer(LConseils);
+  // Council courses whose session no longer holds them: unplaced by their
+  // own service (locked ones too), their convocations following.
+  if (!LConseils.empty()) {
+    IPtr<IServiceCoursConseilDeClasse> LConseil = ServiceRequis<IServiceCoursConseilDeClasse>(B);
+    for (uint32_t n : LConseils) LConseil->Depositionner(n, true);
+    FRapport.Inclure(cAvecCoursDeposes);
+  }
 }
 
 // Unplaced over the whole year, locked and closed weeks included, with the
