@@ -22,6 +22,7 @@
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
+#include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
 #include "school/model/grading/TablesScoConseils.h"
@@ -35,6 +36,7 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_Recreation.h"
@@ -211,6 +213,22 @@ class THorairesSessionEssai : public essai_structure::TDouble,
   using TDouble::TDouble;
   void ReinitialiserHorairesPourUneSession(uint32_t ASession) override {
     J->Noter("Session.Reinitialiser " + N(ASession));
+  }
+};
+
+class TAbsencesRessourcesEssai : public essai_structure::TDouble,
+                                 public TNonApplicable_IServiceAbsenceRessource {
+ public:
+  TS_CLASSE(TAbsencesRessourcesEssai, TDouble)
+  TS_INTERFACES(IServiceAbsenceRessource)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t ANumero) override {
+    J->Noter("AbsenceRessource.Supprimer " + N(ANumero));
+    B->XiAbsenceRessource()->Supprimer(ANumero);
+  }
+  void RegrouperDeTouslesProfesseurs() override { J->Noter("AbsenceRessource.Regrouper"); }
+  void CreerLesAnnulationsCoursManquantesDues() override {
+    J->Noter("AbsenceRessource.Annulations");
   }
 };
 
@@ -746,6 +764,59 @@ TEST_F(GestionConversionBase, LesSessionsDeConseils) {
     EXPECT_EQ(s->JoursDansSession, 1u);
     EXPECT_EQ(s->PlacesDansSession, s->DureeParJour);
   }
+}
+
+// Monday no longer worked, on a week of eight places from Monday 1
+// September 2025: a teacher's absence wholly on Monday 8 goes; one from
+// that Monday to Tuesday now starts on Tuesday's first place, and so
+// becomes equal to the absence of that Tuesday, which goes (the first
+// keeps its place); then the absences are regrouped and their
+// cancellations made.
+TEST_F(GestionConversionBase, LesAbsencesDesRessources) {
+  essai_structure::InscrireDouble<IServiceAbsenceRessource, TAbsencesRessourcesEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  TParametresAnnee* a = E.Base->ParametresAnnee();
+  a->SetPremiereDate(EncoderDate(2025, 9, 1));
+  a->SetDerniereDate(EncoderDate(2026, 7, 3));
+  G()->SetPremierJourSemaine(2);
+  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+  G()->SetPlacesParSequence(1);
+  G()->SetSequencesParJour(8);
+  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  TypeProfesseur p;
+  E.Base->XiProfesseur()->ValeursParDefaut(p);
+  p.Nom = u"PINSON";
+  const uint32_t LProf = E.Refs.Creer(E.Base->XiProfesseur(), p);
+  const auto Absence = [&](uint32_t ADebut, uint32_t AFin) {
+    TypeAbsenceRessource r;
+    E.Base->XiAbsenceRessource()->ValeursParDefaut(r);
+    r.GenreRessource = TypeGenreRessource::Professeur;
+    r.NumeroRessource = LProf;
+    r.PlaceDebut = ADebut;
+    r.PlaceFin = AFin;
+    return E.Refs.Creer(E.Base->XiAbsenceRessource(), r);
+  };
+  // Day 7 is Monday 8 September, day 8 Tuesday.
+  const uint32_t LLundi = Absence(7 * 8 + 1, 7 * 8 + 5);
+  const uint32_t LLundiMardi = Absence(7 * 8 + 2, 8 * 8 + 7);
+  const uint32_t LMardi = Absence(8 * 8, 8 * 8 + 7);
+  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+  d.PlacesParSequence = 1;
+  d.JoursOuvres = {false, true, true, true, true, false, false};
+  Convertir(d);
+  TXiAbsenceRessource* t = E.Base->XiAbsenceRessource();
+  EXPECT_FALSE(t->ArticleExiste(LLundi));
+  EXPECT_FALSE(t->ArticleExiste(LMardi));
+  ASSERT_TRUE(t->ArticleExiste(LLundiMardi));
+  EXPECT_EQ(t->Article(LLundiMardi).PlaceDebut, 8u * 8);
+  EXPECT_EQ(t->Article(LLundiMardi).PlaceFin, 8u * 8 + 7);
+  EXPECT_EQ(
+      E.Journal.De("AbsenceRessource."),
+      (std::vector<std::string>{"AbsenceRessource.Supprimer " + std::to_string(LLundi),
+                                "AbsenceRessource.Supprimer " + std::to_string(LMardi),
+                                "AbsenceRessource.Regrouper", "AbsenceRessource.Annulations"}));
+  // The key is unique again.
+  EXPECT_THROW(Absence(8 * 8, 8 * 8 + 3), Exception);
 }
 
 }  // namespace
