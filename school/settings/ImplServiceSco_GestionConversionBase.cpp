@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "database/ActionsApresValidation.h"
 #include "database/ActionsFinTransaction.h"
 #include "database/IndexXi.h"
 #include "database/PorteeTransaction.h"
@@ -45,6 +46,7 @@
 #include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/settings/NotifSco_Grille.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
 #include "school/interfaces/structure/ServiceSco_GestionGAEV.h"
@@ -78,6 +80,7 @@
 #include "school/model/settings/ParametresSite.h"
 #include "school/model/structure/TableSco_ContraintesClasse.h"
 #include "school/model/structure/TableSco_JourFerie.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationMatiereMEF.h"
 #include "school/model/structure/TableSco_TrajetSite.h"
@@ -153,6 +156,49 @@ class TConversion {
     ConvertirDemiPension();
     ConvertirPlaceDemiJourneeAbsence();
     ConvertirPausesSite();
+    ConvertirLibellesHoraire();
+    // Redrawn by the clients once the conversion is committed, never for
+    // one rolled back.
+    AjouterActionApresValidation(B, [B = B] {
+      B->GestionnaireInvocateurs()
+          ->GetInvocateurMultipleType<INotifieurCSGrille>()
+          ->GetInvocateur()
+          ->ApresChangementDefinitionGrille();
+    });
+  }
+
+  // Each hour label at the new place of its old one (start or end), with
+  // its display flags; a label without counterpart goes. The new day's
+  // first start, when no old label lands on it, is the old one moved by
+  // the sequences added or removed at the start of the day.
+  void ConvertirLibellesHoraire() {
+    TXiLibelleHoraire* t = B->XiLibelleHoraire();
+    std::vector<TypeLibelleHoraire> LNouveaux;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      TypeLibelleHoraire r = t->Article(n);
+      uint32_t LPlace = 0;
+      if (FAux.PlaceCorrespondanteLibelle(r.PlaceDansJour, r.PositionPlage, LPlace)) {
+        r.PlaceDansJour = LPlace;
+        LNouveaux.push_back(r);
+      }
+    }
+    const bool LPremier = std::any_of(LNouveaux.begin(), LNouveaux.end(), [](const auto& r) {
+      return r.PlaceDansJour == 0 && r.PositionPlage == H_Debut;
+    });
+    const double LDebut =
+        FAncienDebutJournee.Valeur -
+        FAux.Demande().SequencesDebut * static_cast<double>(Nouvelle().DureeSequence);
+    if (!LPremier && FAncienDebutJournee.Valeur != 0 && LDebut >= 0) {
+      TypeLibelleHoraire r;
+      if (!t->LireLibelleHoraire(0, H_Debut, r)) t->ValeursParDefaut(r);
+      r.PlaceDansJour = 0;
+      r.PositionPlage = H_Debut;
+      r.Horaire = TDateTime(LDebut);
+      r.StrHoraire = UString();
+      LNouveaux.push_back(r);
+    }
+    for (uint32_t n : t->GetNumerosArticles()) t->Supprimer(n);
+    for (TypeLibelleHoraire& r : LNouveaux) t->CreerArticle(r);
   }
 
   void ConvertirGrille() {

@@ -35,6 +35,7 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -817,6 +818,55 @@ TEST_F(GestionConversionBase, LesAbsencesDesRessources) {
                                 "AbsenceRessource.Regrouper", "AbsenceRessource.Annulations"}));
   // The key is unique again.
   EXPECT_THROW(Absence(8 * 8, 8 * 8 + 3), Exception);
+}
+
+// A day of nine one-hour places from 8 o'clock losing its first sequence:
+// the hour labels follow their places, the new day starts at 9 o'clock
+// (g = -1), a lateness at 8 o'clock goes and one at 9 o'clock takes the
+// new first place.
+TEST_F(GestionConversionBase, UnJourQuiCommenceUneHeurePlusTard) {
+  essai_structure::InscrireDouble<IServiceRetard, TRetardsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  TParametresAnnee* a = E.Base->ParametresAnnee();
+  a->SetPremiereDate(EncoderDate(2025, 9, 1));
+  a->SetDerniereDate(EncoderDate(2026, 7, 3));
+  G()->SetPremierJourSemaine(2);
+  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+  G()->SetPlacesParSequence(1);
+  G()->SetSequencesParJour(9);
+  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  TXiLibelleHoraire* l = E.Base->XiLibelleHoraire();
+  for (uint32_t n : l->GetNumerosArticles()) l->Supprimer(n);
+  for (uint32_t p = 0; p < 9; ++p) {
+    TypeLibelleHoraire r;
+    l->ValeursParDefaut(r);
+    r.PlaceDansJour = p;
+    r.PositionPlage = H_Debut;
+    r.Horaire = TDateTime((8.0 + p) / 24);
+    l->CreerArticle(r);
+  }
+  TypeEleve e;
+  E.Base->XiEleve()->InitialiserArticle(&e);
+  e.Nom = u"MERLE";
+  const uint32_t LEleve = E.Refs.Creer(E.Base->XiEleve(), e);
+  const auto Retard = [&](uint32_t APlace) {
+    TypeRetard x;
+    E.Base->XiRetard()->InitialiserArticle(&x);
+    x.NumeroEleve = LEleve;
+    x.Place = APlace;
+    return E.Refs.Creer(E.Base->XiRetard(), x);
+  };
+  // Tuesday 2 September at 8 and at 9 o'clock.
+  const uint32_t LHuit = Retard(9), LNeuf = Retard(10);
+  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+  d.PlacesParSequence = 1;
+  d.SequencesDebut = -1;
+  Convertir(d);
+  EXPECT_EQ(l->GetHeure(H_Debut, 0).Valeur, 9.0 / 24);
+  EXPECT_EQ(l->GetHeure(H_Debut, 7).Valeur, 16.0 / 24);
+  EXPECT_EQ(l->ChercherLibelleHoraire(8, H_Debut), 0u);
+  EXPECT_FALSE(E.Base->XiRetard()->ArticleExiste(LHuit));
+  ASSERT_TRUE(E.Base->XiRetard()->ArticleExiste(LNeuf));
+  EXPECT_EQ(E.Base->XiRetard()->Article(LNeuf).Place, 8u);
 }
 
 }  // namespace
