@@ -23,6 +23,7 @@
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
 #include "school/model/grading/TablesScoConseils.h"
@@ -38,8 +39,10 @@
 #include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_Recreation.h"
 #include "school/settings/tests/ServicesCoursConversionEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
@@ -231,6 +234,15 @@ class TAbsencesRessourcesEssai : public essai_structure::TDouble,
   void CreerLesAnnulationsCoursManquantesDues() override {
     J->Noter("AbsenceRessource.Annulations");
   }
+};
+
+class TAnnulationsEssai : public essai_structure::TDouble,
+                          public TNonApplicable_IServiceAnnulationCoursDirect {
+ public:
+  TS_CLASSE(TAnnulationsEssai, TDouble)
+  TS_INTERFACES(IServiceAnnulationCoursDirect)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t ANumero) override { B->XiAnnulationCours()->Supprimer(ANumero); }
 };
 
 struct TAbonneMono {
@@ -867,6 +879,51 @@ TEST_F(GestionConversionBase, UnJourQuiCommenceUneHeurePlusTard) {
   EXPECT_FALSE(E.Base->XiRetard()->ArticleExiste(LHuit));
   ASSERT_TRUE(E.Base->XiRetard()->ArticleExiste(LNeuf));
   EXPECT_EQ(E.Base->XiRetard()->Article(LNeuf).Place, 8u);
+}
+
+// A course of weeks 1 to 10 moved onto places split in two: a cancellation
+// and a memo keep the course's weeks among theirs; one left with none (on
+// week 30 only) goes.
+TEST_F(GestionConversionBase, AnnulationsEtMemosSuiventLeCours) {
+  essai_structure::InscrireDouble<IServiceAnnulationCoursDirect, TAnnulationsEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  TypeCours c;
+  E.Base->XiCours()->ValeursParDefaut(c);
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  c.Etat = TypeEtatCours::Pose;
+  c.Periode = TypeGenrePeriode::SemaineAB;
+  c.Place = 1;
+  c.Duree = 1;
+  c.DomainePotentiel.AjouterIntervalle(1, 10);
+  c.DomaineCours = c.DomainePotentiel;
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), c);
+  const auto Semaines = [](int32_t ADebut, int32_t AFin) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+  };
+  const auto Annulation = [&](const TypeDomaine& ADomaine, TypeCauseAnnulationCours ACause) {
+    TypeAnnulationCours r;
+    E.Base->XiAnnulationCours()->ValeursParDefaut(r);
+    r.NumeroCours = LCours;
+    r.GenreCauseAnnulation = ACause;
+    r.DomaineAnnulation = ADomaine;
+    return E.Refs.Creer(E.Base->XiAnnulationCours(), r);
+  };
+  const uint32_t LGardee = Annulation(Semaines(8, 12), cacManuelle);
+  const uint32_t LPerdue = Annulation(Semaines(30, 30), cacPourFairePlace);
+  TypeMemoCours m;
+  E.Base->XiMemoCours()->ValeursParDefaut(m);
+  m.Libelle = u"Salle à vérifier";
+  m.NumeroCours = LCours;
+  m.Domaine = Semaines(20, 22);
+  const uint32_t LMemo = E.Refs.Creer(E.Base->XiMemoCours(), m);
+  Convertir(PlacesDeDemiSequence());
+  EXPECT_EQ(E.Base->XiCours()->Article(LCours).Place, 2u);
+  ASSERT_TRUE(E.Base->XiAnnulationCours()->ArticleExiste(LGardee));
+  EXPECT_EQ(E.Base->XiAnnulationCours()->Article(LGardee).DomaineAnnulation, Semaines(8, 10));
+  EXPECT_FALSE(E.Base->XiAnnulationCours()->ArticleExiste(LPerdue));
+  EXPECT_FALSE(E.Base->XiMemoCours()->ArticleExiste(LMemo));
 }
 
 }  // namespace
