@@ -138,12 +138,23 @@ BENCHMARK(BM_ConversionGrille_ParcoursSansEcriture)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
-// The overlap pass: no course moved, every placed course checked.
+// The overlap pass: no course moved, every placed course checked. Counted
+// after it: the courses left placed and the courses left (the generated
+// school's clashes are unplaced or deleted).
 void BM_ReplaceurCours_Superpositions(benchmark::State& AEtat) {
-  Mesurer(AEtat, [](TBaseXiSco* b) {
+  double LPlaces = 0, LRestants = 0;
+  Mesurer(AEtat, [&](TBaseXiSco* b) {
     benchmark::DoNotOptimize(TReplaceurCours(b).ReplacerTousCours(
         [](uint32_t, TypeReplacementCours&) { return false; }));
+    LPlaces = LRestants = 0;
+    for (uint32_t n : b->XiCours()->GetNumerosArticles()) {
+      const TypeEtatCours e = b->XiCours()->Article(n).Etat;
+      LPlaces += e == TypeEtatCours::Pose || e == TypeEtatCours::Impose ? 1 : 0;
+      ++LRestants;
+    }
   });
+  AEtat.counters["places_apres"] = LPlaces;
+  AEtat.counters["cours_apres"] = LRestants;
 }
 BENCHMARK(BM_ReplaceurCours_Superpositions)
     ->Arg(KCours)

@@ -17,11 +17,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "database/ActionsApresValidation.h"
@@ -31,6 +34,8 @@
 #include "database/PublishSubscribeStd.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/serialisation/Mathematique.h"
+#include "invocation/InvocateurMultipleCS.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"

@@ -2,10 +2,14 @@
 #include "school/settings/ReplaceurCours.h"
 
 #include <algorithm>
+#include <exception>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "invocation/InvocateurMultipleCS.h"
 #include "school/base/BaseXiSco.h"
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/interfaces/core/NotifSco_Cache.h"
@@ -197,37 +201,44 @@ void TReplaceurCours::PasserPlacement(const TypeProcReplacementCours& AQuellePla
   }
 }
 
-// Unplaced over the whole year, locked and closed weeks included, with the
-// failure reason "no place"; a course the service leaves placed goes.
+// Unplaced over the whole year, locked and closed weeks included, sons
+// too, with the failure reason "no place". A course the unplacing refuses
+// goes; one it accepts but leaves placed is written unplaced (in failure,
+// for want of a place) by the low-level writer rather than deleted.
 void TReplaceurCours::Deposer(const std::vector<uint32_t>& ACours) {
   if (ACours.empty()) return;
   TXiCours* t = B->XiCours();
-  bool LRefus =
-      !ServiceRequis<IServicePlacementCoursDirect>(B)
-           ->Deposer(DateEffetSansBornes(true), ACours, ToutesSemaines(), TypeDomaine(),
-                     TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles, cAutoriserDeposeCloture})
-           .empty();
-  if (!LRefus) {
-    std::vector<uint32_t> LExistants;
-    for (uint32_t n : ACours)
-      if (t->ArticleExiste(n)) LExistants.push_back(n);
-    LRefus = !ServiceRequis<IServiceCoursDirect>(B)
-                  ->ModifierRaisonEchec(LExistants, TypeRaisonEchec::PasDePlace)
-                  .empty();
-  }
-  if (!LRefus) {
-    FRapport.Inclure(cAvecCoursDeposes);
-    return;
-  }
-  std::vector<uint32_t> LEncorePlaces;
+  const TypeRefusMultiple LRefus = ServiceRequis<IServicePlacementCoursDirect>(B)->Deposer(
+      DateEffetSansBornes(true), ACours, ToutesSemaines(), TypeDomaine(),
+      TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles, cAutoriserDeposeCloture,
+                             cAutoriserDeposeFils});
+  std::set<uint32_t> LRefuses;
+  for (const TypeRefusUnCode& r : LRefus)
+    for (int32_t i : r.IndicesRefuses)
+      if (i >= 0 && size_t(i) < ACours.size()) LRefuses.insert(ACours[size_t(i)]);
+  std::vector<uint32_t> LExistants;
+  for (uint32_t n : ACours)
+    if (t->ArticleExiste(n) && !LRefuses.contains(n)) LExistants.push_back(n);
+  if (!LExistants.empty() && LRefus.empty())
+    ServiceRequis<IServiceCoursDirect>(B)->ModifierRaisonEchec(LExistants,
+                                                               TypeRaisonEchec::PasDePlace);
+  IPtr<IServiceCoursBasNiveau> LEcrivain = ServiceRequis<IServiceCoursBasNiveau>(B);
+  std::vector<uint32_t> LASupprimer;
   for (uint32_t n : ACours) {
     if (!t->ArticleExiste(n)) continue;
-    if (CoursPlace(t->Article(n)))
-      LEncorePlaces.push_back(n);
-    else
-      FRapport.Inclure(cAvecCoursDeposes);
+    if (LRefuses.contains(n) && CoursPlace(t->Article(n))) {
+      LASupprimer.push_back(n);
+      continue;
+    }
+    TypeCours c = t->Article(n);
+    if (CoursPlace(c)) {
+      c.Etat = TypeEtatCours::EnEchec;
+      c.RaisonEchec = TypeRaisonEchec::PasDePlace;
+      LEcrivain->DoModifierCours(n, c);
+    }
+    FRapport.Inclure(cAvecCoursDeposes);
   }
-  Supprimer(LEncorePlaces);
+  Supprimer(LASupprimer);
 }
 
 // Each course with its memo, its sons first.

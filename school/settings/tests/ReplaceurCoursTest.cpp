@@ -192,6 +192,20 @@ TEST_F(ReplaceurCours, UnEchecRendLesCoursEtLesVerrous) {
   EXPECT_EQ(Verrous(), KVerrous);
 }
 
+// The unplacing accepts a course but leaves it placed: the course is
+// written in failure for want of a place, not deleted.
+TEST_F(ReplaceurCours, UnCoursQueLaDeposeLaissePlaceEstMisEnEchec) {
+  const uint32_t a = Cours(1, 1);
+  essai_conversion::TPlacementCoursEssai::SansEffet() = {a};
+  const TypeRapportReplacement r = Replacer({{a, {6, 3}}});
+  essai_conversion::TPlacementCoursEssai::SansEffet().clear();
+  ASSERT_TRUE(E.Base->XiCours()->ArticleExiste(a));
+  EXPECT_EQ(E.Base->XiCours()->Article(a).Etat, TypeEtatCours::EnEchec);
+  EXPECT_EQ(E.Base->XiCours()->Article(a).RaisonEchec, TypeRaisonEchec::PasDePlace);
+  EXPECT_TRUE(r.Contient(cAvecCoursDeposes));
+  EXPECT_FALSE(r.Contient(cAvecCoursSupprimes));
+}
+
 }  // namespace
 }  // namespace test_replaceur_cours
 }  // namespace tessaron

@@ -6,6 +6,7 @@
 // raises after noting itself.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "school/interfaces/timetable/ServiceSco_CoursDirect.h"
@@ -43,11 +44,17 @@ class TPlacementCoursEssai : public TDouble, public TNonApplicable_IServicePlace
   TS_CLASSE(TPlacementCoursEssai, TDouble)
   TS_INTERFACES(IServicePlacementCoursDirect)
   using TDouble::TDouble;
+  // Courses the unplacing accepts but leaves as they are.
+  static std::set<uint32_t>& SansEffet() {
+    static std::set<uint32_t> r;
+    return r;
+  }
   TypeRefusMultiple Deposer(const TypeDateEffet&, std::span<const uint32_t> AListe,
                             const TypeDomaine&, const TypeDomaine&,
                             const TypeOptionsDeposeCours&) override {
     for (uint32_t n : AListe) {
       J->Noter("Cours.Deposer " + N(n));
+      if (SansEffet().contains(n)) continue;
       TypeCours c = B->XiCours()->Article(n);
       c.Etat = TypeEtatCours::APoser;
       B->XiCours()->Modifier(n, c);
