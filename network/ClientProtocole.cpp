@@ -330,7 +330,7 @@ std::pair<UString, std::vector<uint8_t>> TClientProtocole::EnvoyerOrdre(
   EnvoyerTrame(CM_ENVOYER_OrdreReseau, EcrireEnvoiOrdre(e, AOrdre.data(), e.Taille));
   if (!AAttente) return {};
   std::vector<uint8_t> r;
-  if (!Attendre(CM_REPONDRE_OrdreReseau, r)) EchecAttente();
+  if (!Attendre(CM_REPONDRE_OrdreReseau, r, DelaiReponseOrdreMs)) EchecAttente();
   if (r.size() < KTailleEnteteReponseOrdre)
     throw Exception(Format(RS_ClientSansReponse, {int64_t{CM_ENVOYER_OrdreReseau}}));
   TypeChaineCourte128 LNom;

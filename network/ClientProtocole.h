@@ -109,6 +109,8 @@ class TClientProtocole {
   bool Attendre(uint32_t AOrdre, std::vector<uint8_t>& AParametres, int ADelaiMs = 10000);
   bool ConnexionFermee() const { return FFermee; }
   void Deconnecter();
+  // How long EnvoyerOrdre waits for the answer of an order.
+  int DelaiReponseOrdreMs = 10000;
 
   bool Chiffre() const { return FFormat.Genre == GFD_Cryptees; }
 

@@ -115,7 +115,8 @@ void VerifierParametresGrilleConversion(const TypeParametresGrilleConversion& AD
 TParametresSauvegardeConversion::TParametresSauvegardeConversion(const IParametresGrille& AGrille,
                                                                  const IParametresAnnee& AAnnee)
     : FGrille(TypeGrilleConversion::DepuisGrille(AGrille)),
-      FPremiereDate(AAnnee.GetPremiereDate()) {
+      FPremiereDate(AAnnee.GetPremiereDate()),
+      FDerniereDate(AAnnee.GetDerniereDate()) {
   for (int32_t d = 0; d < 2; ++d)
     for (int32_t j = 0; j < 7; ++j)
       FJoursLibres[static_cast<size_t>(d)][static_cast<size_t>(j)] = AGrille.GetJoursLibres(d, j);

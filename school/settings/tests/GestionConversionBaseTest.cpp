@@ -17,17 +17,34 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/ServicesInscrits.h"
+#include "school/interfaces/grading/ServiceSco_HoraireSession.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
+#include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/interfaces/timetable/ServiceSco_Recreation.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_NaturePunition.h"
 #include "school/model/life/TableSco_Punition.h"
+#include "school/model/life/TableSco_Retard.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
+#include "school/model/timetable/TableSco_Recreation.h"
+#include "school/settings/tests/ServicesCoursConversionEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -114,6 +131,120 @@ class TDisponibilitesEssai : public essai_structure::TDouble,
   }
 };
 
+// The breaks' service (a later folder's) over its table: one break a place;
+// a predefined break at the free place nearest APlace towards midday.
+class TRecreationsEssai : public essai_structure::TDouble,
+                          public TNonApplicable_IServiceRecreation {
+ public:
+  TS_CLASSE(TRecreationsEssai, TDouble)
+  TS_INTERFACES(IServiceRecreation)
+  using TDouble::TDouble;
+  void ModifierPlace(uint32_t ANumero, uint32_t APlace) override {
+    TypeRecreation r = B->XiRecreation()->Article(ANumero);
+    r.Place = APlace;
+    B->XiRecreation()->Modifier(ANumero, r);
+  }
+  void ModifierPlaceDePreexistante(uint32_t ANumero, uint32_t APlace) override {
+    const int64_t J = B->ParametresGrille()->GetPlacesParJour();
+    const int64_t LSens = APlace < J / 2 ? 1 : -1;
+    for (int64_t p = APlace; p >= 0 && p <= J; p += LSens) {
+      const uint32_t n = B->XiRecreation()->RecreationAPlace(uint32_t(p));
+      if (n == 0 || n == ANumero) return ModifierPlace(ANumero, uint32_t(p));
+    }
+    throw Exception(u"pas de place");
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiRecreation()->Supprimer(ANumero); }
+};
+
+// The school-life services (a later folder's) over their tables; an
+// absence is refused where it would meet another of the pupil's.
+class TAbsencesElevesEssai : public essai_structure::TDouble,
+                             public TNonApplicable_IServiceAbsenceEleve {
+ public:
+  TS_CLASSE(TAbsencesElevesEssai, TDouble)
+  TS_INTERFACES(IServiceAbsenceEleve)
+  using TDouble::TDouble;
+  void Modifier(uint32_t ANumero, TypeAbsenceEleve& AAbsence) override {
+    J->Noter("Absence.Modifier " + N(ANumero));
+    TXiAbsenceEleve* t = B->XiAbsenceEleve();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const TypeAbsenceEleve& x = t->Article(n);
+      if (n != ANumero && x.NumeroEleve == AAbsence.NumeroEleve &&
+          x.PlaceDebut <= AAbsence.PlaceFin && AAbsence.PlaceDebut <= x.PlaceFin)
+        throw Exception(u"Chevauchement");
+    }
+    t->Modifier(ANumero, AAbsence);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiAbsenceEleve()->Supprimer(ANumero); }
+};
+
+class TRetardsEssai : public essai_structure::TDouble, public TNonApplicable_IServiceRetard {
+ public:
+  TS_CLASSE(TRetardsEssai, TDouble)
+  TS_INTERFACES(IServiceRetard)
+  using TDouble::TDouble;
+  void ModifierPlace(uint32_t ANumero, uint32_t APlace) override {
+    TypeRetard r = B->XiRetard()->Article(ANumero);
+    r.Place = APlace;
+    B->XiRetard()->Modifier(ANumero, r);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiRetard()->Supprimer(ANumero); }
+};
+
+class TPunitionsEssai : public essai_structure::TDouble, public TNonApplicable_IServicePunition {
+ public:
+  TS_CLASSE(TPunitionsEssai, TDouble)
+  TS_INTERFACES(IServicePunition)
+  using TDouble::TDouble;
+  void ModifierPlaceDemandee(uint32_t ANumero, uint32_t APlace) override {
+    TypePunition r = B->XiPunition()->Article(ANumero);
+    r.PlaceDemandee = APlace;
+    B->XiPunition()->Modifier(ANumero, r);
+  }
+  void ModifierDuree(uint32_t ANumero, uint32_t ADuree) override {
+    TypePunition r = B->XiPunition()->Article(ANumero);
+    r.DureePunition = ADuree;
+    B->XiPunition()->Modifier(ANumero, r);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiPunition()->Supprimer(ANumero); }
+};
+
+class THorairesSessionEssai : public essai_structure::TDouble,
+                              public TNonApplicable_IServiceHoraireSession {
+ public:
+  TS_CLASSE(THorairesSessionEssai, TDouble)
+  TS_INTERFACES(IServiceHoraireSession)
+  using TDouble::TDouble;
+  void ReinitialiserHorairesPourUneSession(uint32_t ASession) override {
+    J->Noter("Session.Reinitialiser " + N(ASession));
+  }
+};
+
+class TAbsencesRessourcesEssai : public essai_structure::TDouble,
+                                 public TNonApplicable_IServiceAbsenceRessource {
+ public:
+  TS_CLASSE(TAbsencesRessourcesEssai, TDouble)
+  TS_INTERFACES(IServiceAbsenceRessource)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t ANumero) override {
+    J->Noter("AbsenceRessource.Supprimer " + N(ANumero));
+    B->XiAbsenceRessource()->Supprimer(ANumero);
+  }
+  void RegrouperDeTouslesProfesseurs() override { J->Noter("AbsenceRessource.Regrouper"); }
+  void CreerLesAnnulationsCoursManquantesDues() override {
+    J->Noter("AbsenceRessource.Annulations");
+  }
+};
+
+class TAnnulationsEssai : public essai_structure::TDouble,
+                          public TNonApplicable_IServiceAnnulationCoursDirect {
+ public:
+  TS_CLASSE(TAnnulationsEssai, TDouble)
+  TS_INTERFACES(IServiceAnnulationCoursDirect)
+  using TDouble::TDouble;
+  void Supprimer(uint32_t ANumero) override { B->XiAnnulationCours()->Supprimer(ANumero); }
+};
+
 struct TAbonneMono {
   std::vector<std::string>* Journal;
   static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots, void*) {
@@ -130,6 +261,9 @@ class GestionConversionBase : public ::testing::Test {
       if (s->Nom == u"TServiceGestionConversionBase") s->Fabrique(&E.Proxies, nullptr, &*E.Base);
     essai_structure::InscrireDouble<IServiceDisponibilite, TDisponibilitesEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
+    essai_conversion::InscrireServicesCours(&E.Proxies, &*E.Base, &E.Journal);
+    essai_structure::InscrireDouble<IServiceRecreation, TRecreationsEssai>(&E.Proxies, &*E.Base,
+                                                                           &E.Journal);
     Archivage = Nouveau<TArchivageEssai>(&*E.Base, &Evenements);
     Inscription.Ajouter(IAdminGestionArchivageSauvegarde::IID, IPtr<IInterface>(Archivage));
     E.Base->Publisher()->Abonner({u"MONO"}, &TAbonneMono::Recevoir, &Abonne);
@@ -238,6 +372,7 @@ class GestionConversionBase : public ::testing::Test {
   TAbonneMono Abonne{&Evenements};
   IPtr<TArchivageEssai> Archivage;
   TInscriptionExtensions Inscription;
+  uint32_t Eleve = 0, Exclusion = 0, Retenue = 0;
 };
 
 // Places split in two: every place of the day is worth two new ones.
@@ -285,7 +420,7 @@ TEST_F(GestionConversionBase, SansArchiveRefusee) {
 // back, the publisher released, one failure entry.
 TEST_F(GestionConversionBase, UnEchecALaDerniereEtapeRendLaBaseIntacte) {
   Punition();
-  Refusee<Exception>(PlacesDeDemiSequence(), "IServicePunition", true);
+  Refusee<Exception>(PlacesDeDemiSequence(), "Service non recensé", true);
   EXPECT_EQ(Evenements, (std::vector<std::string>{"archive", "MONO ON", "MONO OFF"}));
 }
 
@@ -303,8 +438,9 @@ TEST_F(GestionConversionBase, CoursNonConformeAuChangementDePremierJour) {
   d.JoursOuvres = {true, true, true, true, true, false, false};
   Refusee<EExceptionCoursNonAnuelSurChgtPremJour>(d);
   EXPECT_TRUE(Evenements.empty());
-  // The same first weekday goes on to the courses' step.
-  Refusee<Exception>(PlacesDeDemiSequence(), "IServiceCours", true);
+  // With the same first weekday the check is not made.
+  Convertir(PlacesDeDemiSequence());
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"conversion ok"}));
 }
 
 // Monday first, Monday to Friday, eight sequences of two 30-minute places,
@@ -384,6 +520,410 @@ TEST_F(GestionConversionBase, LesPeriodesJusquALaFinDeLAnnee) {
   EXPECT_TRUE(a->GetDomaineFrequence(int32_t(H)).Contient(LGagnee));
   EXPECT_EQ(a->GetDomaineFrequence(int32_t(QZ2)).Contient(LGagnee), LDerniereEnA);
   EXPECT_EQ(a->GetDomaineFrequence(int32_t(QZ1)).Contient(LGagnee), !LDerniereEnA);
+  // The week starting on another day, the substitutes are made room for.
+  EXPECT_EQ(E.Journal.De("Substituts."),
+            (std::vector<std::string>{"Substituts.FairePlace 52", "Substituts.MajAnnulations 52"}));
+}
+
+// Breaks on a day of eight one-place sequences of an hour, each case a new
+// grid: the breaks as "place origin" after the conversion (m, a: the initial
+// morning and afternoon breaks, u: a user's).
+TEST_F(GestionConversionBase, LesRecreations) {
+  struct Cas {
+    const char* Nom;
+    uint32_t PlacesParSequence;
+    double DureeSequenceHeures;
+    int32_t SequencesDebut, SequencesFin;
+    std::vector<std::pair<uint32_t, TypeOrigineCreationRecre>> Avant;
+    std::vector<std::string> Apres;
+  };
+  const TypeOrigineCreationRecre u = OCR_Utilisateur, m = OCR_Matin, a = OCR_ApresMidi;
+  const std::vector<Cas> LCas = {
+      // Each break one place later: the one whose place is still held waits.
+      {"une séquence de plus au début",
+       1,
+       1,
+       1,
+       0,
+       {{2, u}, {3, u}, {7, a}},
+       {"3 u", "4 u", "8 a"}},
+      // Two hours become one place each: old places 2 and 3 fall on 1.
+      {"deux places sur une, la première garde",
+       1,
+       2,
+       0,
+       -4,
+       {{2, u}, {3, u}, {6, a}},
+       {"1 u", "3 a"}},
+      {"deux places sur une, l'initiale reste", 1, 2, 0, -4, {{2, u}, {3, m}}, {"1 m"}},
+      // Before the new day: a user's deleted, an initial one at its start.
+      {"une séquence de moins au début",
+       1,
+       1,
+       -1,
+       0,
+       {{0, m}, {1, u}, {0 + 5, u}},
+       {"0 u", "1 m", "4 u"}},
+      // After the new day's end: at its end (place J).
+      {"deux séquences de moins à la fin", 1, 1, 0, -2, {{7, a}, {8, u}}, {"6 a"}},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TXiRecreation* t = E.Base->XiRecreation();
+    for (uint32_t n : t->GetNumerosArticles()) t->Supprimer(n);
+    for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+    G()->SetPlacesParSequence(1);
+    G()->SetSequencesParJour(8);
+    G()->SetDureeSequence(TypeDuree(1.0 / 24));
+    for (const auto& [LPlace, LOrigine] : c.Avant) {
+      TypeRecreation r;
+      t->ValeursParDefaut(r);
+      r.Libelle = u"R" + U(std::to_string(LPlace));
+      r.Place = LPlace;
+      r.OrigineCreation = LOrigine;
+      t->CreerArticle(r);
+    }
+    TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+    d.PlacesParSequence = c.PlacesParSequence;
+    d.DureeSequence = TypeDuree(c.DureeSequenceHeures / 24);
+    d.SequencesDebut = c.SequencesDebut;
+    d.SequencesFin = c.SequencesFin;
+    Convertir(d);
+    std::vector<std::string> LApres;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const TypeRecreation& r = t->Article(n);
+      LApres.push_back(std::to_string(r.Place) + (r.OrigineCreation == OCR_Matin       ? " m"
+                                                  : r.OrigineCreation == OCR_ApresMidi ? " a"
+                                                                                       : " u"));
+    }
+    std::sort(LApres.begin(), LApres.end());
+    EXPECT_EQ(LApres, c.Apres);
+    OterJournal();
+  }
+}
+
+// A week of nine one-hour places from Monday 1 September 2025. Each case a
+// new grid; each record as "kind place(s)" after it, deleted ones absent.
+TEST_F(GestionConversionBase, LaVieScolaire) {
+  using essai_structure::InscrireDouble;
+  InscrireDouble<IServiceAbsenceEleve, TAbsencesElevesEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  InscrireDouble<IServiceRetard, TRetardsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  InscrireDouble<IServicePunition, TPunitionsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  struct Cas {
+    const char* Nom;
+    uint32_t PremierJour;
+    TypeJoursOuvres Jours;
+    double MinutesSequence;
+    int32_t SequencesFin;
+    std::vector<std::string> Apres;
+  };
+  constexpr uint32_t KSansFin = 4294967295u;
+  const std::vector<Cas> LCas = {
+      // 55-minute places, eight a day: 480 minutes past the start is past
+      // the new day; 180 minutes is the new place 3.
+      {"huit places de 55 minutes",
+       2,
+       {true, true, true, true, true, false, false},
+       55,
+       -1,
+       {"absence 16-23", "absence 8-15", "absence 24-sans fin", "punition 10 3", "punition 0 3",
+        "retenue 11 3", "retard 19"}},
+      // The week starting on Wednesday: week 1 starts on 27 August; a record
+      // keeps its date (Wednesday 3 September is the new day 7).
+      {"la semaine commence le mercredi",
+       4,
+       {true, true, true, false, false, true, true},
+       60,
+       0,
+       {"absence 63-71", "absence 54-62", "absence 72-sans fin", "punition 56 3", "punition 0 3",
+        "retenue 11 3", "retard 71", "retard 66"}},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+             E.Base->XiAbsenceEleve(), E.Base->XiRetard(), E.Base->XiPunition()})
+      for (uint32_t n : t->GetNumerosArticles()) t->Supprimer(n);
+    TParametresAnnee* a = E.Base->ParametresAnnee();
+    a->SetPremiereDate(EncoderDate(2025, 9, 1));
+    a->SetDerniereDate(EncoderDate(2026, 7, 3));
+    G()->SetPremierJourSemaine(2);
+    for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+    G()->SetPlacesParSequence(1);
+    G()->SetSequencesParJour(9);
+    G()->SetDureeSequence(TypeDuree(1.0 / 24));
+    if (!Eleve) {
+      TypeEleve e;
+      E.Base->XiEleve()->InitialiserArticle(&e);
+      e.Nom = u"MERLE";
+      Eleve = E.Refs.Creer(E.Base->XiEleve(), e);
+      const auto Nature = [&](const char16_t* ALibelle, TypeGenrePunition AGenre) {
+        TypeNaturePunition x;
+        E.Base->XiNaturePunition()->ValeursParDefaut(x);
+        x.Libelle = ALibelle;
+        x.GenrePunition = AGenre;
+        return E.Refs.Creer(E.Base->XiNaturePunition(), x);
+      };
+      Exclusion = Nature(u"Exclusion", GP_ExclusionCours);
+      Retenue = Nature(u"Retenue", GP_Retenues);
+    }
+    // Wednesday whole, refused at first where another still stands;
+    // Tuesday whole; from Thursday on, open-ended.
+    const auto Absence = [&](uint32_t ADebut, uint32_t AFin) {
+      TypeAbsenceEleve x;
+      E.Base->XiAbsenceEleve()->InitialiserArticle(&x);
+      x.NumeroEleve = Eleve;
+      x.PlaceDebut = ADebut;
+      x.PlaceFin = AFin;
+      return E.Refs.Creer(E.Base->XiAbsenceEleve(), x);
+    };
+    const uint32_t LMercredi = Absence(18, 26);
+    Absence(9, 17);
+    Absence(27, KSansFin);
+    for (uint32_t LPlace : {2u * 9 + 8, 2u * 9 + 3}) {
+      TypeRetard x;
+      E.Base->XiRetard()->InitialiserArticle(&x);
+      x.NumeroEleve = Eleve;
+      x.Place = LPlace;
+      E.Refs.Creer(E.Base->XiRetard(), x);
+    }
+    const auto Punir = [&](uint32_t ANature, uint32_t APlace, bool AHorsCours) {
+      TypePunition x;
+      E.Base->XiPunition()->InitialiserArticle(&x);
+      x.NumeroEleve = Eleve;
+      x.NumeroNaturePunition = ANature;
+      x.DateDemande = EncoderDate(2025, 9, 2);
+      x.PlaceDemandee = APlace;
+      x.HorsCours = AHorsCours;
+      x.DureePunition = 3;
+      E.Refs.Creer(E.Base->XiPunition(), x);
+    };
+    Punir(Exclusion, 9 + 2, false);
+    Punir(Exclusion, 0, false);
+    Punir(Retenue, 9 + 2, true);
+    TypeParametresGrilleConversion d;
+    d.PremierJourSemaine = c.PremierJour;
+    d.JoursOuvres = c.Jours;
+    d.PlacesParSequence = 1;
+    d.DureeSequence = TypeDuree(c.MinutesSequence / (24 * 60));
+    d.SequencesFin = c.SequencesFin;
+    Convertir(d);
+    std::vector<std::string> LApres;
+    for (uint32_t n : E.Base->XiAbsenceEleve()->GetNumerosArticles()) {
+      const TypeAbsenceEleve& x = E.Base->XiAbsenceEleve()->Article(n);
+      LApres.push_back("absence " + std::to_string(x.PlaceDebut) + "-" +
+                       (x.PlaceFin == KSansFin ? "sans fin" : std::to_string(x.PlaceFin)));
+    }
+    EXPECT_TRUE(E.Base->XiAbsenceEleve()->ArticleExiste(LMercredi));
+    for (uint32_t n : E.Base->XiPunition()->GetNumerosArticles()) {
+      const TypePunition& x = E.Base->XiPunition()->Article(n);
+      LApres.push_back((x.NumeroNaturePunition == Retenue ? "retenue " : "punition ") +
+                       std::to_string(x.PlaceDemandee) + " " + std::to_string(x.DureePunition));
+    }
+    for (uint32_t n : E.Base->XiRetard()->GetNumerosArticles())
+      LApres.push_back("retard " + std::to_string(E.Base->XiRetard()->Article(n).Place));
+    EXPECT_EQ(LApres, c.Apres);
+    OterJournal();
+  }
+}
+
+// One-hour sequences of one place to sequences of six places: a session of
+// four places a sequence (15 minutes) cannot keep four beside six and takes
+// six (10 minutes), its hours reset; one of two places (30 minutes) keeps
+// its number and its hours. Their days follow the new grid.
+TEST_F(GestionConversionBase, LesSessionsDeConseils) {
+  essai_structure::SubstituerDouble<IServiceHoraireSession, THorairesSessionEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  TParametresAnnee* a = E.Base->ParametresAnnee();
+  a->SetPremiereDate(EncoderDate(2025, 9, 1));
+  a->SetDerniereDate(EncoderDate(2026, 7, 3));
+  G()->SetPremierJourSemaine(2);
+  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+  G()->SetPlacesParSequence(1);
+  G()->SetSequencesParJour(8);
+  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  const auto Session = [&](uint32_t APlacesParSequence) {
+    TypeSessionConseil r;
+    E.Base->XiSessionConseil()->ValeursParDefaut(r);
+    r.Libelle = u"S" + U(std::to_string(APlacesParSequence));
+    // Friday 5 to Monday 8 December.
+    r.DateDebut = EncoderDate(2025, 12, 5);
+    r.DateFin = EncoderDate(2025, 12, 8);
+    r.PlacesParSequence = APlacesParSequence;
+    r.DureeParJour = 8 * APlacesParSequence;
+    r.JoursDansSession = 2;
+    r.PlacesDansSession = 2 * r.DureeParJour;
+    return E.Refs.Creer(E.Base->XiSessionConseil(), r);
+  };
+  const uint32_t LQuatre = Session(4), LDeux = Session(2);
+  TypeParametresGrilleConversion d;
+  d.PremierJourSemaine = 2;
+  // Friday no longer worked.
+  d.JoursOuvres = {true, true, true, true, false, false, false};
+  d.PlacesParSequence = 6;
+  d.DureeSequence = TypeDuree(1.0 / 24);
+  Convertir(d);
+  const TypeSessionConseil& q = E.Base->XiSessionConseil()->Article(LQuatre);
+  EXPECT_EQ(q.PlacesParSequence, 6u);
+  // 32 places of 15 minutes are 48 of 10.
+  EXPECT_EQ(q.DureeParJour, 48u);
+  const TypeSessionConseil& x = E.Base->XiSessionConseil()->Article(LDeux);
+  EXPECT_EQ(x.PlacesParSequence, 2u);
+  EXPECT_EQ(x.DureeParJour, 16u);
+  EXPECT_EQ(E.Journal.De("Session."),
+            (std::vector<std::string>{"Session.Reinitialiser " + std::to_string(LQuatre)}));
+  // Only Monday is left.
+  for (const TypeSessionConseil* s : {&q, &x}) {
+    EXPECT_EQ(s->DateDebut.Valeur, EncoderDate(2025, 12, 8));
+    EXPECT_EQ(s->JoursDansSession, 1u);
+    EXPECT_EQ(s->PlacesDansSession, s->DureeParJour);
+  }
+}
+
+// Monday no longer worked, on a week of eight places from Monday 1
+// September 2025: a teacher's absence wholly on Monday 8 goes; one from
+// that Monday to Tuesday now starts on Tuesday's first place, and so
+// becomes equal to the absence of that Tuesday, which goes (the first
+// keeps its place); then the absences are regrouped and their
+// cancellations made.
+TEST_F(GestionConversionBase, LesAbsencesDesRessources) {
+  essai_structure::InscrireDouble<IServiceAbsenceRessource, TAbsencesRessourcesEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  TParametresAnnee* a = E.Base->ParametresAnnee();
+  a->SetPremiereDate(EncoderDate(2025, 9, 1));
+  a->SetDerniereDate(EncoderDate(2026, 7, 3));
+  G()->SetPremierJourSemaine(2);
+  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+  G()->SetPlacesParSequence(1);
+  G()->SetSequencesParJour(8);
+  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  TypeProfesseur p;
+  E.Base->XiProfesseur()->ValeursParDefaut(p);
+  p.Nom = u"PINSON";
+  const uint32_t LProf = E.Refs.Creer(E.Base->XiProfesseur(), p);
+  const auto Absence = [&](uint32_t ADebut, uint32_t AFin) {
+    TypeAbsenceRessource r;
+    E.Base->XiAbsenceRessource()->ValeursParDefaut(r);
+    r.GenreRessource = TypeGenreRessource::Professeur;
+    r.NumeroRessource = LProf;
+    r.PlaceDebut = ADebut;
+    r.PlaceFin = AFin;
+    return E.Refs.Creer(E.Base->XiAbsenceRessource(), r);
+  };
+  // Day 7 is Monday 8 September, day 8 Tuesday.
+  const uint32_t LLundi = Absence(7 * 8 + 1, 7 * 8 + 5);
+  const uint32_t LLundiMardi = Absence(7 * 8 + 2, 8 * 8 + 7);
+  const uint32_t LMardi = Absence(8 * 8, 8 * 8 + 7);
+  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+  d.PlacesParSequence = 1;
+  d.JoursOuvres = {false, true, true, true, true, false, false};
+  Convertir(d);
+  TXiAbsenceRessource* t = E.Base->XiAbsenceRessource();
+  EXPECT_FALSE(t->ArticleExiste(LLundi));
+  EXPECT_FALSE(t->ArticleExiste(LMardi));
+  ASSERT_TRUE(t->ArticleExiste(LLundiMardi));
+  EXPECT_EQ(t->Article(LLundiMardi).PlaceDebut, 8u * 8);
+  EXPECT_EQ(t->Article(LLundiMardi).PlaceFin, 8u * 8 + 7);
+  EXPECT_EQ(
+      E.Journal.De("AbsenceRessource."),
+      (std::vector<std::string>{"AbsenceRessource.Supprimer " + std::to_string(LLundi),
+                                "AbsenceRessource.Supprimer " + std::to_string(LMardi),
+                                "AbsenceRessource.Regrouper", "AbsenceRessource.Annulations"}));
+  // The key is unique again.
+  EXPECT_THROW(Absence(8 * 8, 8 * 8 + 3), Exception);
+}
+
+// A day of nine one-hour places from 8 o'clock losing its first sequence:
+// the hour labels follow their places, the new day starts at 9 o'clock
+// (g = -1), a lateness at 8 o'clock goes and one at 9 o'clock takes the
+// new first place.
+TEST_F(GestionConversionBase, UnJourQuiCommenceUneHeurePlusTard) {
+  essai_structure::InscrireDouble<IServiceRetard, TRetardsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  TParametresAnnee* a = E.Base->ParametresAnnee();
+  a->SetPremiereDate(EncoderDate(2025, 9, 1));
+  a->SetDerniereDate(EncoderDate(2026, 7, 3));
+  G()->SetPremierJourSemaine(2);
+  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+  G()->SetPlacesParSequence(1);
+  G()->SetSequencesParJour(9);
+  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  TXiLibelleHoraire* l = E.Base->XiLibelleHoraire();
+  for (uint32_t n : l->GetNumerosArticles()) l->Supprimer(n);
+  for (uint32_t p = 0; p < 9; ++p) {
+    TypeLibelleHoraire r;
+    l->ValeursParDefaut(r);
+    r.PlaceDansJour = p;
+    r.PositionPlage = H_Debut;
+    r.Horaire = TDateTime((8.0 + p) / 24);
+    l->CreerArticle(r);
+  }
+  TypeEleve e;
+  E.Base->XiEleve()->InitialiserArticle(&e);
+  e.Nom = u"MERLE";
+  const uint32_t LEleve = E.Refs.Creer(E.Base->XiEleve(), e);
+  const auto Retard = [&](uint32_t APlace) {
+    TypeRetard x;
+    E.Base->XiRetard()->InitialiserArticle(&x);
+    x.NumeroEleve = LEleve;
+    x.Place = APlace;
+    return E.Refs.Creer(E.Base->XiRetard(), x);
+  };
+  // Tuesday 2 September at 8 and at 9 o'clock.
+  const uint32_t LHuit = Retard(9), LNeuf = Retard(10);
+  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+  d.PlacesParSequence = 1;
+  d.SequencesDebut = -1;
+  Convertir(d);
+  EXPECT_EQ(l->GetHeure(H_Debut, 0).Valeur, 9.0 / 24);
+  EXPECT_EQ(l->GetHeure(H_Debut, 7).Valeur, 16.0 / 24);
+  EXPECT_EQ(l->ChercherLibelleHoraire(8, H_Debut), 0u);
+  EXPECT_FALSE(E.Base->XiRetard()->ArticleExiste(LHuit));
+  ASSERT_TRUE(E.Base->XiRetard()->ArticleExiste(LNeuf));
+  EXPECT_EQ(E.Base->XiRetard()->Article(LNeuf).Place, 8u);
+}
+
+// A course of weeks 1 to 10 moved onto places split in two: a cancellation
+// and a memo keep the course's weeks among theirs; one left with none (on
+// week 30 only) goes.
+TEST_F(GestionConversionBase, AnnulationsEtMemosSuiventLeCours) {
+  essai_structure::InscrireDouble<IServiceAnnulationCoursDirect, TAnnulationsEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  TypeCours c;
+  E.Base->XiCours()->ValeursParDefaut(c);
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  c.Etat = TypeEtatCours::Pose;
+  c.Periode = TypeGenrePeriode::SemaineAB;
+  c.Place = 1;
+  c.Duree = 1;
+  c.DomainePotentiel.AjouterIntervalle(1, 10);
+  c.DomaineCours = c.DomainePotentiel;
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), c);
+  const auto Semaines = [](int32_t ADebut, int32_t AFin) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+  };
+  const auto Annulation = [&](const TypeDomaine& ADomaine, TypeCauseAnnulationCours ACause) {
+    TypeAnnulationCours r;
+    E.Base->XiAnnulationCours()->ValeursParDefaut(r);
+    r.NumeroCours = LCours;
+    r.GenreCauseAnnulation = ACause;
+    r.DomaineAnnulation = ADomaine;
+    return E.Refs.Creer(E.Base->XiAnnulationCours(), r);
+  };
+  const uint32_t LGardee = Annulation(Semaines(8, 12), cacManuelle);
+  const uint32_t LPerdue = Annulation(Semaines(30, 30), cacPourFairePlace);
+  TypeMemoCours m;
+  E.Base->XiMemoCours()->ValeursParDefaut(m);
+  m.Libelle = u"Salle à vérifier";
+  m.NumeroCours = LCours;
+  m.Domaine = Semaines(20, 22);
+  const uint32_t LMemo = E.Refs.Creer(E.Base->XiMemoCours(), m);
+  Convertir(PlacesDeDemiSequence());
+  EXPECT_EQ(E.Base->XiCours()->Article(LCours).Place, 2u);
+  ASSERT_TRUE(E.Base->XiAnnulationCours()->ArticleExiste(LGardee));
+  EXPECT_EQ(E.Base->XiAnnulationCours()->Article(LGardee).DomaineAnnulation, Semaines(8, 10));
+  EXPECT_FALSE(E.Base->XiAnnulationCours()->ArticleExiste(LPerdue));
+  EXPECT_FALSE(E.Base->XiMemoCours()->ArticleExiste(LMemo));
 }
 
 }  // namespace
