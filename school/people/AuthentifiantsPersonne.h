@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
