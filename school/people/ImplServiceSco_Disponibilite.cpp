@@ -4,13 +4,15 @@
 // record and merges with the owner's records of its kind; removing one cuts
 // the records it meets. Both run from a bounded worklist in one level of the
 // base, so a failure leaves the grid as it was. Then the standard grids, the
-// copies, and the weeks carried through a change of the year, of a period or
-// of the week A / week B sets. A range that starts after its end or runs
-// beyond the week is refused ("Modification impossible") and writes nothing.
-// Main thread only.
+// copies, a teacher's priority kept off his courses and free half-days, the
+// grids rebuilt from the computed ones at a change of year, and the weeks
+// carried through a change of the year, of a period or of the week A / week
+// B sets. A range that starts after its end or runs beyond the week is
+// refused ("Modification impossible") and writes nothing. Main thread only.
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <span>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/DateEffet.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Calendrier.h"
@@ -40,6 +43,7 @@
 #include "school/queries/timetable/RequetesDisponibilite.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ResultatOperationTableau.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -536,6 +536,11 @@ TEST_F(DisponibiliteSurCours, AnneeRecalculeeDesGrilles) {
   Poser({GD_IndisponibiliteDure, 4, 4, S}, LGroupe, GS);
   Poser({GD_Voeu, 5, 5, S}, LLabo, GS);
 
+  const std::vector<TRect> LAvant = Grille();
+  EXPECT_THROW(D()->MAJDisposRessourcesSurChangementAnneeScolaire(false, W, W, 30, 40, {A + B}),
+               EArgumentInvalide);
+  EXPECT_EQ(Grille(), LAvant);
+
   D()->MAJDisposRessourcesSurChangementAnneeScolaire(false, Semaines(1, 5), Semaines(5, 10), 30, 40,
                                                      {A + B, A, B});
   std::vector<TRect> LAttendu = {{GD_Voeu, 3, 3, LAnnee},
