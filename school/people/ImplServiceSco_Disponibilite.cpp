@@ -4,12 +4,15 @@
 // record and merges with the owner's records of its kind; removing one cuts
 // the records it meets. Both run from a bounded worklist in one level of the
 // base, so a failure leaves the grid as it was. Then the standard grids, the
-// copies, and the weeks carried through a change of the year, of a period or
-// of the week A / week B sets. A range that starts after its end or runs
-// beyond the week is refused ("Modification impossible") and writes nothing.
-// Main thread only.
+// copies, a teacher's priority kept off his courses and free half-days, the
+// grids rebuilt from the computed ones at a change of year, and the weeks
+// carried through a change of the year, of a period or of the week A / week
+// B sets. A range that starts after its end or runs beyond the week is
+// refused ("Modification impossible") and writes nothing. Main thread only.
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <span>
 #include <vector>
@@ -18,11 +21,14 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "database/XiObj.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/DateEffet.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Calendrier.h"
@@ -32,12 +38,19 @@
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/timetable/RequetesCalculDisponibilite.h"
+#include "school/queries/timetable/RequetesDisponibilite.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ResultatOperationTableau.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 
 namespace service_disponibilite {
+
+TS_RESOURCESTRING(RS_SeulesRessourcesAvecIndisponibilites,
+                  u"Seuls les professeurs, classes et salles portent les indisponibilités");
 
 // Steps of one addition or removal, sub-steps included: far above what a
 // week's grid can need, a guard against a loop on records that overlap.
@@ -370,33 +383,42 @@ class TMethodesDisponibilite : public TObjetInterfacable,
     LPortee.Valider();
   }
 
-  // The core steps of AjouterArticleNumero; a priority, which must then
-  // leave the teacher's free half-days and courses, is not served yet and
-  // raises before anything is written.
+  // The core steps of AjouterArticleNumero; a teacher's priority then
+  // leaves his free half-days and the places where his grid shows a course,
+  // and a priority kept makes him a potential substitute. One level for all.
   void AjouterArticleNumeroSaufSurCours(const TypeGenreArticleDispo& AGenreArticle,
                                         uint32_t ANumeroArticle,
                                         const TypeGenreDisponibilite& AGenreDispo, uint32_t ADebut,
                                         uint32_t AFin, const TypeDomaine& ADomaine,
                                         bool ASelonKivActualisee) override {
-    if (AGenreDispo == GD_Priorite1 || AGenreDispo == GD_Priorite2) {
-      TNonApplicable_IServiceDisponibilite::AjouterArticleNumeroSaufSurCours(
-          AGenreArticle, ANumeroArticle, AGenreDispo, ADebut, AFin, ADomaine, ASelonKivActualisee);
+    if (AGenreDispo != GD_Priorite1 && AGenreDispo != GD_Priorite2) {
+      AjouterArticleNumero(AGenreArticle, ANumeroArticle, AGenreDispo, ADebut, AFin, ADomaine);
       return;
     }
-    AjouterArticleNumero(AGenreArticle, ANumeroArticle, AGenreDispo, ADebut, AFin, ADomaine);
+    // The pass reads a teacher's grid: another owner's number would name
+    // some other teacher.
+    if (AGenreArticle != TypeGenreArticleDispo::GA_Professeur) throw EArgumentInvalide(u"");
+    const TRectangle R =
+        Rectangle(AGenreArticle, ANumeroArticle, AGenreDispo, ADebut, AFin, ADomaine);
+    TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+    TGrilleDisponibilites LGrille(FBase);
+    LGrille.Ajouter(R);
+    EnleverSurCours(LGrille, R, ASelonKivActualisee);
+    if (Recouvert(R) && !FBase->XiProfesseur()->GetRemplacantPotentiel(ANumeroArticle))
+      ServiceRequis<IServiceProfesseur>(FBase)->ModifierRemplacantPotentiel(ANumeroArticle, true);
+    LPortee.Valider();
   }
 
   // With AConserverPeriodes, each record fitted to the year's new last
-  // week; the recomputation from the computed grids is not served yet.
+  // week; otherwise every grid rebuilt from the computed one.
   void MAJDisposRessourcesSurChangementAnneeScolaire(
       bool AConserverPeriodes, const TypeDomaine& ADomaineReference1,
       const TypeDomaine& ADomaineReference2, int32_t ADerniereSemaine,
       int32_t AAncienneDerniereSemaine,
       const std::vector<TypeDomaine>& ADomaineFrequences) override {
     if (!AConserverPeriodes) {
-      TNonApplicable_IServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
-          AConserverPeriodes, ADomaineReference1, ADomaineReference2, ADerniereSemaine,
-          AAncienneDerniereSemaine, ADomaineFrequences);
+      RecalculerDepuisGrilles(ADomaineReference1 + ADomaineReference2, ADerniereSemaine,
+                              Quinzaines(ADomaineFrequences));
       return;
     }
     const std::array<TypeDomaine, 2> Q = Quinzaines(ADomaineFrequences);
@@ -552,6 +574,107 @@ class TMethodesDisponibilite : public TObjetInterfacable,
       if ((q * UnionQuiRencontre(AAutres, D - q)).EstVide()) r = r - q;
     }
     return LDedans ? r : TypeDomaine();
+  }
+
+  // Place by place of R: a free half-day loses the priority for all of R's
+  // weeks; elsewhere each fortnight of R's weeks loses it where the
+  // teacher's grid shows a course.
+  void EnleverSurCours(TGrilleDisponibilites& AGrille, const TRectangle& R,
+                       bool ASelonKivActualisee) {
+    TRequetesCalculDisponibilite* q = FBase->RequetesCalculDisponibilite();
+    TypeGrillesKIVRessource G;
+    q->DimensionnerGrilles(G);
+    q->CalculerDisponibilites(TypeDateEffet{}, TypeGenreRessource::Professeur, R.Article, false,
+                              R.Domaine, ASelonKivActualisee, G);
+    const std::array<TypeDomaine, 2> Q = {
+        FBase->ParametresAnnee()->GetDomaineFrequence(1) * R.Domaine,
+        FBase->ParametresAnnee()->GetDomaineFrequence(2) * R.Domaine};
+    TRequetesPlaces* p = FBase->RequetesPlaces();
+    for (uint64_t x = R.Debut; x <= R.Fin; ++x) {
+      if (p->EstPlaceSemaineEnDemiJourneeLibre(uint32_t(x))) {
+        AGrille.Enlever(R.Places(x, x, R.Domaine));
+        continue;
+      }
+      for (size_t i = 0; i < Q.size(); ++i)
+        if (!Q[i].EstVide() && x < G[i].size() && ValeurCelluleKIV(G[i][x]) != 0)
+          AGrille.Enlever(R.Places(x, x, Q[i]));
+    }
+  }
+
+  // Some record of R's owner and kind still meets R.
+  bool Recouvert(const TRectangle& R) {
+    TXiDisponibilite* t = FBase->XiDisponibilite();
+    for (uint32_t n : t->ListerDisponibilitesDArticle(R.Article, R.Genre)) {
+      const TypeDisponibilite& d = t->Article(n);
+      if (d.GenreDisponibilite == R.Dispo && R.Recouvre(d) &&
+          !d.DomaineDisponibilite.EstDisjoint(R.Domaine))
+        return true;
+    }
+    return false;
+  }
+
+  static TypeGenreArticleDispo GenrePortantIndisponibilites(TypeGenreRessource AGenre) {
+    switch (AGenre) {
+      case TypeGenreRessource::Professeur:
+      case TypeGenreRessource::Classe:
+      case TypeGenreRessource::Salle:
+        return GenreArticleDispoDeGenreRessource(AGenre);
+      default:
+        break;
+    }
+    throw EArgumentInvalide(Charger(RS_SeulesRessourcesAvecIndisponibilites));
+  }
+
+  // Each teacher, class and room carrying its own availabilities gets them
+  // again from its computed grid over the reference weeks of the year: per
+  // fortnight and kind, each run of places the grid marks becomes a
+  // rectangle of the year's weeks of that fortnight. Priorities and wishes
+  // kept under a hard mark stay what they are. One level for all.
+  void RecalculerDepuisGrilles(const TypeDomaine& AReferences, int32_t ADerniereSemaine,
+                               const std::array<TypeDomaine, 2>& AQuinzaines) {
+    const TypeDomaine LAnnee = Semaines(1, ADerniereSemaine);
+    const TypeDomaine D = AReferences * LAnnee;
+    std::vector<TypeGenreRessourceEtNumero> LRessources;
+    for (uint32_t n : Articles(FBase->XiProfesseur()))
+      LRessources.push_back({TypeGenreRessource::Professeur, n});
+    for (uint32_t n : Articles(FBase->XiClasse()))
+      LRessources.push_back({TypeGenreRessource::Classe, n});
+    for (uint32_t n : Articles(FBase->XiSalle()))
+      LRessources.push_back({TypeGenreRessource::Salle, n});
+    TRequetesCalculDisponibilite* q = FBase->RequetesCalculDisponibilite();
+    TRequetesDisponibilite* LPorteurs = FBase->RequetesDisponibilite();
+    TXiDisponibilite* t = FBase->XiDisponibilite();
+    TypeGrillesKIVRessource G;
+    q->DimensionnerGrilles(G);
+    TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+    for (const TypeGenreRessourceEtNumero& r : LRessources) {
+      if (LPorteurs->RessourceDeDisponibilites(r.Genre, r.Numero) != r.Numero) continue;
+      const TypeGenreArticleDispo a = GenrePortantIndisponibilites(r.Genre);
+      q->CalculerDisponibilites(TypeDateEffet{}, r.Genre, r.Numero, false, D, false, G);
+      for (uint32_t n : t->ListerDisponibilitesDArticle(r.Numero, a)) t->Supprimer(n);
+      TGrilleDisponibilites LGrille(FBase);
+      // Kind by kind, both fortnights: a stronger kind's merge over both
+      // gives way before the weaker ones are written.
+      for (TypeGenreDisponibilite k : {GD_IndisponibiliteDure, GD_IndisponibiliteSouple, GD_Voeu,
+                                       GD_Priorite1, GD_Priorite2}) {
+        const uint32_t f = FlagDeGenreDisponibiliteKIV(k);
+        for (size_t i = 0; i < G.size(); ++i) {
+          const TypeDomaine W = AQuinzaines[i] * LAnnee;
+          const TypeSimpleKIVRessource& g = G[i];
+          for (size_t x = 0; x < g.size() && !W.EstVide();) {
+            if (!(g[x] & f)) {
+              ++x;
+              continue;
+            }
+            size_t y = x;
+            while (y + 1 < g.size() && (g[y + 1] & f)) ++y;
+            LGrille.Ajouter(TRectangle{a, r.Numero, k, x, y, W});
+            x = y + 1;
+          }
+        }
+      }
+    }
+    LPortee.Valider();
   }
 
   uint32_t Standard(TypeGenreArticleDispo AGenre) {

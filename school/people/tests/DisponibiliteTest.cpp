@@ -15,11 +15,19 @@
 #include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/structure/TableSco_RelationSalles.h"
 #include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/people/tests/ProfesseurEssai.h"
 #include "school/queries/core/RequetesDomaines.h"
 
@@ -228,16 +236,166 @@ TEST_F(Disponibilite, PlacesHorsSemaineOuInverseesRefusees) {
   EXPECT_EQ(Grille(), (std::vector<TRect>{{GD_Voeu, 0, Places() - 1, W}}));
 }
 
-// Without a priority, the addition is AjouterArticleNumero's; a priority,
-// whose pass over the teacher's courses is not served, writes nothing.
-TEST_F(Disponibilite, AjouterSaufSurCours) {
+// Without a priority, the addition is AjouterArticleNumero's.
+TEST_F(Disponibilite, AjouterSaufSurCoursSansPriorite) {
   const TypeGenreArticleDispo G = TypeGenreArticleDispo::GA_Professeur;
   Poser({GD_Voeu, 3, 5, W});
   D()->AjouterArticleNumeroSaufSurCours(G, P, GD_Voeu, 6, 8, W, false);
   EXPECT_EQ(Grille(), (std::vector<TRect>{{GD_Voeu, 3, 8, W}}));
-  EXPECT_THROW(D()->AjouterArticleNumeroSaufSurCours(G, P, GD_Priorite1, 1, 2, W, false),
-               EOperationNonApplicable);
-  EXPECT_EQ(Grille(), (std::vector<TRect>{{GD_Voeu, 3, 8, W}}));
+}
+
+// A teacher's grid of two fortnights (odd and even weeks) and his courses.
+class DisponibiliteSurCours : public Disponibilite {
+ protected:
+  DisponibiliteSurCours() {
+    for (int32_t s = 1; s <= 52; ++s) (s % 2 ? A : B).AjouterSemaine(s);
+    TParametresAnnee* a = E.Base->ParametresAnnee();
+    a->SetDomaineFrequence(0, A + B);
+    a->SetDomaineFrequence(1, A);
+    a->SetDomaineFrequence(2, B);
+    for (uint32_t p = 0; p < Places() && !Libre; ++p)
+      if (E.Base->ParametresGrille()->EstPlaceLibre(p)) Libre = p;
+    // A course's required references, made once.
+    E.Base->XiCours()->ValeursParDefaut(Modele);
+    TypeAlternance v;
+    E.Base->XiAlternance()->ValeursParDefaut(v);
+    v.Code = u"S";
+    Modele.NumeroAlternance = E.Base->XiAlternance()->CreerArticle(v);
+    TypeMatiere m;
+    E.Base->XiMatiere()->ValeursParDefaut(m);
+    m.Code = u"MATHS";
+    m.Libelle = u"Mathématiques";
+    Modele.NumeroMatiere = E.Base->XiMatiere()->CreerArticle(m);
+    TypeModalite o;
+    E.Base->XiModalite()->ValeursParDefaut(o);
+    Modele.NumeroModalite = E.Base->XiModalite()->CreerArticle(o);
+    TypePonderation q;
+    E.Base->XiPonderation()->ValeursParDefaut(q);
+    Modele.NumeroPonderation = E.Base->XiPonderation()->CreerArticle(q);
+  }
+  uint32_t Cours(uint32_t APlace, TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB,
+                 TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal,
+                 uint32_t AProfesseur = 0) {
+    TypeCours c = Modele;
+    c.StatutCours = AStatut;
+    c.Place = APlace;
+    c.Duree = 1;
+    c.DomaineCours = W;
+    c.DomainePotentiel = W;
+    c.Etat = TypeEtatCours::Pose;
+    c.Periode = APeriode;
+    const uint32_t n = E.Base->XiCours()->CreerArticle(c);
+    TypeRelationCoursRessource x;
+    E.Base->XiRelationCoursRessource()->ValeursParDefaut(x);
+    x.NumeroCours = n;
+    x.GenreRessource = TypeGenreRessource::Professeur;
+    x.NumeroRessource = AProfesseur ? AProfesseur : P;
+    x.NumeroMatiere = c.NumeroMatiere;
+    x.NumeroAlternance = c.NumeroAlternance;
+    x.DomaineRelation = W;
+    E.Base->XiRelationCoursRessource()->CreerArticle(x);
+    return n;
+  }
+  bool Remplacant() { return E.Prof(P).RemplacantPotentiel; }
+  void Priorite(uint32_t ADebut, uint32_t AFin, bool ASelonKivActualisee = false) {
+    D()->AjouterArticleNumeroSaufSurCours(TypeGenreArticleDispo::GA_Professeur, P, GD_Priorite1,
+                                          ADebut, AFin, W, ASelonKivActualisee);
+  }
+
+  TypeCours Modele;
+  TypeDomaine A, B;
+  uint32_t Libre = 0;  // the first place of a free half-day
+};
+
+struct TCasSurCours {
+  const char* Nom;
+  TypeGenrePeriode Periode;
+  TypeStatutCours Statut;
+  bool Actualisee;
+  bool Cede;  // the course's place gives the priority up in its weeks
+};
+
+// Places 1 to 3 with a course at 2: the course's fortnights lose the
+// priority there; the rest keeps it and makes the teacher a substitute.
+TEST_F(DisponibiliteSurCours, PrioriteHorsDesCours) {
+  using enum TypeGenrePeriode;
+  using enum TypeStatutCours;
+  const std::vector<TCasSurCours> LCas = {
+      {"a course of both weeks", SemaineAB, EnseignementNormal, false, true},
+      {"a course of week A", SemaineA, EnseignementNormal, false, true},
+      {"a course of week B, on the updated timetable", SemaineB, EnseignementNormal, true, true},
+      {"a replacement, on the planned timetable", SemaineAB, EnseignementRemplacement, false,
+       false},
+      {"a replacement, on the updated timetable", SemaineAB, EnseignementRemplacement, true, true},
+  };
+  ASSERT_TRUE(Libre == 0 || Libre > 3);
+  for (const TCasSurCours& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    for (uint32_t n : T()->ListerDisponibilitesDArticle(P, TypeGenreArticleDispo::GA_Professeur))
+      T()->Supprimer(n);
+    E.Profs()->ModifierRemplacantPotentiel(P, false);
+    const uint32_t LCours = Cours(2, c.Periode, c.Statut);
+    Priorite(1, 3, c.Actualisee);
+    const TypeDomaine LGarde = !c.Cede                 ? W
+                               : c.Periode == SemaineA ? W - A
+                               : c.Periode == SemaineB ? W - B
+                                                       : TypeDomaine();
+    std::vector<TRect> LAttendu = {{GD_Priorite1, 1, 1, W}, {GD_Priorite1, 3, 3, W}};
+    if (LGarde == W)
+      LAttendu = {{GD_Priorite1, 1, 3, W}};
+    else if (!LGarde.EstVide())
+      LAttendu.push_back({GD_Priorite1, 2, 2, LGarde});
+    std::sort(LAttendu.begin(), LAttendu.end());
+    EXPECT_EQ(Grille(), LAttendu);
+    EXPECT_TRUE(Remplacant());
+    E.Base->XiRelationCoursRessource()->Supprimer(
+        E.Base->XiRelationCoursRessource()->ListerRelationsDuCours(LCours).front());
+    E.Base->XiCours()->Supprimer(LCours);
+  }
+}
+
+// A free half-day loses the priority for every week; with nothing kept the
+// teacher is no substitute. Another owner than a teacher is refused.
+TEST_F(DisponibiliteSurCours, PrioriteSurDemiJourneeLibre) {
+  ASSERT_GT(Libre, 0u);
+  Poser({GD_Priorite2, Libre - 1, Libre, W});
+  Cours(Libre - 1);
+  Priorite(Libre - 1, Libre);
+  EXPECT_TRUE(Grille().empty());
+  EXPECT_FALSE(Remplacant());
+
+  Priorite(Libre, Libre, true);
+  EXPECT_TRUE(Grille().empty());
+  const uint32_t LClasse = E.Refs.Creer(E.Base->XiClasse(), [&] {
+    TypeClasse c;
+    E.Base->XiClasse()->ValeursParDefaut(c);
+    c.Nom = u"6A";
+    return c;
+  }());
+  EXPECT_THROW(D()->AjouterArticleNumeroSaufSurCours(TypeGenreArticleDispo::GA_Classe, LClasse,
+                                                     GD_Priorite1, 1, 2, W, false),
+               EArgumentInvalide);
+  EXPECT_TRUE(Grille(LClasse, TypeGenreArticleDispo::GA_Classe).empty());
+}
+
+class TProfesseursRefuses : public essai_structure::TDouble,
+                            public TNonApplicable_IServiceProfesseur {
+ public:
+  TS_CLASSE(TProfesseursRefuses, essai_structure::TDouble)
+  TS_INTERFACES(IServiceProfesseur)
+  using TDouble::TDouble;
+};
+
+// The teacher service refusing to mark him: the grid is as it was.
+TEST_F(DisponibiliteSurCours, RemplacantRefuseRienNEstEcrit) {
+  Poser({GD_Priorite2, 1, 4, W});
+  Cours(2);
+  const std::vector<TRect> LAvant = Grille();
+  essai_structure::SubstituerDouble<IServiceProfesseur, TProfesseursRefuses>(&E.Proxies, &*E.Base,
+                                                                             &E.Journal);
+  EXPECT_THROW(Priorite(1, 3), EOperationNonApplicable);
+  EXPECT_EQ(Grille(), LAvant);
+  EXPECT_FALSE(Remplacant());
 }
 
 // Empty weeks delete the record; other weeks are written.
@@ -338,6 +496,63 @@ TEST_F(Disponibilite, AnneeAllongee) {
   D()->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 44, 40, {A + B, A, B});
   EXPECT_EQ(Grille(), (std::vector<TRect>{{GD_Voeu, 1, 2, A * Semaines(1, 44)},
                                           {GD_Voeu, 3, 4, Semaines(1, 30)}}));
+}
+
+// Without the periods kept, each teacher, class and room carrying its own
+// grid gets it again from its computed grid over the reference weeks: per
+// fortnight, each run of a kind for that fortnight's weeks of the year. A
+// room of a group of rooms carries none of its own and is left as it was.
+TEST_F(DisponibiliteSurCours, AnneeRecalculeeDesGrilles) {
+  const TypeDomaine LAnnee = Semaines(1, 30);
+  const TypeDomaine LSemainesA = Semaines(1, 4) * A;
+  Poser({GD_IndisponibiliteDure, 3, 5, S});
+  Poser({GD_Voeu, 3, 3, W});
+  Poser({GD_Voeu, 7, 8, W});
+  Poser({GD_Priorite1, 9, 9, S});
+  Poser({GD_IndisponibiliteSouple, 12, 13, LSemainesA});
+  Poser({GD_Voeu, 15, 15, O});
+  Cours(20);
+  const uint32_t LClasse = E.Refs.Creer(E.Base->XiClasse(), [&] {
+    TypeClasse c;
+    E.Base->XiClasse()->ValeursParDefaut(c);
+    c.Nom = u"6A";
+    return c;
+  }());
+  const TypeGenreArticleDispo GC = TypeGenreArticleDispo::GA_Classe,
+                              GS = TypeGenreArticleDispo::GA_Salle;
+  Poser({GD_IndisponibiliteSouple, 1, 2, W}, LClasse, GC);
+  auto Salle = [&](const UString& ANom) {
+    TypeSalle s;
+    E.Base->XiSalle()->ValeursParDefaut(s);
+    s.Nom = ANom;
+    return E.Refs.Creer(E.Base->XiSalle(), s);
+  };
+  const uint32_t LGroupe = Salle(u"Labos"), LLabo = Salle(u"L1");
+  TypeRelationSalles r;
+  E.Base->XiRelationSalles()->ValeursParDefaut(r);
+  r.NumeroGroupe = LGroupe;
+  r.NumeroSalle = LLabo;
+  E.Base->XiRelationSalles()->CreerArticle(r);
+  Poser({GD_IndisponibiliteDure, 4, 4, S}, LGroupe, GS);
+  Poser({GD_Voeu, 5, 5, S}, LLabo, GS);
+
+  const std::vector<TRect> LAvant = Grille();
+  EXPECT_THROW(D()->MAJDisposRessourcesSurChangementAnneeScolaire(false, W, W, 30, 40, {A + B}),
+               EArgumentInvalide);
+  EXPECT_EQ(Grille(), LAvant);
+
+  D()->MAJDisposRessourcesSurChangementAnneeScolaire(false, Semaines(1, 5), Semaines(5, 10), 30, 40,
+                                                     {A + B, A, B});
+  std::vector<TRect> LAttendu = {{GD_Voeu, 3, 3, LAnnee},
+                                 {GD_Voeu, 7, 8, LAnnee},
+                                 {GD_IndisponibiliteSouple, 12, 13, LAnnee * A},
+                                 {GD_IndisponibiliteDure, 3, 5, LAnnee},
+                                 {GD_Priorite1, 9, 9, LAnnee}};
+  std::sort(LAttendu.begin(), LAttendu.end());
+  EXPECT_EQ(Grille(), LAttendu);
+  EXPECT_EQ(Grille(LClasse, GC), (std::vector<TRect>{{GD_IndisponibiliteSouple, 1, 2, LAnnee}}));
+  EXPECT_EQ(Grille(LGroupe, GS), (std::vector<TRect>{{GD_IndisponibiliteDure, 4, 4, LAnnee}}));
+  EXPECT_EQ(Grille(LLabo, GS), (std::vector<TRect>{{GD_Voeu, 5, 5, S}}));
 }
 
 // Before a calendar goes: with one calendar, every record other than the
