@@ -114,7 +114,7 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
   // The same weekday a year on.
   P.DateDebut = LAvant.Premiere.Valeur + 364;
   P.ForcerDateFin = true;
-  // Recomputing the availabilities from the computed grids is not served.
+  // The courses reaching the old year's end are kept only with the periods.
   P.ConserverLesPeriodes = true;
   P.ConserverLesCours = true;
   P.ConserverLesEleves = true;
