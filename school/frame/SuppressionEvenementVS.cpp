@@ -17,10 +17,6 @@
 
 namespace tessaron {
 
-namespace {
-
-}  // namespace
-
 void SupprimerElementsDossierDeLEvenement(TBaseXiSco* B, TypeGenreElementDossier AGenre,
                                           uint32_t ANumero) {
   const std::vector<uint32_t> L = B->XiElementDossier()->ListerParElement(ANumero, AGenre);
