@@ -30,6 +30,7 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 
 namespace tessaron {
@@ -284,8 +285,17 @@ TEST_F(GrandeBase, ServitLEcoleRealisteEcriteParLeGenerateur) {
                    "TXiDepartement", "TXiMotifDeSortie", "TXiRegimeEleve", "TXiStatutEleve",
                    "TXiDossierMedical", "TXiRelationBourseEleve", "TXiRelationRessourceEleve"}),
       "");
-  // The logins kept, and those of the reserved teachers the first opening made.
+  // The logins kept, and those of the reserved teachers and of the
+  // predefined staff the first opening made.
   int32_t LLoginsReserves = 0;
+  for (uint32_t n : LServie->XiPersonnel()->GetNumerosArticles()) {
+    if (LEcrite->XiPersonnel()->GetNumeroParIdent(LServie->XiPersonnel()->GetIdent(n)) != 0)
+      continue;
+    const TypePersonnel& p = LServie->XiPersonnel()->Article(n);
+    for (uint32_t l : {p.NumeroAuthentifiant, p.NumeroAuthentifiantENT, p.NumeroAuthentifiantCAS,
+                       p.NumeroAuthentifiantImportENT})
+      LLoginsReserves += l != 0;
+  }
   for (const auto& [LVide, LServi] :
        {std::pair{LEcrite->XiProfesseur()->NumeroProfesseurVide(),
                   LServie->XiProfesseur()->NumeroProfesseurVide()},
