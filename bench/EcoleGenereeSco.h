@@ -1103,4 +1103,22 @@ class TEcoleGenereeSco {
   std::vector<std::pair<TypeGenreRessource, uint32_t>> FRessourcesAbsentes;
 };
 
+// The generator draws a son's place and weeks as if they were its own,
+// where the course table adds its place to its father's and a son lies
+// within its father's weeks (a deletion keeps the rest as history): the
+// sons set at their father's place, over his weeks, for the passes that
+// move or delete courses.
+inline void PlacerLesFilsSurLeurPere(TBaseXiSco* ABase) {
+  TXiCours* k = ABase->XiCours();
+  for (uint32_t n : k->GetNumerosArticles()) {
+    TypeCours c = k->Article(n);
+    if (c.Parente != TypeParenteCours::CoursFils) continue;
+    const TypeCours& LPere = k->Article(c.NumeroCoursPere);
+    c.Place = 0;
+    c.DomaineCours = LPere.DomaineCours;
+    c.DomainePotentiel = LPere.DomainePotentiel;
+    k->Modifier(n, c);
+  }
+}
+
 }  // namespace tessaron::banc

@@ -5,7 +5,6 @@
 // places moved into locals. Reported per pass: the time, the allocations
 // and the growth of the process's peak resident memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,9 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeSco.h"
-#include "bench/PassesAnnulees.h"
+#include "bench/PassesMesurees.h"
 #include "database/ServiceBaseXi.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/frame/ProxiesServicesLocauxSco.h"
@@ -73,21 +71,10 @@ TEcoleDeplacement& Ecole(uint32_t ACours) {
   return *e;
 }
 
-int64_t PicKo() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
 template <class Passe>
 void Mesurer(benchmark::State& AEtat, Passe&& APasse) {
   TEcoleDeplacement& e = Ecole(uint32_t(AEtat.range(0)));
-  const int64_t LPic = PicKo();
-  const uint64_t LAllocations = banc::AllocationsDuFil();
-  banc::PassesAnnulees(AEtat, e.B(), [&] { APasse(e.B()); });
-  const double n = AEtat.iterations() ? double(AEtat.iterations()) : 1.0;
-  AEtat.counters["allocations"] = double(banc::AllocationsDuFil() - LAllocations) / n;
-  AEtat.counters["ko_pic_en_plus"] = double(PicKo() - LPic);
+  banc::PassesAnnuleesMesurees(AEtat, e.B(), [&] { APasse(e.B()); });
   AEtat.counters["cours"] = double(e.B()->XiCours()->NbArticles());
 }
 

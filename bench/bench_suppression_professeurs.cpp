@@ -8,16 +8,14 @@
 // tables. Reported per pass: the time, the allocations and the growth of
 // the process's peak resident memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeSco.h"
-#include "bench/PassesAnnulees.h"
+#include "bench/PassesMesurees.h"
 #include "database/ServiceBaseXi.h"
 #include "database/XiCS.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
@@ -39,20 +37,7 @@ struct TEcoleSuppression {
     TSetupBaseXi::SetBaseTrans(B(), Transactions.get());
     Liste = std::make_unique<TProxiesServicesLocauxSco>(B(), nullptr);
     TSetupBaseXi::SetListeProxies(B(), Liste.get());
-    // The generator draws a son's place and weeks as if they were its own,
-    // where the course table adds its place to its father's and a son lies
-    // within its father's weeks: the sons sit at their father's place, over
-    // his weeks.
-    TXiCours* k = B()->XiCours();
-    for (uint32_t n : k->GetNumerosArticles()) {
-      TypeCours c = k->Article(n);
-      if (c.Parente != TypeParenteCours::CoursFils) continue;
-      const TypeCours& LPere = k->Article(c.NumeroCoursPere);
-      c.Place = 0;
-      c.DomaineCours = LPere.DomaineCours;
-      c.DomainePotentiel = LPere.DomainePotentiel;
-      k->Modifier(n, c);
-    }
+    banc::PlacerLesFilsSurLeurPere(B());
     TXiProfesseur* p = B()->XiProfesseur();
     Professeurs = p->GetNumerosArticles();
     TypeProfesseur r;
@@ -108,25 +93,14 @@ TEcoleSuppression& Ecole() {
   return *e;
 }
 
-int64_t PicKo() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
 template <class Passe>
 void Mesurer(benchmark::State& AEtat, Passe&& APasse) {
   TEcoleSuppression& e = Ecole();
-  const int64_t LPic = PicKo();
-  const uint64_t LAllocations = banc::AllocationsDuFil();
   int64_t LRestants = 0;
-  banc::PassesAnnulees(AEtat, e.B(), [&] {
+  banc::PassesAnnuleesMesurees(AEtat, e.B(), [&] {
     APasse(e);
     LRestants = e.B()->XiProfesseur()->NbArticles();
   });
-  const double n = AEtat.iterations() ? double(AEtat.iterations()) : 1.0;
-  AEtat.counters["allocations"] = double(banc::AllocationsDuFil() - LAllocations) / n;
-  AEtat.counters["ko_pic_en_plus"] = double(PicKo() - LPic);
   AEtat.counters["professeurs_restants"] = double(LRestants);
   AEtat.counters["cours"] = double(e.B()->XiCours()->NbArticles());
 }

@@ -74,18 +74,7 @@ struct TEcoleChangement {
     Ecole = std::make_unique<banc::TEcoleGenereeSco>(Taille(AFacteur),
                                                      [&](TBaseXiSco* b) { Ecriture.Lier(b); });
     B = &*Ecole->Base;
-    // The generator draws a son's place and weeks as its own; the course
-    // table adds the place to the father's and a son lies within his weeks.
-    TXiCours* k = B->XiCours();
-    for (uint32_t n : k->GetNumerosArticles()) {
-      TypeCours c = k->Article(n);
-      if (c.Parente != TypeParenteCours::CoursFils) continue;
-      const TypeCours& p = k->Article(c.NumeroCoursPere);
-      c.Place = 0;
-      c.DomaineCours = p.DomaineCours;
-      c.DomainePotentiel = p.DomainePotentiel;
-      k->Modifier(n, c);
-    }
+    banc::PlacerLesFilsSurLeurPere(B);
     const std::string f = Dossier() + "/ecole" + std::to_string(AFacteur) + ".kiv";
     std::filesystem::remove(f);
     if (const IPtr<IErreur> e = Ecriture.Creer(f); e && e->EstErreur())

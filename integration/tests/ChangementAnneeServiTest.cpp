@@ -59,20 +59,7 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
     LEcole = std::make_unique<banc::TEcoleGenereeSco>(LPetite,
                                                       [&](TBaseXiSco* b) { LEcriture->Lier(b); });
     TBaseXiSco* b = &*LEcole->Base;
-    // The generator draws a son's place and weeks as if they were its own,
-    // where the course table adds its place to its father's and a son lies
-    // within its father's weeks (a deletion keeps the rest as history): the
-    // sons sit at their father's place, over his weeks.
-    TXiCours* k = b->XiCours();
-    for (uint32_t n : k->GetNumerosArticles()) {
-      TypeCours c = k->Article(n);
-      if (c.Parente != TypeParenteCours::CoursFils) continue;
-      const TypeCours& LPere = k->Article(c.NumeroCoursPere);
-      c.Place = 0;
-      c.DomaineCours = LPere.DomaineCours;
-      c.DomainePotentiel = LPere.DomainePotentiel;
-      k->Modifier(n, c);
-    }
+    banc::PlacerLesFilsSurLeurPere(b);
     // What the change is to take: the year's school life and grading.
     ASSERT_GT(b->XiAbsenceRessource()->NbArticles(), 0);
     ASSERT_GT(b->XiAnnulationCours()->NbArticles(), 0);

@@ -86,18 +86,7 @@ TEST(DisponibilitesChangementAnneeServi, LesGrillesRecalculeesApresLeRedemarrage
     LEcole = std::make_unique<banc::TEcoleGenereeSco>(LPetite,
                                                       [&](TBaseXiSco* b) { LEcriture->Lier(b); });
     TBaseXiSco* b = &*LEcole->Base;
-    // The sons sit at their father's place, over his weeks, as the course
-    // table has them.
-    TXiCours* k = b->XiCours();
-    for (uint32_t n : k->GetNumerosArticles()) {
-      TypeCours c = k->Article(n);
-      if (c.Parente != TypeParenteCours::CoursFils) continue;
-      const TypeCours& LPere = k->Article(c.NumeroCoursPere);
-      c.Place = 0;
-      c.DomaineCours = LPere.DomaineCours;
-      c.DomainePotentiel = LPere.DomainePotentiel;
-      k->Modifier(n, c);
-    }
+    banc::PlacerLesFilsSurLeurPere(b);
     const uint32_t p = b->XiProfesseur()->GetNumerosArticles().back();
     const uint32_t c = b->XiClasse()->GetNumerosArticles().back();
     // Whole fortnights, as the change of the fortnights before keeps them.
