@@ -60,6 +60,7 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
                                                       [&](TBaseXiSco* b) { LEcriture->Lier(b); });
     TBaseXiSco* b = &*LEcole->Base;
     banc::PlacerLesFilsSurLeurPere(b);
+    TXiCours* k = b->XiCours();
     // What the change is to take: the year's school life and grading.
     ASSERT_GT(b->XiAbsenceRessource()->NbArticles(), 0);
     ASSERT_GT(b->XiAnnulationCours()->NbArticles(), 0);

@@ -129,8 +129,9 @@ TEST(ConversionGrilleServie, UnAdministrateurDedoubleLesPlaces) {
   for (uint32_t k : b->XiCours()->GetNumerosArticles()) {
     const TypeCours& y = b->XiCours()->Article(k);
     if (y.Etat == TypeEtatCours::Pose && y.Parente != TypeParenteCours::CoursFils &&
-        y.StatutCours != TypeStatutCours::ConseilDeClasse)
+        y.StatutCours != TypeStatutCours::ConseilDeClasse) {
       EXPECT_TRUE(y.Place < W && y.Place % J + y.Duree <= J) << y.Ident;
+    }
   }
   for (uint32_t k : b->XiRecreation()->GetNumerosArticles())
     EXPECT_LE(b->XiRecreation()->Article(k).Place, J);
