@@ -273,6 +273,20 @@ class GestionConversionBase : public ::testing::Test {
   }
 
   TParametresGrille* G() { return E.Base->ParametresGrille(); }
+  // Monday first, Monday to Friday worked, ASequences one-hour sequences of
+  // APlaces places a day.
+  void SemaineDuLundiAuVendredi(uint32_t APlaces, uint32_t ASequences) {
+    G()->SetPremierJourSemaine(2);
+    for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
+    G()->SetPlacesParSequence(APlaces);
+    G()->SetSequencesParJour(ASequences);
+    G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  }
+  // The year from Monday 1 September 2025 to Friday 3 July 2026.
+  void AnneeScolaire2025() {
+    E.Base->ParametresAnnee()->SetPremiereDate(EncoderDate(2025, 9, 1));
+    E.Base->ParametresAnnee()->SetDerniereDate(EncoderDate(2026, 7, 3));
+  }
   // The base's grid with its places split in two.
   TypeParametresGrilleConversion PlacesDeDemiSequence() {
     TypeParametresGrilleConversion d;
@@ -446,11 +460,7 @@ TEST_F(GestionConversionBase, CoursNonConformeAuChangementDePremierJour) {
 // Monday first, Monday to Friday, eight sequences of two 30-minute places,
 // to a week starting on Wednesday with one 60-minute place a sequence.
 TEST_F(GestionConversionBase, UneDisponibiliteQuiPasseLaFinDeLaNouvelleSemaine) {
-  G()->SetPremierJourSemaine(2);
-  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
-  G()->SetPlacesParSequence(2);
-  G()->SetSequencesParJour(8);
-  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  SemaineDuLundiAuVendredi(2, 8);
   TypeProfesseur p;
   E.Base->XiProfesseur()->ValeursParDefaut(p);
   p.Nom = u"PINSON";
@@ -643,14 +653,8 @@ TEST_F(GestionConversionBase, LaVieScolaire) {
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
              E.Base->XiAbsenceEleve(), E.Base->XiRetard(), E.Base->XiPunition()})
       for (uint32_t n : t->GetNumerosArticles()) t->Supprimer(n);
-    TParametresAnnee* a = E.Base->ParametresAnnee();
-    a->SetPremiereDate(EncoderDate(2025, 9, 1));
-    a->SetDerniereDate(EncoderDate(2026, 7, 3));
-    G()->SetPremierJourSemaine(2);
-    for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
-    G()->SetPlacesParSequence(1);
-    G()->SetSequencesParJour(9);
-    G()->SetDureeSequence(TypeDuree(1.0 / 24));
+    AnneeScolaire2025();
+    SemaineDuLundiAuVendredi(1, 9);
     if (!Eleve) {
       TypeEleve e;
       E.Base->XiEleve()->InitialiserArticle(&e);
@@ -733,14 +737,8 @@ TEST_F(GestionConversionBase, LaVieScolaire) {
 TEST_F(GestionConversionBase, LesSessionsDeConseils) {
   essai_structure::SubstituerDouble<IServiceHoraireSession, THorairesSessionEssai>(
       &E.Proxies, &*E.Base, &E.Journal);
-  TParametresAnnee* a = E.Base->ParametresAnnee();
-  a->SetPremiereDate(EncoderDate(2025, 9, 1));
-  a->SetDerniereDate(EncoderDate(2026, 7, 3));
-  G()->SetPremierJourSemaine(2);
-  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
-  G()->SetPlacesParSequence(1);
-  G()->SetSequencesParJour(8);
-  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  AnneeScolaire2025();
+  SemaineDuLundiAuVendredi(1, 8);
   const auto Session = [&](uint32_t APlacesParSequence) {
     TypeSessionConseil r;
     E.Base->XiSessionConseil()->ValeursParDefaut(r);
@@ -788,14 +786,8 @@ TEST_F(GestionConversionBase, LesSessionsDeConseils) {
 TEST_F(GestionConversionBase, LesAbsencesDesRessources) {
   essai_structure::InscrireDouble<IServiceAbsenceRessource, TAbsencesRessourcesEssai>(
       &E.Proxies, &*E.Base, &E.Journal);
-  TParametresAnnee* a = E.Base->ParametresAnnee();
-  a->SetPremiereDate(EncoderDate(2025, 9, 1));
-  a->SetDerniereDate(EncoderDate(2026, 7, 3));
-  G()->SetPremierJourSemaine(2);
-  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
-  G()->SetPlacesParSequence(1);
-  G()->SetSequencesParJour(8);
-  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  AnneeScolaire2025();
+  SemaineDuLundiAuVendredi(1, 8);
   TypeProfesseur p;
   E.Base->XiProfesseur()->ValeursParDefaut(p);
   p.Nom = u"PINSON";
@@ -838,14 +830,8 @@ TEST_F(GestionConversionBase, LesAbsencesDesRessources) {
 // new first place.
 TEST_F(GestionConversionBase, UnJourQuiCommenceUneHeurePlusTard) {
   essai_structure::InscrireDouble<IServiceRetard, TRetardsEssai>(&E.Proxies, &*E.Base, &E.Journal);
-  TParametresAnnee* a = E.Base->ParametresAnnee();
-  a->SetPremiereDate(EncoderDate(2025, 9, 1));
-  a->SetDerniereDate(EncoderDate(2026, 7, 3));
-  G()->SetPremierJourSemaine(2);
-  for (int32_t i = 0; i < 7; ++i) G()->SetJoursOuvres(i, i < 5);
-  G()->SetPlacesParSequence(1);
-  G()->SetSequencesParJour(9);
-  G()->SetDureeSequence(TypeDuree(1.0 / 24));
+  AnneeScolaire2025();
+  SemaineDuLundiAuVendredi(1, 9);
   TXiLibelleHoraire* l = E.Base->XiLibelleHoraire();
   for (uint32_t n : l->GetNumerosArticles()) l->Supprimer(n);
   for (uint32_t p = 0; p < 9; ++p) {
