@@ -76,6 +76,14 @@ void EcrireEcole(S& AServeur, uint32_t& ASession) {
   ASSERT_FALSE(LLecture.Lire(LBase.string()));
   ASSERT_NE(b->XiPeriodeNotation()->GetNumeroStd(5), 0u);
   TReferencesRequisesEssai R;
+  // The empty class a base made by the server holds: without it the server
+  // makes one while reading the classes, whose period rows then lose their
+  // Idents to the unread relations table's header.
+  TypeClasse LVide;
+  b->XiClasse()->ValeursParDefaut(LVide);
+  LVide.Nom = u"";
+  LVide.OrigineCreation = OCCL_Vide;
+  ASSERT_NE(R.Creer(b->XiClasse(), LVide), 0u);
   TypeSessionConseil x;
   b->XiSessionConseil()->ValeursParDefaut(x);
   x.Libelle = u"Conseils du bilan";
@@ -91,11 +99,7 @@ void EcrireEcole(S& AServeur, uint32_t& ASession) {
   ASSERT_FALSE(e && e->EstErreur()) << banc::TexteErreur(e);
 }
 
-// Disabled: on this school the server refuses the creation with "Cet article
-// existe déjà", raised while the new period's class relations are created
-// (IServiceRelationPeriodeNotationClasse.Creer); the same calls succeed in
-// process on the generated school.
-TEST(PeriodesNotationServies, DISABLED_UnePeriodeCreeeLieePuisSupprimeeAvecSaSession) {
+TEST(PeriodesNotationServies, UnePeriodeCreeeLieePuisSupprimeeAvecSaSession) {
   S LServeur{essai::ProgrammeServeur()};
   uint32_t LSession = 0;
   ASSERT_NO_FATAL_FAILURE(EcrireEcole(LServeur, LSession));
