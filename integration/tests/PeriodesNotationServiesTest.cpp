@@ -45,7 +45,9 @@ TEST(PeriodesNotationServies, UneBaseNeuveTientSesNeufPeriodes) {
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 
   const std::string LJournal = S::JournalAdmin(LServeur.Instance);
-  EXPECT_EQ(LJournal.find("PeriodeNotation"), std::string::npos) << LJournal;
+  // A waiting article names its service by its interface's GUID.
+  EXPECT_EQ(LJournal.find(VersUtf8(IServicePeriodeNotation::IID.VersTexte())), std::string::npos)
+      << LJournal;
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");
   TXiPeriodeNotation* t = b->XiPeriodeNotation();
