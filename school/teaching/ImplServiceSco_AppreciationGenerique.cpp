@@ -1,7 +1,10 @@
 // The bank of ready-made appraisal texts (IServiceAppreciationGenerique):
 // unique per family, teacher and text; the family required, the teacher 0
-// for a shared text. The deletion's forcing flag changes nothing.
+// for a shared text. A teacher's connection writes its own texts whatever
+// teacher it names; an administrator names any. The deletion's forcing flag
+// changes nothing.
 #include "school/base/BaseXiSco.h"
+#include "school/frame/AuteurRequete.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_AppreciationGenerique.h"
 #include "school/model/grading/TablesScoBulletins.h"
@@ -21,6 +24,11 @@ TXiClientServeur_* Professeurs(TBaseXiSco* b) {
   return b->XiProfesseur();
 }
 
+void ImposerProfesseur(TAppelDeclare& AAppel) {
+  auto& r = *static_cast<TypeAppreciationGenerique*>(AAppel.Enregistrement);
+  r.NumeroProfesseur = ProfesseurDeLAppel(AAppel.Base, r.NumeroProfesseur);
+}
+
 }  // namespace service_appreciation_generique
 
 const TDeclarationService& DeclarationServiceAppreciationGenerique() {
@@ -31,8 +39,10 @@ const TDeclarationService& DeclarationServiceAppreciationGenerique() {
       .Nom = u"TServiceAppreciationGenerique",
       .Interface = IServiceAppreciationGenerique::IID,
       .Table = &AppreciationsGeneriques,
-      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
-                     {.Methode = u"Creer", .Genre = Creation},
+      .Operations = {{.Methode = u"CreerSurModele",
+                      .Genre = CreationSurModele,
+                      .Avant = &ImposerProfesseur},
+                     {.Methode = u"Creer", .Genre = Creation, .Avant = &ImposerProfesseur},
                      {.Methode = u"ModifierLibelle", .Genre = Modification},
                      {.Methode = u"Supprimer", .Genre = Suppression},
                      {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},

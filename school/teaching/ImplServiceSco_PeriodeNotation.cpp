@@ -27,6 +27,7 @@
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationService.h"
+#include "school/interfaces/grading/ServiceSco_SessionConseil.h"
 #include "school/interfaces/life/ServiceSco_RelationStagePeriodeNotation.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
@@ -130,6 +131,15 @@ void SansPeriodeSecondaire(TBaseXiSco* B, const TArticles& v) {
   for (uint32_t n : v) s->ModifierPeriodeSecondaire(n, 0);
 }
 
+// The predefined periods' slot of the continuous year.
+constexpr int32_t KSlotAnneeContinue = 5;
+
+// The council sessions go to the continuous year.
+void VersLAnneeContinue(TBaseXiSco* B, const TArticles& v) {
+  ServiceRequis<IServiceSessionConseil>(B)->ModifierPeriodeNotationTableau(
+      v, B->XiPeriodeNotation()->GetNumeroStd(KSlotAnneeContinue), OOT_AnnulerSiErreur);
+}
+
 const std::vector<TEtapeSuppression>& EtapesSuppression() {
   using B_ = TBaseXiSco;
   static const std::vector<TEtapeSuppression> r = {
@@ -160,8 +170,8 @@ const std::vector<TEtapeSuppression>& EtapesSuppression() {
       {u"IServiceRelationPeriodeNotationEleve",
        Dont(&B_::XiRelationPeriodeNotationEleve, u"NumeroPeriodeNotation"),
        ParTableau<IServiceRelationPeriodeNotationEleve>()},
-      // Moved to the continuous year.
-      {u"IServiceSessionConseil", Dont(&B_::XiSessionConseil, u"NumeroPeriodeNotation"), nullptr},
+      {u"IServiceSessionConseil", Dont(&B_::XiSessionConseil, u"NumeroPeriodeNotation"),
+       &VersLAnneeContinue},
       {u"IServiceRelationStagePeriodeNotation",
        Dont(&B_::XiRelationStagePeriodeNotation, u"NumeroPeriodeNotation"),
        ParTableau<IServiceRelationStagePeriodeNotation>()},

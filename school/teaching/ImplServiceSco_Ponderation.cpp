@@ -3,7 +3,7 @@
 // divide by it. The default weighting refuses the changes of its terms,
 // not its STSWEB mark. A deletion gives the weighting's users the default
 // one through their services in the deletion's level; users whose service
-// is not served yet stop it. Main thread only.
+// is not served stop it. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -14,7 +14,10 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/forecast/ServiceSco_ServicePrevisionnel.h"
+#include "school/interfaces/forecast/ServiceSco_StructurePRV.h"
 #include "school/interfaces/structure/ServiceSco_Ponderation.h"
+#include "school/interfaces/structure/ServiceSco_RelationMatiereMEF.h"
 #include "school/interfaces/timetable/ServiceSco_CoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_SaisiePrecision.h"
@@ -48,10 +51,6 @@ void RefuserDenominateurNul(TAppelDeclare& AAppel) {
     LeverModificationImpossible();
 }
 
-[[noreturn]] void LeverNonRecense(const char16_t* AProprietaire) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AProprietaire)}));
-}
-
 // The courses take the default weighting over every week; one refused
 // course refuses the deletion.
 void DonnerAuxCours(TBaseXiSco* B, const TArticles& ACours, uint32_t ADefaut) {
@@ -69,8 +68,15 @@ void DonnerAuxRelationsDeCours(TBaseXiSco* B, const TArticles& ARelations, uint3
   for (uint32_t r : ARelations) s->ModifierPrecisionDeRelation(r, LPonderation, 0, 0, ADefaut, u"");
 }
 
-// One kind of user: its list, and what its service does (nil: not served
-// yet).
+// The users an owner's array setter moves to the default, all or none.
+template <class I>
+std::function<void(TBaseXiSco*, const TArticles&, uint32_t)> ParTableau() {
+  return [](TBaseXiSco* B, const TArticles& v, uint32_t ADefaut) {
+    ServiceRequis<I>(B)->ModifierPonderationTableau(v, ADefaut, OOT_AnnulerSiErreur);
+  };
+}
+
+// One kind of user: its list, and what its service does.
 struct TUtilisateurs {
   const char16_t* Proprietaire;
   std::function<TArticles(TBaseXiSco*, uint32_t)> Articles;
@@ -91,23 +97,20 @@ const std::vector<TUtilisateurs>& Utilisateurs() {
        [](TBaseXiSco* B, uint32_t P) {
          return ArticlesDontChampVaut(B->XiRelationMatiereMEF(), u"NumeroPonderation", P);
        },
-       nullptr},
+       ParTableau<IServiceRelationMatiereMEF>()},
       {u"IServiceServicePrevisionnel",
        [](TBaseXiSco* B, uint32_t P) {
          return ArticlesDontChampVaut(B->XiServicePrevisionnel(), u"NumeroPonderation", P);
        },
-       nullptr},
+       ParTableau<IServiceServicePrevisionnel>()},
       {u"IServiceStructurePRV",
        [](TBaseXiSco* B, uint32_t P) {
          return ArticlesDontChampVaut(B->XiStructurePRV(), u"NumeroPonderation", P);
        },
-       nullptr},
+       ParTableau<IServiceStructurePRV>()},
       {u"IServiceSaisiePrecision",
        [](TBaseXiSco* B, uint32_t P) { return B->XiSaisiePrecision()->ListerParPonderation(P); },
-       [](TBaseXiSco* B, const TArticles& v, uint32_t ADefaut) {
-         ServiceRequis<IServiceSaisiePrecision>(B)->ModifierPonderationTableau(v, ADefaut,
-                                                                               OOT_AnnulerSiErreur);
-       }},
+       ParTableau<IServiceSaisiePrecision>()},
   };
   return r;
 }
@@ -118,7 +121,6 @@ void DonnerLeDefautAuxUtilisateurs(TAppelDeclare& AAppel) {
   for (const TUtilisateurs& u : Utilisateurs()) {
     const TArticles v = u.Articles(B, AAppel.Numero);
     if (v.empty()) continue;
-    if (!u.DonnerLeDefaut) LeverNonRecense(u.Proprietaire);
     u.DonnerLeDefaut(B, v, LDefaut);
   }
 }

@@ -2,6 +2,9 @@
 // services and periods, the copy, the bank of ready-made texts.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_AppreciationGenerique.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
@@ -10,6 +13,7 @@
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -249,6 +253,49 @@ TEST_F(Appreciations, LesTextesGeneriquesPartentAvecOuSansForcage) {
   g->Supprimer(b, true);
   EXPECT_FALSE(E.Base->XiAppreciationGenerique()->ArticleExiste(a));
   EXPECT_FALSE(E.Base->XiAppreciationGenerique()->ArticleExiste(b));
+}
+
+// The teacher of a ready-made text: a teacher's connection writes its own,
+// whatever teacher the client names (none included); an administrator's,
+// or the server's own work, writes the one named.
+TEST_F(Appreciations, LeProfesseurDUnTexteGeneriqueEstCeluiDeLaConnexion) {
+  using essai_connexion::TGenreConnexion;
+  auto Prof = [&](const UString& ANom) {
+    TypeProfesseur p;
+    E.Base->XiProfesseur()->ValeursParDefaut(p);
+    p.Nom = ANom;
+    return E.Refs.Creer(E.Base->XiProfesseur(), p);
+  };
+  const uint32_t LMoi = Prof(u"MOI"), LAutre = Prof(u"AUTRE");
+  TypeFamilleGenerique f;
+  f.Libelle = u"Travail";
+  const uint32_t LFamille = E.Refs.Creer(E.Base->XiFamilleGenerique(), f);
+  IPtr<IServiceAppreciationGenerique> g = E.Service<IServiceAppreciationGenerique>();
+  enum class TQui { Professeur, Administrateur, Serveur };
+  const struct {
+    TQui Qui;
+    uint32_t Nomme, Attendu;
+  } LCas[] = {{TQui::Professeur, LAutre, LMoi}, {TQui::Professeur, 0, LMoi},
+              {TQui::Professeur, LMoi, LMoi},   {TQui::Administrateur, LAutre, LAutre},
+              {TQui::Administrateur, 0, 0},     {TQui::Serveur, LAutre, LAutre}};
+  int i = 0;
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(i);
+    std::optional<essai_connexion::TSousConnexion> LConnexion;
+    if (c.Qui == TQui::Professeur)
+      LConnexion.emplace(TGenreConnexion::Professeur, E.Base->XiProfesseur()->GetIdent(LMoi));
+    else if (c.Qui == TQui::Administrateur)
+      LConnexion.emplace(TGenreConnexion::Utilisateur, 0, true);
+    uint32_t a = 0, b = 0;
+    g->Creer(LFamille, u"Texte " + U(std::to_string(i)), c.Nomme, a);
+    TypeAppreciationGenerique m;
+    m.NumeroFamilleGenerique = LFamille;
+    m.Libelle = u"Modèle " + U(std::to_string(i++));
+    m.NumeroProfesseur = c.Nomme;
+    g->CreerSurModele(m, b);
+    EXPECT_EQ(E.Base->XiAppreciationGenerique()->Article(a).NumeroProfesseur, c.Attendu);
+    EXPECT_EQ(E.Base->XiAppreciationGenerique()->Article(b).NumeroProfesseur, c.Attendu);
+  }
 }
 
 }  // namespace essai_appreciations

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "database/InfosChamps.h"
+#include "essais/JournalEssai.h"
+#include "essais/RefusEssai.h"
 #include "foundation/systeme/TraceSimple.h"
+#include "school/frame/tests/ConnexionEssai.h"
 #include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/grading/ServiceSco_IManuel.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
@@ -27,6 +30,8 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceIManuel();
 
 namespace essai_imanuel {
+
+using essai::Refus;
 
 constexpr char16_t KCanari[] = u"CANARI-8842-CLE";
 
@@ -112,6 +117,35 @@ TEST_F(IManuelTest, CreationWithAndWithoutCode) {
   EXPECT_THROW(S->Creer(Prof2, KCanari, n), ExceptionNathanSuppressionCleProfesseur);
   EXPECT_EQ(E.Base->XiIManuel()->NbArticles(), LAvant);
   EXPECT_THROW(S->Creer(999, u"", n), EExceptionArticleInexistant);
+}
+
+// A teacher's connection names no other teacher as owner, at a creation as
+// in GererCleActivation, and nothing is written; it may name itself, and an
+// administrator's connection may name anyone.
+TEST_F(IManuelTest, ATeachersConnectionOwnsOnlyItsOwnCodes) {
+  using essai_connexion::TGenreConnexion;
+  const uint32_t M = Creer(u"");
+  {
+    essai_connexion::TSousConnexion c(TGenreConnexion::Professeur,
+                                      E.Base->XiProfesseur()->GetIdent(Prof));
+    const std::string LAvant = Etat();
+    uint32_t n = 0;
+    EXPECT_EQ(Refus([&] { S->Creer(Prof2, KCanari, n); }), "Droits insuffisants");
+    EXPECT_EQ(Refus([&] { S->GererCleActivation(M, PIM_Professeur, Prof2, KCanari); }),
+              "Droits insuffisants");
+    EXPECT_EQ(Etat(), LAvant);
+    EXPECT_EQ(Refus([&] { S->GererCleActivation(M, PIM_Professeur, Prof, KCanari); }), "(rien)");
+    EXPECT_EQ(Licences()
+                  ->Article(Licences()->ChercherProprietaire(M, PIM_Professeur, Prof))
+                  .CleActivation,
+              UString(KCanari));
+    // A pupil is no teacher: the check does not apply.
+    EXPECT_EQ(Refus([&] { S->GererCleActivation(M, PIM_Eleve, E1, u"CLE-ELEVE"); }), "(rien)");
+  }
+  essai_connexion::TSousConnexion LAdministrateur(TGenreConnexion::Utilisateur, 0, true);
+  uint32_t n = 0;
+  EXPECT_EQ(Refus([&] { S->Creer(Prof2, u"CLE-B", n); }), "(rien)");
+  EXPECT_EQ(Manuel(n).NumeroProfesseur, Prof2);
 }
 
 TEST_F(IManuelTest, MovesOfACodeBetweenOwners) {
@@ -291,12 +325,20 @@ TEST_F(IManuelTest, StructuresFromARemoteCaller) {
 
 // The network trace at its highest level, over a remote client's calls and
 // their refusal, never holds a code; the refusal travels back empty.
+// Neither the network trace at its highest level, nor the administration
+// journal, nor the exception journal (none written on these paths today)
+// receives a code, refused or not.
 TEST_F(IManuelTest, ACodeNeverReachesTheTrace) {
   const std::filesystem::path LDossier =
       std::filesystem::temp_directory_path() / ("imanuel-" + std::to_string(::getpid()));
   std::filesystem::create_directories(LDossier);
   const std::filesystem::path f = LDossier / "trace.txt";
+  auto LAdmin = Nouveau<essai::TJournalEssai>();
+  TJournalExceptionsInscrit LExceptions;
   {
+    TInscriptionExtensions LInscription(
+        IAdminJournalEvenement::IID,
+        IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(LAdmin.get())));
     TTraceSimple t(KTraceReseau, U(f.string()), false, 10, false);
     t.Activer(10);
     essai_structure::TAppelantDistant<IServiceIManuel> c(
@@ -317,6 +359,10 @@ TEST_F(IManuelTest, ACodeNeverReachesTheTrace) {
   std::stringstream LTexte;
   LTexte << LFichier.rdbuf();
   EXPECT_EQ(LTexte.str().find("CANARI"), std::string::npos);
+  for (const UString& e : LAdmin->Evenements)
+    EXPECT_EQ(VersUtf8(e).find("CANARI"), std::string::npos) << VersUtf8(e);
+  for (const TJournalExceptionsEssai::TEntree& e : LExceptions.Entrees())
+    EXPECT_EQ((e.Contexte + e.Classe + e.Message).find("CANARI"), std::string::npos) << e.Message;
   std::filesystem::remove_all(LDossier);
 }
 

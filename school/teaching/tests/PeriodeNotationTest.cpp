@@ -20,6 +20,7 @@
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationService.h"
+#include "school/interfaces/grading/ServiceSco_SessionConseil.h"
 #include "school/interfaces/life/ServiceSco_RelationStagePeriodeNotation.h"
 #include "school/model/grading/ArithmetiqueNotes.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
@@ -294,9 +295,22 @@ TEST_F(SuppressionPeriode, LesDevoirsEtLesCoefficientsDeLaPeriode) {
   EXPECT_FALSE(E.Base->XiCoefficientGeneral()->ArticleExiste(LCoefficient));
 }
 
-// A council session of the period has no service to move it yet: the
-// deletion stops and leaves everything; a predefined period is refused.
+// Sessions whose move to the continuous year fails.
+class TSessionsRefusees : public TDouble, public TNonApplicable_IServiceSessionConseil {
+ public:
+  TS_CLASSE(TSessionsRefusees, TDouble)
+  TS_INTERFACES(IServiceSessionConseil)
+  using TDouble::TDouble;
+  IPtr<IResultat> ModifierPeriodeNotationTableau(std::span<const uint32_t>, uint32_t,
+                                                 const TypeOptionOperationTableau&) override {
+    throw Exception(u"session verrouillée");
+  }
+};
+
+// A council session that cannot be moved stops the deletion, which leaves
+// everything; a predefined period is refused.
 TEST_F(SuppressionPeriode, UnRefusNeLaisseRien) {
+  SubstituerDouble<IServiceSessionConseil, TSessionsRefusees>(&E.Proxies, &*E.Base, nullptr);
   TypeSessionConseil s;
   s.NumeroPeriodeNotation = P;
   E.Refs.Creer(E.Base->XiSessionConseil(), s);
@@ -384,6 +398,24 @@ class TCoefficientsGenerauxEssai : public TDouble, public virtual IServiceCoeffi
   }
 };
 
+// The council sessions: each move noted with its period, the rows moved.
+class TSessionsEssai : public TDouble, public TNonApplicable_IServiceSessionConseil {
+ public:
+  TS_CLASSE(TSessionsEssai, TDouble)
+  TS_INTERFACES(IServiceSessionConseil)
+  using TDouble::TDouble;
+  IPtr<IResultat> ModifierPeriodeNotationTableau(std::span<const uint32_t> v, uint32_t APeriode,
+                                                 const TypeOptionOperationTableau&) override {
+    J->Noter("SessionConseil.ModifierPeriodeNotationTableau " + N(APeriode));
+    for (uint32_t n : v) {
+      TypeSessionConseil s = B->XiSessionConseil()->Article(n);
+      s.NumeroPeriodeNotation = APeriode;
+      B->XiSessionConseil()->Modifier(n, s);
+    }
+    return nullptr;
+  }
+};
+
 // The deletion's steps in their order, each list handed whole to its owner.
 TEST(SuppressionPeriodeOrdre, LesEtapesDansLOrdre) {
   TBaseScoEssai LBase;
@@ -416,6 +448,11 @@ TEST(SuppressionPeriodeOrdre, LesEtapesDansLOrdre) {
     p->SetService(IPtr<IInterface>(Nouveau<TCoefficientsGenerauxEssai>(&*LBase, &LJournal)));
     LProxies.AjouterProxy(p);
   }
+  {
+    IPtr<IProxyServiceInvocable> p = Nouveau<TProxyDouble>(IServiceSessionConseil::IID);
+    p->SetService(IPtr<IInterface>(Nouveau<TSessionsEssai>(&*LBase, &LJournal)));
+    LProxies.AjouterProxy(p);
+  }
   const TDeclarationService* LDeclaration = nullptr;
   for (const TDeclarationService* x : ServicesDeclares())
     if (x->Nom == u"TServicePeriodeNotation") LDeclaration = x;
@@ -428,10 +465,19 @@ TEST(SuppressionPeriodeOrdre, LesEtapesDansLOrdre) {
   B->XiPeriodeNotation()->ValeursParDefaut(p);
   p.Libelle = u"P";
   const uint32_t P = LRefs.Creer(B->XiPeriodeNotation(), p);
+  p.Libelle = u"Année continue";
+  p.OrigineCreation = OCPN_Pre_Annuelle;
+  const uint32_t LAnnee = LRefs.Creer(B->XiPeriodeNotation(), p);
+  B->XiPeriodeNotation()->SetNumeroStd(5, LAnnee);
+  p.OrigineCreation = OCPN_Utilisateur;
   // One row of each kind, made in the reverse of the deletion's order.
   TypeRelationStagePeriodeNotation st;
   st.NumeroPeriodeNotation = P;
   LRefs.Creer(B->XiRelationStagePeriodeNotation(), st);
+  TypeSessionConseil sc;
+  sc.Libelle = u"Conseils de P";
+  sc.NumeroPeriodeNotation = P;
+  const uint32_t LSession = LRefs.Creer(B->XiSessionConseil(), sc);
   TypeRelationPeriodeNotationEleve el;
   el.NumeroPeriodeNotation = P;
   LRefs.Creer(B->XiRelationPeriodeNotationEleve(), el);
@@ -484,7 +530,9 @@ TEST(SuppressionPeriodeOrdre, LesEtapesDansLOrdre) {
                 "RelationNiveauPeriodeNotation.Supprimer", "CoefficientGeneral.Supprimer",
                 "RelationEleveJeuCoefficient.SupprimerTableau",
                 "RelationPeriodeNotationEleve.SupprimerTableau",
+                "SessionConseil.ModifierPeriodeNotationTableau " + std::to_string(LAnnee),
                 "RelationStagePeriodeNotation.SupprimerTableau"}));
+  EXPECT_EQ(B->XiSessionConseil()->Article(LSession).NumeroPeriodeNotation, LAnnee);
   EXPECT_TRUE(B->XiRelationDevoirService()->ArticleExiste(LSecondaire));
   S = nullptr;
   TSetupBaseXi::SetListeProxies(&*LBase, nullptr);
