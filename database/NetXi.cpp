@@ -176,7 +176,10 @@ void TNetXi::LireEntete(IFormatter* AFormatter, IPtr<IErreur>&) {
     throw EExceptionLectureStream(ResultatErreur(Format(RS_ErreurLectureEntete, {GetNom()})));
   const uint32_t LDernier = o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24;
   FNombreArticles = o[4] | o[5] << 8 | o[6] << 16 | uint32_t(o[7]) << 24;
-  if (FTable) FTable->SetDernierIdent(LDernier);
+  // Articles already in the table were made during this read by another
+  // table's initial articles (a class makes its period rows): their Idents
+  // stay taken whatever the section's header says.
+  if (FTable) FTable->SetDernierIdent(std::max(LDernier, FTable->DernierIdent()));
 }
 
 void TNetXi::EcrireEntete(IFormatter* AFormatter, IPtr<IErreur>&) {

@@ -493,6 +493,24 @@ TEST_F(NetXiTest, IdentZeroSignaleEtDernierIdentJamaisAbaisse) {
   EXPECT_EQ(50u, t->DernierIdent());
 }
 
+// Rows made in a table before its section is read (another table's initial
+// articles write them) keep their Idents: an empty section, whose header
+// says none was ever given, does not hand them out again.
+TEST_F(NetXiTest, UneSectionLueGardeLesIdentsDejaDonnes) {
+  TNetXi* n = NouveauNetXi(FTable);
+  for (const char16_t* LNom : {u"A", u"B", u"C"}) Ajouter(LNom, 1);
+  ASSERT_EQ(3u, FTable->DernierIdent());
+  std::vector<uint8_t> o;
+  Ajouter32(o, 0);
+  Ajouter32(o, 0);
+  TMemoryStream f(o);
+  auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
+  n->Deserialiser(b.get(), nullptr);
+  EXPECT_EQ(3u, FTable->DernierIdent());
+  EXPECT_EQ(4u, FTable->Article(Ajouter(u"D", 1)).Ident);
+  EXPECT_EQ(4, FTable->NbArticles());
+}
+
 TEST_F(NetXiTest, MarqueurInvalideArreteLaLecture) {
   NouveauNetXi(FTable);
   Ajouter(u"A", 1);
