@@ -22,6 +22,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/InfoType.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 
 namespace tessaron {
@@ -57,23 +58,26 @@ void LibererReferencesDe(TBaseXiSco* ABase, const std::vector<TReferenceLiberee>
 uint32_t& ChampNumeroDe(TXiClientServeur_* ATable, void* ARecord, UStringView AChamp);
 
 // Through the array setter AMethode of the service I: (articles, value,
-// AAvantOption..., OOT_AnnulerSiErreur); a failure raises.
+// AAvantOption..., OOT_AnnulerSiErreur); a failure raises, and so does a
+// failing result.
 template <class I, auto AMethode, auto... AAvantOption>
 TLiberateurReferences ParTableau() {
   return [](TBaseXiSco* B, TXiClientServeur_*, UStringView, const std::vector<uint32_t>& l,
             uint32_t v) {
-    (ServiceRequis<I>(B).get()->*AMethode)(l, v, AAvantOption..., OOT_AnnulerSiErreur);
+    LeverSiErreur(
+        (ServiceRequis<I>(B).get()->*AMethode)(l, v, AAvantOption..., OOT_AnnulerSiErreur));
   };
 }
 
 // Through the array deletion AMethode of the service I: (articles,
-// AAvantOption..., OOT_AnnulerSiErreur); the value is not read.
+// AAvantOption..., OOT_AnnulerSiErreur); the value is not read; a failing
+// result raises.
 template <class I, auto AMethode, auto... AAvantOption>
 TLiberateurReferences ParSuppressionTableau() {
-  return
-      [](TBaseXiSco* B, TXiClientServeur_*, UStringView, const std::vector<uint32_t>& l, uint32_t) {
-        (ServiceRequis<I>(B).get()->*AMethode)(l, AAvantOption..., OOT_AnnulerSiErreur);
-      };
+  return [](TBaseXiSco* B, TXiClientServeur_*, UStringView, const std::vector<uint32_t>& l,
+            uint32_t) {
+    LeverSiErreur((ServiceRequis<I>(B).get()->*AMethode)(l, AAvantOption..., OOT_AnnulerSiErreur));
+  };
 }
 
 // Through the single deletion AMethode of the service I, one article after

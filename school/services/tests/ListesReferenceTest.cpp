@@ -95,6 +95,8 @@ constexpr const char* KParDefaut = "Le traitement n'est pas autorisé sur un art
 struct TAppels {
   std::vector<std::string> Liste;
   int Echec = -1;
+  // The array setters report a failure in their result, raising nothing.
+  bool ResultatEnEchec = false;
   void Noter(std::string AAppel) {
     Liste.push_back(std::move(AAppel));
     if (static_cast<int>(Liste.size()) - 1 == Echec) throw Exception(u"refusé par le double");
@@ -127,6 +129,7 @@ class TDoubleListes : public TObjetInterfacable {
                           std::span<const uint32_t> AArticles, uint32_t AValeur) {
     Noter(AAppel, AArticles.size());
     Ecrire(ATable, AChamp, AArticles, AValeur);
+    if (J->ResultatEnEchec) return Nouveau<TErreur>(u"refusé dans le résultat");
     return nullptr;
   }
   void Effacer(const char* AAppel, TXiClientServeur_* ATable, std::span<const uint32_t> AArticles) {
@@ -680,6 +683,19 @@ TEST_F(Listes, LesReferantsSontRemisDansLOrdreDeLaTable) {
             (std::vector<uint32_t>{L[0], L[2]}));
   E.Service<IServiceProvenance>()->Supprimer(p);
   EXPECT_EQ(J.Liste, std::vector<std::string>{"Eleve.ModifierProvenanceTableau 2"});
+}
+
+// An owner whose array setter reports its failure in its result, raising
+// nothing, refuses the deletion as one that raises does.
+TEST_F(Listes, UnResultatEnEchecRefuseLaSuppression) {
+  uint32_t p = 0;
+  E.Service<IServiceProvenance>()->Creer(u"Lycée", p);
+  const uint32_t e = Referant(B()->XiEleve(), u"NumeroProvenance", p);
+  J.ResultatEnEchec = true;
+  EXPECT_EQ(Refus([&] { E.Service<IServiceProvenance>()->Supprimer(p); }),
+            "refusé dans le résultat");
+  EXPECT_TRUE(B()->XiProvenance()->ArticleExiste(p));
+  EXPECT_EQ(Champ(B()->XiEleve(), e, u"NumeroProvenance"), p);
 }
 
 // --- Protected and predefined entries.
