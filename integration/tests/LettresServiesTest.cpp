@@ -3,8 +3,10 @@
 // its document are created, the template names the header, its document
 // comes back; a letter about a new pupil names it by its Ident on the
 // wire; a file name with a folder part is refused with nothing
-// written; the deletion mode of sent letters is refused to the modifying
-// user. The base file the stopped server left holds what was made.
+// written; a template whose document went from the disk stays marked
+// absent though its failed request rolled back; the deletion mode of sent
+// letters is refused to the modifying user. The base file the stopped
+// server left holds what was made.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -146,9 +148,10 @@ TEST(LettresServies, UnModeleEtSonDocumentRestentLesNomsHostilesNon) {
   ASSERT_TRUE(b->XiFichierExterne()->ArticleExiste(r.NumeroFichierExterne));
   EXPECT_EQ(b->XiFichierExterne()->Article(r.NumeroFichierExterne).CheminRelatif,
             u"Convocation.cou");
-  // The served base keeps the flag of a failed read as it was (the request
-  // failed); an in-process or loopback read clears it.
-  EXPECT_NE(b->XiLettreType()->GetNumeroParIdent(LPerdu), 0u);
+  // The failed read cleared the flag, though its request rolled back.
+  const uint32_t LNumeroPerdu = b->XiLettreType()->GetNumeroParIdent(LPerdu);
+  ASSERT_NE(LNumeroPerdu, 0u);
+  EXPECT_FALSE(b->XiLettreType()->Article(LNumeroPerdu).FichierPresent);
   const uint32_t l = b->XiLettreEnvoyee()->GetNumeroParIdent(LEnvoi);
   ASSERT_NE(l, 0u);
   const TypeLettreEnvoyee& e = b->XiLettreEnvoyee()->Article(l);
