@@ -14,6 +14,7 @@
 #include "database/IndexXi.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "database/XiCourant.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
@@ -221,6 +222,8 @@ struct TGenreEvenement {
   TypeGenreEvenementVS Genre;
   TXiClientServeur_* (*Table)(TBaseXiSco*);
   TCreationEvenement Creer;
+  // The event made for the document becomes its table's current article.
+  bool Courant = false;
 };
 
 // A document, with its file.
@@ -352,14 +355,14 @@ class TMethodesDocJointEleve : public TObjetInterfacable,
   static constexpr TGenreEvenement KDispense{GEVS_Dispense, &DispensesDesDocuments,
                                              &CreerDispenseDuDocument};
   static constexpr TGenreEvenement KDossier{GEVS_DossierVS, &DossiersDesDocuments,
-                                            &CreerDossierDuDocument};
+                                            &CreerDossierDuDocument, true};
   static constexpr TGenreEvenement KPunition{GEVS_Punition, &PunitionsDesDocuments,
                                              &CreerPunitionDuDocument};
   static constexpr TGenreEvenement KSanction{GEVS_Sanction, &SanctionsDesDocuments,
                                              &CreerSanctionDuDocument};
   static constexpr TGenreEvenement KStage{GEVS_Stage, &StagesDesDocuments, &CreerStageDuDocument};
   static constexpr TGenreEvenement KSuiviStage{GEVS_SuiviStage, &SuivisStageDesDocuments,
-                                               &CreerSuiviStageDuDocument};
+                                               &CreerSuiviStageDuDocument, true};
   static constexpr TGenreEvenement KOrientation{GEVS_OrientationEleve, &OrientationsDesDocuments,
                                                 &CreerOrientationDuDocument};
   static constexpr TGenreEvenement KMemo{GEVS_MemoEleve, &MemosDesDocuments, &CreerMemoDuDocument};
@@ -433,6 +436,8 @@ void TMethodesDocJointEleve::AjouterRelation(const TGenreEvenement& AGenre, uint
   TXiClientServeur_* LTable = AGenre.Table(FBase);
   if (!LTable->ArticleExiste(AEvenement)) {
     AEvenement = AGenre.Creer(FBase, d, AStage);
+    if (AGenre.Courant)
+      if (TGestionCourant_* c = LTable->GestionCourant()) c->Acceder(AEvenement);
   }
   TypeRelationDocJointEleveEvenementVS r;
   FBase->XiRelationDocJointEleveEvenementVS()->ValeursParDefaut(r);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "database/XiCourant.h"
 #include "essais/RefusEssai.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/ServiceFichierExterne.h"
@@ -174,6 +175,7 @@ TEST_F(DocumentsEleve, UnePunitionAbsenteEstCreeePourLeDocument) {
   ASSERT_TRUE(B()->XiDossier()->ArticleExiste(LDossier));
   EXPECT_EQ(B()->XiDossier()->Article(LDossier).NumeroObjetDossier, LPremier);
   EXPECT_EQ(B()->XiDossier()->Article(LDossier).NumeroEleve, Eleve1);
+  EXPECT_EQ(B()->XiDossier()->GestionCourant()->NumeroArticleCourant(), LDossier);
   EXPECT_NE(LRelation, 0u);
   // Twice to one dossier: refused by the relations.
   uint32_t LEncore = 77;
@@ -230,6 +232,7 @@ TEST_F(DocumentsEleve, UnStageEtUnSuiviAbsentsSontCreesPourLeDocument) {
   EXPECT_EQ(s.NumeroStage, LStage);
   EXPECT_EQ(s.NumeroObjetDossier, LBilan);
   EXPECT_EQ(s.Date.Valeur, 45210);
+  EXPECT_EQ(B()->XiSuiviStage()->GestionCourant()->NumeroArticleCourant(), LSuivi);
   EXPECT_EQ(Tr()->ListerParEvenement(LSuivi, GEVS_SuiviStage).size(), 1u);
   // The first document to the same internship again: refused.
   uint32_t LRelation = 77;
