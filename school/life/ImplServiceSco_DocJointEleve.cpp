@@ -101,12 +101,12 @@ uint32_t CreerDossierDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint3
   return n;
 }
 
-// The first punishment nature by label, 0 for none.
-uint32_t PremiereNaturePunition(TBaseXiSco* B) {
-  TXiNaturePunition* t = B->XiNaturePunition();
+// The first article of ATable by label, 0 for none.
+template <class T>
+uint32_t PremierParLibelle(T* ATable) {
   uint32_t r = 0;
-  for (uint32_t n : t->GetNumerosArticles())
-    if (r == 0 || t->Article(n).Libelle < t->Article(r).Libelle) r = n;
+  for (uint32_t n : ATable->GetNumerosArticles())
+    if (r == 0 || ATable->Article(n).Libelle < ATable->Article(r).Libelle) r = n;
   return r;
 }
 
@@ -117,20 +117,11 @@ uint32_t CreerPunitionDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint
   B->XiPunition()->ValeursParDefaut(p);
   p.NumeroEleve = D.NumeroEleve;
   p.DateDemande = D.DateCreation;
-  p.NumeroNaturePunition = PremiereNaturePunition(B);
+  p.NumeroNaturePunition = PremierParLibelle(B->XiNaturePunition());
   const uint32_t LProfesseur = B->XiProfesseur()->IndexNomPrenom()->NumeroDeRang(1);
   uint32_t n = 0;
   ServiceRequis<IServicePunition>(B)->CreerSurModele(p, false, LProfesseur, n);
   return n;
-}
-
-// The first sanction nature by label, 0 for none.
-uint32_t PremiereNatureSanction(TBaseXiSco* B) {
-  TXiNatureSanction* t = B->XiNatureSanction();
-  uint32_t r = 0;
-  for (uint32_t n : t->GetNumerosArticles())
-    if (r == 0 || t->Article(n).Libelle < t->Article(r).Libelle) r = n;
-  return r;
 }
 
 // A sanction of the document's pupil, asked, begun and ended on the
@@ -142,7 +133,7 @@ uint32_t CreerSanctionDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint
   s.NumeroEleve = D.NumeroEleve;
   if (s.NumeroObjetDossier == 0) s.NumeroObjetDossier = PremierObjetDossier(B);
   s.DateDemande = s.DateDebut = s.DateFin = D.DateCreation;
-  s.NumeroNatureSanction = PremiereNatureSanction(B);
+  s.NumeroNatureSanction = PremierParLibelle(B->XiNatureSanction());
   uint32_t n = 0;
   ServiceRequis<IServiceSanction>(B)->Creer(s, n);
   return n;
