@@ -12,6 +12,7 @@
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
 #include "school/life/tests/DocumentsEleveEssai.h"
+#include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_Stage.h"
 #include "school/model/life/TableSco_SuiviStage.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
@@ -115,11 +116,10 @@ TEST_F(DocumentsServeur, UnClientEnConsultationLitLeContenu) {
   EXPECT_EQ(Octets(f), "le menu");
 }
 
-// A modifying client names the pupil, the internship and the follow-up by
-// their Idents, for every kind of event: the document lands on the
-// pupil's internship and follow-up, none made in their place, and the
-// relation comes back as its Ident.
-TEST_F(DocumentsServeur, UnClientNommeLeStageEtLeSuiviParLeurIdent) {
+// A modifying client names the pupil and the events by their Idents: the
+// document lands on the pupil's internship, follow-up and exemption, none
+// made in their place, and the relation comes back as its Ident.
+TEST_F(DocumentsServeur, UnClientNommeLesEvenementsParLeurIdent) {
   // Numbers and Idents apart, so that a number taken for an Ident shows.
   for (int i = 0; i < 3; ++i) B()->XiStage()->Supprimer(StageDe(Eleve1));
   const uint32_t LStage = StageDe(Eleve2);
@@ -150,6 +150,18 @@ TEST_F(DocumentsServeur, UnClientNommeLeStageEtLeSuiviParLeurIdent) {
   EXPECT_EQ(Tr()->ListerParEvenement(LStage, GEVS_Stage).size(), 2u);
   EXPECT_EQ(B()->XiStage()->NbArticles(), LStages);
   ASSERT_TRUE(Existe(Fichier(Eleve2, "rapport.pdf")));
+  // An exemption too, whose number was not bound before.
+  TypeDispense d;
+  B()->XiDispense()->ValeursParDefaut(d);
+  d.NumeroEleve = Eleve2;
+  for (int i = 0; i < 3; ++i) B()->XiDispense()->Supprimer(E.Refs.Creer(B()->XiDispense(), d));
+  const uint32_t LDispense = E.Refs.Creer(B()->XiDispense(), d);
+  ASSERT_NE(B()->XiDispense()->GetIdent(LDispense), LDispense);
+  const int LDispenses = B()->XiDispense()->NbArticles();
+  uint32_t LVarDispense = B()->XiDispense()->GetIdent(LDispense);
+  c->AjouterRelationDocJointDispense(Td()->GetIdent(LDocument), LVarDispense, LRelation);
+  EXPECT_EQ(Tr()->ListerParEvenement(LDispense, GEVS_Dispense).size(), 1u);
+  EXPECT_EQ(B()->XiDispense()->NbArticles(), LDispenses);
 }
 
 }  // namespace essai_documents_serveur
