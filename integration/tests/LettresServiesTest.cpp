@@ -3,11 +3,16 @@
 // its document are created, the template names the header, its document
 // comes back; a letter about a new pupil names it by its Ident on the
 // wire; a file name with a folder part is refused with nothing
-// written; the deletion mode of sent letters is refused to the modifying
-// user. The base file the stopped server left holds what was made.
+// written; a template whose document went from the disk stays marked
+// absent though its failed request rolled back; the deletion mode of sent
+// letters is refused to the modifying user. The base file the stopped
+// server left holds what was made. A new base with the shipped templates at
+// hand holds the predefined ones, which the administrator's SupprimerToutes
+// leaves, and the infirmary's fixed outcomes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,7 +28,9 @@
 #include "school/interfaces/life/ServiceSco_LettreType.h"
 #include "school/interfaces/structure/ServiceSco_Entete.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_LettreType.h"
 #include "school/model/life/TablesScoCourriers.h"
+#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "server/ServiceBasePubliee.h"
@@ -146,9 +153,10 @@ TEST(LettresServies, UnModeleEtSonDocumentRestentLesNomsHostilesNon) {
   ASSERT_TRUE(b->XiFichierExterne()->ArticleExiste(r.NumeroFichierExterne));
   EXPECT_EQ(b->XiFichierExterne()->Article(r.NumeroFichierExterne).CheminRelatif,
             u"Convocation.cou");
-  // The served base keeps the flag of a failed read as it was (the request
-  // failed); an in-process or loopback read clears it.
-  EXPECT_NE(b->XiLettreType()->GetNumeroParIdent(LPerdu), 0u);
+  // The failed read cleared the flag, though its request rolled back.
+  const uint32_t LNumeroPerdu = b->XiLettreType()->GetNumeroParIdent(LPerdu);
+  ASSERT_NE(LNumeroPerdu, 0u);
+  EXPECT_FALSE(b->XiLettreType()->Article(LNumeroPerdu).FichierPresent);
   const uint32_t l = b->XiLettreEnvoyee()->GetNumeroParIdent(LEnvoi);
   ASSERT_NE(l, 0u);
   const TypeLettreEnvoyee& e = b->XiLettreEnvoyee()->Article(l);
@@ -159,6 +167,65 @@ TEST(LettresServies, UnModeleEtSonDocumentRestentLesNomsHostilesNon) {
             u"Convocation Quillard.cou");
   for (uint32_t i : b->XiFichierExterne()->GetNumerosArticles())
     EXPECT_EQ(b->XiFichierExterne()->Article(i).CheminRelatif.find(u"hors"), UString::npos);
+}
+
+// A new base made by the server with the shipped templates in its data
+// folder: the predefined templates come with their documents, protected
+// against the administrator's SupprimerToutes and a single deletion, which
+// takes a user's template; the infirmary's three fixed outcomes are there.
+TEST(LettresServies, UneBaseNeuveASesModelesProtegesEtSesIssuesFixes) {
+  S LServeur{essai::ProgrammeServeur()};
+  const fs::path LLivres = LServeur.Instance / "Ressources/Originaux";
+  fs::create_directories(LLivres);
+  for (const TLettreTypePredefinie& p : LettresTypesPredefiniesCommunes())
+    std::ofstream(LLivres / VersUtf8(p.Fichier)) << "livré " << VersUtf8(p.Libelle);
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  uint32_t LUtilisateur = 0;
+  std::vector<uint32_t> LPredefinis;
+  {
+    TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
+    c.EnvoyerHost(GP_Client, u"poste");
+    c.Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, LServeur.ServeurDonnees);
+    const TGUID LListe = c.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
+    auto m = c.Service<IServiceLettreType>(1, LListe);
+    TFluxSerialisable f = Flux("document");
+    const TFluxSerialisable* p = &f;
+    ASSERT_EQ(Refus([&] {
+                m->Creer(u"Perso.cou", p, OCLT_Utilisateur, u"Perso", CM_Conseil, 0, 0, 45000,
+                         GI_Responsable, GI_Eleve, false, {PCV_NEBRIX}, {}, LUtilisateur);
+              }),
+              "(rien)");
+    EXPECT_EQ(Refus([&] { m->SupprimerToutes(OOT_ContinuerSiErreur); }), "(rien)");
+  }
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+
+  TBaseScoEssai b;
+  banc::TEcritureBaseEcole LLecture;
+  LLecture.Lier(&*b);
+  const IPtr<IErreur> x = LLecture.Lire((LServeur.Instance / "Bases/Tessaron.kiv").string());
+  ASSERT_FALSE(x) << banc::TexteErreur(x);
+  TXiLettreType* t = b->XiLettreType();
+  EXPECT_EQ(t->GetNumeroParIdent(LUtilisateur), 0u);
+  for (const TLettreTypePredefinie& p : LettresTypesPredefiniesCommunes()) {
+    SCOPED_TRACE(VersUtf8(p.Libelle));
+    uint32_t n = 0;
+    for (uint32_t i : t->GetNumerosArticles())
+      if (t->Article(i).OrigineCreation == p.Origine) n = i;
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(t->Article(n).Libelle, p.Libelle);
+    EXPECT_TRUE(t->Article(n).FichierPresent);
+    ASSERT_TRUE(b->XiFichierExterne()->ArticleExiste(t->Article(n).NumeroFichierExterne));
+    EXPECT_EQ(b->XiFichierExterne()->Article(t->Article(n).NumeroFichierExterne).CheminRelatif,
+              p.Fichier);
+  }
+  TXiIssueInterventionInfirmerie* LIssues = b->XiIssueInterventionInfirmerie();
+  for (TypeOrigineCreationIssueInterventionInfirmerie o :
+       {OCIII_Pre_RetourEnClasse, OCIII_Pre_Hospitalisation, OCIII_Pre_RetourDomicile}) {
+    int LNombre = 0;
+    for (uint32_t i : LIssues->GetNumerosArticles())
+      LNombre += LIssues->Article(i).OrigineCreation == o;
+    EXPECT_EQ(LNombre, 1) << int(o);
+  }
 }
 
 }  // namespace

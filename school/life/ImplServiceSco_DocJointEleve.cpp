@@ -5,9 +5,8 @@
 // deleted with its file in one transaction: a rollback leaves neither a
 // record without its file nor a file without its record (the external-files
 // service undoes its files with the transaction). An event that does not
-// exist is created from the document for a dossier, a punishment, an
-// exemption, a memo and an orientation wish; the other kinds need their
-// event. Main thread only.
+// exist is created from the document through its kind's service (a
+// follow-up under the internship given). Main thread only.
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "database/IndexXi.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "database/XiCourant.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
@@ -24,11 +24,19 @@
 #include "school/interfaces/life/ServiceSco_MemoEleve.h"
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/life/ServiceSco_Sanction.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
+#include "school/interfaces/life/ServiceSco_SuiviStage.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 #include "school/life/LibellesDocuments.h"
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_MemoEleve.h"
+#include "school/model/life/TableSco_NatureSanction.h"
+#include "school/model/life/TableSco_ObjetDossier.h"
+#include "school/model/life/TableSco_Sanction.h"
+#include "school/model/life/TableSco_Stage.h"
+#include "school/model/life/TableSco_SuiviStage.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoPunitions.h"
@@ -82,7 +90,7 @@ uint32_t PremierObjetDossier(TBaseXiSco* B) {
 }
 
 // A dossier of the document's pupil, dated on the document.
-uint32_t CreerDossierDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
+uint32_t CreerDossierDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t) {
   TypeDossier d;
   B->XiDossier()->ValeursParDefaut(d);
   d.NumeroEleve = D.NumeroEleve;
@@ -93,32 +101,75 @@ uint32_t CreerDossierDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
   return n;
 }
 
-// The first punishment nature by label, 0 for none.
-uint32_t PremiereNaturePunition(TBaseXiSco* B) {
-  TXiNaturePunition* t = B->XiNaturePunition();
+// The first article of ATable by label, 0 for none.
+template <class T>
+uint32_t PremierParLibelle(T* ATable) {
   uint32_t r = 0;
-  for (uint32_t n : t->GetNumerosArticles())
-    if (r == 0 || t->Article(n).Libelle < t->Article(r).Libelle) r = n;
+  for (uint32_t n : ATable->GetNumerosArticles())
+    if (r == 0 || ATable->Article(n).Libelle < ATable->Article(r).Libelle) r = n;
   return r;
 }
 
 // A punishment of the document's pupil, dated on the document, of the first
 // nature by label, asked by the first teacher by name.
-uint32_t CreerPunitionDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
+uint32_t CreerPunitionDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t) {
   TypePunition p;
   B->XiPunition()->ValeursParDefaut(p);
   p.NumeroEleve = D.NumeroEleve;
   p.DateDemande = D.DateCreation;
-  p.NumeroNaturePunition = PremiereNaturePunition(B);
+  p.NumeroNaturePunition = PremierParLibelle(B->XiNaturePunition());
   const uint32_t LProfesseur = B->XiProfesseur()->IndexNomPrenom()->NumeroDeRang(1);
   uint32_t n = 0;
   ServiceRequis<IServicePunition>(B)->CreerSurModele(p, false, LProfesseur, n);
   return n;
 }
 
+// A sanction of the document's pupil, asked, begun and ended on the
+// document's date, of the first nature by label. The sanctions' table
+// requires an object: the dossiers' first when the defaults name none.
+uint32_t CreerSanctionDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t) {
+  TypeSanction s;
+  B->XiSanction()->ValeursParDefaut(s);
+  s.NumeroEleve = D.NumeroEleve;
+  if (s.NumeroObjetDossier == 0) s.NumeroObjetDossier = PremierObjetDossier(B);
+  s.DateDemande = s.DateDebut = s.DateFin = D.DateCreation;
+  s.NumeroNatureSanction = PremierParLibelle(B->XiNatureSanction());
+  uint32_t n = 0;
+  ServiceRequis<IServiceSanction>(B)->Creer(s, n);
+  return n;
+}
+
+// An internship of the document's pupil, from the table's defaults: no
+// session, company or subject.
+uint32_t CreerStageDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t) {
+  TypeStage s;
+  B->XiStage()->ValeursParDefaut(s);
+  s.NumeroEleve = D.NumeroEleve;
+  s.NumeroSessionDeStage = s.NumeroEntreprise = s.NumeroSujetDeStage = 0;
+  uint32_t n = 0;
+  ServiceRequis<IServiceStage>(B)->CreerSurModele(s, n);
+  return n;
+}
+
+// A follow-up of the internship AStage on the document's date, under the
+// first internship object by label, by the administration.
+uint32_t CreerSuiviStageDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t AStage) {
+  const std::vector<uint32_t> LObjets = B->XiObjetDossier()->ListerParCategorie(CD_Stage);
+  uint32_t n = 0;
+  ServiceRequis<IServiceSuiviStage>(B)->Creer(AStage, LObjets.empty() ? 0 : LObjets.front(),
+                                              D.DateCreation, GIA_Administratif, 0, n);
+  return n;
+}
+TXiClientServeur_* StagesDesDocuments(TBaseXiSco* b) {
+  return b->XiStage();
+}
+TXiClientServeur_* SuivisStageDesDocuments(TBaseXiSco* b) {
+  return b->XiSuiviStage();
+}
+
 // An exemption of the document's pupil from the first subject by code, from
 // and to the document's date.
-uint32_t CreerDispenseDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
+uint32_t CreerDispenseDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t) {
   const uint32_t LMatiere = B->XiMatiere()->IndexCode()->NumeroDeRang(1);
   uint32_t n = 0;
   ServiceRequis<IServiceDispense>(B)->Creer(D.NumeroEleve, LMatiere, D.DateCreation, D.DateCreation,
@@ -134,7 +185,7 @@ TXiClientServeur_* MemosDesDocuments(TBaseXiSco* b) {
 }
 
 // An empty administrative memo of the document's pupil, dated today.
-uint32_t CreerMemoDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
+uint32_t CreerMemoDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t) {
   uint32_t n = 0;
   ServiceRequis<IServiceMemoEleve>(B)->Creer(std::floor(AujourdhuiModele().Valeur), D.NumeroEleve,
                                              UString(), GIA_Administratif, 0, n);
@@ -146,7 +197,7 @@ TXiClientServeur_* OrientationsDesDocuments(TBaseXiSco* b) {
 }
 
 // An orientation wish of the document's pupil, from the table's defaults.
-uint32_t CreerOrientationDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
+uint32_t CreerOrientationDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t) {
   TypeOrientationEleve o;
   B->XiOrientationEleve()->ValeursParDefaut(o);
   o.NumeroEleve = D.NumeroEleve;
@@ -155,12 +206,15 @@ uint32_t CreerOrientationDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
   return n;
 }
 
-using TCreationEvenement = uint32_t (*)(TBaseXiSco*, const TypeDocJointEleve&);
+// AStage: the internship of a follow-up, 0 for the other kinds.
+using TCreationEvenement = uint32_t (*)(TBaseXiSco*, const TypeDocJointEleve&, uint32_t AStage);
 
 struct TGenreEvenement {
   TypeGenreEvenementVS Genre;
   TXiClientServeur_* (*Table)(TBaseXiSco*);
-  TCreationEvenement Creer;  // nil: the event must exist
+  TCreationEvenement Creer;
+  // The event made for the document becomes its table's current article.
+  bool Courant = false;
 };
 
 // A document, with its file.
@@ -234,6 +288,33 @@ class TMethodesDocJointEleve : public TObjetInterfacable,
                                        uint32_t& ANumeroCree) override {
     AjouterRelation(KSanction, ANumeroDocJointEleve, ANumeroSanction, ANumeroCree);
   }
+  void CreerPJStage(const UString& AAdressePhysique, const UString& ALibellePublie,
+                    const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+                    const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+                    uint32_t ANumeroProprietaire, uint32_t& ANumeroStage, TDateTime ADateCreation,
+                    uint32_t& ANumeroCree) override {
+    CreerPJ(KStage, AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,
+            ANumeroProprietaire, ANumeroStage, ADateCreation, ANumeroCree);
+  }
+  void AjouterRelationDocJointStage(uint32_t ANumeroDocJointEleve, uint32_t& ANumeroStage,
+                                    uint32_t& ANumeroCree) override {
+    AjouterRelation(KStage, ANumeroDocJointEleve, ANumeroStage, ANumeroCree);
+  }
+  void CreerPJSuiviStage(const UString& AAdressePhysique, const UString& ALibellePublie,
+                         const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+                         const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+                         uint32_t ANumeroProprietaire, uint32_t& ANumeroSuiviStage,
+                         uint32_t ANumeroStage, TDateTime ADateCreation,
+                         uint32_t& ANumeroCree) override {
+    CreerPJ(KSuiviStage, AAdressePhysique, ALibellePublie, AStream, ANumeroEleve,
+            AGenreProprietaire, ANumeroProprietaire, ANumeroSuiviStage, ADateCreation, ANumeroCree,
+            ANumeroStage);
+  }
+  void AjouterRelationDocJointSuiviStage(uint32_t ANumeroDocJointEleve, uint32_t& ANumeroSuiviStage,
+                                         uint32_t ANumeroStage, uint32_t& ANumeroCree) override {
+    AjouterRelation(KSuiviStage, ANumeroDocJointEleve, ANumeroSuiviStage, ANumeroCree,
+                    ANumeroStage);
+  }
   void CreerPJOrientationEleve(const UString& AAdressePhysique, const UString& ALibellePublie,
                                const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
                                const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
@@ -265,10 +346,14 @@ class TMethodesDocJointEleve : public TObjetInterfacable,
   static constexpr TGenreEvenement KDispense{GEVS_Dispense, &DispensesDesDocuments,
                                              &CreerDispenseDuDocument};
   static constexpr TGenreEvenement KDossier{GEVS_DossierVS, &DossiersDesDocuments,
-                                            &CreerDossierDuDocument};
+                                            &CreerDossierDuDocument, true};
   static constexpr TGenreEvenement KPunition{GEVS_Punition, &PunitionsDesDocuments,
                                              &CreerPunitionDuDocument};
-  static constexpr TGenreEvenement KSanction{GEVS_Sanction, &SanctionsDesDocuments, nullptr};
+  static constexpr TGenreEvenement KSanction{GEVS_Sanction, &SanctionsDesDocuments,
+                                             &CreerSanctionDuDocument};
+  static constexpr TGenreEvenement KStage{GEVS_Stage, &StagesDesDocuments, &CreerStageDuDocument};
+  static constexpr TGenreEvenement KSuiviStage{GEVS_SuiviStage, &SuivisStageDesDocuments,
+                                               &CreerSuiviStageDuDocument, true};
   static constexpr TGenreEvenement KOrientation{GEVS_OrientationEleve, &OrientationsDesDocuments,
                                                 &CreerOrientationDuDocument};
   static constexpr TGenreEvenement KMemo{GEVS_MemoEleve, &MemosDesDocuments, &CreerMemoDuDocument};
@@ -279,9 +364,9 @@ class TMethodesDocJointEleve : public TObjetInterfacable,
                const UString& ALibellePublie, const TFluxSerialisable*& AStream,
                uint32_t ANumeroEleve, const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
                uint32_t ANumeroProprietaire, uint32_t& AEvenement, TDateTime ADateCreation,
-               uint32_t& ANumeroCree);
+               uint32_t& ANumeroCree, uint32_t AStage = 0);
   void AjouterRelation(const TGenreEvenement& AGenre, uint32_t ADocument, uint32_t& AEvenement,
-                       uint32_t& ANumeroCree);
+                       uint32_t& ANumeroCree, uint32_t AStage = 0);
 
   TBaseXiSco* FBase;
 };
@@ -318,14 +403,15 @@ void TMethodesDocJointEleve::CreerPJ(const TGenreEvenement& AGenre, const UStrin
                                      const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
                                      const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
                                      uint32_t ANumeroProprietaire, uint32_t& AEvenement,
-                                     TDateTime ADateCreation, uint32_t& ANumeroCree) {
+                                     TDateTime ADateCreation, uint32_t& ANumeroCree,
+                                     uint32_t AStage) {
   ANumeroCree = 0;
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   uint32_t LDocument = 0;
   Service()->CreerPieceJointe(AAdressePhysique, ALibellePublie, AStream, ANumeroEleve,
                               AGenreProprietaire, ANumeroProprietaire, ADateCreation, LDocument);
   uint32_t LRelation = 0;
-  AjouterRelation(AGenre, LDocument, AEvenement, LRelation);
+  AjouterRelation(AGenre, LDocument, AEvenement, LRelation, AStage);
   LPortee.Valider();
   ANumeroCree = LDocument;
 }
@@ -333,14 +419,16 @@ void TMethodesDocJointEleve::CreerPJ(const TGenreEvenement& AGenre, const UStrin
 // A missing document does nothing (0 made); a missing event is made from the
 // document when its kind allows.
 void TMethodesDocJointEleve::AjouterRelation(const TGenreEvenement& AGenre, uint32_t ADocument,
-                                             uint32_t& AEvenement, uint32_t& ANumeroCree) {
+                                             uint32_t& AEvenement, uint32_t& ANumeroCree,
+                                             uint32_t AStage) {
   ANumeroCree = 0;
   TypeDocJointEleve d;
   if (!FBase->XiDocJointEleve()->Lire(ADocument, d)) return;
   TXiClientServeur_* LTable = AGenre.Table(FBase);
   if (!LTable->ArticleExiste(AEvenement)) {
-    if (!AGenre.Creer) TCustomXi::VerifierArticleExiste(LTable, AEvenement, false);
-    AEvenement = AGenre.Creer(FBase, d);
+    AEvenement = AGenre.Creer(FBase, d, AStage);
+    if (AGenre.Courant)
+      if (TGestionCourant_* c = LTable->GestionCourant()) c->Acceder(AEvenement);
   }
   TypeRelationDocJointEleveEvenementVS r;
   FBase->XiRelationDocJointEleveEvenementVS()->ValeursParDefaut(r);
@@ -443,24 +531,38 @@ void TMethodesDocJointEleve::MAJSurSuppressionRelationDocJointEvenementVS(
 const TDeclarationService& DeclarationServiceDocJointEleve() {
   using namespace service_doc_joint_eleve;
   // The numbers of other tables, bound for a remote caller.
-  std::vector<TLienDeclare> LLiens;
-  for (const char16_t* m : {u"CreerPieceJointe", u"CreerPJDossierVS", u"CreerPJPunition",
-                            u"CreerPJSanction", u"CreerPJMemoEleve"})
-    LLiens.push_back({m, u"ANumeroEleve", &ElevesDesDocuments});
-  for (const char16_t* m : {u"CreerPJDossierVS", u"AjouterRelationDocJointDossierVS"})
-    LLiens.push_back({m, u"ANumeroDossier", &DossiersDesDocuments});
-  for (const char16_t* m : {u"CreerPJPunition", u"AjouterRelationDocJointPunition"})
-    LLiens.push_back({m, u"ANumeroPunition", &PunitionsDesDocuments});
-  for (const char16_t* m : {u"CreerPJSanction", u"AjouterRelationDocJointSanction"})
-    LLiens.push_back({m, u"ANumeroSanction", &SanctionsDesDocuments});
-  for (const char16_t* m : {u"CreerPJOrientationEleve", u"AjouterRelationDocJointOrientationEleve"})
-    LLiens.push_back({m, u"ANumeroOrientationEleve", &OrientationsDesDocuments});
-  for (const char16_t* m : {u"CreerPJMemoEleve", u"AjouterRelationDocJointMemoEleve"})
-    LLiens.push_back({m, u"ANumeroMemoEleve", &MemosDesDocuments});
-  for (const char16_t* m : {u"AjouterRelationDocJointDossierVS", u"AjouterRelationDocJointPunition",
-                            u"AjouterRelationDocJointSanction", u"AjouterRelationDocJointMemoEleve",
-                            u"AjouterRelationDocJointOrientationEleve"})
-    LLiens.push_back({m, u"ANumeroCree", &RelationsDocuments});
+  struct TGenreLie {
+    const char16_t* CreerPJ;
+    const char16_t* AjouterRelation;
+    const char16_t* Evenement;
+    TXiClientServeur_* (*Table)(TBaseXiSco*);
+  };
+  static constexpr TGenreLie KGenres[] = {
+      {u"CreerPJDossierVS", u"AjouterRelationDocJointDossierVS", u"ANumeroDossier",
+       &DossiersDesDocuments},
+      {u"CreerPJPunition", u"AjouterRelationDocJointPunition", u"ANumeroPunition",
+       &PunitionsDesDocuments},
+      {u"CreerPJSanction", u"AjouterRelationDocJointSanction", u"ANumeroSanction",
+       &SanctionsDesDocuments},
+      {u"CreerPJSuiviStage", u"AjouterRelationDocJointSuiviStage", u"ANumeroSuiviStage",
+       &SuivisStageDesDocuments},
+      {u"CreerPJStage", u"AjouterRelationDocJointStage", u"ANumeroStage", &StagesDesDocuments},
+      {u"CreerPJDispense", u"AjouterRelationDocJointDispense", u"ANumeroDispense",
+       &DispensesDesDocuments},
+      {u"CreerPJOrientationEleve", u"AjouterRelationDocJointOrientationEleve",
+       u"ANumeroOrientationEleve", &OrientationsDesDocuments},
+      {u"CreerPJMemoEleve", u"AjouterRelationDocJointMemoEleve", u"ANumeroMemoEleve",
+       &MemosDesDocuments},
+  };
+  std::vector<TLienDeclare> LLiens{{u"CreerPieceJointe", u"ANumeroEleve", &ElevesDesDocuments}};
+  for (const TGenreLie& g : KGenres) {
+    LLiens.push_back({g.CreerPJ, u"ANumeroEleve", &ElevesDesDocuments});
+    LLiens.push_back({g.CreerPJ, g.Evenement, g.Table});
+    LLiens.push_back({g.AjouterRelation, g.Evenement, g.Table});
+    LLiens.push_back({g.AjouterRelation, u"ANumeroCree", &RelationsDocuments});
+  }
+  for (const char16_t* m : {u"CreerPJSuiviStage", u"AjouterRelationDocJointSuiviStage"})
+    LLiens.push_back({m, u"ANumeroStage", &StagesDesDocuments});
   LLiens.push_back({u"MAJSurSuppressionRelationDocJointEvenementVS",
                     u"ANumeroRelationDocJointEleveEvenementVS", &RelationsDocuments});
   static const TDeclarationService d{

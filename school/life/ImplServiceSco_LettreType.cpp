@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "database/ActionsFinTransaction.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvPath.h"
 #include "school/base/BaseXiSco.h"
@@ -74,6 +76,22 @@ void MarquerFichierPresent(TBaseXiSco* B, uint32_t ANumero, bool AValeur) {
   if (r.FichierPresent == AValeur) return;
   r.FichierPresent = AValeur;
   t->Modifier(ANumero, r);
+}
+
+// A remote call's own transaction rolls back after a failed read, taking
+// the cleared flag with it: the flag is cleared again once it has ended.
+void MarquerAbsentApresTransaction(TBaseXiSco* B, uint32_t ANumero) {
+  auto LMarquer = [B, ANumero]() noexcept {
+    try {
+      TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+      MarquerFichierPresent(B, ANumero, false);
+      LPortee.Valider();
+    } catch (...) {
+      // The template went meanwhile: nothing left to mark.
+    }
+  };
+  AjouterActionApresTransaction(B, u"LettreType.FichierAbsent." + U(std::to_string(ANumero)),
+                                LMarquer);
 }
 
 // The document replaced by AFlux (only the file on disk with
@@ -290,6 +308,7 @@ class TMethodesLettreTypeServeur : public TObjetInterfacable,
       ServiceRequis<IServiceFichierExterne>(B)->GetStreamFichier(r.NumeroFichierExterne, f);
     } catch (const Exception&) {
       MarquerFichierPresent(B, ANumero, false);
+      MarquerAbsentApresTransaction(B, ANumero);
       throw;
     }
     std::unique_ptr<TFluxSerialisable> LFlux(f);

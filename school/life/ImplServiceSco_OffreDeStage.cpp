@@ -2,8 +2,8 @@
 // contracts' (IServiceContrat). A new offer has one place; the number of
 // places takes any value. An offer's new subject goes to the internships
 // made from it in the same transaction, and a deleted offer's internships
-// stay without an offer; both are written on the internships table, whose
-// checks refuse the whole call. A deleted contract's groups, national
+// stay without an offer; both go through the internships' service, whose
+// refusal refuses the whole call. A deleted contract's groups, national
 // groups and national divisions fall back to the default contract (empty
 // code), which is never deleted. Main thread only.
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_OffreDeStage.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/structure/ServiceSco_Contrat.h"
 #include "school/interfaces/structure/ServiceSco_DivisionGEP.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
@@ -43,25 +44,20 @@ void UnePlace(TAppelDeclare& a) {
   static_cast<TypeOffreDeStage*>(a.Enregistrement)->Nombre = 1;
 }
 
-// The offer's internships take its new subject.
+// The offer's internships take its new subject, through their service.
 void SujetAuxStages(TAppelDeclare& a) {
-  TXiStage* t = a.Base->XiStage();
-  const uint32_t LSujet = Parametre<uint32_t>(a, u"ANumeroSujetDeStage");
-  for (uint32_t n : t->ListerParOffreDeStage(a.Numero)) {
-    TypeStage s = t->Article(n);
-    s.NumeroSujetDeStage = LSujet;
-    t->Modifier(n, s);
-  }
+  const std::vector<uint32_t> L = a.Base->XiStage()->ListerParOffreDeStage(a.Numero);
+  if (L.empty()) return;
+  LeverSiErreur(ServiceRequis<IServiceStage>(a.Base)->ModifierSujetDeStageTableau(
+      L, Parametre<uint32_t>(a, u"ANumeroSujetDeStage"), OOT_AnnulerSiErreur));
 }
 
 // The offer's internships stay, without an offer.
 void DetacherStages(TAppelDeclare& a) {
-  TXiStage* t = a.Base->XiStage();
-  for (uint32_t n : t->ListerParOffreDeStage(a.Numero)) {
-    TypeStage s = t->Article(n);
-    s.NumeroOffreDeStage = 0;
-    t->Modifier(n, s);
-  }
+  const std::vector<uint32_t> L = a.Base->XiStage()->ListerParOffreDeStage(a.Numero);
+  if (L.empty()) return;
+  IPtr<IServiceStage> s = ServiceRequis<IServiceStage>(a.Base);
+  for (uint32_t n : L) s->ModifierOffreDeStage(n, 0);
 }
 
 template <class I>

@@ -3,15 +3,23 @@
 // are set with no modifiable check; a deletion checks existence alone. A
 // deleted link is cleared from the pupil-responsible relations of both
 // kinds, which stay; a deleted profession takes its links to social
-// situations and is cleared from the responsibles of both kinds. The
-// relations' and responsibles' services are not served: the cascades write
-// their tables, inside the deletion's transaction. Main thread only.
+// situations and is cleared from the responsibles of both kinds. Each
+// cascade goes through the service of the rows it changes, inside the
+// deletion's transaction: a refusal refuses the deletion. Main thread only.
 #include <cstdint>
+#include <vector>
 
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/people/ServiceSco_LienParente.h"
 #include "school/interfaces/people/ServiceSco_Profession.h"
+#include "school/interfaces/people/ServiceSco_RelationEleveGEPResponsableGEP.h"
+#include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
+#include "school/interfaces/people/ServiceSco_RelationProfessionSituation.h"
+#include "school/interfaces/people/ServiceSco_Responsable.h"
+#include "school/interfaces/people/ServiceSco_ResponsableGEP.h"
 #include "school/model/people/TableSco_LienParente.h"
 #include "school/model/people/TableSco_Profession.h"
 #include "school/model/people/TableSco_RelationEleveGEPResponsableGEP.h"
@@ -32,17 +40,37 @@ TXiClientServeur_* Professions(TBaseXiSco* b) {
 }
 
 void AvantSuppressionLien(TAppelDeclare& a) {
-  RemplacerNumeroDansArticles(a.Base->XiRelationEleveGEPResponsableGEP(), u"NumeroLienParente",
-                              a.Numero, 0);
-  RemplacerNumeroDansArticles(a.Base->XiRelationEleveResponsable(), u"NumeroLienParente", a.Numero,
-                              0);
+  TBaseXiSco* B = a.Base;
+  const std::vector<uint32_t> LGEP =
+      ArticlesDontChampVaut(B->XiRelationEleveGEPResponsableGEP(), u"NumeroLienParente", a.Numero);
+  if (!LGEP.empty())
+    LeverSiErreur(
+        ServiceRequis<IServiceRelationEleveGEPResponsableGEP>(B)->ModifierLienParenteTableau(
+            LGEP, 0, OOT_AnnulerSiErreur));
+  const std::vector<uint32_t> L =
+      ArticlesDontChampVaut(B->XiRelationEleveResponsable(), u"NumeroLienParente", a.Numero);
+  if (!L.empty())
+    LeverSiErreur(ServiceRequis<IServiceRelationEleveResponsable>(B)->ModifierLienParenteTableau(
+        L, 0, OOT_AnnulerSiErreur));
 }
 
 void AvantSuppressionProfession(TAppelDeclare& a) {
-  TXiClientServeur_* t = a.Base->XiRelationProfessionSituation();
-  for (uint32_t n : ArticlesDontChampVaut(t, u"NumeroProfession", a.Numero)) t->Supprimer(n);
-  RemplacerNumeroDansArticles(a.Base->XiResponsable(), u"NumeroProfession", a.Numero, 0);
-  RemplacerNumeroDansArticles(a.Base->XiResponsableGEP(), u"NumeroProfession", a.Numero, 0);
+  TBaseXiSco* B = a.Base;
+  const std::vector<uint32_t> LSituations =
+      ArticlesDontChampVaut(B->XiRelationProfessionSituation(), u"NumeroProfession", a.Numero);
+  if (!LSituations.empty())
+    LeverSiErreur(ServiceRequis<IServiceRelationProfessionSituation>(B)->SupprimerTableau(
+        LSituations, OOT_AnnulerSiErreur));
+  const std::vector<uint32_t> L =
+      ArticlesDontChampVaut(B->XiResponsable(), u"NumeroProfession", a.Numero);
+  if (!L.empty())
+    LeverSiErreur(ServiceRequis<IServiceResponsable>(B)->ModifierProfessionTableau(
+        L, 0, OOT_AnnulerSiErreur));
+  const std::vector<uint32_t> LGEP =
+      ArticlesDontChampVaut(B->XiResponsableGEP(), u"NumeroProfession", a.Numero);
+  if (!LGEP.empty())
+    LeverSiErreur(ServiceRequis<IServiceResponsableGEP>(B)->ModifierProfessionTableau(
+        LGEP, 0, OOT_AnnulerSiErreur));
 }
 
 }  // namespace service_profession

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "database/XiCourant.h"
 #include "essais/RefusEssai.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/ServiceFichierExterne.h"
@@ -25,6 +26,10 @@
 #include "school/life/LibellesDocuments.h"
 #include "school/life/tests/DocumentsEleveEssai.h"
 #include "school/model/life/TableSco_MemoEleve.h"
+#include "school/model/life/TableSco_NatureSanction.h"
+#include "school/model/life/TableSco_Sanction.h"
+#include "school/model/life/TableSco_Stage.h"
+#include "school/model/life/TableSco_SuiviStage.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
@@ -170,6 +175,7 @@ TEST_F(DocumentsEleve, UnePunitionAbsenteEstCreeePourLeDocument) {
   ASSERT_TRUE(B()->XiDossier()->ArticleExiste(LDossier));
   EXPECT_EQ(B()->XiDossier()->Article(LDossier).NumeroObjetDossier, LPremier);
   EXPECT_EQ(B()->XiDossier()->Article(LDossier).NumeroEleve, Eleve1);
+  EXPECT_EQ(B()->XiDossier()->GestionCourant()->NumeroArticleCourant(), LDossier);
   EXPECT_NE(LRelation, 0u);
   // Twice to one dossier: refused by the relations.
   uint32_t LEncore = 77;
@@ -178,14 +184,64 @@ TEST_F(DocumentsEleve, UnePunitionAbsenteEstCreeePourLeDocument) {
   LEncore = 77;
   S->AjouterRelationDocJointDossierVS(LDocument + 100, LDossier, LEncore);
   EXPECT_EQ(LEncore, 0u);
-  // A sanction must exist: refused, the document's creation undone.
+  // A sanction of the first nature by label, dated on the document.
+  TypeNatureSanction ns;
+  B()->XiNatureSanction()->ValeursParDefaut(ns);
+  ns.Libelle = u"Exclusion";
+  E.Refs.Creer(B()->XiNatureSanction(), ns);
+  ns.Libelle = u"Avertissement";
+  const uint32_t LAvertissement = E.Refs.Creer(B()->XiNatureSanction(), ns);
   uint32_t LSanction = 9999, LAutre = 0;
   TFluxSerialisable g = Flux("sanction");
   const TFluxSerialisable* q = &g;
-  EXPECT_THROW(S->CreerPJSanction(u"", u"sanction.txt", q, Eleve1, GPDJE_Administratif, 0,
-                                  LSanction, 45123, LAutre),
-               EExceptionArticleInexistant);
-  EXPECT_FALSE(Existe(Fichier(Eleve1, "sanction.txt")));
+  S->CreerPJSanction(u"", u"sanction.txt", q, Eleve1, GPDJE_Administratif, 0, LSanction, 45123,
+                     LAutre);
+  ASSERT_TRUE(B()->XiSanction()->ArticleExiste(LSanction));
+  const TypeSanction& LCree = B()->XiSanction()->Article(LSanction);
+  EXPECT_EQ(LCree.NumeroEleve, Eleve1);
+  EXPECT_EQ(LCree.NumeroNatureSanction, LAvertissement);
+  EXPECT_EQ(LCree.NumeroObjetDossier, LPremier);
+  for (TDateTime d : {LCree.DateDemande, LCree.DateDebut, LCree.DateFin})
+    EXPECT_EQ(d.Valeur, 45123);
+  EXPECT_EQ(Tr()->ListerParEvenement(LSanction, GEVS_Sanction).size(), 1u);
+}
+
+// An internship and a follow-up the document names but that do not exist
+// are made for it through their services: the internship bare, the
+// follow-up under the internship given and the first internship object.
+TEST_F(DocumentsEleve, UnStageEtUnSuiviAbsentsSontCreesPourLeDocument) {
+  E.Objet(u"Visite", false, CD_Stage);
+  const uint32_t LBilan = E.Objet(u"Bilan", false, CD_Stage);
+  E.Objet(u"Absence");
+  TFluxSerialisable f = Flux("convention");
+  const TFluxSerialisable* p = &f;
+  uint32_t LStage = 9999, LDocument = 0;
+  S->CreerPJStage(u"", u"convention.pdf", p, Eleve1, GPDJE_Administratif, 0, LStage, 45200,
+                  LDocument);
+  ASSERT_TRUE(B()->XiStage()->ArticleExiste(LStage));
+  EXPECT_EQ(B()->XiStage()->Article(LStage).NumeroEleve, Eleve1);
+  EXPECT_EQ(B()->XiStage()->Article(LStage).NumeroEntreprise, 0u);
+  EXPECT_EQ(Tr()->ListerParEvenement(LStage, GEVS_Stage).size(), 1u);
+  uint32_t LSuivi = 9999, LAutre = 0;
+  TFluxSerialisable g = Flux("visite");
+  const TFluxSerialisable* q = &g;
+  S->CreerPJSuiviStage(u"", u"visite.pdf", q, Eleve1, GPDJE_Administratif, 0, LSuivi, LStage, 45210,
+                       LAutre);
+  ASSERT_TRUE(B()->XiSuiviStage()->ArticleExiste(LSuivi));
+  const TypeSuiviStage& s = B()->XiSuiviStage()->Article(LSuivi);
+  EXPECT_EQ(s.NumeroStage, LStage);
+  EXPECT_EQ(s.NumeroObjetDossier, LBilan);
+  EXPECT_EQ(s.Date.Valeur, 45210);
+  EXPECT_EQ(B()->XiSuiviStage()->GestionCourant()->NumeroArticleCourant(), LSuivi);
+  EXPECT_EQ(Tr()->ListerParEvenement(LSuivi, GEVS_SuiviStage).size(), 1u);
+  // The first document to the same internship again: refused.
+  uint32_t LRelation = 77;
+  EXPECT_ANY_THROW(S->AjouterRelationDocJointStage(LDocument, LStage, LRelation));
+  EXPECT_EQ(Tr()->ListerParEvenement(LStage, GEVS_Stage).size(), 1u);
+  // The second attached to the internship too: both documents on it.
+  S->AjouterRelationDocJointStage(LAutre, LStage, LRelation);
+  EXPECT_NE(LRelation, 0u);
+  EXPECT_EQ(Tr()->ListerParEvenement(LStage, GEVS_Stage).size(), 2u);
 }
 
 // A punishment goes: its document alone with it, the shared one loses the

@@ -1,7 +1,7 @@
 // The retrievals of the documents' files: the bytes as written, a missing
 // number and a file changed by hand refused, the special authorisations of
-// a file stream read on each method, and a consulting client's call over
-// the wire (the number travels as the document's Ident).
+// a file stream read on each method, and clients' calls over the wire
+// (every number travels as its record's Ident).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,12 +12,16 @@
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
 #include "school/life/tests/DocumentsEleveEssai.h"
+#include "school/model/life/TableSco_Dispense.h"
+#include "school/model/life/TableSco_Stage.h"
+#include "school/model/life/TableSco_SuiviStage.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 
 namespace tessaron {
 
 const TDeclarationService& DeclarationServiceDocJointEleveServeur();
 const TDeclarationService& DeclarationServiceDocJointEtablissementServeur();
+const TDeclarationService& DeclarationServiceDocJointEleve();
 
 namespace essai_documents_serveur {
 
@@ -32,6 +36,13 @@ class DocumentsServeur : public DocumentsEleve {
     std::unique_ptr<TFluxSerialisable> f(AFlux);
     if (!f) return "(aucun flux)";
     return std::string(f->Octets().begin(), f->Octets().end());
+  }
+  // A bare internship of the pupil, written on its table.
+  uint32_t StageDe(uint32_t AEleve) {
+    TypeStage s;
+    B()->XiStage()->ValeursParDefaut(s);
+    s.NumeroEleve = AEleve;
+    return E.Refs.Creer(B()->XiStage(), s);
   }
   uint32_t DocumentEtablissement(const UString& ALibelle, const std::string& AContenu) {
     TFluxSerialisable f = Flux(AContenu);
@@ -103,6 +114,54 @@ TEST_F(DocumentsServeur, UnClientEnConsultationLitLeContenu) {
   TFluxSerialisable* f = nullptr;
   c->RecupererSurLeClient(B()->XiDocJointEtablissement()->GetIdent(LMenu), f);
   EXPECT_EQ(Octets(f), "le menu");
+}
+
+// A modifying client names the pupil and the events by their Idents: the
+// document lands on the pupil's internship, follow-up and exemption, none
+// made in their place, and the relation comes back as its Ident.
+TEST_F(DocumentsServeur, UnClientNommeLesEvenementsParLeurIdent) {
+  // Numbers and Idents apart, so that a number taken for an Ident shows.
+  for (int i = 0; i < 3; ++i) B()->XiStage()->Supprimer(StageDe(Eleve1));
+  const uint32_t LStage = StageDe(Eleve2);
+  TypeSuiviStage r;
+  B()->XiSuiviStage()->ValeursParDefaut(r);
+  r.NumeroStage = LStage;
+  r.NumeroObjetDossier = E.Objet(u"Bilan", false, CD_Stage);
+  const uint32_t LSuivi = E.Refs.Creer(B()->XiSuiviStage(), r);
+  const uint32_t LDocument = Creer(Eleve2, u"convention.pdf", "signée");
+  ASSERT_NE(B()->XiStage()->GetIdent(LStage), LStage);
+  const int LStages = B()->XiStage()->NbArticles();
+  TAppelantDistant<IServiceDocJointEleve> c(E, DeclarationServiceDocJointEleve(),
+                                            TConnexion::Modification);
+  uint32_t LVar = B()->XiStage()->GetIdent(LStage), LRelation = 0;
+  c->AjouterRelationDocJointStage(Td()->GetIdent(LDocument), LVar, LRelation);
+  ASSERT_EQ(Tr()->ListerParEvenement(LStage, GEVS_Stage).size(), 1u);
+  EXPECT_EQ(Tr()->GetIdent(Tr()->ListerParEvenement(LStage, GEVS_Stage).front()), LRelation);
+  uint32_t LVarSuivi = B()->XiSuiviStage()->GetIdent(LSuivi);
+  c->AjouterRelationDocJointSuiviStage(Td()->GetIdent(LDocument), LVarSuivi,
+                                       B()->XiStage()->GetIdent(LStage), LRelation);
+  EXPECT_EQ(Tr()->ListerParEvenement(LSuivi, GEVS_SuiviStage).size(), 1u);
+  TFluxSerialisable f = Flux("rapport");
+  const TFluxSerialisable* p = &f;
+  uint32_t LNouveau = 0;
+  LVar = B()->XiStage()->GetIdent(LStage);
+  c->CreerPJStage(u"", u"rapport.pdf", p, B()->XiEleve()->GetIdent(Eleve2), GPDJE_Administratif, 0,
+                  LVar, 45300, LNouveau);
+  EXPECT_EQ(Tr()->ListerParEvenement(LStage, GEVS_Stage).size(), 2u);
+  EXPECT_EQ(B()->XiStage()->NbArticles(), LStages);
+  ASSERT_TRUE(Existe(Fichier(Eleve2, "rapport.pdf")));
+  // An exemption too, whose number was not bound before.
+  TypeDispense d;
+  B()->XiDispense()->ValeursParDefaut(d);
+  d.NumeroEleve = Eleve2;
+  for (int i = 0; i < 3; ++i) B()->XiDispense()->Supprimer(E.Refs.Creer(B()->XiDispense(), d));
+  const uint32_t LDispense = E.Refs.Creer(B()->XiDispense(), d);
+  ASSERT_NE(B()->XiDispense()->GetIdent(LDispense), LDispense);
+  const int LDispenses = B()->XiDispense()->NbArticles();
+  uint32_t LVarDispense = B()->XiDispense()->GetIdent(LDispense);
+  c->AjouterRelationDocJointDispense(Td()->GetIdent(LDocument), LVarDispense, LRelation);
+  EXPECT_EQ(Tr()->ListerParEvenement(LDispense, GEVS_Dispense).size(), 1u);
+  EXPECT_EQ(B()->XiDispense()->NbArticles(), LDispenses);
 }
 
 }  // namespace essai_documents_serveur

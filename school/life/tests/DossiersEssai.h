@@ -67,6 +67,10 @@ class TSanctionsEssai : public TDouble, public TNonApplicable_IServiceSanction {
   TS_CLASSE(TSanctionsEssai, TDouble)
   TS_INTERFACES(IServiceSanction)
   using TDouble::TDouble;
+  void Creer(TypeSanction& s, uint32_t& n) override {
+    J->Noter("Sanction.Creer");
+    n = B->XiSanction()->CreerArticle(s);
+  }
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
                                    const TypeOptionOperationTableau&) override {
     J->Noter(Liste("Sanction.SupprimerTableau", t));
@@ -80,6 +84,18 @@ class TSuivisStageEssai : public TDouble, public TNonApplicable_IServiceSuiviSta
   TS_CLASSE(TSuivisStageEssai, TDouble)
   TS_INTERFACES(IServiceSuiviStage)
   using TDouble::TDouble;
+  void Creer(uint32_t AStage, uint32_t AObjet, TDateTime ADate,
+             const TypeGenreIndividuAuteur& AGenre, uint32_t AIndividu, uint32_t& n) override {
+    J->Noter("SuiviStage.Creer " + N(AStage) + " " + N(AObjet));
+    TypeSuiviStage r;
+    B->XiSuiviStage()->ValeursParDefaut(r);
+    r.NumeroStage = AStage;
+    r.NumeroObjetDossier = AObjet;
+    r.Date = ADate;
+    r.GenreIndividu = AGenre;
+    r.NumeroIndividu = AIndividu;
+    n = B->XiSuiviStage()->CreerArticle(r);
+  }
   void ModifierLieuDossier(uint32_t n, uint32_t l) override {
     J->Noter("SuiviStage.ModifierLieuDossier " + N(n) + " " + N(l));
     TypeSuiviStage r = B->XiSuiviStage()->Article(n);

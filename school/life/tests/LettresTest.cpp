@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "database/tests/BaseTransEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/RefusEssai.h"
@@ -487,6 +488,21 @@ TEST_F(Lettres, UneLectureDistanteEchoueeEffaceLaPresence) {
   TFluxSerialisable* f = nullptr;
   EXPECT_NE(Refus([&] { LDistant->RecupererStreamFichier(Tl()->GetIdent(n), f); }), "(rien)");
   delete f;
+  EXPECT_FALSE(Tl()->Article(n).FichierPresent);
+}
+
+// A remote request runs in a transaction of its own that a failed read
+// rolls back: the cleared flag outlives that rollback.
+TEST_F(Lettres, LaPresenceEffaceeSurvitALAnnulationDeLAppel) {
+  IPtr<IServiceLettreTypeServeur> sv = E->Service<IServiceLettreTypeServeur>();
+  const uint32_t n = Modele(u"Requete.cou", u"Requete", "x");
+  fs::remove(Chemin("base/Lettres/Requete.cou"));
+  {
+    TPorteeTransaction LRequete(B());
+    TFluxSerialisable* f = nullptr;
+    EXPECT_NE(Refus([&] { sv->RecupererStreamFichier(n, f); }), "(rien)");
+    delete f;
+  }
   EXPECT_FALSE(Tl()->Article(n).FichierPresent);
 }
 

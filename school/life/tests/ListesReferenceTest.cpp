@@ -2,6 +2,7 @@
 // what it clears, whoever named the deleted article.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "school/interfaces/life/ServiceSco_Bourse.h"
@@ -9,6 +10,8 @@
 #include "school/interfaces/life/ServiceSco_Mutuelle.h"
 #include "school/interfaces/people/ServiceSco_LienParente.h"
 #include "school/interfaces/people/ServiceSco_Profession.h"
+#include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
+#include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/life/tests/EntreprisesEssai.h"
 #include "school/model/life/TableSco_RelationBourseEleve.h"
 #include "school/model/life/TableSco_RelationBourseEleveGEP.h"
@@ -105,6 +108,66 @@ TEST_F(ListesReference, LienEtProfessionEffacesDesRelationsQuiRestent) {
   EXPECT_EQ(E.Base->XiResponsable()->Article(LParent).NumeroProfession, 0u);
   EXPECT_EQ(E.Base->XiResponsableGEP()->Article(LParentGEP).NumeroProfession, 0u);
   EXPECT_THROW(p->Supprimer(LInfirmier), EExceptionArticleInexistant);
+}
+
+// Services of relations and responsibles that refuse every change.
+class TRelationsRefusees : public TObjetInterfacable,
+                           public TNonApplicable_IServiceRelationEleveResponsable {
+ public:
+  TS_CLASSE(TRelationsRefusees, TObjetInterfacable)
+  TS_INTERFACES(IServiceRelationEleveResponsable)
+  TRelationsRefusees(TBaseXiSco*, essai_structure::TJournal*) : TObjetInterfacable(true) {}
+  IPtr<IResultat> ModifierLienParenteTableau(std::span<const uint32_t>, uint32_t,
+                                             const TypeOptionOperationTableau&) override {
+    return Nouveau<TErreur>(u"relation verrouillée");
+  }
+};
+class TResponsablesRefuses : public TObjetInterfacable, public TNonApplicable_IServiceResponsable {
+ public:
+  TS_CLASSE(TResponsablesRefuses, TObjetInterfacable)
+  TS_INTERFACES(IServiceResponsable)
+  TResponsablesRefuses(TBaseXiSco*, essai_structure::TJournal*) : TObjetInterfacable(true) {}
+  IPtr<IResultat> ModifierProfessionTableau(std::span<const uint32_t>, uint32_t,
+                                            const TypeOptionOperationTableau&) override {
+    return Nouveau<TErreur>(u"responsable verrouillé");
+  }
+};
+
+// The link and the profession reach their rows through the rows' services:
+// a refusal keeps the link or profession and every row as it was.
+TEST_F(ListesReference, LienEtProfessionRefusesParLeServiceDesLignes) {
+  IPtr<IServiceLienParente> l = E.Service<IServiceLienParente>();
+  IPtr<IServiceProfession> p = E.Service<IServiceProfession>();
+  uint32_t LPere = 0, LMacon = 0;
+  l->Creer(u"Père", LPere);
+  p->Creer(u"Maçon", u"62", LMacon);
+  TypeResponsable r;
+  E.Base->XiResponsable()->ValeursParDefaut(r);
+  r.Nom = u"Parent";
+  r.NumeroProfession = LMacon;
+  const uint32_t LParent = Ligne(E.Base->XiResponsable(), r);
+  TypeRelationEleveResponsable er;
+  E.Base->XiRelationEleveResponsable()->ValeursParDefaut(er);
+  er.NumeroEleve = E.Creer(u"Enfant");
+  er.NumeroResponsable = LParent;
+  er.NumeroLienParente = LPere;
+  const uint32_t LRelation = Ligne(E.Base->XiRelationEleveResponsable(), er);
+  TypeRelationProfessionSituation ps;
+  E.Base->XiRelationProfessionSituation()->ValeursParDefaut(ps);
+  ps.NumeroProfession = LMacon;
+  Ligne(E.Base->XiRelationProfessionSituation(), ps);
+  essai_structure::SubstituerDouble<IServiceRelationEleveResponsable, TRelationsRefusees>(
+      &E.Proxies, &*E.Base, nullptr);
+  essai_structure::SubstituerDouble<IServiceResponsable, TResponsablesRefuses>(&E.Proxies, &*E.Base,
+                                                                               nullptr);
+
+  EXPECT_ANY_THROW(l->Supprimer(LPere));
+  EXPECT_TRUE(E.Base->XiLienParente()->ArticleExiste(LPere));
+  EXPECT_EQ(E.Base->XiRelationEleveResponsable()->Article(LRelation).NumeroLienParente, LPere);
+  EXPECT_ANY_THROW(p->Supprimer(LMacon));
+  EXPECT_TRUE(E.Base->XiProfession()->ArticleExiste(LMacon));
+  EXPECT_EQ(E.Base->XiRelationProfessionSituation()->NbArticles(), 1);
+  EXPECT_EQ(E.Base->XiResponsable()->Article(LParent).NumeroProfession, LMacon);
 }
 
 }  // namespace test_listes_reference

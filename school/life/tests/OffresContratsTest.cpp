@@ -3,10 +3,12 @@
 // their offer, the contract's users falling back to the default contract.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "database/XiCS.h"
 #include "foundation/serialisation/Resultat.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/structure/ServiceSco_Contrat.h"
 #include "school/life/tests/EntreprisesEssai.h"
 #include "school/model/structure/TableSco_Contrat.h"
@@ -59,6 +61,36 @@ TEST_F(OffresDeStage, SuppressionGardeLesStages) {
   EXPECT_FALSE(E.Base->XiOffreDeStage()->ArticleExiste(E.Offre));
   ASSERT_TRUE(E.Base->XiStage()->ArticleExiste(s));
   EXPECT_EQ(Stage(s).NumeroOffreDeStage, 0u);
+}
+
+// An internships' service that refuses every change an offer passes on.
+class TStagesFiges : public TObjetInterfacable, public TNonApplicable_IServiceStage {
+ public:
+  TS_CLASSE(TStagesFiges, TObjetInterfacable)
+  TS_INTERFACES(IServiceStage)
+  TStagesFiges(TBaseXiSco*, essai_structure::TJournal*) : TObjetInterfacable(true) {}
+  void ModifierOffreDeStage(uint32_t, uint32_t) override { throw Exception(u"stage verrouillé"); }
+  IPtr<IResultat> ModifierSujetDeStageTableau(std::span<const uint32_t>, uint32_t,
+                                              const TypeOptionOperationTableau&) override {
+    return Nouveau<TErreur>(u"stage verrouillé");
+  }
+};
+
+// The offer's changes reach its internships through their service: its
+// refusal refuses the whole call, the offer unchanged.
+TEST_F(OffresDeStage, LeServiceDesStagesRefuseToutLAppel) {
+  const uint32_t s = E.CreerStage(E.Offre);
+  const uint32_t LCarrosserie = E.CreerSujet(u"Carrosserie");
+  essai_structure::SubstituerDouble<IServiceStage, TStagesFiges>(&E.Proxies, &*E.Base, nullptr);
+  EXPECT_ANY_THROW(S()->ModifierSujetDeStage(E.Offre, LCarrosserie));
+  EXPECT_EQ(Offre().NumeroSujetDeStage, E.Sujet);
+  EXPECT_ANY_THROW(S()->Supprimer(E.Offre));
+  ASSERT_TRUE(E.Base->XiOffreDeStage()->ArticleExiste(E.Offre));
+  EXPECT_EQ(Stage(s).NumeroOffreDeStage, E.Offre);
+  uint32_t LSansStage = 0;
+  S()->Creer(E.Garage, E.TypeDeStage, E.Sujet, LSansStage);
+  S()->Supprimer(LSansStage);
+  EXPECT_FALSE(E.Base->XiOffreDeStage()->ArticleExiste(LSansStage));
 }
 
 class Contrats : public ::testing::Test {
