@@ -100,6 +100,7 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/forecast/RequetesPrevisionnels.h"
+#include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 #include "school/queries/timetable/RequetesCours.h"
 #include "school/settings/ConversionBase.h"
@@ -1059,7 +1060,7 @@ class TConversion {
     if (t->NbArticles() == 0) return;
     IPtr<IServiceAbsenceEleve> s = ServiceRequis<IServiceAbsenceEleve>(B);
     constexpr uint32_t KSansFin = std::numeric_limits<uint32_t>::max();
-    std::vector<std::pair<uint32_t, TypeAbsenceEleve>> LEnAttente;
+    std::vector<std::pair<uint32_t, TypeAbsenceEleve>> LEnAttente, LConverties;
     const std::function<void(uint32_t, TypeAbsenceEleve&)> LEcrire =
         [&](uint32_t n, TypeAbsenceEleve& r) { s->Modifier(n, r); };
     for (uint32_t n : t->GetNumerosArticles()) {
@@ -1081,6 +1082,7 @@ class TConversion {
         r.PlaceDebut = static_cast<uint32_t>(std::clamp<int64_t>(LDebut, 0, KSansFin - 1));
       }
       r.PlaceFin = LSansFin ? KSansFin : LFin;
+      LConverties.emplace_back(n, r);
       try {
         LEcrire(n, r);
       } catch (const Exception&) {
@@ -1088,6 +1090,19 @@ class TConversion {
       }
     }
     EcrireEnAttente(t, LEnAttente, LEcrire);
+    for (const auto& [n, r] : LConverties) RecompterDemiJournees(*s, n, r);
+  }
+
+  // The half-days of a converted absence counted on the new grid, unless
+  // set by hand. Written as counted: the earlier count belongs to the old
+  // grid, and a count kept beside the mode of a computation would say what
+  // no computation gives.
+  void RecompterDemiJournees(IServiceAbsenceEleve& s, uint32_t n, const TypeAbsenceEleve& AAvant) {
+    if (AAvant.ModeCalculDJBulletin == Personnalise || !B->XiAbsenceEleve()->ArticleExiste(n))
+      return;
+    TypeModeCalculDJBulletin m = DJCalculee;
+    const int32_t LCompte = B->RequetesAbsenceEleve()->CalculerSurGrille(n, m);
+    if (LCompte != AAvant.DemiJourneesBulletin) s.ModifierDJBulletin(n, LCompte, m);
   }
 
   // An annual place of the old grid (day number from the old first day of

@@ -44,6 +44,7 @@
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_Recreation.h"
+#include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/settings/tests/ServicesCoursConversionEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -174,6 +175,14 @@ class TAbsencesElevesEssai : public essai_structure::TDouble,
         throw Exception(u"Chevauchement");
     }
     t->Modifier(ANumero, AAbsence);
+  }
+  void ModifierDJBulletin(uint32_t ANumero, int32_t ADJBulletin,
+                          const TypeModeCalculDJBulletin& AMode) override {
+    J->Noter("Absence.ModifierDJBulletin " + N(ANumero));
+    TypeAbsenceEleve x = B->XiAbsenceEleve()->Article(ANumero);
+    x.DemiJourneesBulletin = ADJBulletin;
+    x.ModeCalculDJBulletin = uint8_t(AMode);
+    B->XiAbsenceEleve()->Modifier(ANumero, x);
   }
   void Supprimer(uint32_t ANumero) override { B->XiAbsenceEleve()->Supprimer(ANumero); }
 };
@@ -728,6 +737,64 @@ TEST_F(GestionConversionBase, LaVieScolaire) {
     EXPECT_EQ(LApres, c.Apres);
     OterJournal();
   }
+}
+
+// The absences' half-days counted again on the new grid, whether the
+// absence moved at once or after the others: a count of the old grid is
+// replaced, one that stays right is not written, one set by hand stays.
+TEST_F(GestionConversionBase, LesDemiJourneesDesAbsencesSurLaNouvelleGrille) {
+  essai_structure::InscrireDouble<IServiceAbsenceEleve, TAbsencesElevesEssai>(&E.Proxies, &*E.Base,
+                                                                              &E.Journal);
+  AnneeScolaire2025();
+  SemaineDuLundiAuVendredi(1, 9);
+  TypeEleve e;
+  E.Base->XiEleve()->InitialiserArticle(&e);
+  e.Nom = u"MERLE";
+  const uint32_t LEleve = E.Refs.Creer(E.Base->XiEleve(), e);
+  struct Cas {
+    uint32_t Debut, Fin;
+    int32_t DemiJournees;
+    TypeModeCalculDJBulletin Mode;
+    bool Recompte;
+  };
+  // Wednesday's absence is refused at first (Friday's still stands where
+  // it goes) and written after the others.
+  const std::vector<Cas> LCas{{18, 26, 999, DJBrute, true},
+                              {9, 17, 999, DJCalculee, true},
+                              {36, 40, 999, Personnalise, false},
+                              {27, 35, -1, DJBrute, true}};
+  std::vector<uint32_t> LAbsences;
+  for (const Cas& c : LCas) {
+    TypeAbsenceEleve x;
+    E.Base->XiAbsenceEleve()->InitialiserArticle(&x);
+    x.NumeroEleve = LEleve;
+    x.PlaceDebut = c.Debut;
+    x.PlaceFin = c.Fin;
+    x.DemiJourneesBulletin = c.DemiJournees;
+    x.ModeCalculDJBulletin = uint8_t(c.Mode);
+    LAbsences.push_back(E.Refs.Creer(E.Base->XiAbsenceEleve(), x));
+  }
+  Convertir(PlacesDeDemiSequence());
+  for (size_t i = 0; i < LCas.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TypeAbsenceEleve& x = E.Base->XiAbsenceEleve()->Article(LAbsences[i]);
+    if (!LCas[i].Recompte) {
+      EXPECT_EQ(x.DemiJourneesBulletin, 999);
+      continue;
+    }
+    TypeModeCalculDJBulletin m = DJCalculee;
+    EXPECT_EQ(x.DemiJourneesBulletin,
+              E.Base->RequetesAbsenceEleve()->CalculerSurGrille(LAbsences[i], m));
+    EXPECT_NE(x.DemiJourneesBulletin, LCas[i].DemiJournees);
+    EXPECT_EQ(x.ModeCalculDJBulletin, uint8_t(m));
+  }
+  EXPECT_EQ(E.Journal.De("Absence.Modifier " + std::to_string(LAbsences[0])).size(), 2u);
+  EXPECT_EQ(E.Journal.De("Absence.ModifierDJBulletin").size(), 3u);
+  // Their counts right now: converted again, none is written.
+  OterJournal();
+  E.Journal.Appels.clear();
+  Convertir(PlacesDeDemiSequence());
+  EXPECT_TRUE(E.Journal.De("Absence.ModifierDJBulletin").empty());
 }
 
 // One-hour sequences of one place to sequences of six places: a session of
