@@ -44,6 +44,7 @@
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_Recreation.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/settings/tests/ServicesCoursConversionEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
@@ -977,6 +978,71 @@ TEST_F(GestionConversionBase, AnnulationsEtMemosSuiventLeCours) {
   EXPECT_EQ(E.Base->XiAnnulationCours()->Article(LGardee).DomaineAnnulation, Semaines(8, 10));
   EXPECT_FALSE(E.Base->XiAnnulationCours()->ArticleExiste(LPerdue));
   EXPECT_FALSE(E.Base->XiMemoCours()->ArticleExiste(LMemo));
+}
+
+// A failure in each pass of the courses' re-placing (the placing pass's
+// rewrite, the overlap pass's unplacing and deletion): the base as it
+// was, the publisher released, the compaction, cancellation and marking
+// locks each given back, one failure entry; then, the failure gone, the
+// same conversion commits with both courses in the way unplaced or gone.
+TEST_F(GestionConversionBase, UnEchecDansChaquePasseDuReplacementRendLaBaseIntacte) {
+  TypeProfesseur p;
+  E.Base->XiProfesseur()->ValeursParDefaut(p);
+  p.Nom = u"GRIVE";
+  const uint32_t LProf = E.Refs.Creer(E.Base->XiProfesseur(), p);
+  const auto Cours = [&](uint32_t APlace, uint32_t ADuree, TypeStatutCours AStatut) {
+    TypeCours c;
+    E.Base->XiCours()->ValeursParDefaut(c);
+    c.StatutCours = AStatut;
+    c.Etat = TypeEtatCours::Pose;
+    c.Periode = TypeGenrePeriode::SemaineAB;
+    c.Place = APlace;
+    c.Duree = ADuree;
+    c.DomainePotentiel.AjouterIntervalle(1, 10);
+    c.DomaineCours = c.DomainePotentiel;
+    const uint32_t n = E.Refs.Creer(E.Base->XiCours(), c);
+    TypeRelationCoursRessource r;
+    E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = n;
+    r.GenreRessource = TypeGenreRessource::Professeur;
+    r.NumeroRessource = LProf;
+    r.NumeroMatiere = c.NumeroMatiere;
+    r.NumeroAlternance = c.NumeroAlternance;
+    r.DomaineRelation = c.DomaineCours;
+    E.Refs.Creer(E.Base->XiRelationCoursRessource(), r);
+    return n;
+  };
+  // The teacher's course b and his historical course h in a's way.
+  const uint32_t a = Cours(1, 2, TypeStatutCours::EnseignementNormal);
+  const uint32_t b = Cours(2, 1, TypeStatutCours::EnseignementNormal);
+  const uint32_t h = Cours(1, 1, TypeStatutCours::EnseignementHistorique);
+  const auto Equilibres = [&] {
+    for (const char* v : {"Compactage", "Annulations", "Marquage"}) {
+      SCOPED_TRACE(v);
+      const std::string x = v;
+      EXPECT_FALSE(E.Journal.De(x + " +1").empty());
+      EXPECT_EQ(E.Journal.De(x + " +1").size(), E.Journal.De(x + " -1").size());
+    }
+  };
+  for (const std::string& LEchec :
+       {"Cours.Modifier " + std::to_string(a), "Cours.Deposer " + std::to_string(b),
+        "Cours.Supprimer " + std::to_string(h)}) {
+    SCOPED_TRACE(LEchec);
+    E.Journal.Appels.clear();
+    E.Journal.Echecs = {LEchec};
+    Evenements.clear();
+    Refusee<Exception>(PlacesDeDemiSequence(), "refusé par le double", true);
+    EXPECT_EQ(E.Journal.De(LEchec).size(), 1u);
+    Equilibres();
+    EXPECT_EQ(Evenements, (std::vector<std::string>{"archive", "MONO ON", "MONO OFF"}));
+  }
+  E.Journal.Appels.clear();
+  E.Journal.Echecs.clear();
+  Convertir(PlacesDeDemiSequence());
+  Equilibres();
+  EXPECT_EQ(E.Base->XiCours()->Article(a).Place, 2u);
+  EXPECT_EQ(E.Base->XiCours()->Article(b).Etat, TypeEtatCours::APoser);
+  EXPECT_FALSE(E.Base->XiCours()->ArticleExiste(h));
 }
 
 }  // namespace
