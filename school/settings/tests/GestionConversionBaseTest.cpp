@@ -17,8 +17,11 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/ServicesInscrits.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_HoraireSession.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
+#include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
@@ -26,12 +29,15 @@
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_NaturePunition.h"
+#include "school/model/life/TableSco_ProgrammationPunition.h"
 #include "school/model/life/TableSco_Punition.h"
 #include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
@@ -219,6 +225,53 @@ class TPunitionsEssai : public essai_structure::TDouble, public TNonApplicable_I
   void Supprimer(uint32_t ANumero) override { B->XiPunition()->Supprimer(ANumero); }
 };
 
+class TPassagesInfirmerieEssai : public essai_structure::TDouble,
+                                 public TNonApplicable_IServicePassageInfirmerie {
+ public:
+  TS_CLASSE(TPassagesInfirmerieEssai, TDouble)
+  TS_INTERFACES(IServicePassageInfirmerie)
+  using TDouble::TDouble;
+  void ModifierHeureDepart(uint32_t ANumero, TDateTime AHeure) override {
+    TypePassageInfirmerie r = B->XiPassageInfirmerie()->Article(ANumero);
+    r.HeureDepart = AHeure;
+    B->XiPassageInfirmerie()->Modifier(ANumero, r);
+  }
+  void ModifierHeureRetour(uint32_t ANumero, TDateTime AHeure) override {
+    TypePassageInfirmerie r = B->XiPassageInfirmerie()->Article(ANumero);
+    r.HeureRetour = AHeure;
+    B->XiPassageInfirmerie()->Modifier(ANumero, r);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiPassageInfirmerie()->Supprimer(ANumero); }
+};
+
+class TProgrammationsPunitionEssai : public essai_structure::TDouble,
+                                     public TNonApplicable_IServiceProgrammationPunition {
+ public:
+  TS_CLASSE(TProgrammationsPunitionEssai, TDouble)
+  TS_INTERFACES(IServiceProgrammationPunition)
+  using TDouble::TDouble;
+  void ModifierPlaceExecution(uint32_t ANumero, uint32_t APlace) override {
+    TypeProgrammationPunition r = B->XiProgrammationPunition()->Article(ANumero);
+    r.PlaceExecution = APlace;
+    B->XiProgrammationPunition()->Modifier(ANumero, r);
+  }
+};
+
+class TCahierDeTexteEssai : public essai_structure::TDouble,
+                            public TNonApplicable_IServiceCahierDeTexte {
+ public:
+  TS_CLASSE(TCahierDeTexteEssai, TDouble)
+  TS_INTERFACES(IServiceCahierDeTexte)
+  using TDouble::TDouble;
+  void ModifierPlaceEtDureeSurConversion(uint32_t ANumero, uint32_t APlace,
+                                         uint32_t ADuree) override {
+    TypeDetachementCDT r = B->XiDetachementCDT()->Article(ANumero);
+    r.Place = APlace;
+    r.Duree = ADuree;
+    B->XiDetachementCDT()->Modifier(ANumero, r);
+  }
+};
+
 class THorairesSessionEssai : public essai_structure::TDouble,
                               public TNonApplicable_IServiceHoraireSession {
  public:
@@ -304,6 +357,28 @@ class GestionConversionBase : public ::testing::Test {
     d.PremierJourSemaine = G()->GetPremierJourSemaine();
     d.PlacesParSequence = 2 * G()->GetPlacesParSequence();
     d.DureeSequence = G()->GetDureeSequence();
+    return d;
+  }
+  // Nine one-hour places a day from 8 o'clock, Monday to Friday, in the
+  // year 2025; SansLaPremiereSequence then starts the day at 9 (g = -1).
+  void JourDeNeufHeuresDesHuitHeures() {
+    AnneeScolaire2025();
+    SemaineDuLundiAuVendredi(1, 9);
+    TXiLibelleHoraire* l = E.Base->XiLibelleHoraire();
+    for (uint32_t n : l->GetNumerosArticles()) l->Supprimer(n);
+    for (uint32_t p = 0; p < 9; ++p) {
+      TypeLibelleHoraire r;
+      l->ValeursParDefaut(r);
+      r.PlaceDansJour = p;
+      r.PositionPlage = H_Debut;
+      r.Horaire = TDateTime((8.0 + p) / 24);
+      l->CreerArticle(r);
+    }
+  }
+  TypeParametresGrilleConversion SansLaPremiereSequence() {
+    TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+    d.PlacesParSequence = 1;
+    d.SequencesDebut = -1;
     return d;
   }
   void Convertir(const TypeParametresGrilleConversion& ADemande) {
@@ -898,18 +973,8 @@ TEST_F(GestionConversionBase, LesAbsencesDesRessources) {
 // new first place.
 TEST_F(GestionConversionBase, UnJourQuiCommenceUneHeurePlusTard) {
   essai_structure::InscrireDouble<IServiceRetard, TRetardsEssai>(&E.Proxies, &*E.Base, &E.Journal);
-  AnneeScolaire2025();
-  SemaineDuLundiAuVendredi(1, 9);
+  JourDeNeufHeuresDesHuitHeures();
   TXiLibelleHoraire* l = E.Base->XiLibelleHoraire();
-  for (uint32_t n : l->GetNumerosArticles()) l->Supprimer(n);
-  for (uint32_t p = 0; p < 9; ++p) {
-    TypeLibelleHoraire r;
-    l->ValeursParDefaut(r);
-    r.PlaceDansJour = p;
-    r.PositionPlage = H_Debut;
-    r.Horaire = TDateTime((8.0 + p) / 24);
-    l->CreerArticle(r);
-  }
   TypeEleve e;
   E.Base->XiEleve()->InitialiserArticle(&e);
   e.Nom = u"MERLE";
@@ -923,16 +988,82 @@ TEST_F(GestionConversionBase, UnJourQuiCommenceUneHeurePlusTard) {
   };
   // Tuesday 2 September at 8 and at 9 o'clock.
   const uint32_t LHuit = Retard(9), LNeuf = Retard(10);
-  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
-  d.PlacesParSequence = 1;
-  d.SequencesDebut = -1;
-  Convertir(d);
+  Convertir(SansLaPremiereSequence());
   EXPECT_EQ(l->GetHeure(H_Debut, 0).Valeur, 9.0 / 24);
   EXPECT_EQ(l->GetHeure(H_Debut, 7).Valeur, 16.0 / 24);
   EXPECT_EQ(l->ChercherLibelleHoraire(8, H_Debut), 0u);
   EXPECT_FALSE(E.Base->XiRetard()->ArticleExiste(LHuit));
   ASSERT_TRUE(E.Base->XiRetard()->ArticleExiste(LNeuf));
   EXPECT_EQ(E.Base->XiRetard()->Article(LNeuf).Place, 8u);
+}
+
+// The same day losing its first hour: an infirmary visit wholly before 9
+// o'clock goes, one begun before starts at 9, one ending after 17 o'clock
+// ends then; a punishment's programmed place (from 1, 0 for none) follows
+// the day's new start, none before it; a text-book detachment's weekly
+// place and duration go into the new places.
+TEST_F(GestionConversionBase, PassagesProgrammationsEtDetachementsSuiventLaJournee) {
+  using essai_structure::SubstituerDouble;
+  SubstituerDouble<IServicePassageInfirmerie, TPassagesInfirmerieEssai>(&E.Proxies, &*E.Base,
+                                                                        &E.Journal);
+  SubstituerDouble<IServiceProgrammationPunition, TProgrammationsPunitionEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  SubstituerDouble<IServiceCahierDeTexte, TCahierDeTexteEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  SubstituerDouble<IServicePunition, TPunitionsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  JourDeNeufHeuresDesHuitHeures();
+  const uint32_t LPunition = Punition();
+  const double LMardi = EncoderDate(2025, 9, 2);
+  const auto H = [&](double AHeures) { return TDateTime(LMardi + AHeures / 24); };
+  struct CasPassage {
+    double Depart, Retour;
+    bool Reste;
+    double DepartApres, RetourApres;
+  };
+  const std::vector<CasPassage> LPassages{{8, 8.75, false, 0, 0},
+                                          {8.5, 10, true, 9, 10},
+                                          {16, 18, true, 16, 17},
+                                          {10, 11, true, 10, 11}};
+  std::vector<uint32_t> LNumerosPassages;
+  for (const CasPassage& c : LPassages) {
+    TypePassageInfirmerie r;
+    E.Base->XiPassageInfirmerie()->InitialiserArticle(&r);
+    r.NumeroEleve = E.Base->XiPunition()->Article(LPunition).NumeroEleve;
+    r.HeureDepart = H(c.Depart);
+    r.HeureRetour = H(c.Retour);
+    LNumerosPassages.push_back(E.Refs.Creer(E.Base->XiPassageInfirmerie(), r));
+  }
+  // 8 o'clock (place 1) has no new place; 9 o'clock becomes place 1.
+  const std::vector<std::pair<uint32_t, uint32_t>> LProgrammations{{0, 0}, {1, 0}, {2, 1}, {9, 8}};
+  std::vector<uint32_t> LNumerosProgrammations;
+  for (const auto& [LAvant, LApres] : LProgrammations) {
+    TypeProgrammationPunition r;
+    E.Base->XiProgrammationPunition()->InitialiserArticle(&r);
+    r.NumeroPunition = LPunition;
+    r.PlaceExecution = LAvant;
+    LNumerosProgrammations.push_back(E.Refs.Creer(E.Base->XiProgrammationPunition(), r));
+  }
+  // Tuesday 10 o'clock for two hours: the new day's place 1.
+  TypeDetachementCDT d;
+  E.Base->XiDetachementCDT()->InitialiserArticle(&d);
+  d.Place = 9 + 2;
+  d.Duree = 2;
+  const uint32_t LDetachement = E.Refs.Creer(E.Base->XiDetachementCDT(), d);
+  Convertir(SansLaPremiereSequence());
+  for (size_t i = 0; i < LPassages.size(); ++i) {
+    SCOPED_TRACE(i);
+    const uint32_t n = LNumerosPassages[i];
+    ASSERT_EQ(E.Base->XiPassageInfirmerie()->ArticleExiste(n), LPassages[i].Reste);
+    if (!LPassages[i].Reste) continue;
+    const TypePassageInfirmerie& r = E.Base->XiPassageInfirmerie()->Article(n);
+    EXPECT_NEAR(r.HeureDepart.Valeur, H(LPassages[i].DepartApres).Valeur, 1e-9);
+    EXPECT_NEAR(r.HeureRetour.Valeur, H(LPassages[i].RetourApres).Valeur, 1e-9);
+  }
+  for (size_t i = 0; i < LProgrammations.size(); ++i)
+    EXPECT_EQ(E.Base->XiProgrammationPunition()->Article(LNumerosProgrammations[i]).PlaceExecution,
+              LProgrammations[i].second)
+        << i;
+  EXPECT_EQ(E.Base->XiDetachementCDT()->Article(LDetachement).Place, 8u + 1);
+  EXPECT_EQ(E.Base->XiDetachementCDT()->Article(LDetachement).Duree, 2u);
 }
 
 // A course of weeks 1 to 10 moved onto places split in two: a cancellation
