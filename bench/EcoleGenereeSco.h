@@ -13,9 +13,9 @@
 // classes; the courses are placed; a father course (one in twenty, normal,
 // two places within a day) has a son on each of its places over its weeks
 // and holds its sons' resources, no other; the relations carry their
-// course's alternation, subject and weighting; each teacher holds its own logins;
-// the other required references of a row point at shared rows
-// (ReferencesRequisesEssai.h); as the school's base
+// course's alternation, subject and weighting; each teacher holds its own
+// logins and constraints; the other required references of a row point at
+// shared rows (ReferencesRequisesEssai.h); as the school's base
 // file requires, each class has a level (one of four in turn) and the
 // report template, each pupil the exit regime without code. The pupils'
 // lists are made before them, without draws: the predefined civilities and
@@ -68,6 +68,7 @@
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/people/TableSco_ContraintesProfesseur.h"
 #include "school/model/settings/FrequencesFeries.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
@@ -259,6 +260,10 @@ class TEcoleGenereeSco {
       r.NumeroAuthentifiantENT = CreerAuthentifiant(LLogin, GAut_ENT, GConnex_PersonnelProfs);
       r.NumeroAuthentifiantTulvanex =
           CreerAuthentifiant(LLogin, GAut_Tulvanex, GConnex_PersonnelProfs);
+      // Its own constraints, as the teacher service gives each teacher.
+      TypeContraintesProfesseur c;
+      Base->XiContraintesProfesseur()->ValeursParDefaut(c);
+      r.NumeroContraintes = Refs.Creer(Base->XiContraintesProfesseur(), c);
       Ressources[TypeGenreRessource::Professeur].push_back(Refs.Creer(Base->XiProfesseur(), r));
     }
   }

@@ -31,6 +31,7 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_ContraintesProfesseur.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresGrille.h"
@@ -273,6 +274,21 @@ TEST(EcoleGeneree, LesCoursComplexesSontCeuxDUneBaseReelle) {
     EXPECT_EQ(LRessources(p), LDesFils) << p;
   }
   EXPECT_GT(LPeres, 0);
+}
+
+// Each teacher of the generated school has constraints of its own, as the
+// teacher service makes them (a teacher's deletion deletes his).
+TEST(EcoleGeneree, ChaqueProfesseurASesContraintes) {
+  const banc::TTailleEcole LPetite{200, 20, 8, 4, 6, 12, 10, 1000, 2026, 150, 60, 200};
+  banc::TEcoleGenereeSco LEcole(LPetite);
+  TXiProfesseur& t = *LEcole.Base->XiProfesseur();
+  std::set<uint32_t> LContraintes;
+  for (uint32_t p : t.GetNumerosArticles()) {
+    const uint32_t c = t.Article(p).NumeroContraintes;
+    EXPECT_TRUE(LEcole.Base->XiContraintesProfesseur()->ArticleExiste(c)) << p;
+    EXPECT_TRUE(LContraintes.insert(c).second) << p;
+  }
+  EXPECT_EQ(LContraintes.size(), size_t(LPetite.Professeurs));
 }
 
 // The differences of two bases, in the tables named (none: all), in lines.
