@@ -910,8 +910,9 @@ class TConversion {
 
   // A structure whose duration had to be cut onto the new step: when
   // another structure already has its whole key with the new duration, its
-  // discipline and subject/MEF links go to that one and it is deleted once
-  // all were seen; otherwise it takes the new duration.
+  // discipline and subject/MEF links go to that one (but those the other
+  // already has) and it is deleted once all were seen; otherwise it takes
+  // the new duration.
   void ConvertirStructuresPrevisionnelles() {
     TXiStructurePRV* t = B->XiStructurePRV();
     if (t->NbArticles() == 0) return;
@@ -926,17 +927,32 @@ class TConversion {
         t->Modifier(n, r);
         continue;
       }
+      // What the other already holds (a discipline for the same rank, a
+      // link to the same subject/MEF relation) stays its own: the merged
+      // structure's row for it goes with the structure.
       TXiRelationDisciplineStructurePRV* d = B->XiRelationDisciplineStructurePRV();
-      for (uint32_t k : d->GetNumerosArticles()) {
+      for (uint32_t k : d->ListerParStructure(n)) {
         TypeRelationDisciplineStructurePRV x = d->Article(k);
-        if (x.NumeroStructure != n) continue;
+        bool LPris = false;
+        for (uint32_t a : d->ListerParStructureEtGenre(LAutre, x.GenreStructure))
+          LPris = LPris || d->Article(a).IndiceStructure == x.IndiceStructure;
+        if (LPris) {
+          d->Supprimer(k);
+          continue;
+        }
         x.NumeroStructure = LAutre;
         d->Modifier(k, x);
       }
       TXiRelationStructureMatiereMEF* m = B->XiRelationStructureMatiereMEF();
-      for (uint32_t k : m->GetNumerosArticles()) {
+      for (uint32_t k : m->ListerParStructure(n)) {
         TypeRelationStructureMatiereMEF x = m->Article(k);
-        if (x.NumeroStructure != n) continue;
+        bool LPris = false;
+        for (uint32_t a : m->ListerParStructure(LAutre))
+          LPris = LPris || m->Article(a).NumeroRelationMatiereMEF == x.NumeroRelationMatiereMEF;
+        if (LPris) {
+          m->Supprimer(k);
+          continue;
+        }
         x.NumeroStructure = LAutre;
         m->Modifier(k, x);
       }

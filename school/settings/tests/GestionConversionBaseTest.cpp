@@ -29,6 +29,9 @@
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
+#include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
+#include "school/model/forecast/TableSco_RelationStructureMatiereMEF.h"
+#include "school/model/forecast/TableSco_StructurePRV.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
@@ -44,6 +47,7 @@
 #include "school/model/settings/TableSco_InformationBase.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationMatiereMEF.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -1064,6 +1068,62 @@ TEST_F(GestionConversionBase, PassagesProgrammationsEtDetachementsSuiventLaJourn
         << i;
   EXPECT_EQ(E.Base->XiDetachementCDT()->Article(LDetachement).Place, 8u + 1);
   EXPECT_EQ(E.Base->XiDetachementCDT()->Article(LDetachement).Duree, 2u);
+}
+
+// Places of 30 minutes joined into places of an hour: a forecast structure
+// of 1 h 30 cut to 1 h, where one of 1 h with the same key stands, goes
+// into it; its discipline row for a rank that one already has and its link
+// to a subject/MEF relation that one already holds go with it, the others
+// pass to that one. A structure of 2 h 30 with no such other takes 2 h.
+TEST_F(GestionConversionBase, LesStructuresPrevisionnellesFondues) {
+  SemaineDuLundiAuVendredi(2, 8);
+  const auto Heures = [](double h) { return TypeDuree(h / 24); };
+  const auto Structure = [&](double AHeures) {
+    TypeStructurePRV r;
+    E.Base->XiStructurePRV()->InitialiserArticle(&r);
+    r.DureeMEF = Heures(AHeures);
+    return E.Refs.Creer(E.Base->XiStructurePRV(), r);
+  };
+  const uint32_t LCoupee = Structure(1.5), LCible = Structure(1), LSeule = Structure(2.5);
+  TXiRelationDisciplineStructurePRV* d = E.Base->XiRelationDisciplineStructurePRV();
+  const auto Rang = [&](uint32_t AStructure, uint32_t ARang) {
+    TypeRelationDisciplineStructurePRV r;
+    d->InitialiserArticle(&r);
+    r.NumeroStructure = AStructure;
+    r.GenreStructure = GS_Classe;
+    r.IndiceStructure = ARang;
+    return E.Refs.Creer(d, r);
+  };
+  const uint32_t LRangPris = Rang(LCoupee, 0), LRangLibre = Rang(LCoupee, 1);
+  const uint32_t LRangCible = Rang(LCible, 0);
+  TXiRelationStructureMatiereMEF* m = E.Base->XiRelationStructureMatiereMEF();
+  std::vector<uint32_t> LMEF;
+  for (int k = 0; k < 2; ++k) {
+    TypeRelationMatiereMEF x;
+    E.Base->XiRelationMatiereMEF()->InitialiserArticle(&x);
+    LMEF.push_back(E.Refs.Creer(E.Base->XiRelationMatiereMEF(), x));
+  }
+  const auto Lien = [&](uint32_t AStructure, uint32_t AMEF) {
+    TypeRelationStructureMatiereMEF r;
+    m->InitialiserArticle(&r);
+    r.NumeroStructure = AStructure;
+    r.NumeroRelationMatiereMEF = AMEF;
+    return E.Refs.Creer(m, r);
+  };
+  const uint32_t LLienPris = Lien(LCoupee, LMEF[0]), LLienLibre = Lien(LCoupee, LMEF[1]);
+  Lien(LCible, LMEF[0]);
+  TypeParametresGrilleConversion c = PlacesDeDemiSequence();
+  c.PlacesParSequence = 1;
+  Convertir(c);
+  EXPECT_FALSE(E.Base->XiStructurePRV()->ArticleExiste(LCoupee));
+  EXPECT_EQ(E.Base->XiStructurePRV()->Article(LCible).DureeMEF, Heures(1));
+  EXPECT_EQ(E.Base->XiStructurePRV()->Article(LSeule).DureeMEF, Heures(2));
+  EXPECT_FALSE(d->ArticleExiste(LRangPris));
+  EXPECT_EQ(d->Article(LRangLibre).NumeroStructure, LCible);
+  EXPECT_EQ(d->Article(LRangCible).NumeroStructure, LCible);
+  EXPECT_FALSE(m->ArticleExiste(LLienPris));
+  EXPECT_EQ(m->Article(LLienLibre).NumeroStructure, LCible);
+  EXPECT_EQ(m->ListerParStructure(LCible).size(), 2u);
 }
 
 // A course of weeks 1 to 10 moved onto places split in two: a cancellation
