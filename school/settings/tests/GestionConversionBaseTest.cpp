@@ -19,6 +19,7 @@
 #include "school/base/ServicesInscrits.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_HoraireSession.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
@@ -274,6 +275,21 @@ class TCahierDeTexteEssai : public essai_structure::TDouble,
     r.Duree = ADuree;
     B->XiDetachementCDT()->Modifier(ANumero, r);
   }
+};
+
+class TIndisponibilitesConseilEssai : public essai_structure::TDouble,
+                                      public TNonApplicable_IServiceIndisponibiliteConseil {
+ public:
+  TS_CLASSE(TIndisponibilitesConseilEssai, TDouble)
+  TS_INTERFACES(IServiceIndisponibiliteConseil)
+  using TDouble::TDouble;
+  void ModifierPlaces(uint32_t ANumero, uint32_t ADebut, uint32_t AFin) override {
+    TypeIndisponibiliteConseil r = B->XiIndisponibiliteConseil()->Article(ANumero);
+    r.PlaceDebut = ADebut;
+    r.PlaceFin = AFin;
+    B->XiIndisponibiliteConseil()->Modifier(ANumero, r);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiIndisponibiliteConseil()->Supprimer(ANumero); }
 };
 
 class THorairesSessionEssai : public essai_structure::TDouble,
@@ -880,9 +896,12 @@ TEST_F(GestionConversionBase, LesDemiJourneesDesAbsencesSurLaNouvelleGrille) {
 // One-hour sequences of one place to sequences of six places: a session of
 // four places a sequence (15 minutes) cannot keep four beside six and takes
 // six (10 minutes), its hours reset; one of two places (30 minutes) keeps
-// its number and its hours. Their days follow the new grid.
+// its number and its hours. Their days follow the new grid, and so do the
+// councils' courses and unavailabilities in them.
 TEST_F(GestionConversionBase, LesSessionsDeConseils) {
   essai_structure::SubstituerDouble<IServiceHoraireSession, THorairesSessionEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  essai_structure::SubstituerDouble<IServiceIndisponibiliteConseil, TIndisponibilitesConseilEssai>(
       &E.Proxies, &*E.Base, &E.Journal);
   AnneeScolaire2025();
   SemaineDuLundiAuVendredi(1, 8);
@@ -900,6 +919,29 @@ TEST_F(GestionConversionBase, LesSessionsDeConseils) {
     return E.Refs.Creer(E.Base->XiSessionConseil(), r);
   };
   const uint32_t LQuatre = Session(4), LDeux = Session(2);
+  // A council of the second session, its course on Monday's fifth place
+  // of the session (Friday's 16 places first), unavailable on Friday's
+  // places 2 to 4 and on Monday's 3 to 5.
+  TypeCours k = E.Base.CoursValide();
+  k.StatutCours = TypeStatutCours::ConseilDeClasse;
+  k.Etat = TypeEtatCours::Pose;
+  k.Place = 16 + 4;
+  k.Duree = 2;
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), k);
+  TypeConseilDeClasse c;
+  E.Base->XiConseilDeClasse()->InitialiserArticle(&c);
+  c.NumeroSession = LDeux;
+  c.NumeroCours = LCours;
+  const uint32_t LConseil = E.Refs.Creer(E.Base->XiConseilDeClasse(), c);
+  const auto Indisponible = [&](uint32_t ADebut, uint32_t AFin) {
+    TypeIndisponibiliteConseil r;
+    E.Base->XiIndisponibiliteConseil()->InitialiserArticle(&r);
+    r.NumeroConseil = LConseil;
+    r.PlaceDebut = ADebut;
+    r.PlaceFin = AFin;
+    return E.Refs.Creer(E.Base->XiIndisponibiliteConseil(), r);
+  };
+  const uint32_t LVendredi = Indisponible(2, 4), LLundi = Indisponible(16 + 3, 16 + 5);
   TypeParametresGrilleConversion d;
   d.PremierJourSemaine = 2;
   // Friday no longer worked.
@@ -907,6 +949,15 @@ TEST_F(GestionConversionBase, LesSessionsDeConseils) {
   d.PlacesParSequence = 6;
   d.DureeSequence = TypeDuree(1.0 / 24);
   Convertir(d);
+  // Monday is now the session's first day: its places there stay, in the
+  // session's places of 30 minutes; Friday's are gone.
+  EXPECT_EQ(E.Base->XiCours()->Article(LCours).Place, 4u);
+  EXPECT_EQ(E.Base->XiCours()->Article(LCours).Duree, 2u);
+  EXPECT_FALSE(E.Base->XiIndisponibiliteConseil()->ArticleExiste(LVendredi));
+  ASSERT_TRUE(E.Base->XiIndisponibiliteConseil()->ArticleExiste(LLundi));
+  EXPECT_EQ(E.Base->XiIndisponibiliteConseil()->Article(LLundi).PlaceDebut, 3u);
+  EXPECT_EQ(E.Base->XiIndisponibiliteConseil()->Article(LLundi).PlaceFin, 5u);
+
   const TypeSessionConseil& q = E.Base->XiSessionConseil()->Article(LQuatre);
   EXPECT_EQ(q.PlacesParSequence, 6u);
   // 32 places of 15 minutes are 48 of 10.
