@@ -26,8 +26,10 @@
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
+#include "school/interfaces/structure/ServiceSco_TrajetSite.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
 #include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
@@ -49,13 +51,17 @@
 #include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationMatiereMEF.h"
+#include "school/model/structure/TableSco_Site.h"
+#include "school/model/structure/TableSco_TrajetSite.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_Recreation.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/tests/BaseMatieresEssai.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/settings/tests/ServicesCoursConversionEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
@@ -290,6 +296,42 @@ class TIndisponibilitesConseilEssai : public essai_structure::TDouble,
     B->XiIndisponibiliteConseil()->Modifier(ANumero, r);
   }
   void Supprimer(uint32_t ANumero) override { B->XiIndisponibiliteConseil()->Supprimer(ANumero); }
+};
+
+class TTrajetsEssai : public essai_structure::TDouble, public TNonApplicable_IServiceTrajetSite {
+ public:
+  TS_CLASSE(TTrajetsEssai, TDouble)
+  TS_INTERFACES(IServiceTrajetSite)
+  using TDouble::TDouble;
+  void ModifierDureeTrajet(uint32_t ANumero, const TypeDuree& ADuree) override {
+    J->Noter("Trajet.ModifierDuree " + N(ANumero));
+    TypeTrajetSite r = B->XiTrajetSite()->Article(ANumero);
+    r.DureeTrajet = ADuree;
+    B->XiTrajetSite()->Modifier(ANumero, r);
+  }
+};
+
+// As the service does: a constraint and its paired one (the same subjects
+// the other way round) change together.
+class TContraintesMatiereEssai : public essai_structure::TDouble,
+                                 public TNonApplicable_IServiceContrainteMatiereClasse {
+ public:
+  TS_CLASSE(TContraintesMatiereEssai, TDouble)
+  TS_INTERFACES(IServiceContrainteMatiereClasse)
+  using TDouble::TDouble;
+  void ModifierMaxHeures(uint32_t ANumero, uint32_t AMax) override {
+    J->Noter("ContrainteMatiere.ModifierMaxHeures " + N(ANumero));
+    TXiContrainteMatiereClasse* t = B->XiContrainteMatiereClasse();
+    TypeContrainteMatiereClasse r = t->Article(ANumero);
+    uint32_t LPaire = 0;
+    const bool LAvecPaire = t->Incompatibilite(r, LPaire);
+    r.MaxHeures = AMax;
+    t->Modifier(ANumero, r);
+    if (!LAvecPaire) return;
+    TypeContrainteMatiereClasse x = t->Article(LPaire);
+    x.MaxHeures = AMax;
+    t->Modifier(LPaire, x);
+  }
 };
 
 class THorairesSessionEssai : public essai_structure::TDouble,
@@ -1175,6 +1217,58 @@ TEST_F(GestionConversionBase, LesStructuresPrevisionnellesFondues) {
   EXPECT_FALSE(m->ArticleExiste(LLienPris));
   EXPECT_EQ(m->Article(LLienLibre).NumeroStructure, LCible);
   EXPECT_EQ(m->ListerParStructure(LCible).size(), 2u);
+}
+
+// One-hour places split in two: a travel time goes into whole new places
+// of 30 minutes, at least one (20 and 50 minutes), one already whole is not
+// written; a subject constraint's maximum doubles, written once for it and
+// its paired one (the service changes both).
+TEST_F(GestionConversionBase, TrajetsEtContraintesDeMatieres) {
+  using essai_structure::SubstituerDouble;
+  SubstituerDouble<IServiceTrajetSite, TTrajetsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  SubstituerDouble<IServiceContrainteMatiereClasse, TContraintesMatiereEssai>(&E.Proxies, &*E.Base,
+                                                                              &E.Journal);
+  SemaineDuLundiAuVendredi(1, 8);
+  const auto Minutes = [](double m) { return TypeDuree(m / (24 * 60)); };
+  const std::vector<std::pair<double, double>> LTrajets{{20, 30}, {50, 30}, {90, 90}, {0, 0}};
+  const auto Site = [&](uint32_t k) {
+    TypeSite x;
+    E.Base->XiSite()->ValeursParDefaut(x);
+    x.Nom = u"SITE" + U(std::to_string(k));
+    return E.Refs.Creer(E.Base->XiSite(), x);
+  };
+  const uint32_t LDepart = Site(0);
+  std::vector<uint32_t> LNumerosTrajets;
+  for (const auto& [LAvant, LApres] : LTrajets) {
+    TypeTrajetSite r;
+    E.Base->XiTrajetSite()->InitialiserArticle(&r);
+    r.NumeroSiteA = LDepart;
+    r.NumeroSiteB = Site(uint32_t(LNumerosTrajets.size() + 1));
+    r.DureeTrajet = Minutes(LAvant);
+    LNumerosTrajets.push_back(E.Refs.Creer(E.Base->XiTrajetSite(), r));
+  }
+  const uint32_t m1 = base_matieres_essai::MatiereEssai(E.Base->XiMatiere(), u"MATHS", u"MA");
+  const uint32_t m2 = base_matieres_essai::MatiereEssai(E.Base->XiMatiere(), u"FRANCAIS", u"FR");
+  const auto Contrainte = [&](uint32_t A, uint32_t Z, TypeIncompatibiliteMatiereClasse I) {
+    TypeContrainteMatiereClasse r;
+    E.Base->XiContrainteMatiereClasse()->InitialiserArticle(&r);
+    r.NumeroMatiere1 = A;
+    r.NumeroMatiere2 = Z;
+    r.Incompatibilite = I;
+    r.MaxHeures = 2;
+    return E.Refs.Creer(E.Base->XiContrainteMatiereClasse(), r);
+  };
+  const uint32_t LAller = Contrainte(m1, m2, MemeJournee),
+                 LRetour = Contrainte(m2, m1, MemeJournee);
+  Convertir(PlacesDeDemiSequence());
+  for (size_t i = 0; i < LTrajets.size(); ++i)
+    EXPECT_NEAR(double(E.Base->XiTrajetSite()->Article(LNumerosTrajets[i]).DureeTrajet),
+                double(Minutes(LTrajets[i].second)), 1e-9)
+        << i;
+  EXPECT_EQ(E.Journal.De("Trajet.").size(), 2u);
+  EXPECT_EQ(E.Base->XiContrainteMatiereClasse()->Article(LAller).MaxHeures, 4u);
+  EXPECT_EQ(E.Base->XiContrainteMatiereClasse()->Article(LRetour).MaxHeures, 4u);
+  EXPECT_EQ(E.Journal.De("ContrainteMatiere.").size(), 1u);
 }
 
 // A course of weeks 1 to 10 moved onto places split in two: a cancellation
