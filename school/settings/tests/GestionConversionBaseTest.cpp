@@ -60,7 +60,9 @@
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_Recreation.h"
+#include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/model/timetable/tests/BaseMatieresEssai.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/settings/tests/ServicesCoursConversionEssai.h"
@@ -1269,6 +1271,61 @@ TEST_F(GestionConversionBase, TrajetsEtContraintesDeMatieres) {
   EXPECT_EQ(E.Base->XiContrainteMatiereClasse()->Article(LAller).MaxHeures, 4u);
   EXPECT_EQ(E.Base->XiContrainteMatiereClasse()->Article(LRetour).MaxHeures, 4u);
   EXPECT_EQ(E.Journal.De("ContrainteMatiere.").size(), 1u);
+}
+
+// The week starting on Wednesday (week 1 from Wednesday 27 August): a
+// course's tag and a substitute's weeks follow the dates of their normal
+// course. On a Wednesday, week 5 (1 October) is the new week 6; on a
+// Monday, week 5 (29 September) stays week 5.
+TEST_F(GestionConversionBase, EtiquettesEtSubstitutsSuiventLaDateDuCours) {
+  AnneeScolaire2025();
+  SemaineDuLundiAuVendredi(1, 9);
+  const auto Semaines = [](int32_t ADebut, int32_t AFin) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+  };
+  const auto Cours = [&](uint32_t APlace, TypeStatutCours AStatut, const TypeDomaine& ASemaines) {
+    TypeCours c;
+    E.Base->XiCours()->ValeursParDefaut(c);
+    c.StatutCours = AStatut;
+    c.Etat = TypeEtatCours::Pose;
+    c.Periode = TypeGenrePeriode::SemaineAB;
+    c.Place = APlace;
+    c.Duree = 1;
+    c.DomainePotentiel = ASemaines;
+    c.DomaineCours = ASemaines;
+    return E.Refs.Creer(E.Base->XiCours(), c);
+  };
+  const TypeDomaine LAnnee = Semaines(1, 52);
+  const uint32_t LMercredi = Cours(2 * 9 + 1, TypeStatutCours::EnseignementNormal, LAnnee);
+  const uint32_t LLundi = Cours(1, TypeStatutCours::EnseignementNormal, LAnnee);
+  const auto Etiquette = [&](uint32_t ACours) {
+    TypeRelationCoursEtiquette r;
+    E.Base->XiRelationCoursEtiquette()->InitialiserArticle(&r);
+    r.NumeroCours = ACours;
+    r.Semaine = 5;
+    return E.Refs.Creer(E.Base->XiRelationCoursEtiquette(), r);
+  };
+  const uint32_t LEtiquetteMercredi = Etiquette(LMercredi), LEtiquetteLundi = Etiquette(LLundi);
+  const uint32_t LSubstitut =
+      Cours(2 * 9 + 1, TypeStatutCours::EnseignementRemplacement, Semaines(5, 5));
+  TypeRelationCoursSubstitut r;
+  E.Base->XiRelationCoursSubstitut()->InitialiserArticle(&r);
+  r.NumeroCoursNormal = LMercredi;
+  r.NumeroCoursSubstitut = LSubstitut;
+  r.Domaine = Semaines(5, 5);
+  const uint32_t LRelation = E.Refs.Creer(E.Base->XiRelationCoursSubstitut(), r);
+  TypeParametresGrilleConversion d;
+  d.PremierJourSemaine = 4;
+  d.JoursOuvres = {true, true, true, false, false, true, true};
+  d.PlacesParSequence = 1;
+  d.DureeSequence = TypeDuree(1.0 / 24);
+  Convertir(d);
+  EXPECT_EQ(E.Base->XiRelationCoursEtiquette()->Article(LEtiquetteMercredi).Semaine, 6u);
+  EXPECT_EQ(E.Base->XiRelationCoursEtiquette()->Article(LEtiquetteLundi).Semaine, 5u);
+  EXPECT_EQ(E.Base->XiRelationCoursSubstitut()->Article(LRelation).Domaine, Semaines(6, 6));
+  EXPECT_EQ(E.Base->XiCours()->Article(LMercredi).Place, 1u);
 }
 
 // A course of weeks 1 to 10 moved onto places split in two: a cancellation
