@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
+#include "school/interfaces/structure/ServiceSco_GestionGAEV.h"
 #include "school/interfaces/structure/ServiceSco_TrajetSite.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
@@ -333,6 +335,23 @@ class TContraintesMatiereEssai : public essai_structure::TDouble,
     TypeContrainteMatiereClasse x = t->Article(LPaire);
     x.MaxHeures = AMax;
     t->Modifier(LPaire, x);
+  }
+};
+
+// The variable-membership check, refusing the resources in Refusees.
+class TIntegriteGAEVEssai : public essai_structure::TDouble,
+                            public TNonApplicable_IServiceIntegriteGAEV {
+ public:
+  TS_CLASSE(TIntegriteGAEVEssai, TDouble)
+  TS_INTERFACES(IServiceIntegriteGAEV)
+  using TDouble::TDouble;
+  static std::set<uint32_t>& Refusees() {
+    static std::set<uint32_t> r;
+    return r;
+  }
+  bool RessourceCompatibleGAEVDuCours(const TypeGenreRessource&, uint32_t ARessource, uint32_t,
+                                      uint32_t, const TypeDomaine&) override {
+    return !Refusees().contains(ARessource);
   }
 };
 
@@ -1326,6 +1345,48 @@ TEST_F(GestionConversionBase, EtiquettesEtSubstitutsSuiventLaDateDuCours) {
   EXPECT_EQ(E.Base->XiRelationCoursEtiquette()->Article(LEtiquetteLundi).Semaine, 5u);
   EXPECT_EQ(E.Base->XiRelationCoursSubstitut()->Article(LRelation).Domaine, Semaines(6, 6));
   EXPECT_EQ(E.Base->XiCours()->Article(LMercredi).Place, 1u);
+}
+
+// A course of weeks 1 to 10 moved onto places split in two: a relation of
+// weeks 5 to 20 keeps those among the course's, 5 to 10; one that the
+// variable-membership check refuses there keeps its weeks.
+TEST_F(GestionConversionBase, LesRelationsParmiLesSemainesDuCours) {
+  essai_structure::SubstituerDouble<IServiceIntegriteGAEV, TIntegriteGAEVEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  const auto Semaines = [](int32_t ADebut, int32_t AFin) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+  };
+  TypeCours c;
+  E.Base->XiCours()->ValeursParDefaut(c);
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  c.Etat = TypeEtatCours::Pose;
+  c.Periode = TypeGenrePeriode::SemaineAB;
+  c.Place = 1;
+  c.Duree = 1;
+  c.DomainePotentiel = Semaines(1, 10);
+  c.DomaineCours = c.DomainePotentiel;
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), c);
+  const auto Relation = [&](const char16_t* ANom) {
+    TypeProfesseur p;
+    E.Base->XiProfesseur()->ValeursParDefaut(p);
+    p.Nom = ANom;
+    TypeRelationCoursRessource r;
+    E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = LCours;
+    r.GenreRessource = TypeGenreRessource::Professeur;
+    r.NumeroRessource = E.Refs.Creer(E.Base->XiProfesseur(), p);
+    r.DomaineRelation = Semaines(5, 20);
+    return E.Refs.Creer(E.Base->XiRelationCoursRessource(), r);
+  };
+  const uint32_t LAdmise = Relation(u"GRIVE"), LRefusee = Relation(u"MERLE");
+  TIntegriteGAEVEssai::Refusees() = {
+      E.Base->XiRelationCoursRessource()->Article(LRefusee).NumeroRessource};
+  Convertir(PlacesDeDemiSequence());
+  TIntegriteGAEVEssai::Refusees().clear();
+  EXPECT_EQ(E.Base->XiRelationCoursRessource()->Article(LAdmise).DomaineRelation, Semaines(5, 10));
+  EXPECT_EQ(E.Base->XiRelationCoursRessource()->Article(LRefusee).DomaineRelation, Semaines(5, 20));
 }
 
 // A course of weeks 1 to 10 moved onto places split in two: a cancellation
