@@ -34,6 +34,9 @@
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
+#include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
+#include "school/model/forecast/TableSco_CoursPrevisionnel.h"
+#include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
 #include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
 #include "school/model/forecast/TableSco_RelationStructureMatiereMEF.h"
 #include "school/model/forecast/TableSco_StructurePRV.h"
@@ -66,6 +69,7 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/model/timetable/tests/BaseMatieresEssai.h"
+#include "school/queries/forecast/RequetesPrevisionnels.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/settings/tests/ServicesCoursConversionEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
@@ -1345,6 +1349,35 @@ TEST_F(GestionConversionBase, EtiquettesEtSubstitutsSuiventLaDateDuCours) {
   EXPECT_EQ(E.Base->XiRelationCoursEtiquette()->Article(LEtiquetteLundi).Semaine, 5u);
   EXPECT_EQ(E.Base->XiRelationCoursSubstitut()->Article(LRelation).Domaine, Semaines(6, 6));
   EXPECT_EQ(E.Base->XiCours()->Article(LMercredi).Place, 1u);
+}
+
+// One-hour places split in two: a forecast teacher of an alignment serves
+// his forecast course's new duration, its 50 minutes cut to 30.
+TEST_F(GestionConversionBase, UnProfesseurPrevisionnelServantLaDureeDeSonCours) {
+  SemaineDuLundiAuVendredi(1, 8);
+  const auto Minutes = [](double m) { return TypeDuree(m / (24 * 60)); };
+  TypeAlignementMatierePrevisionnel a;
+  E.Base->XiAlignementMatierePrevisionnel()->InitialiserArticle(&a);
+  const uint32_t LAlignement = E.Refs.Creer(E.Base->XiAlignementMatierePrevisionnel(), a);
+  TypeCoursPrevisionnel c;
+  E.Base->XiCoursPrevisionnel()->InitialiserArticle(&c);
+  c.NumeroServicePrev = 0;
+  c.NumeroAlignementPrev =
+      E.Base->XiAlignementMatierePrevisionnel()->Article(LAlignement).NumeroAlignementPrev;
+  TypeCompositionCoursPrev k;
+  k.NombreCours = 1;
+  k.DureeCours = Minutes(50);
+  c.ListeCompositions.Append(k);
+  E.Refs.Creer(E.Base->XiCoursPrevisionnel(), c);
+  TypeProfesseurPrevisionnel p;
+  E.Base->XiProfesseurPrevisionnel()->InitialiserArticle(&p);
+  p.NumeroAlignementMatiere = LAlignement;
+  p.Duree = Minutes(50);
+  const uint32_t LProf = E.Refs.Creer(E.Base->XiProfesseurPrevisionnel(), p);
+  ASSERT_NE(E.Base->RequetesPrevisionnels()->CoursPrevisionnelDeProfesseurPrevisionnel(LProf), 0u);
+  Convertir(PlacesDeDemiSequence());
+  EXPECT_NEAR(double(E.Base->XiProfesseurPrevisionnel()->Article(LProf).Duree), double(Minutes(30)),
+              1e-9);
 }
 
 // A course of weeks 1 to 10 moved onto places split in two: a relation of
