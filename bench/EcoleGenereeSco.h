@@ -14,8 +14,9 @@
 // two places within a day) has a son on each of its places over its weeks
 // and holds its sons' resources, no other; the relations carry their
 // course's alternation, subject and weighting; each teacher holds its own
-// logins and constraints; the other required references of a row point at
-// shared rows (ReferencesRequisesEssai.h); as the school's base
+// logins and constraints; the base holds the predefined rows that the
+// course table's defaults name; the other required references of a row point at shared rows
+// (ReferencesRequisesEssai.h); as the school's base
 // file requires, each class has a level (one of four in turn) and the
 // report template, each pupil the exit regime without code. The pupils'
 // lists are made before them, without draws: the predefined civilities and
@@ -70,9 +71,12 @@
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/people/TableSco_ContraintesProfesseur.h"
 #include "school/model/settings/FrequencesFeries.h"
+#include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
+#include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
@@ -107,6 +111,7 @@ class TEcoleGenereeSco {
       : FPremierJour(APremierJour), FAlea(ATaille.Graine) {
     if (APreparer) APreparer(&*Base);
     DefinirGrilleEtAnnee();
+    CreerLignesPredefiniesDesCours();
     SemainesTravaillees = TEcoleGeneree::SemainesTravailleesEcole();
     for (uint32_t k = 0; k < ATaille.Matieres; ++k)
       Matieres.push_back(
@@ -246,6 +251,34 @@ class TEcoleGenereeSco {
     Refs.Utiliser(Base->XiMatiere(), LCours.NumeroMatiere);
     Refs.Utiliser(Base->XiModalite(), LCours.NumeroModalite);
     Refs.Utiliser(Base->XiPonderation(), LCours.NumeroPonderation);
+  }
+
+  // The predefined rows a real base holds that the course table's defaults
+  // name (a substitute's temporary course takes them): the empty
+  // alternation, the CG modality and the 60/60 weighting.
+  void CreerLignesPredefiniesDesCours() {
+    TXiAlternance* t = Base->XiAlternance();
+    if (t->GetNumeroStd(OCA_Vide) == 0) {
+      TypeAlternance a;
+      t->ValeursParDefaut(a);
+      a.OrigineCreation = OCA_Vide;
+      a.Code.clear();
+      a.ChoixFrequence = CChoixFrequenceH;
+      t->SetNumeroStd(OCA_Vide, Refs.Creer(t, a));
+    }
+    // The rows of a valid course made first: those below do not take
+    // their keys.
+    Base.CoursValide();
+    TXiModalite* m = Base->XiModalite();
+    if (m->NumeroModaliteCG() == 0)
+      m->SetNumeroModaliteCG(
+          base_matieres_essai::ModaliteEssai(m, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
+    TXiPonderation* p = Base->XiPonderation();
+    if (p->NumeroPonderationParDefaut() == 0) {
+      uint32_t n = p->ChercherParFraction(60, 60);
+      if (n == 0) n = base_matieres_essai::PonderationEssai(p, 60, 60);
+      p->SetNumeroPonderationParDefaut(n);
+    }
   }
 
   void CreerProfesseurs(uint32_t ANombre) {

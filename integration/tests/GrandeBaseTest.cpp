@@ -35,6 +35,9 @@
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Modalite.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
@@ -289,6 +292,18 @@ TEST(EcoleGeneree, ChaqueProfesseurASesContraintes) {
     EXPECT_TRUE(LContraintes.insert(c).second) << p;
   }
   EXPECT_EQ(LContraintes.size(), size_t(LPetite.Professeurs));
+}
+
+// The generated school holds the predefined rows that the course table's
+// defaults name, as a real base does.
+TEST(EcoleGeneree, LesDefautsDUnCoursExistent) {
+  const banc::TTailleEcole LPetite{200, 20, 8, 4, 6, 12, 10, 1000, 2026, 150, 60, 200};
+  banc::TEcoleGenereeSco LEcole(LPetite);
+  TypeCours c;
+  LEcole.Base->XiCours()->ValeursParDefaut(c);
+  EXPECT_TRUE(LEcole.Base->XiAlternance()->ArticleExiste(c.NumeroAlternance));
+  EXPECT_TRUE(LEcole.Base->XiModalite()->ArticleExiste(c.NumeroModalite));
+  EXPECT_TRUE(LEcole.Base->XiPonderation()->ArticleExiste(c.NumeroPonderation));
 }
 
 // The differences of two bases, in the tables named (none: all), in lines.
