@@ -15,8 +15,8 @@
 // and holds its sons' resources, no other; the relations carry their
 // course's alternation, subject and weighting; each teacher holds its own
 // logins and constraints; the base holds the predefined rows that the
-// course table's defaults name; the other required references of a row point at shared rows
-// (ReferencesRequisesEssai.h); as the school's base
+// course table's defaults name; the other required references of a row
+// point at shared rows (ReferencesRequisesEssai.h); as the school's base
 // file requires, each class has a level (one of four in turn) and the
 // report template, each pupil the exit regime without code. The pupils'
 // lists are made before them, without draws: the predefined civilities and
