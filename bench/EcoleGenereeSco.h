@@ -10,10 +10,13 @@
 //
 // Beside the generic school: each class has two partitions of two parts
 // (PartiesParClasse stays 4); a group is made of one or two parts of
-// classes; the courses are placed; the relations carry their course's
-// alternation, subject and weighting; each teacher holds its own logins;
-// the other required references of a row point at shared rows
-// (ReferencesRequisesEssai.h); as the school's base
+// classes; the courses are placed; a father course (one in twenty, normal,
+// two places within a day) has a son on each of its places over its weeks
+// and holds its sons' resources, no other; the relations carry their
+// course's alternation, subject and weighting; each teacher holds its own
+// logins and constraints; the base holds the predefined rows that the
+// course table's defaults name; the other required references of a row
+// point at shared rows (ReferencesRequisesEssai.h); as the school's base
 // file requires, each class has a level (one of four in turn) and the
 // report template, each pupil the exit regime without code. The pupils'
 // lists are made before them, without draws: the predefined civilities and
@@ -66,11 +69,17 @@
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/people/TableSco_ContraintesProfesseur.h"
 #include "school/model/settings/FrequencesFeries.h"
+#include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
+#include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_Ponderation.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/tests/BaseMatieresEssai.h"
 #include "school/queries/core/RequetesDomaines.h"
 
@@ -89,6 +98,8 @@ class TEcoleGenereeSco {
   // The lunch break: places 3 and 4 of a day.
   static constexpr uint32_t KDebutDemiPension = 3;
   static constexpr uint32_t KFinDemiPension = 5;
+  // A father course lasts two places, one son on each.
+  static constexpr uint32_t KDureePere = 2;
 
   explicit TEcoleGenereeSco(const TTailleEcole& ATaille = KEcoleStandard)
       : TEcoleGenereeSco(ATaille, {}) {}
@@ -100,6 +111,7 @@ class TEcoleGenereeSco {
       : FPremierJour(APremierJour), FAlea(ATaille.Graine) {
     if (APreparer) APreparer(&*Base);
     DefinirGrilleEtAnnee();
+    CreerLignesPredefiniesDesCours();
     SemainesTravaillees = TEcoleGeneree::SemainesTravailleesEcole();
     for (uint32_t k = 0; k < ATaille.Matieres; ++k)
       Matieres.push_back(
@@ -112,6 +124,7 @@ class TEcoleGenereeSco {
     for (uint32_t k = 0; k < ATaille.Cours; ++k) CreerCours(k);
     for (uint32_t c : Cours) CreerRelationsDeBase(c);
     for (uint32_t k = 3 * ATaille.Cours; k < ATaille.Relations; ++k) CreerRelationSupplementaire();
+    DonnerAuxPeresLesRessourcesDesFils();
     // No draw: the generic school's draws stay as they were.
     CreerListesEleves();
     for (uint32_t k = 0; k < ATaille.Eleves; ++k) CreerEleve(k);
@@ -240,6 +253,34 @@ class TEcoleGenereeSco {
     Refs.Utiliser(Base->XiPonderation(), LCours.NumeroPonderation);
   }
 
+  // The predefined rows a real base holds that the course table's defaults
+  // name (a substitute's temporary course takes them): the empty
+  // alternation, the CG modality and the 60/60 weighting.
+  void CreerLignesPredefiniesDesCours() {
+    TXiAlternance* t = Base->XiAlternance();
+    if (t->GetNumeroStd(OCA_Vide) == 0) {
+      TypeAlternance a;
+      t->ValeursParDefaut(a);
+      a.OrigineCreation = OCA_Vide;
+      a.Code.clear();
+      a.ChoixFrequence = CChoixFrequenceH;
+      t->SetNumeroStd(OCA_Vide, Refs.Creer(t, a));
+    }
+    // The rows of a valid course made first: those below do not take
+    // their keys.
+    Base.CoursValide();
+    TXiModalite* m = Base->XiModalite();
+    if (m->NumeroModaliteCG() == 0)
+      m->SetNumeroModaliteCG(
+          base_matieres_essai::ModaliteEssai(m, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
+    TXiPonderation* p = Base->XiPonderation();
+    if (p->NumeroPonderationParDefaut() == 0) {
+      uint32_t n = p->ChercherParFraction(60, 60);
+      if (n == 0) n = base_matieres_essai::PonderationEssai(p, 60, 60);
+      p->SetNumeroPonderationParDefaut(n);
+    }
+  }
+
   void CreerProfesseurs(uint32_t ANombre) {
     for (uint32_t k = 0; k < ANombre; ++k) {
       TypeProfesseur r;
@@ -252,6 +293,10 @@ class TEcoleGenereeSco {
       r.NumeroAuthentifiantENT = CreerAuthentifiant(LLogin, GAut_ENT, GConnex_PersonnelProfs);
       r.NumeroAuthentifiantTulvanex =
           CreerAuthentifiant(LLogin, GAut_Tulvanex, GConnex_PersonnelProfs);
+      // Its own constraints, as the teacher service gives each teacher.
+      TypeContraintesProfesseur c;
+      Base->XiContraintesProfesseur()->ValeursParDefaut(c);
+      r.NumeroContraintes = Refs.Creer(Base->XiContraintesProfesseur(), c);
       Ressources[TypeGenreRessource::Professeur].push_back(Refs.Creer(Base->XiProfesseur(), r));
     }
   }
@@ -720,21 +765,42 @@ class TEcoleGenereeSco {
     c.StatutCours = s < 95   ? TypeStatutCours::EnseignementNormal
                     : s < 97 ? TypeStatutCours::ConseilDeClasse
                              : TypeStatutCours::EnseignementAnnule;
+    // The draws above are made for every course; a father and its sons then
+    // take the shape of a complex course: a normal father of two places
+    // within a day, each son one lesson of it, the first on its first place
+    // and the second on its second (a son's place is relative to its
+    // father), over the father's weeks.
     if (AIndice % 20 == 0) {
       c.Parente = TypeParenteCours::CoursPere;
+      c.StatutCours = TypeStatutCours::EnseignementNormal;
+      c.Duree = KDureePere;
+      if (c.Place % KPlacesParJour + KDureePere > KPlacesParJour)
+        c.Place -= c.Place % KPlacesParJour + KDureePere - KPlacesParJour;
       FPere = 0;
-    } else if (AIndice % 20 <= 2 && FPere != 0) {
+    } else if (AIndice % 20 <= KDureePere && FPere != 0) {
+      const TypeCours& LPere = Base->XiCours()->Article(FPere);
       c.Parente = TypeParenteCours::CoursFils;
       c.NumeroCoursPere = FPere;
       c.StatutCours = TypeStatutCours::EnseignementNormal;
+      c.Place = AIndice % 20 - 1;
+      c.Duree = 1;
+      c.DomaineCours = LPere.DomaineCours;
+      c.DomainePotentiel = LPere.DomainePotentiel;
     }
     const uint32_t n = CreerCoursSco(c);
     if (c.Parente == TypeParenteCours::CoursPere) FPere = n;
     Cours.push_back(n);
   }
 
+  // A father's own draws are made but not written: its resources are those
+  // of its sons (DonnerAuxPeresLesRessourcesDesFils).
   void Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
               const TypeDomaine& ADomaine) {
+    if (Base->XiCours()->Article(ACours).Parente == TypeParenteCours::CoursPere) return;
+    RelierSansCondition(ACours, AGenre, ARessource, ADomaine);
+  }
+  void RelierSansCondition(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                           const TypeDomaine& ADomaine) {
     const TypeCours& c = Base->XiCours()->Article(ACours);
     TypeRelationCoursRessource r;
     Base->XiRelationCoursRessource()->ValeursParDefaut(r);
@@ -777,6 +843,28 @@ class TEcoleGenereeSco {
                                  : t < 7 ? TypeGenreRessource::Classe
                                          : TypeGenreRessource::Salle;
     Relier(c, g, Une(g), d);
+  }
+
+  // As a complex course of a real base has them: each resource of a son is
+  // the father's too, over the weeks the sons hold it, and the father has
+  // no other (the course services take a teacher off the father and its
+  // sons together; the grid conversion deletes a father holding a resource
+  // none of its sons holds).
+  void DonnerAuxPeresLesRessourcesDesFils() {
+    TXiCours* tc = Base->XiCours();
+    TXiRelationCoursRessource* tr = Base->XiRelationCoursRessource();
+    for (uint32_t p : Cours) {
+      if (tc->Article(p).Parente != TypeParenteCours::CoursPere) continue;
+      std::map<std::pair<TypeGenreRessource, uint32_t>, TypeDomaine> LRessources;
+      for (uint32_t f : tc->ListerCoursFils(p))
+        for (uint32_t r : tr->ListerRelationsDuCours(f)) {
+          const TypeRelationCoursRessource& x = tr->Article(r);
+          TypeDomaine& d = LRessources[{x.GenreRessource, x.NumeroRessource}];
+          d = d + x.DomaineRelation;
+        }
+      for (const auto& [LRessource, LDomaine] : LRessources)
+        RelierSansCondition(p, LRessource.first, LRessource.second, LDomaine);
+    }
   }
 
   void Appartenir(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, TDateTime ADebut,
@@ -1103,17 +1191,19 @@ class TEcoleGenereeSco {
   std::vector<std::pair<TypeGenreRessource, uint32_t>> FRessourcesAbsentes;
 };
 
-// The generator draws a son's place and weeks as if they were its own,
-// where the course table adds its place to its father's and a son lies
-// within its father's weeks (a deletion keeps the rest as history): the
-// sons set at their father's place, over his weeks, for the passes that
-// move or delete courses.
+// The generator now builds each son within its father (its place relative
+// to his, over his weeks); a son that does not lie there is set at its
+// father's first place, over his weeks. Kept for the passes of callers that
+// make sons of their own.
 inline void PlacerLesFilsSurLeurPere(TBaseXiSco* ABase) {
   TXiCours* k = ABase->XiCours();
   for (uint32_t n : k->GetNumerosArticles()) {
     TypeCours c = k->Article(n);
     if (c.Parente != TypeParenteCours::CoursFils) continue;
     const TypeCours& LPere = k->Article(c.NumeroCoursPere);
+    if (c.Place + c.Duree <= LPere.Duree && c.DomaineCours <= LPere.DomaineCours &&
+        c.DomainePotentiel <= LPere.DomainePotentiel)
+      continue;
     c.Place = 0;
     c.DomaineCours = LPere.DomaineCours;
     c.DomainePotentiel = LPere.DomainePotentiel;

@@ -86,10 +86,22 @@ TypeParametresGrilleConversion PlacesDedoublees(TBaseXiSco* b) {
   return d;
 }
 
+uint32_t NombrePeres(TBaseXiSco* b) {
+  uint32_t r = 0;
+  for (uint32_t n : b->XiCours()->GetNumerosArticles())
+    r += b->XiCours()->Article(n).Parente == TypeParenteCours::CoursPere ? 1 : 0;
+  return r;
+}
+
+// Counted after it: the father courses the conversion deleted.
 void BM_ConversionGrille_PlacesDedoublees(benchmark::State& AEtat) {
-  Mesurer(AEtat, [](TBaseXiSco* b) {
+  double LPeresPerdus = 0;
+  Mesurer(AEtat, [&](TBaseXiSco* b) {
+    const uint32_t LPeres = NombrePeres(b);
     ServiceRequis<IServiceGestionConversionBase>(b)->LancerConversion(PlacesDedoublees(b));
+    LPeresPerdus = double(LPeres - NombrePeres(b));
   });
+  AEtat.counters["peres_perdus"] = LPeresPerdus;
 }
 BENCHMARK(BM_ConversionGrille_PlacesDedoublees)
     ->Arg(KCours)
@@ -126,10 +138,10 @@ BENCHMARK(BM_ConversionGrille_ParcoursSansEcriture)
     ->Iterations(2);
 
 // The overlap pass: no course moved, every placed course checked. Counted
-// after it: the courses left placed and the courses left (the generated
-// school's clashes are unplaced or deleted).
+// after it: the courses left placed, the father courses and the courses
+// left (the generated school's clashes are unplaced or deleted).
 void BM_ReplaceurCours_Superpositions(benchmark::State& AEtat) {
-  double LPlaces = 0, LRestants = 0;
+  double LPlaces = 0, LRestants = 0, LPeres = 0;
   Mesurer(AEtat, [&](TBaseXiSco* b) {
     benchmark::DoNotOptimize(TReplaceurCours(b).ReplacerTousCours(
         [](uint32_t, TypeReplacementCours&) { return false; }));
@@ -139,7 +151,9 @@ void BM_ReplaceurCours_Superpositions(benchmark::State& AEtat) {
       LPlaces += e == TypeEtatCours::Pose || e == TypeEtatCours::Impose ? 1 : 0;
       ++LRestants;
     }
+    LPeres = NombrePeres(b);
   });
+  AEtat.counters["peres_apres"] = LPeres;
   AEtat.counters["places_apres"] = LPlaces;
   AEtat.counters["cours_apres"] = LRestants;
 }

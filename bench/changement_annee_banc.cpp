@@ -74,7 +74,6 @@ struct TEcoleChangement {
     Ecole = std::make_unique<banc::TEcoleGenereeSco>(Taille(AFacteur),
                                                      [&](TBaseXiSco* b) { Ecriture.Lier(b); });
     B = &*Ecole->Base;
-    banc::PlacerLesFilsSurLeurPere(B);
     const std::string f = Dossier() + "/ecole" + std::to_string(AFacteur) + ".kiv";
     std::filesystem::remove(f);
     if (const IPtr<IErreur> e = Ecriture.Creer(f); e && e->EstErreur())

@@ -59,7 +59,6 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
     LEcole = std::make_unique<banc::TEcoleGenereeSco>(LPetite,
                                                       [&](TBaseXiSco* b) { LEcriture->Lier(b); });
     TBaseXiSco* b = &*LEcole->Base;
-    banc::PlacerLesFilsSurLeurPere(b);
     TXiCours* k = b->XiCours();
     // What the change is to take: the year's school life and grading.
     ASSERT_GT(b->XiAbsenceRessource()->NbArticles(), 0);

@@ -4,12 +4,13 @@
 // anything changes; the administrator's conversion is committed whole.
 // After a restart the base has twice the places per sequence, a placed
 // normal course stands at twice its place in the day for twice its
-// duration, and no course, break or availability holds a place beyond the
-// new week.
+// duration, every father course is kept, and no course, break or
+// availability holds a place beyond the new week.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
@@ -18,6 +19,7 @@
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/courses/PlacabiliteCours.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -39,9 +41,12 @@ struct TChoix {
   uint32_t PlacesParJour = 0;
   uint32_t Cours = 0, Place = 0, Duree = 0;
   TypeParametresGrilleConversion Demande;
+  // The idents of the father courses.
+  std::vector<uint32_t> Peres;
 };
 
-// A placed normal simple course, and the base's grid with its places split.
+// A placed normal simple course that nothing is in the way of (the overlap
+// pass unplaces one that is), and the base's grid with its places split.
 TChoix Choisir(TBaseXiSco* b) {
   TChoix r;
   TParametresGrille* g = b->ParametresGrille();
@@ -52,13 +57,17 @@ TChoix Choisir(TBaseXiSco* b) {
     const TypeCours& c = t->Article(n);
     if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
         c.Parente != TypeParenteCours::CoursSimple || c.Etat != TypeEtatCours::Pose ||
-        c.Duree == 0 || c.Place >= g->GetPlacesParSemaine())
+        c.Duree == 0 || c.Place >= g->GetPlacesParSemaine() ||
+        !EstPlacableSansGenant(b, TypeDateEffet::MakeAnnuel(), n, c.DomaineCours, c.Periode,
+                               c.Duree, c.Place))
       continue;
     r.Cours = c.Ident;
     r.Place = c.Place;
     r.Duree = c.Duree;
     break;
   }
+  for (uint32_t n : t->GetNumerosArticles())
+    if (t->Article(n).Parente == TypeParenteCours::CoursPere) r.Peres.push_back(t->GetIdent(n));
   for (int32_t i = 0; i < 7; ++i) r.Demande.JoursOuvres[size_t(i)] = g->GetJoursOuvres(i);
   r.Demande.PremierJourSemaine = g->GetPremierJourSemaine();
   r.Demande.PlacesParSequence = 2 * r.PlacesParSequence;
@@ -84,6 +93,7 @@ TEST(ConversionGrilleServie, UnAdministrateurDedoubleLesPlaces) {
     c = Choisir(&*b);
   }
   ASSERT_NE(c.Cours, 0u) << "no placed course";
+  ASSERT_FALSE(c.Peres.empty());
 
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   {
@@ -133,6 +143,9 @@ TEST(ConversionGrilleServie, UnAdministrateurDedoubleLesPlaces) {
       EXPECT_TRUE(y.Place < W && y.Place % J + y.Duree <= J) << y.Ident;
     }
   }
+  // Each father's resources are its sons': none is deleted as in the way
+  // of the others.
+  for (uint32_t p : c.Peres) EXPECT_NE(b->XiCours()->GetNumeroParIdent(p), 0u) << p;
   for (uint32_t k : b->XiRecreation()->GetNumerosArticles())
     EXPECT_LE(b->XiRecreation()->Article(k).Place, J);
   for (uint32_t k : b->XiDisponibilite()->GetNumerosArticles())

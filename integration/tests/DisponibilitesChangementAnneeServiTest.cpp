@@ -86,7 +86,6 @@ TEST(DisponibilitesChangementAnneeServi, LesGrillesRecalculeesApresLeRedemarrage
     LEcole = std::make_unique<banc::TEcoleGenereeSco>(LPetite,
                                                       [&](TBaseXiSco* b) { LEcriture->Lier(b); });
     TBaseXiSco* b = &*LEcole->Base;
-    banc::PlacerLesFilsSurLeurPere(b);
     const uint32_t p = b->XiProfesseur()->GetNumerosArticles().back();
     const uint32_t c = b->XiClasse()->GetNumerosArticles().back();
     // Whole fortnights, as the change of the fortnights before keeps them.

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -30,8 +31,15 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_ContraintesProfesseur.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Modalite.h"
+#include "school/model/structure/TableSco_Ponderation.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 namespace grande_base {
@@ -228,6 +236,74 @@ TEST_F(GrandeBase, LesFilsDeLEcoleGenereeGardentLeurPereALaRelecture) {
     EXPECT_NO_THROW(b.PlaceReelle(r)) << "fils " << n;
   }
   EXPECT_GT(LFils, 0);
+}
+
+// The generated school's complex courses as a real base has them: a normal
+// father within a day, each son inside its father's places and weeks, and
+// the father holding exactly the resources of its sons (the grid conversion
+// deletes a father holding one that no son holds; the course services take
+// a teacher off a father and its sons together).
+TEST(EcoleGeneree, LesCoursComplexesSontCeuxDUneBaseReelle) {
+  const banc::TTailleEcole LPetite{200, 20, 8, 4, 6, 12, 10, 1000, 2026, 150, 60, 200};
+  banc::TEcoleGenereeSco LEcole(LPetite);
+  TXiCours& k = *LEcole.Base->XiCours();
+  TXiRelationCoursRessource& t = *LEcole.Base->XiRelationCoursRessource();
+  const uint32_t J = banc::TEcoleGenereeSco::KPlacesParJour;
+  const auto LRessources = [&](uint32_t c) {
+    std::set<std::pair<TypeGenreRessource, uint32_t>> r;
+    for (uint32_t x : t.ListerRelationsDuCours(c))
+      r.emplace(t.Article(x).GenreRessource, t.Article(x).NumeroRessource);
+    return r;
+  };
+  int32_t LPeres = 0;
+  for (uint32_t p : k.GetNumerosArticles()) {
+    const TypeCours& c = k.Article(p);
+    if (c.Parente != TypeParenteCours::CoursPere) continue;
+    ++LPeres;
+    EXPECT_EQ(c.StatutCours, TypeStatutCours::EnseignementNormal) << p;
+    EXPECT_LE(c.Place % J + c.Duree, J) << p;
+    const std::vector<uint32_t> LFils = k.ListerCoursFils(p);
+    ASSERT_FALSE(LFils.empty()) << p;
+    std::set<std::pair<TypeGenreRessource, uint32_t>> LDesFils;
+    for (uint32_t f : LFils) {
+      const TypeCours& x = k.Article(f);
+      EXPECT_LE(x.Place + x.Duree, c.Duree) << f;
+      EXPECT_TRUE(x.DomaineCours <= c.DomaineCours) << f;
+      EXPECT_LT(k.PlaceReelle(x), LEcole.Base->ParametresGrille()->GetPlacesParSemaine()) << f;
+      const auto r = LRessources(f);
+      EXPECT_FALSE(r.empty()) << f;
+      LDesFils.insert(r.begin(), r.end());
+    }
+    EXPECT_EQ(LRessources(p), LDesFils) << p;
+  }
+  EXPECT_GT(LPeres, 0);
+}
+
+// Each teacher of the generated school has constraints of its own, as the
+// teacher service makes them (a teacher's deletion deletes his).
+TEST(EcoleGeneree, ChaqueProfesseurASesContraintes) {
+  const banc::TTailleEcole LPetite{200, 20, 8, 4, 6, 12, 10, 1000, 2026, 150, 60, 200};
+  banc::TEcoleGenereeSco LEcole(LPetite);
+  TXiProfesseur& t = *LEcole.Base->XiProfesseur();
+  std::set<uint32_t> LContraintes;
+  for (uint32_t p : t.GetNumerosArticles()) {
+    const uint32_t c = t.Article(p).NumeroContraintes;
+    EXPECT_TRUE(LEcole.Base->XiContraintesProfesseur()->ArticleExiste(c)) << p;
+    EXPECT_TRUE(LContraintes.insert(c).second) << p;
+  }
+  EXPECT_EQ(LContraintes.size(), size_t(LPetite.Professeurs));
+}
+
+// The generated school holds the predefined rows that the course table's
+// defaults name, as a real base does.
+TEST(EcoleGeneree, LesDefautsDUnCoursExistent) {
+  const banc::TTailleEcole LPetite{200, 20, 8, 4, 6, 12, 10, 1000, 2026, 150, 60, 200};
+  banc::TEcoleGenereeSco LEcole(LPetite);
+  TypeCours c;
+  LEcole.Base->XiCours()->ValeursParDefaut(c);
+  EXPECT_TRUE(LEcole.Base->XiAlternance()->ArticleExiste(c.NumeroAlternance));
+  EXPECT_TRUE(LEcole.Base->XiModalite()->ArticleExiste(c.NumeroModalite));
+  EXPECT_TRUE(LEcole.Base->XiPonderation()->ArticleExiste(c.NumeroPonderation));
 }
 
 // The differences of two bases, in the tables named (none: all), in lines.

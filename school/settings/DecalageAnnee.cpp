@@ -8,6 +8,7 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/courses/PlacabiliteCours.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
@@ -19,6 +20,7 @@
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresConfiguration.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -144,8 +146,9 @@ class TDecalageCours {
       FFrequences[static_cast<size_t>(f)] = a->GetDomaineFrequence(f);
   }
 
-  const TypeDomaine& FrequenceDe(const TypeCours& c) const {
-    switch (c.Periode) {
+  const TypeDomaine& FrequenceDe(const TypeCours& c) const { return FrequenceDe(c.Periode); }
+  const TypeDomaine& FrequenceDe(TypeGenrePeriode APeriode) const {
+    switch (APeriode) {
       case TypeGenrePeriode::SemaineA:
         return FFrequences[static_cast<size_t>(TypeFrequencePlace::QZ1)];
       case TypeGenrePeriode::SemaineB:
@@ -318,7 +321,6 @@ class TAdaptationCours {
     std::vector<uint32_t> l = t->GetNumerosArticles();
     std::sort(l.begin(), l.end(),
               [t](uint32_t a, uint32_t b) { return t->GetIdent(a) < t->GetIdent(b); });
-    Refuser(l);
     for (uint32_t n : l)
       if (ATraiter(n)) Supprimer(n);
     for (uint32_t n : l)
@@ -326,19 +328,14 @@ class TAdaptationCours {
   }
 
  private:
-  // The branches not served, before anything changes.
-  void Refuser(const std::vector<uint32_t>& ACours) const {
-    if (!P.ConserverLesCours) return;
-    const bool LCalendriers = !P.ConserverLesPeriodes && B->XiCalendrier()->NbArticles() > 1;
-    for (uint32_t n : ACours) {
-      if (!ATraiter(n)) continue;
-      const TypeCours& c = B->XiCours()->Article(n);
-      const bool LPere = c.Parente == TypeParenteCours::CoursPere;
-      if (LPere && P.ConserverUniquementCoursSimples) continue;
-      if ((LPere && P.DepersonnaliserCoursComplexes) || (LCalendriers && EstPlace(c)))
-        RefuserServiceNonRecense(u"AdapterCoursANouvelleAnnee");
-    }
-  }
+  // A course's place before pass 2 unplaces it, to be tried again after
+  // its adaptation.
+  struct TPlaceRetenue {
+    bool Placee = false;
+    bool Verrouillee = false;
+    uint32_t Place = 0;
+    TypeGenrePeriode Periode = TypeGenrePeriode::SemaineAB;
+  };
 
   bool ATraiter(uint32_t n) const {
     const TypeCours* c = B->XiCours()->TrouverArticle(n);
@@ -350,8 +347,9 @@ class TAdaptationCours {
     B->XiCours()->LireExistant(n, c);
     return c;
   }
-  const TypeDomaine& FrequenceDe(const TypeCours& c) const {
-    switch (c.Periode) {
+  const TypeDomaine& FrequenceDe(const TypeCours& c) const { return FrequenceDe(c.Periode); }
+  const TypeDomaine& FrequenceDe(TypeGenrePeriode APeriode) const {
+    switch (APeriode) {
       case TypeGenrePeriode::SemaineA:
         return P.Frequences[1];
       case TypeGenrePeriode::SemaineB:
@@ -424,9 +422,21 @@ class TAdaptationCours {
     return V == Semaines(1, M) ? ToutesLesSemaines() : V;
   }
 
+  bool PlusieursCalendriers() const { return B->XiCalendrier()->NbArticles() > 1; }
+
   // Pass 2 for one top-level course.
   void Adapter(uint32_t n) {
-    const TypeCours c = Lire(n);
+    TypeCours c = Lire(n);
+    TPlaceRetenue LRetenue;
+    LRetenue.Place = B->ParametresGrille()->GetPlacesParSemaine();
+    if (P.DepersonnaliserCoursComplexes && c.Parente == TypeParenteCours::CoursPere) {
+      // A father that cannot stand as one simple course at its place stays
+      // complex (no unplacing); the class parts keep their names.
+      FCours->CoursPeresEnSimples(TypeDateEffet::MakeAnnuelAction(), std::vector<uint32_t>{n},
+                                  false, ToutesLesSemaines());
+      if (!B->XiCours()->ArticleExiste(n)) return;
+      c = Lire(n);
+    }
     bool LFilsEnEchec = false;
     if (c.Parente == TypeParenteCours::CoursPere)
       for (uint32_t f : B->XiCours()->ListerCoursFils(n))
@@ -434,8 +444,10 @@ class TAdaptationCours {
           LFilsEnEchec = true;
           break;
         }
-    if (!P.ConserverLesPeriodes && B->XiCalendrier()->NbArticles() > 1) {
-      // Unplaced before its adaptation (Refuser keeps the placed ones out).
+    const bool LReplacer = !P.ConserverLesPeriodes && PlusieursCalendriers();
+    if (LReplacer) {
+      LRetenue = {EstPlace(c), c.Etat == TypeEtatCours::Impose, c.Place, c.Periode};
+      Deposer(n);
     } else if (LFilsEnEchec) {
       if (P.SupprimerCoursDeDomaineVide) {
         SupprimerRacine(n, {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
@@ -446,7 +458,24 @@ class TAdaptationCours {
     if (c.Parente == TypeParenteCours::CoursPere)
       for (uint32_t f : B->XiCours()->ListerCoursFils(n))
         if (B->XiCours()->ArticleExiste(f)) AdapterUn(f);
-    if (B->XiCours()->ArticleExiste(n)) AdapterUn(n);
+    if (!B->XiCours()->ArticleExiste(n)) return;
+    AdapterUn(n);
+    if (LReplacer && !P.DepositionnerLesCours && LRetenue.Placee && B->XiCours()->ArticleExiste(n))
+      Replacer(n, c.DomainePotentiel * FrequenceDe(LRetenue.Periode), LRetenue);
+  }
+
+  // Back at its former place when nothing stands in the way there over X,
+  // with its lock as it was.
+  void Replacer(uint32_t n, const TypeDomaine& X, const TPlaceRetenue& ARetenue) {
+    if (X.EstVide()) return;
+    const uint32_t LDuree = Lire(n).Duree;
+    if (!EstPlacableSansGenant(B, TypeDateEffet::MakeAnnuel(), n, X, ARetenue.Periode, LDuree,
+                               ARetenue.Place))
+      return;
+    FCours->Placer(TypeDateEffet::MakeAnnuelAction(), n, ARetenue.Place, ARetenue.Periode, LDuree,
+                   ToutesLesSemaines(), TypeOptionsPlacementCours{cReorganiserSiFilsVolatiles});
+    FCours->ModifierVerrou(std::vector<uint32_t>{n},
+                           ARetenue.Verrouillee ? VerrouilleMemePlace : NonVerrouille);
   }
 
   bool FilsEnEchec(uint32_t f) const {

@@ -81,9 +81,10 @@ std::optional<TIntervallePlaces> DecalerIntervallePlaces(TIntervallePlaces AInte
 // The courses carried to a year of another numbering (the year change):
 // pass 1 deletes the courses not kept, pass 2 adapts the others' weeks and
 // their relations' to NombreSemaines (from AncienNombreSemaines). Frequences:
-// the new H, QZ1 and QZ2. Re-placing the courses of several calendars and
-// turning complex courses into simple ones are not served yet: a base that
-// would need either refuses as a missing service does.
+// the new H, QZ1 and QZ2. Without the periods, in a base of several
+// calendars, each course is unplaced, adapted, then placed back where it
+// stood when nothing is in the way there. Complex courses turned into
+// simple ones keep their class parts' names.
 struct TArgumentsAdaptationCours {
   bool ConserverLesCours = false;
   bool ConserverUniquementCoursSimples = false;

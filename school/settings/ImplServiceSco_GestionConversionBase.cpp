@@ -100,6 +100,7 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/forecast/RequetesPrevisionnels.h"
+#include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 #include "school/queries/timetable/RequetesCours.h"
 #include "school/settings/ConversionBase.h"
@@ -909,8 +910,9 @@ class TConversion {
 
   // A structure whose duration had to be cut onto the new step: when
   // another structure already has its whole key with the new duration, its
-  // discipline and subject/MEF links go to that one and it is deleted once
-  // all were seen; otherwise it takes the new duration.
+  // discipline and subject/MEF links go to that one (but those the other
+  // already has) and it is deleted once all were seen; otherwise it takes
+  // the new duration.
   void ConvertirStructuresPrevisionnelles() {
     TXiStructurePRV* t = B->XiStructurePRV();
     if (t->NbArticles() == 0) return;
@@ -925,17 +927,32 @@ class TConversion {
         t->Modifier(n, r);
         continue;
       }
+      // What the other already holds (a discipline for the same rank, a
+      // link to the same subject/MEF relation) stays its own: the merged
+      // structure's row for it goes with the structure.
       TXiRelationDisciplineStructurePRV* d = B->XiRelationDisciplineStructurePRV();
-      for (uint32_t k : d->GetNumerosArticles()) {
+      for (uint32_t k : d->ListerParStructure(n)) {
         TypeRelationDisciplineStructurePRV x = d->Article(k);
-        if (x.NumeroStructure != n) continue;
+        bool LPris = false;
+        for (uint32_t a : d->ListerParStructureEtGenre(LAutre, x.GenreStructure))
+          LPris = LPris || d->Article(a).IndiceStructure == x.IndiceStructure;
+        if (LPris) {
+          d->Supprimer(k);
+          continue;
+        }
         x.NumeroStructure = LAutre;
         d->Modifier(k, x);
       }
       TXiRelationStructureMatiereMEF* m = B->XiRelationStructureMatiereMEF();
-      for (uint32_t k : m->GetNumerosArticles()) {
+      for (uint32_t k : m->ListerParStructure(n)) {
         TypeRelationStructureMatiereMEF x = m->Article(k);
-        if (x.NumeroStructure != n) continue;
+        bool LPris = false;
+        for (uint32_t a : m->ListerParStructure(LAutre))
+          LPris = LPris || m->Article(a).NumeroRelationMatiereMEF == x.NumeroRelationMatiereMEF;
+        if (LPris) {
+          m->Supprimer(k);
+          continue;
+        }
         x.NumeroStructure = LAutre;
         m->Modifier(k, x);
       }
@@ -1059,7 +1076,7 @@ class TConversion {
     if (t->NbArticles() == 0) return;
     IPtr<IServiceAbsenceEleve> s = ServiceRequis<IServiceAbsenceEleve>(B);
     constexpr uint32_t KSansFin = std::numeric_limits<uint32_t>::max();
-    std::vector<std::pair<uint32_t, TypeAbsenceEleve>> LEnAttente;
+    std::vector<std::pair<uint32_t, TypeAbsenceEleve>> LEnAttente, LConverties;
     const std::function<void(uint32_t, TypeAbsenceEleve&)> LEcrire =
         [&](uint32_t n, TypeAbsenceEleve& r) { s->Modifier(n, r); };
     for (uint32_t n : t->GetNumerosArticles()) {
@@ -1081,6 +1098,7 @@ class TConversion {
         r.PlaceDebut = static_cast<uint32_t>(std::clamp<int64_t>(LDebut, 0, KSansFin - 1));
       }
       r.PlaceFin = LSansFin ? KSansFin : LFin;
+      LConverties.emplace_back(n, r);
       try {
         LEcrire(n, r);
       } catch (const Exception&) {
@@ -1088,6 +1106,19 @@ class TConversion {
       }
     }
     EcrireEnAttente(t, LEnAttente, LEcrire);
+    for (const auto& [n, r] : LConverties) RecompterDemiJournees(*s, n, r);
+  }
+
+  // The half-days of a converted absence counted on the new grid, unless
+  // set by hand. Written as counted: the earlier count belongs to the old
+  // grid, and a count kept beside the mode of a computation would say what
+  // no computation gives.
+  void RecompterDemiJournees(IServiceAbsenceEleve& s, uint32_t n, const TypeAbsenceEleve& AAvant) {
+    if (AAvant.ModeCalculDJBulletin == Personnalise || !B->XiAbsenceEleve()->ArticleExiste(n))
+      return;
+    TypeModeCalculDJBulletin m = DJCalculee;
+    const int32_t LCompte = B->RequetesAbsenceEleve()->CalculerSurGrille(n, m);
+    if (LCompte != AAvant.DemiJourneesBulletin) s.ModifierDJBulletin(n, LCompte, m);
   }
 
   // An annual place of the old grid (day number from the old first day of

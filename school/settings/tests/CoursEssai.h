@@ -18,7 +18,7 @@ using essai_structure::TDouble;
 
 // The course service as far as the walk uses it: a deletion takes the
 // course's sons and relations unless the course is in Refuses; unplacing
-// leaves no week in the course.
+// leaves no week in the course; placing puts it on its potential weeks.
 class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
  public:
   TS_CLASSE(TCoursEssai, TDouble)
@@ -66,6 +66,50 @@ class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
       B->XiCours()->Modifier(n, c);
     }
     return {};
+  }
+  // Placed over the course's potential weeks.
+  TypeResultatPlacement Placer(const TypeDateEffet&, uint32_t ACours, uint32_t APlace,
+                               const TypeGenrePeriode& APeriode, uint32_t, const TypeDomaine&,
+                               const TypeOptionsPlacementCours&) override {
+    J->Noter("Cours.Placer " + N(ACours) + " " + N(APlace));
+    TypeCours c;
+    B->XiCours()->LireExistant(ACours, c);
+    c.Etat = TypeEtatCours::Pose;
+    c.Place = APlace;
+    c.Periode = APeriode;
+    c.DomaineCours = c.DomainePotentiel;
+    B->XiCours()->Modifier(ACours, c);
+    return {};
+  }
+  TypeRefusMultiple ModifierVerrou(std::span<const uint32_t> AListe,
+                                   const TypeVerrou& AVerrou) override {
+    for (uint32_t n : AListe) {
+      J->Noter("Cours.ModifierVerrou " + N(n) + (AVerrou == VerrouilleMemePlace ? " oui" : " non"));
+      TypeCours c;
+      B->XiCours()->LireExistant(n, c);
+      c.Etat = AVerrou == VerrouilleMemePlace ? TypeEtatCours::Impose : TypeEtatCours::Pose;
+      B->XiCours()->Modifier(n, c);
+    }
+    return {};
+  }
+  // The sons deleted, the father made simple, unless it is in Refuses.
+  TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet&, std::span<const uint32_t> AListe,
+                                        bool, const TypeDomaine&) override {
+    TypeRefusMultiple r;
+    for (size_t i = 0; i < AListe.size(); ++i) {
+      const uint32_t n = AListe[i];
+      J->Noter("Cours.CoursPeresEnSimples " + N(n));
+      if (Refuses().contains(n)) {
+        AjouterRefusMultiple(r, CODE_REFUS_SUPERPOSITION, int32_t(i));
+        continue;
+      }
+      for (uint32_t f : B->XiCours()->ListerCoursFils(n)) Effacer(f);
+      TypeCours c;
+      B->XiCours()->LireExistant(n, c);
+      c.Parente = TypeParenteCours::CoursSimple;
+      B->XiCours()->Modifier(n, c);
+    }
+    return r;
   }
   TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet&, uint32_t ARelation,
                                              const TypeDomaineHebdomadaire& ADomaine,

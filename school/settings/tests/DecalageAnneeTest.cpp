@@ -7,10 +7,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/settings/DecalageAnnee.h"
@@ -344,20 +347,93 @@ TEST_F(CoursDecales, LesCoursConservesALaNouvelleNumerotation) {
   EXPECT_EQ(DomaineRelation(LRelation), S(35, 40));
 }
 
-// Not served: carrying the placed courses of several calendars without
-// their periods, and turning kept complex courses into simple ones.
-TEST_F(CoursDecales, LesAdaptationsNonServiesRefuseesAvantTout) {
+// Without the periods, in a base of two calendars: each course is
+// unplaced, adapted, then placed back where it stood, its lock as it was,
+// when nothing is in the way there (a place past the grid is never free);
+// one that was not placed stays so; asked to unplace, none is placed back.
+TEST_F(CoursDecales, SansLesPeriodesLesCoursDeDeuxCalendriersSontReplaces) {
+  for (const uint32_t r : {1u, 2u}) {
+    TypeCalendrier k;
+    E.Base->XiCalendrier()->InitialiserArticle(&k);
+    k.Libelle = r == 1 ? u"Trimestres" : u"Semestres";
+    k.ModeleCalendrier =
+        r == 1 ? TypeModeleCalendrier::Trimestriel : TypeModeleCalendrier::Semestriel;
+    k.Rang = r;
+    E.Refs.Creer(E.Base->XiCalendrier(), k);
+  }
+  struct TCas {
+    TypeEtatCours Etat;
+    uint32_t Place;
+    bool Deposer;
+    TypeEtatCours EtatApres;
+    uint32_t PlaceApres;
+  };
+  const uint32_t W = E.Base->ParametresGrille()->GetPlacesParSemaine();
+  const std::vector<TCas> LCas{
+      {TypeEtatCours::Pose, 3, false, TypeEtatCours::Pose, 3},
+      {TypeEtatCours::Impose, 4, false, TypeEtatCours::Impose, 4},
+      {TypeEtatCours::Pose, W + 5, false, TypeEtatCours::APoser, 0},
+      {TypeEtatCours::APoser, 3, false, TypeEtatCours::APoser, 0},
+      {TypeEtatCours::Impose, 4, true, TypeEtatCours::APoser, 0},
+  };
+  for (size_t i = 0; i < LCas.size(); ++i) {
+    SCOPED_TRACE(i);
+    E.Journal.Appels.clear();
+    const uint32_t n = Cours(S(1, 30), LCas[i].Etat);
+    TypeCours c = Lu(n);
+    c.NumeroCalendrier = E.Base->XiCalendrier()->GetNumeroALaPosition(1);
+    c.Place = LCas[i].Place;
+    c.Duree = 1;
+    E.Base->XiCours()->Modifier(n, c);
+    TArgumentsAdaptationCours A;
+    A.ConserverLesCours = true;
+    A.DepositionnerLesCours = LCas[i].Deposer;
+    A.DomaineReferenceCalendrier1 = S(1, 30);
+    A.NombreSemaines = 40;
+    A.AncienNombreSemaines = 52;
+    A.Frequences = {S(1, 40), S(1, 40), S(1, 40)};
+    AdapterCoursANouvelleAnnee(&*E.Base, A);
+    ASSERT_TRUE(Existe(n));
+    const TypeCours x = Lu(n);
+    EXPECT_EQ(x.Etat, LCas[i].EtatApres);
+    EXPECT_EQ(x.DomainePotentiel, S(1, 52));
+    EXPECT_EQ(E.Journal.De("Cours.Deposer " + std::to_string(n)).size(), 1u);
+    if (LCas[i].EtatApres == TypeEtatCours::APoser) {
+      EXPECT_TRUE(E.Journal.De("Cours.Placer").empty());
+      continue;
+    }
+    EXPECT_EQ(x.Place, LCas[i].PlaceApres);
+    EXPECT_EQ(E.Journal.De("Cours.ModifierVerrou").size(), 1u);
+    E.Base->XiCours()->Supprimer(n);
+  }
+}
+
+// Kept complex courses turned into simple ones: the father stays, simple,
+// its sons gone, its weeks carried over; a father the course service
+// cannot make simple stays complex and is carried over with its sons.
+TEST_F(CoursDecales, LesCoursComplexesDepersonnalises) {
   TArgumentsAdaptationCours A;
   A.ConserverLesCours = true;
   A.DepersonnaliserCoursComplexes = true;
+  A.ConserverLesPeriodes = true;
   A.NombreSemaines = 40;
   A.AncienNombreSemaines = 52;
   A.Frequences = {S(1, 40), S(1, 40), S(1, 40)};
-  A.ConserverLesPeriodes = true;
-  const uint32_t LPere = Cours(S(1, 52), TypeEtatCours::Pose, TypeParenteCours::CoursPere);
-  EXPECT_THROW(AdapterCoursANouvelleAnnee(&*E.Base, A), EOperationNonApplicable);
-  EXPECT_EQ(Lu(LPere).DomainePotentiel, S(1, 52));
-  EXPECT_TRUE(E.Journal.Appels.empty());
+  const uint32_t p = Cours(S(10, 52), TypeEtatCours::Pose, TypeParenteCours::CoursPere);
+  const uint32_t f = Cours(S(10, 52), TypeEtatCours::Pose, TypeParenteCours::CoursFils, p);
+  const uint32_t q = Cours(S(10, 52), TypeEtatCours::Pose, TypeParenteCours::CoursPere);
+  const uint32_t g = Cours(S(10, 52), TypeEtatCours::Pose, TypeParenteCours::CoursFils, q);
+  TCoursEssai::Refuses().insert(q);
+  AdapterCoursANouvelleAnnee(&*E.Base, A);
+  ASSERT_TRUE(Existe(p));
+  EXPECT_EQ(Lu(p).Parente, TypeParenteCours::CoursSimple);
+  EXPECT_EQ(Lu(p).DomainePotentiel, S(10, 40));
+  EXPECT_FALSE(Existe(f));
+  ASSERT_TRUE(Existe(q));
+  ASSERT_TRUE(Existe(g));
+  EXPECT_EQ(Lu(q).Parente, TypeParenteCours::CoursPere);
+  EXPECT_EQ(Lu(q).DomainePotentiel, S(10, 40));
+  EXPECT_EQ(Lu(g).DomainePotentiel, S(10, 40));
 }
 
 }  // namespace essai_decalage_annee

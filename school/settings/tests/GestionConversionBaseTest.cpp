@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,33 +18,59 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/ServicesInscrits.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_HoraireSession.h"
+#include "school/interfaces/grading/ServiceSco_IndisponibiliteConseil.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
+#include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
+#include "school/interfaces/structure/ServiceSco_GestionGAEV.h"
+#include "school/interfaces/structure/ServiceSco_TrajetSite.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
+#include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
+#include "school/model/forecast/TableSco_CoursPrevisionnel.h"
+#include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
+#include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
+#include "school/model/forecast/TableSco_RelationStructureMatiereMEF.h"
+#include "school/model/forecast/TableSco_StructurePRV.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_NaturePunition.h"
+#include "school/model/life/TableSco_ProgrammationPunition.h"
 #include "school/model/life/TableSco_Punition.h"
 #include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/TableSco_InformationBase.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationMatiereMEF.h"
+#include "school/model/structure/TableSco_Site.h"
+#include "school/model/structure/TableSco_TrajetSite.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_Recreation.h"
+#include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/tests/BaseMatieresEssai.h"
+#include "school/queries/forecast/RequetesPrevisionnels.h"
+#include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/settings/tests/ServicesCoursConversionEssai.h"
 #include "school/settings/tests/TransactionsEcoleEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -175,6 +202,14 @@ class TAbsencesElevesEssai : public essai_structure::TDouble,
     }
     t->Modifier(ANumero, AAbsence);
   }
+  void ModifierDJBulletin(uint32_t ANumero, int32_t ADJBulletin,
+                          const TypeModeCalculDJBulletin& AMode) override {
+    J->Noter("Absence.ModifierDJBulletin " + N(ANumero));
+    TypeAbsenceEleve x = B->XiAbsenceEleve()->Article(ANumero);
+    x.DemiJourneesBulletin = ADJBulletin;
+    x.ModeCalculDJBulletin = uint8_t(AMode);
+    B->XiAbsenceEleve()->Modifier(ANumero, x);
+  }
   void Supprimer(uint32_t ANumero) override { B->XiAbsenceEleve()->Supprimer(ANumero); }
 };
 
@@ -207,6 +242,121 @@ class TPunitionsEssai : public essai_structure::TDouble, public TNonApplicable_I
     B->XiPunition()->Modifier(ANumero, r);
   }
   void Supprimer(uint32_t ANumero) override { B->XiPunition()->Supprimer(ANumero); }
+};
+
+class TPassagesInfirmerieEssai : public essai_structure::TDouble,
+                                 public TNonApplicable_IServicePassageInfirmerie {
+ public:
+  TS_CLASSE(TPassagesInfirmerieEssai, TDouble)
+  TS_INTERFACES(IServicePassageInfirmerie)
+  using TDouble::TDouble;
+  void ModifierHeureDepart(uint32_t ANumero, TDateTime AHeure) override {
+    TypePassageInfirmerie r = B->XiPassageInfirmerie()->Article(ANumero);
+    r.HeureDepart = AHeure;
+    B->XiPassageInfirmerie()->Modifier(ANumero, r);
+  }
+  void ModifierHeureRetour(uint32_t ANumero, TDateTime AHeure) override {
+    TypePassageInfirmerie r = B->XiPassageInfirmerie()->Article(ANumero);
+    r.HeureRetour = AHeure;
+    B->XiPassageInfirmerie()->Modifier(ANumero, r);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiPassageInfirmerie()->Supprimer(ANumero); }
+};
+
+class TProgrammationsPunitionEssai : public essai_structure::TDouble,
+                                     public TNonApplicable_IServiceProgrammationPunition {
+ public:
+  TS_CLASSE(TProgrammationsPunitionEssai, TDouble)
+  TS_INTERFACES(IServiceProgrammationPunition)
+  using TDouble::TDouble;
+  void ModifierPlaceExecution(uint32_t ANumero, uint32_t APlace) override {
+    TypeProgrammationPunition r = B->XiProgrammationPunition()->Article(ANumero);
+    r.PlaceExecution = APlace;
+    B->XiProgrammationPunition()->Modifier(ANumero, r);
+  }
+};
+
+class TCahierDeTexteEssai : public essai_structure::TDouble,
+                            public TNonApplicable_IServiceCahierDeTexte {
+ public:
+  TS_CLASSE(TCahierDeTexteEssai, TDouble)
+  TS_INTERFACES(IServiceCahierDeTexte)
+  using TDouble::TDouble;
+  void ModifierPlaceEtDureeSurConversion(uint32_t ANumero, uint32_t APlace,
+                                         uint32_t ADuree) override {
+    TypeDetachementCDT r = B->XiDetachementCDT()->Article(ANumero);
+    r.Place = APlace;
+    r.Duree = ADuree;
+    B->XiDetachementCDT()->Modifier(ANumero, r);
+  }
+};
+
+class TIndisponibilitesConseilEssai : public essai_structure::TDouble,
+                                      public TNonApplicable_IServiceIndisponibiliteConseil {
+ public:
+  TS_CLASSE(TIndisponibilitesConseilEssai, TDouble)
+  TS_INTERFACES(IServiceIndisponibiliteConseil)
+  using TDouble::TDouble;
+  void ModifierPlaces(uint32_t ANumero, uint32_t ADebut, uint32_t AFin) override {
+    TypeIndisponibiliteConseil r = B->XiIndisponibiliteConseil()->Article(ANumero);
+    r.PlaceDebut = ADebut;
+    r.PlaceFin = AFin;
+    B->XiIndisponibiliteConseil()->Modifier(ANumero, r);
+  }
+  void Supprimer(uint32_t ANumero) override { B->XiIndisponibiliteConseil()->Supprimer(ANumero); }
+};
+
+class TTrajetsEssai : public essai_structure::TDouble, public TNonApplicable_IServiceTrajetSite {
+ public:
+  TS_CLASSE(TTrajetsEssai, TDouble)
+  TS_INTERFACES(IServiceTrajetSite)
+  using TDouble::TDouble;
+  void ModifierDureeTrajet(uint32_t ANumero, const TypeDuree& ADuree) override {
+    J->Noter("Trajet.ModifierDuree " + N(ANumero));
+    TypeTrajetSite r = B->XiTrajetSite()->Article(ANumero);
+    r.DureeTrajet = ADuree;
+    B->XiTrajetSite()->Modifier(ANumero, r);
+  }
+};
+
+// As the service does: a constraint and its paired one (the same subjects
+// the other way round) change together.
+class TContraintesMatiereEssai : public essai_structure::TDouble,
+                                 public TNonApplicable_IServiceContrainteMatiereClasse {
+ public:
+  TS_CLASSE(TContraintesMatiereEssai, TDouble)
+  TS_INTERFACES(IServiceContrainteMatiereClasse)
+  using TDouble::TDouble;
+  void ModifierMaxHeures(uint32_t ANumero, uint32_t AMax) override {
+    J->Noter("ContrainteMatiere.ModifierMaxHeures " + N(ANumero));
+    TXiContrainteMatiereClasse* t = B->XiContrainteMatiereClasse();
+    TypeContrainteMatiereClasse r = t->Article(ANumero);
+    uint32_t LPaire = 0;
+    const bool LAvecPaire = t->Incompatibilite(r, LPaire);
+    r.MaxHeures = AMax;
+    t->Modifier(ANumero, r);
+    if (!LAvecPaire) return;
+    TypeContrainteMatiereClasse x = t->Article(LPaire);
+    x.MaxHeures = AMax;
+    t->Modifier(LPaire, x);
+  }
+};
+
+// The variable-membership check, refusing the resources in Refusees.
+class TIntegriteGAEVEssai : public essai_structure::TDouble,
+                            public TNonApplicable_IServiceIntegriteGAEV {
+ public:
+  TS_CLASSE(TIntegriteGAEVEssai, TDouble)
+  TS_INTERFACES(IServiceIntegriteGAEV)
+  using TDouble::TDouble;
+  static std::set<uint32_t>& Refusees() {
+    static std::set<uint32_t> r;
+    return r;
+  }
+  bool RessourceCompatibleGAEVDuCours(const TypeGenreRessource&, uint32_t ARessource, uint32_t,
+                                      uint32_t, const TypeDomaine&) override {
+    return !Refusees().contains(ARessource);
+  }
 };
 
 class THorairesSessionEssai : public essai_structure::TDouble,
@@ -294,6 +444,28 @@ class GestionConversionBase : public ::testing::Test {
     d.PremierJourSemaine = G()->GetPremierJourSemaine();
     d.PlacesParSequence = 2 * G()->GetPlacesParSequence();
     d.DureeSequence = G()->GetDureeSequence();
+    return d;
+  }
+  // Nine one-hour places a day from 8 o'clock, Monday to Friday, in the
+  // year 2025; SansLaPremiereSequence then starts the day at 9 (g = -1).
+  void JourDeNeufHeuresDesHuitHeures() {
+    AnneeScolaire2025();
+    SemaineDuLundiAuVendredi(1, 9);
+    TXiLibelleHoraire* l = E.Base->XiLibelleHoraire();
+    for (uint32_t n : l->GetNumerosArticles()) l->Supprimer(n);
+    for (uint32_t p = 0; p < 9; ++p) {
+      TypeLibelleHoraire r;
+      l->ValeursParDefaut(r);
+      r.PlaceDansJour = p;
+      r.PositionPlage = H_Debut;
+      r.Horaire = TDateTime((8.0 + p) / 24);
+      l->CreerArticle(r);
+    }
+  }
+  TypeParametresGrilleConversion SansLaPremiereSequence() {
+    TypeParametresGrilleConversion d = PlacesDeDemiSequence();
+    d.PlacesParSequence = 1;
+    d.SequencesDebut = -1;
     return d;
   }
   void Convertir(const TypeParametresGrilleConversion& ADemande) {
@@ -730,12 +902,73 @@ TEST_F(GestionConversionBase, LaVieScolaire) {
   }
 }
 
+// The absences' half-days counted again on the new grid, whether the
+// absence moved at once or after the others: a count of the old grid is
+// replaced, one that stays right is not written, one set by hand stays.
+TEST_F(GestionConversionBase, LesDemiJourneesDesAbsencesSurLaNouvelleGrille) {
+  essai_structure::InscrireDouble<IServiceAbsenceEleve, TAbsencesElevesEssai>(&E.Proxies, &*E.Base,
+                                                                              &E.Journal);
+  AnneeScolaire2025();
+  SemaineDuLundiAuVendredi(1, 9);
+  TypeEleve e;
+  E.Base->XiEleve()->InitialiserArticle(&e);
+  e.Nom = u"MERLE";
+  const uint32_t LEleve = E.Refs.Creer(E.Base->XiEleve(), e);
+  struct Cas {
+    uint32_t Debut, Fin;
+    int32_t DemiJournees;
+    TypeModeCalculDJBulletin Mode;
+    bool Recompte;
+  };
+  // Wednesday's absence is refused at first (Friday's still stands where
+  // it goes) and written after the others.
+  const std::vector<Cas> LCas{{18, 26, 999, DJBrute, true},
+                              {9, 17, 999, DJCalculee, true},
+                              {36, 40, 999, Personnalise, false},
+                              {27, 35, -1, DJBrute, true}};
+  std::vector<uint32_t> LAbsences;
+  for (const Cas& c : LCas) {
+    TypeAbsenceEleve x;
+    E.Base->XiAbsenceEleve()->InitialiserArticle(&x);
+    x.NumeroEleve = LEleve;
+    x.PlaceDebut = c.Debut;
+    x.PlaceFin = c.Fin;
+    x.DemiJourneesBulletin = c.DemiJournees;
+    x.ModeCalculDJBulletin = uint8_t(c.Mode);
+    LAbsences.push_back(E.Refs.Creer(E.Base->XiAbsenceEleve(), x));
+  }
+  Convertir(PlacesDeDemiSequence());
+  for (size_t i = 0; i < LCas.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TypeAbsenceEleve& x = E.Base->XiAbsenceEleve()->Article(LAbsences[i]);
+    if (!LCas[i].Recompte) {
+      EXPECT_EQ(x.DemiJourneesBulletin, 999);
+      continue;
+    }
+    TypeModeCalculDJBulletin m = DJCalculee;
+    EXPECT_EQ(x.DemiJourneesBulletin,
+              E.Base->RequetesAbsenceEleve()->CalculerSurGrille(LAbsences[i], m));
+    EXPECT_NE(x.DemiJourneesBulletin, LCas[i].DemiJournees);
+    EXPECT_EQ(x.ModeCalculDJBulletin, uint8_t(m));
+  }
+  EXPECT_EQ(E.Journal.De("Absence.Modifier " + std::to_string(LAbsences[0])).size(), 2u);
+  EXPECT_EQ(E.Journal.De("Absence.ModifierDJBulletin").size(), 3u);
+  // Their counts right now: converted again, none is written.
+  OterJournal();
+  E.Journal.Appels.clear();
+  Convertir(PlacesDeDemiSequence());
+  EXPECT_TRUE(E.Journal.De("Absence.ModifierDJBulletin").empty());
+}
+
 // One-hour sequences of one place to sequences of six places: a session of
 // four places a sequence (15 minutes) cannot keep four beside six and takes
 // six (10 minutes), its hours reset; one of two places (30 minutes) keeps
-// its number and its hours. Their days follow the new grid.
+// its number and its hours. Their days follow the new grid, and so do the
+// councils' courses and unavailabilities in them.
 TEST_F(GestionConversionBase, LesSessionsDeConseils) {
   essai_structure::SubstituerDouble<IServiceHoraireSession, THorairesSessionEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  essai_structure::SubstituerDouble<IServiceIndisponibiliteConseil, TIndisponibilitesConseilEssai>(
       &E.Proxies, &*E.Base, &E.Journal);
   AnneeScolaire2025();
   SemaineDuLundiAuVendredi(1, 8);
@@ -753,6 +986,29 @@ TEST_F(GestionConversionBase, LesSessionsDeConseils) {
     return E.Refs.Creer(E.Base->XiSessionConseil(), r);
   };
   const uint32_t LQuatre = Session(4), LDeux = Session(2);
+  // A council of the second session, its course on Monday's fifth place
+  // of the session (Friday's 16 places first), unavailable on Friday's
+  // places 2 to 4 and on Monday's 3 to 5.
+  TypeCours k = E.Base.CoursValide();
+  k.StatutCours = TypeStatutCours::ConseilDeClasse;
+  k.Etat = TypeEtatCours::Pose;
+  k.Place = 16 + 4;
+  k.Duree = 2;
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), k);
+  TypeConseilDeClasse c;
+  E.Base->XiConseilDeClasse()->InitialiserArticle(&c);
+  c.NumeroSession = LDeux;
+  c.NumeroCours = LCours;
+  const uint32_t LConseil = E.Refs.Creer(E.Base->XiConseilDeClasse(), c);
+  const auto Indisponible = [&](uint32_t ADebut, uint32_t AFin) {
+    TypeIndisponibiliteConseil r;
+    E.Base->XiIndisponibiliteConseil()->InitialiserArticle(&r);
+    r.NumeroConseil = LConseil;
+    r.PlaceDebut = ADebut;
+    r.PlaceFin = AFin;
+    return E.Refs.Creer(E.Base->XiIndisponibiliteConseil(), r);
+  };
+  const uint32_t LVendredi = Indisponible(2, 4), LLundi = Indisponible(16 + 3, 16 + 5);
   TypeParametresGrilleConversion d;
   d.PremierJourSemaine = 2;
   // Friday no longer worked.
@@ -760,6 +1016,15 @@ TEST_F(GestionConversionBase, LesSessionsDeConseils) {
   d.PlacesParSequence = 6;
   d.DureeSequence = TypeDuree(1.0 / 24);
   Convertir(d);
+  // Monday is now the session's first day: its places there stay, in the
+  // session's places of 30 minutes; Friday's are gone.
+  EXPECT_EQ(E.Base->XiCours()->Article(LCours).Place, 4u);
+  EXPECT_EQ(E.Base->XiCours()->Article(LCours).Duree, 2u);
+  EXPECT_FALSE(E.Base->XiIndisponibiliteConseil()->ArticleExiste(LVendredi));
+  ASSERT_TRUE(E.Base->XiIndisponibiliteConseil()->ArticleExiste(LLundi));
+  EXPECT_EQ(E.Base->XiIndisponibiliteConseil()->Article(LLundi).PlaceDebut, 3u);
+  EXPECT_EQ(E.Base->XiIndisponibiliteConseil()->Article(LLundi).PlaceFin, 5u);
+
   const TypeSessionConseil& q = E.Base->XiSessionConseil()->Article(LQuatre);
   EXPECT_EQ(q.PlacesParSequence, 6u);
   // 32 places of 15 minutes are 48 of 10.
@@ -830,18 +1095,8 @@ TEST_F(GestionConversionBase, LesAbsencesDesRessources) {
 // new first place.
 TEST_F(GestionConversionBase, UnJourQuiCommenceUneHeurePlusTard) {
   essai_structure::InscrireDouble<IServiceRetard, TRetardsEssai>(&E.Proxies, &*E.Base, &E.Journal);
-  AnneeScolaire2025();
-  SemaineDuLundiAuVendredi(1, 9);
+  JourDeNeufHeuresDesHuitHeures();
   TXiLibelleHoraire* l = E.Base->XiLibelleHoraire();
-  for (uint32_t n : l->GetNumerosArticles()) l->Supprimer(n);
-  for (uint32_t p = 0; p < 9; ++p) {
-    TypeLibelleHoraire r;
-    l->ValeursParDefaut(r);
-    r.PlaceDansJour = p;
-    r.PositionPlage = H_Debut;
-    r.Horaire = TDateTime((8.0 + p) / 24);
-    l->CreerArticle(r);
-  }
   TypeEleve e;
   E.Base->XiEleve()->InitialiserArticle(&e);
   e.Nom = u"MERLE";
@@ -855,16 +1110,316 @@ TEST_F(GestionConversionBase, UnJourQuiCommenceUneHeurePlusTard) {
   };
   // Tuesday 2 September at 8 and at 9 o'clock.
   const uint32_t LHuit = Retard(9), LNeuf = Retard(10);
-  TypeParametresGrilleConversion d = PlacesDeDemiSequence();
-  d.PlacesParSequence = 1;
-  d.SequencesDebut = -1;
-  Convertir(d);
+  Convertir(SansLaPremiereSequence());
   EXPECT_EQ(l->GetHeure(H_Debut, 0).Valeur, 9.0 / 24);
   EXPECT_EQ(l->GetHeure(H_Debut, 7).Valeur, 16.0 / 24);
   EXPECT_EQ(l->ChercherLibelleHoraire(8, H_Debut), 0u);
   EXPECT_FALSE(E.Base->XiRetard()->ArticleExiste(LHuit));
   ASSERT_TRUE(E.Base->XiRetard()->ArticleExiste(LNeuf));
   EXPECT_EQ(E.Base->XiRetard()->Article(LNeuf).Place, 8u);
+}
+
+// The same day losing its first hour: an infirmary visit wholly before 9
+// o'clock goes, one begun before starts at 9, one ending after 17 o'clock
+// ends then; a punishment's programmed place (from 1, 0 for none) follows
+// the day's new start, none before it; a text-book detachment's weekly
+// place and duration go into the new places.
+TEST_F(GestionConversionBase, PassagesProgrammationsEtDetachementsSuiventLaJournee) {
+  using essai_structure::SubstituerDouble;
+  SubstituerDouble<IServicePassageInfirmerie, TPassagesInfirmerieEssai>(&E.Proxies, &*E.Base,
+                                                                        &E.Journal);
+  SubstituerDouble<IServiceProgrammationPunition, TProgrammationsPunitionEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  SubstituerDouble<IServiceCahierDeTexte, TCahierDeTexteEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  SubstituerDouble<IServicePunition, TPunitionsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  JourDeNeufHeuresDesHuitHeures();
+  const uint32_t LPunition = Punition();
+  const double LMardi = EncoderDate(2025, 9, 2);
+  const auto H = [&](double AHeures) { return TDateTime(LMardi + AHeures / 24); };
+  struct CasPassage {
+    double Depart, Retour;
+    bool Reste;
+    double DepartApres, RetourApres;
+  };
+  const std::vector<CasPassage> LPassages{{8, 8.75, false, 0, 0},
+                                          {8.5, 10, true, 9, 10},
+                                          {16, 18, true, 16, 17},
+                                          {10, 11, true, 10, 11}};
+  std::vector<uint32_t> LNumerosPassages;
+  for (const CasPassage& c : LPassages) {
+    TypePassageInfirmerie r;
+    E.Base->XiPassageInfirmerie()->InitialiserArticle(&r);
+    r.NumeroEleve = E.Base->XiPunition()->Article(LPunition).NumeroEleve;
+    r.HeureDepart = H(c.Depart);
+    r.HeureRetour = H(c.Retour);
+    LNumerosPassages.push_back(E.Refs.Creer(E.Base->XiPassageInfirmerie(), r));
+  }
+  // 8 o'clock (place 1) has no new place; 9 o'clock becomes place 1.
+  const std::vector<std::pair<uint32_t, uint32_t>> LProgrammations{{0, 0}, {1, 0}, {2, 1}, {9, 8}};
+  std::vector<uint32_t> LNumerosProgrammations;
+  for (const auto& [LAvant, LApres] : LProgrammations) {
+    TypeProgrammationPunition r;
+    E.Base->XiProgrammationPunition()->InitialiserArticle(&r);
+    r.NumeroPunition = LPunition;
+    r.PlaceExecution = LAvant;
+    LNumerosProgrammations.push_back(E.Refs.Creer(E.Base->XiProgrammationPunition(), r));
+  }
+  // Tuesday 10 o'clock for two hours: the new day's place 1.
+  TypeDetachementCDT d;
+  E.Base->XiDetachementCDT()->InitialiserArticle(&d);
+  d.Place = 9 + 2;
+  d.Duree = 2;
+  const uint32_t LDetachement = E.Refs.Creer(E.Base->XiDetachementCDT(), d);
+  Convertir(SansLaPremiereSequence());
+  for (size_t i = 0; i < LPassages.size(); ++i) {
+    SCOPED_TRACE(i);
+    const uint32_t n = LNumerosPassages[i];
+    ASSERT_EQ(E.Base->XiPassageInfirmerie()->ArticleExiste(n), LPassages[i].Reste);
+    if (!LPassages[i].Reste) continue;
+    const TypePassageInfirmerie& r = E.Base->XiPassageInfirmerie()->Article(n);
+    EXPECT_NEAR(r.HeureDepart.Valeur, H(LPassages[i].DepartApres).Valeur, 1e-9);
+    EXPECT_NEAR(r.HeureRetour.Valeur, H(LPassages[i].RetourApres).Valeur, 1e-9);
+  }
+  for (size_t i = 0; i < LProgrammations.size(); ++i)
+    EXPECT_EQ(E.Base->XiProgrammationPunition()->Article(LNumerosProgrammations[i]).PlaceExecution,
+              LProgrammations[i].second)
+        << i;
+  EXPECT_EQ(E.Base->XiDetachementCDT()->Article(LDetachement).Place, 8u + 1);
+  EXPECT_EQ(E.Base->XiDetachementCDT()->Article(LDetachement).Duree, 2u);
+}
+
+// Places of 30 minutes joined into places of an hour: a forecast structure
+// of 1 h 30 cut to 1 h, where one of 1 h with the same key stands, goes
+// into it; its discipline row for a rank that one already has and its link
+// to a subject/MEF relation that one already holds go with it, the others
+// pass to that one. A structure of 2 h 30 with no such other takes 2 h.
+TEST_F(GestionConversionBase, LesStructuresPrevisionnellesFondues) {
+  SemaineDuLundiAuVendredi(2, 8);
+  const auto Heures = [](double h) { return TypeDuree(h / 24); };
+  const auto Structure = [&](double AHeures) {
+    TypeStructurePRV r;
+    E.Base->XiStructurePRV()->InitialiserArticle(&r);
+    r.DureeMEF = Heures(AHeures);
+    return E.Refs.Creer(E.Base->XiStructurePRV(), r);
+  };
+  const uint32_t LCoupee = Structure(1.5), LCible = Structure(1), LSeule = Structure(2.5);
+  TXiRelationDisciplineStructurePRV* d = E.Base->XiRelationDisciplineStructurePRV();
+  const auto Rang = [&](uint32_t AStructure, uint32_t ARang) {
+    TypeRelationDisciplineStructurePRV r;
+    d->InitialiserArticle(&r);
+    r.NumeroStructure = AStructure;
+    r.GenreStructure = GS_Classe;
+    r.IndiceStructure = ARang;
+    return E.Refs.Creer(d, r);
+  };
+  const uint32_t LRangPris = Rang(LCoupee, 0), LRangLibre = Rang(LCoupee, 1);
+  const uint32_t LRangCible = Rang(LCible, 0);
+  TXiRelationStructureMatiereMEF* m = E.Base->XiRelationStructureMatiereMEF();
+  std::vector<uint32_t> LMEF;
+  for (int k = 0; k < 2; ++k) {
+    TypeRelationMatiereMEF x;
+    E.Base->XiRelationMatiereMEF()->InitialiserArticle(&x);
+    LMEF.push_back(E.Refs.Creer(E.Base->XiRelationMatiereMEF(), x));
+  }
+  const auto Lien = [&](uint32_t AStructure, uint32_t AMEF) {
+    TypeRelationStructureMatiereMEF r;
+    m->InitialiserArticle(&r);
+    r.NumeroStructure = AStructure;
+    r.NumeroRelationMatiereMEF = AMEF;
+    return E.Refs.Creer(m, r);
+  };
+  const uint32_t LLienPris = Lien(LCoupee, LMEF[0]), LLienLibre = Lien(LCoupee, LMEF[1]);
+  Lien(LCible, LMEF[0]);
+  TypeParametresGrilleConversion c = PlacesDeDemiSequence();
+  c.PlacesParSequence = 1;
+  Convertir(c);
+  EXPECT_FALSE(E.Base->XiStructurePRV()->ArticleExiste(LCoupee));
+  EXPECT_EQ(E.Base->XiStructurePRV()->Article(LCible).DureeMEF, Heures(1));
+  EXPECT_EQ(E.Base->XiStructurePRV()->Article(LSeule).DureeMEF, Heures(2));
+  EXPECT_FALSE(d->ArticleExiste(LRangPris));
+  EXPECT_EQ(d->Article(LRangLibre).NumeroStructure, LCible);
+  EXPECT_EQ(d->Article(LRangCible).NumeroStructure, LCible);
+  EXPECT_FALSE(m->ArticleExiste(LLienPris));
+  EXPECT_EQ(m->Article(LLienLibre).NumeroStructure, LCible);
+  EXPECT_EQ(m->ListerParStructure(LCible).size(), 2u);
+}
+
+// One-hour places split in two: a travel time goes into whole new places
+// of 30 minutes, at least one (20 and 50 minutes), one already whole is not
+// written; a subject constraint's maximum doubles, written once for it and
+// its paired one (the service changes both).
+TEST_F(GestionConversionBase, TrajetsEtContraintesDeMatieres) {
+  using essai_structure::SubstituerDouble;
+  SubstituerDouble<IServiceTrajetSite, TTrajetsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  SubstituerDouble<IServiceContrainteMatiereClasse, TContraintesMatiereEssai>(&E.Proxies, &*E.Base,
+                                                                              &E.Journal);
+  SemaineDuLundiAuVendredi(1, 8);
+  const auto Minutes = [](double m) { return TypeDuree(m / (24 * 60)); };
+  const std::vector<std::pair<double, double>> LTrajets{{20, 30}, {50, 30}, {90, 90}, {0, 0}};
+  const auto Site = [&](uint32_t k) {
+    TypeSite x;
+    E.Base->XiSite()->ValeursParDefaut(x);
+    x.Nom = u"SITE" + U(std::to_string(k));
+    return E.Refs.Creer(E.Base->XiSite(), x);
+  };
+  const uint32_t LDepart = Site(0);
+  std::vector<uint32_t> LNumerosTrajets;
+  for (const auto& [LAvant, LApres] : LTrajets) {
+    TypeTrajetSite r;
+    E.Base->XiTrajetSite()->InitialiserArticle(&r);
+    r.NumeroSiteA = LDepart;
+    r.NumeroSiteB = Site(uint32_t(LNumerosTrajets.size() + 1));
+    r.DureeTrajet = Minutes(LAvant);
+    LNumerosTrajets.push_back(E.Refs.Creer(E.Base->XiTrajetSite(), r));
+  }
+  const uint32_t m1 = base_matieres_essai::MatiereEssai(E.Base->XiMatiere(), u"MATHS", u"MA");
+  const uint32_t m2 = base_matieres_essai::MatiereEssai(E.Base->XiMatiere(), u"FRANCAIS", u"FR");
+  const auto Contrainte = [&](uint32_t A, uint32_t Z, TypeIncompatibiliteMatiereClasse I) {
+    TypeContrainteMatiereClasse r;
+    E.Base->XiContrainteMatiereClasse()->InitialiserArticle(&r);
+    r.NumeroMatiere1 = A;
+    r.NumeroMatiere2 = Z;
+    r.Incompatibilite = I;
+    r.MaxHeures = 2;
+    return E.Refs.Creer(E.Base->XiContrainteMatiereClasse(), r);
+  };
+  const uint32_t LAller = Contrainte(m1, m2, MemeJournee),
+                 LRetour = Contrainte(m2, m1, MemeJournee);
+  Convertir(PlacesDeDemiSequence());
+  for (size_t i = 0; i < LTrajets.size(); ++i)
+    EXPECT_NEAR(double(E.Base->XiTrajetSite()->Article(LNumerosTrajets[i]).DureeTrajet),
+                double(Minutes(LTrajets[i].second)), 1e-9)
+        << i;
+  EXPECT_EQ(E.Journal.De("Trajet.").size(), 2u);
+  EXPECT_EQ(E.Base->XiContrainteMatiereClasse()->Article(LAller).MaxHeures, 4u);
+  EXPECT_EQ(E.Base->XiContrainteMatiereClasse()->Article(LRetour).MaxHeures, 4u);
+  EXPECT_EQ(E.Journal.De("ContrainteMatiere.").size(), 1u);
+}
+
+// The week starting on Wednesday (week 1 from Wednesday 27 August): a
+// course's tag and a substitute's weeks follow the dates of their normal
+// course. On a Wednesday, week 5 (1 October) is the new week 6; on a
+// Monday, week 5 (29 September) stays week 5.
+TEST_F(GestionConversionBase, EtiquettesEtSubstitutsSuiventLaDateDuCours) {
+  AnneeScolaire2025();
+  SemaineDuLundiAuVendredi(1, 9);
+  const auto Semaines = [](int32_t ADebut, int32_t AFin) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+  };
+  const auto Cours = [&](uint32_t APlace, TypeStatutCours AStatut, const TypeDomaine& ASemaines) {
+    TypeCours c;
+    E.Base->XiCours()->ValeursParDefaut(c);
+    c.StatutCours = AStatut;
+    c.Etat = TypeEtatCours::Pose;
+    c.Periode = TypeGenrePeriode::SemaineAB;
+    c.Place = APlace;
+    c.Duree = 1;
+    c.DomainePotentiel = ASemaines;
+    c.DomaineCours = ASemaines;
+    return E.Refs.Creer(E.Base->XiCours(), c);
+  };
+  const TypeDomaine LAnnee = Semaines(1, 52);
+  const uint32_t LMercredi = Cours(2 * 9 + 1, TypeStatutCours::EnseignementNormal, LAnnee);
+  const uint32_t LLundi = Cours(1, TypeStatutCours::EnseignementNormal, LAnnee);
+  const auto Etiquette = [&](uint32_t ACours) {
+    TypeRelationCoursEtiquette r;
+    E.Base->XiRelationCoursEtiquette()->InitialiserArticle(&r);
+    r.NumeroCours = ACours;
+    r.Semaine = 5;
+    return E.Refs.Creer(E.Base->XiRelationCoursEtiquette(), r);
+  };
+  const uint32_t LEtiquetteMercredi = Etiquette(LMercredi), LEtiquetteLundi = Etiquette(LLundi);
+  const uint32_t LSubstitut =
+      Cours(2 * 9 + 1, TypeStatutCours::EnseignementRemplacement, Semaines(5, 5));
+  TypeRelationCoursSubstitut r;
+  E.Base->XiRelationCoursSubstitut()->InitialiserArticle(&r);
+  r.NumeroCoursNormal = LMercredi;
+  r.NumeroCoursSubstitut = LSubstitut;
+  r.Domaine = Semaines(5, 5);
+  const uint32_t LRelation = E.Refs.Creer(E.Base->XiRelationCoursSubstitut(), r);
+  TypeParametresGrilleConversion d;
+  d.PremierJourSemaine = 4;
+  d.JoursOuvres = {true, true, true, false, false, true, true};
+  d.PlacesParSequence = 1;
+  d.DureeSequence = TypeDuree(1.0 / 24);
+  Convertir(d);
+  EXPECT_EQ(E.Base->XiRelationCoursEtiquette()->Article(LEtiquetteMercredi).Semaine, 6u);
+  EXPECT_EQ(E.Base->XiRelationCoursEtiquette()->Article(LEtiquetteLundi).Semaine, 5u);
+  EXPECT_EQ(E.Base->XiRelationCoursSubstitut()->Article(LRelation).Domaine, Semaines(6, 6));
+  EXPECT_EQ(E.Base->XiCours()->Article(LMercredi).Place, 1u);
+}
+
+// One-hour places split in two: a forecast teacher of an alignment serves
+// his forecast course's new duration, its 50 minutes cut to 30.
+TEST_F(GestionConversionBase, UnProfesseurPrevisionnelServantLaDureeDeSonCours) {
+  SemaineDuLundiAuVendredi(1, 8);
+  const auto Minutes = [](double m) { return TypeDuree(m / (24 * 60)); };
+  TypeAlignementMatierePrevisionnel a;
+  E.Base->XiAlignementMatierePrevisionnel()->InitialiserArticle(&a);
+  const uint32_t LAlignement = E.Refs.Creer(E.Base->XiAlignementMatierePrevisionnel(), a);
+  TypeCoursPrevisionnel c;
+  E.Base->XiCoursPrevisionnel()->InitialiserArticle(&c);
+  c.NumeroServicePrev = 0;
+  c.NumeroAlignementPrev =
+      E.Base->XiAlignementMatierePrevisionnel()->Article(LAlignement).NumeroAlignementPrev;
+  TypeCompositionCoursPrev k;
+  k.NombreCours = 1;
+  k.DureeCours = Minutes(50);
+  c.ListeCompositions.Append(k);
+  E.Refs.Creer(E.Base->XiCoursPrevisionnel(), c);
+  TypeProfesseurPrevisionnel p;
+  E.Base->XiProfesseurPrevisionnel()->InitialiserArticle(&p);
+  p.NumeroAlignementMatiere = LAlignement;
+  p.Duree = Minutes(50);
+  const uint32_t LProf = E.Refs.Creer(E.Base->XiProfesseurPrevisionnel(), p);
+  ASSERT_NE(E.Base->RequetesPrevisionnels()->CoursPrevisionnelDeProfesseurPrevisionnel(LProf), 0u);
+  Convertir(PlacesDeDemiSequence());
+  EXPECT_NEAR(double(E.Base->XiProfesseurPrevisionnel()->Article(LProf).Duree), double(Minutes(30)),
+              1e-9);
+}
+
+// A course of weeks 1 to 10 moved onto places split in two: a relation of
+// weeks 5 to 20 keeps those among the course's, 5 to 10; one that the
+// variable-membership check refuses there keeps its weeks.
+TEST_F(GestionConversionBase, LesRelationsParmiLesSemainesDuCours) {
+  essai_structure::SubstituerDouble<IServiceIntegriteGAEV, TIntegriteGAEVEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  const auto Semaines = [](int32_t ADebut, int32_t AFin) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+  };
+  TypeCours c;
+  E.Base->XiCours()->ValeursParDefaut(c);
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  c.Etat = TypeEtatCours::Pose;
+  c.Periode = TypeGenrePeriode::SemaineAB;
+  c.Place = 1;
+  c.Duree = 1;
+  c.DomainePotentiel = Semaines(1, 10);
+  c.DomaineCours = c.DomainePotentiel;
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), c);
+  const auto Relation = [&](const char16_t* ANom) {
+    TypeProfesseur p;
+    E.Base->XiProfesseur()->ValeursParDefaut(p);
+    p.Nom = ANom;
+    TypeRelationCoursRessource r;
+    E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = LCours;
+    r.GenreRessource = TypeGenreRessource::Professeur;
+    r.NumeroRessource = E.Refs.Creer(E.Base->XiProfesseur(), p);
+    r.DomaineRelation = Semaines(5, 20);
+    return E.Refs.Creer(E.Base->XiRelationCoursRessource(), r);
+  };
+  const uint32_t LAdmise = Relation(u"GRIVE"), LRefusee = Relation(u"MERLE");
+  TIntegriteGAEVEssai::Refusees() = {
+      E.Base->XiRelationCoursRessource()->Article(LRefusee).NumeroRessource};
+  Convertir(PlacesDeDemiSequence());
+  TIntegriteGAEVEssai::Refusees().clear();
+  EXPECT_EQ(E.Base->XiRelationCoursRessource()->Article(LAdmise).DomaineRelation, Semaines(5, 10));
+  EXPECT_EQ(E.Base->XiRelationCoursRessource()->Article(LRefusee).DomaineRelation, Semaines(5, 20));
 }
 
 // A course of weeks 1 to 10 moved onto places split in two: a cancellation
@@ -910,6 +1465,71 @@ TEST_F(GestionConversionBase, AnnulationsEtMemosSuiventLeCours) {
   EXPECT_EQ(E.Base->XiAnnulationCours()->Article(LGardee).DomaineAnnulation, Semaines(8, 10));
   EXPECT_FALSE(E.Base->XiAnnulationCours()->ArticleExiste(LPerdue));
   EXPECT_FALSE(E.Base->XiMemoCours()->ArticleExiste(LMemo));
+}
+
+// A failure in each pass of the courses' re-placing (the placing pass's
+// rewrite, the overlap pass's unplacing and deletion): the base as it
+// was, the publisher released, the compaction, cancellation and marking
+// locks each given back, one failure entry; then, the failure gone, the
+// same conversion commits with both courses in the way unplaced or gone.
+TEST_F(GestionConversionBase, UnEchecDansChaquePasseDuReplacementRendLaBaseIntacte) {
+  TypeProfesseur p;
+  E.Base->XiProfesseur()->ValeursParDefaut(p);
+  p.Nom = u"GRIVE";
+  const uint32_t LProf = E.Refs.Creer(E.Base->XiProfesseur(), p);
+  const auto Cours = [&](uint32_t APlace, uint32_t ADuree, TypeStatutCours AStatut) {
+    TypeCours c;
+    E.Base->XiCours()->ValeursParDefaut(c);
+    c.StatutCours = AStatut;
+    c.Etat = TypeEtatCours::Pose;
+    c.Periode = TypeGenrePeriode::SemaineAB;
+    c.Place = APlace;
+    c.Duree = ADuree;
+    c.DomainePotentiel.AjouterIntervalle(1, 10);
+    c.DomaineCours = c.DomainePotentiel;
+    const uint32_t n = E.Refs.Creer(E.Base->XiCours(), c);
+    TypeRelationCoursRessource r;
+    E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = n;
+    r.GenreRessource = TypeGenreRessource::Professeur;
+    r.NumeroRessource = LProf;
+    r.NumeroMatiere = c.NumeroMatiere;
+    r.NumeroAlternance = c.NumeroAlternance;
+    r.DomaineRelation = c.DomaineCours;
+    E.Refs.Creer(E.Base->XiRelationCoursRessource(), r);
+    return n;
+  };
+  // The teacher's course b and his historical course h in a's way.
+  const uint32_t a = Cours(1, 2, TypeStatutCours::EnseignementNormal);
+  const uint32_t b = Cours(2, 1, TypeStatutCours::EnseignementNormal);
+  const uint32_t h = Cours(1, 1, TypeStatutCours::EnseignementHistorique);
+  const auto Equilibres = [&] {
+    for (const char* v : {"Compactage", "Annulations", "Marquage"}) {
+      SCOPED_TRACE(v);
+      const std::string x = v;
+      EXPECT_FALSE(E.Journal.De(x + " +1").empty());
+      EXPECT_EQ(E.Journal.De(x + " +1").size(), E.Journal.De(x + " -1").size());
+    }
+  };
+  for (const std::string& LEchec :
+       {"Cours.Modifier " + std::to_string(a), "Cours.Deposer " + std::to_string(b),
+        "Cours.Supprimer " + std::to_string(h)}) {
+    SCOPED_TRACE(LEchec);
+    E.Journal.Appels.clear();
+    E.Journal.Echecs = {LEchec};
+    Evenements.clear();
+    Refusee<Exception>(PlacesDeDemiSequence(), "refusé par le double", true);
+    EXPECT_EQ(E.Journal.De(LEchec).size(), 1u);
+    Equilibres();
+    EXPECT_EQ(Evenements, (std::vector<std::string>{"archive", "MONO ON", "MONO OFF"}));
+  }
+  E.Journal.Appels.clear();
+  E.Journal.Echecs.clear();
+  Convertir(PlacesDeDemiSequence());
+  Equilibres();
+  EXPECT_EQ(E.Base->XiCours()->Article(a).Place, 2u);
+  EXPECT_EQ(E.Base->XiCours()->Article(b).Etat, TypeEtatCours::APoser);
+  EXPECT_FALSE(E.Base->XiCours()->ArticleExiste(h));
 }
 
 }  // namespace
