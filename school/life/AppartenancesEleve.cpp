@@ -4,9 +4,10 @@
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
+#include "school/interfaces/grading/ServiceSco_RelationEvaluationEleve.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
@@ -31,10 +32,6 @@ TS_RESOURCESTRING(RS_EvaluationsNonAbsentesPresentes,
 namespace {
 
 using TEtape = TypeEtapeAppartenance;
-
-[[noreturn]] void NonRecenseAppartenances(const char16_t* AInterface) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
-}
 
 TTablesNotesDEleve TablesNotesAppartenances(TBaseXiSco* B) {
   return {B->XiNoteDEleve(),
@@ -128,19 +125,20 @@ TJour TAppartenancesEleve::DerniereNoteOuEvaluation(TypeGenreRessource AGenre,
 
 void TAppartenancesEleve::ControlerEtSupprimerNotes(TypeGenreRessource AGenre, uint32_t ARessource,
                                                     TJour ADebut, TJour AFin) const {
+  // One by one: a refusal after some deletions is undone with the caller's
+  // transaction.
   const TTablesNotesDEleve LTables = TablesNotesAppartenances(B);
   for (const auto& n : NotesDEleveDansRessource(LTables, Eleve, AGenre, ARessource,
                                                 ADebut.VersDate(), AFin.VersDate())) {
     if (!n.Absente && !ForcerNotes)
       throw EOperationNonApplicable(Charger(RS_NotesNonAbsentesPresentes));
-    // The marks' service is not served yet: nothing is deleted.
-    NonRecenseAppartenances(u"IServiceNoteDEleve");
+    ServiceRequis<IServiceNoteDEleve>(B)->Supprimer(n.Numero, true);
   }
   for (const auto& n : EvaluationsDEleveDansRessource(LTables, Eleve, AGenre, ARessource,
                                                       ADebut.VersDate(), AFin.VersDate())) {
     if (!n.Absente && !ForcerNotes)
       throw EOperationNonApplicable(Charger(RS_EvaluationsNonAbsentesPresentes));
-    NonRecenseAppartenances(u"IServiceRelationEvaluationEleve");
+    ServiceRequis<IServiceRelationEvaluationEleve>(B)->Supprimer(n.Numero);
   }
 }
 

@@ -98,36 +98,83 @@ TEST(GestionRessourcesDEleve, PresenceDansLEtablissement) {
 }
 
 TEST(GestionRessourcesDEleve, UneNoteDansLaClasseQuittee) {
+  using TLignes = std::vector<std::tuple<uint32_t TAnneeEssai::*, double, double>>;
+  const TLignes LDeplace = {{&TAnneeEssai::C3A, 0, K28Fevrier},
+                            {&TAnneeEssai::C3B, K1erMars, KFin}};
   const struct {
     const char* Cas;
+    std::vector<std::pair<double, uint16_t>> Notes;  // in 3A: (date, value)
+    bool Evaluation;                                 // one more, not absent, on 12 March
     bool Partiel, Forcer;
     UString Refus;  // empty: done
-    std::vector<std::tuple<uint32_t TAnneeEssai::*, double, double>> Attendu;
+    TLignes Attendu;
+    int NotesRestantes, EvaluationsRestantes;
   } KCas[] = {
       {"refusée",
+       {{K10Mars, 12}, {K10Mars + 5, note::KNoteAbsent}},
+       false,
        false,
        false,
        u"Notes non absentes et notées présentes et suppression de notes interdites",
-       {}},
+       {},
+       2,
+       0},
+      {"évaluation refusée",
+       {},
+       true,
+       false,
+       false,
+       u"Évaluations non absentes présentes et suppression d'évaluations interdites",
+       {},
+       0,
+       1},
       {"ajout partiel : 3A jusqu'à la note",
+       {{K10Mars, 12}},
+       false,
        true,
        false,
        u"",
        {{&TAnneeEssai::C3A, 0, K28Fevrier},
         {&TAnneeEssai::C3A, K1erMars, K10Mars},
-        {&TAnneeEssai::C3B, K10Mars + 1, KFin}}},
-      // The marks' service is not served: a forced deletion refuses too.
-      {"forcée", false, true, u"Service non recensé IServiceNoteDEleve", {}},
+        {&TAnneeEssai::C3B, K10Mars + 1, KFin}},
+       1,
+       0},
+      {"forcée : les notes et l'évaluation supprimées",
+       {{K10Mars, 12}, {K10Mars + 5, note::KNoteAbsent}},
+       true,
+       false,
+       true,
+       u"",
+       LDeplace,
+       0,
+       0},
+      // An absent-coded mark stands in no one's way and goes with the class.
+      {"note d'absent seule",
+       {{K10Mars, note::KNoteAbsent}},
+       false,
+       false,
+       false,
+       u"",
+       LDeplace,
+       0,
+       0},
+      {"note avant le changement gardée",
+       {{K28Fevrier, 12}},
+       false,
+       false,
+       false,
+       u"",
+       LDeplace,
+       1,
+       0},
   };
   for (const auto& c : KCas) {
     SCOPED_TRACE(c.Cas);
     TAnneeEssai A;
     const uint32_t e = A.Eleve();
     A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
-    A.Note(e, A.C3A, K10Mars);
-    // An absent-coded mark after the first counts for nothing but would be
-    // deleted through the marks' service: in the refused case only.
-    if (!c.Partiel && !c.Forcer) A.Note(e, A.C3A, K10Mars + 5, note::KNoteAbsent);
+    for (const auto& [d, v] : c.Notes) A.Note(e, A.C3A, d, v);
+    if (c.Evaluation) A.Evaluation(e, GR::Classe, A.C3A, K10Mars + 2);
     const std::vector<TLigne> LAvant = A.Lignes(e);
     try {
       Affecter(A, e, {&TAnneeEssai::C3B, K1erMars, KFin, c.Partiel}, c.Forcer);
@@ -139,7 +186,8 @@ TEST(GestionRessourcesDEleve, UneNoteDansLaClasseQuittee) {
       EXPECT_EQ(x.Message(), c.Refus);
       EXPECT_EQ(A.Lignes(e), LAvant);
     }
-    EXPECT_EQ(A.B->XiNoteDEleve()->NbArticles(), !c.Partiel && !c.Forcer ? 2 : 1);
+    EXPECT_EQ(A.B->XiNoteDEleve()->NbArticles(), c.NotesRestantes);
+    EXPECT_EQ(A.B->XiRelationEvaluationEleve()->NbArticles(), c.EvaluationsRestantes);
     EXPECT_EQ(A.Etat.Profondeur, 0);
   }
 }
