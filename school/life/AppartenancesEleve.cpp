@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
@@ -9,6 +10,8 @@
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationEvaluationEleve.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -16,10 +19,13 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
+#include "school/model/life/TableSco_Stage.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/queries/grading/RequetesNotesDEleve.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/life/RequetesStage.h"
 #include "service/base/NotificationChgtKIV.h"
 
 namespace tessaron {
@@ -192,6 +198,56 @@ void TAppartenancesEleve::MarquerEmploiDuTempsEleveModifie(bool AGAEV, TJour ADe
       AGAEV ? TypeGenresModificationRessource{gmrKivActualise}
             : TypeGenresModificationRessource{gmrKiv, gmrKivActualise};
   s->MarquerModifieeALaDateRessourceDuGenre(EleveEx, Eleve, LGenres, an->DomaineDepuisDates(S, E));
+}
+
+void TAppartenancesEleve::MettreAJourStagesApresChangement(
+    TypeGenreRessource AGenre, const std::vector<TypeIntervalDateTime>& AIntervalles,
+    std::span<const uint32_t> AQuittees, uint32_t AJointe) const {
+  TXiRelationSessionDeStageRessource* r = B->XiRelationSessionDeStageRessource();
+  TXiClientServeur_* LTable = B->GetTableDeGenreRessource(AGenre);
+  if (AJointe != 0 && LTable && LTable->ArticleExiste(AJointe)) {
+    const TypeEnsembleCardinal LSessions =
+        B->RequetesStage()->SessionsDEleveAvecRessources(Eleve, AGenre, AQuittees, AIntervalles);
+    for (int32_t i = 0; i < LSessions.Count(); ++i) {
+      if (r->Chercher(LSessions[i], AGenre, AJointe)) continue;
+      uint32_t n = 0;
+      ServiceRequis<IServiceRelationSessionDeStageRessource>(B)->Creer(LSessions[i], AGenre,
+                                                                       AJointe, n);
+    }
+    return;
+  }
+  TParametresAnnee* an = B->ParametresAnnee();
+  TRequetesEleve* q = B->RequetesEleve();
+  const auto LSuivie = [&](uint32_t ASession) {
+    for (TypeGenreRessource g : {TypeGenreRessource::Groupe, TypeGenreRessource::Classe})
+      for (uint32_t k : r->ListerRessourcesDeSession(ASession, g))
+        if (q->EstEleveDansRessource(Eleve, g, k, an->GetPremiereDate(), an->GetDerniereDate(),
+                                     TypeModeGAEV::mgTous))
+          return true;
+    return false;
+  };
+  const uint32_t Y = q->ClasseDEleveSurAnnee(Eleve);
+  std::vector<uint32_t> LSupprimes;
+  for (uint32_t n : B->XiStage()->ListerParEleve(Eleve)) {
+    const TypeStage& x = B->XiStage()->Article(n);
+    if (x.NumeroSessionDeStage == 0 && x.NumeroSessionStageHistorique != 0) continue;
+    if (LSuivie(x.NumeroSessionDeStage)) continue;
+    if (Y != 0) {
+      try {
+        TPorteeTransaction LLien(B, 0, TypeRepliTransaction::Tables);
+        uint32_t c = 0;
+        ServiceRequis<IServiceRelationSessionDeStageRessource>(B)->Creer(
+            x.NumeroSessionDeStage, TypeGenreRessource::Classe, Y, c);
+        LLien.Valider();
+        continue;
+      } catch (const Exception&) {
+        // Not related to the class: the internship goes.
+      }
+    }
+    LSupprimes.push_back(n);
+  }
+  if (!LSupprimes.empty())
+    ServiceRequis<IServiceStage>(B)->SupprimerTableau(LSupprimes, OOT_ContinuerSiErreur);
 }
 
 bool TAppartenancesEleve::SupprimerPartieMalveroVide(uint32_t APartie) const {

@@ -369,12 +369,17 @@ void RetirerEleveDePartie(TBaseXiSco* B, uint32_t E, uint32_t P, TDateTime ADebu
   }
   A.FusionnerAppartenancesContigues(GRP::PartieDivision, P, D1, D2);
   TXiRelationGroupeComposante* tg = B->XiRelationGroupeComposante();
+  std::vector<uint32_t> LGroupes;
   for (uint32_t n : tg->ListerRelationsDeComposante(P, GRP::PartieDivision)) {
     const uint32_t g = tg->Article(n).NumeroGroupe;
-    if (std::find(AGroupesNonControles.begin(), AGroupesNonControles.end(), g) ==
+    if (std::find(AGroupesNonControles.begin(), AGroupesNonControles.end(), g) !=
         AGroupesNonControles.end())
-      A.ControlerEtSupprimerNotes(GRP::Groupe, g, D1, D2);
+      continue;
+    A.ControlerEtSupprimerNotes(GRP::Groupe, g, D1, D2);
+    LGroupes.push_back(g);
   }
+  A.MettreAJourStagesApresChangement(
+      GRP::Groupe, {CreerIntervalDateTime(D1.VersDate(), D2.VersDate())}, LGroupes, 0);
   A.MarquerEmploiDuTempsEleveModifie(LGAEV, D1, D2);
   const bool LSupprimee = AViderParties && A.SupprimerPartieMalveroVide(P);
   if (!LSupprimee && LGAEV) TAppartenancesEleve::NotifierChangement(KChangementPartieGAEV);

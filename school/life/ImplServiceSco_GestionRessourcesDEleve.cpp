@@ -165,9 +165,12 @@ struct TServiceGestionRessourcesDeleve::TChangementClasse : TAppartenancesEleve 
     TGardeFairePlace LVerrou(B);
     NormaliserDates(Classe == 0, D1, D2);
     const uint32_t LClasseAnnee = B->RequetesEleve()->ClasseDEleveSurAnnee(Eleve);
+    TypeTableauNumeros LClasses;
+    B->RequetesEleve()->ClassesDEleve(Eleve, D1.VersDate(), D2.VersDate(), LClasses);
     ReecrireAppartenancesDeClasse();
     DatesDuChangement();
     RefuserAjoutPartiel();
+    MettreAJourStagesApresChangement(GRE::Classe, L, LClasses, Classe);
     RetirerDesPartiesDesClassesQuittees();
     MarquerEmploiDuTempsEleveModifie(false, F, T);
     SuivreChangementClasseAnnee(LClasseAnnee);
@@ -707,6 +710,11 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
                                           m.VersDate(), true, LDansGroupe);
     if (LDansGroupe.empty()) A.ControlerEtSupprimerNotes(GRE::Groupe, ANumeroGroupeAvant, R1, R2);
   }
+  TIntervalDatetimeDynArray LDansApres;
+  if (ANumeroGroupeApres != 0)
+    q->IntervallesAppartenanceComposantes(ANumeroEleve, ANumeroGroupeApres, P1.VersDate(),
+                                          P2.VersDate(), true, LDansApres);
+  A.MettreAJourStagesApresChangement(GRE::Groupe, LDansApres, LAvant, ANumeroGroupeApres);
   for (uint32_t p : FBase->XiPartieDeClasse()->GetNumerosArticles())
     A.SupprimerPartieMalveroVide(p);
   LPortee.Valider();

@@ -11,6 +11,7 @@
 // tables to set a case up, and read back as (class or part, first, last).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,8 +26,13 @@
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/life/TableSco_DatesStage.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
+#include "school/model/life/TableSco_SessionDeStage.h"
+#include "school/model/life/TableSco_SessionDeStageHistorique.h"
+#include "school/model/life/TableSco_Stage.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
@@ -304,6 +310,52 @@ class TAnneeEssai {
  private:
   int FRang = 0;
   std::map<uint32_t, uint32_t> FServices;  // a grading service by class
+};
+
+// A session of internships related to a resource, and the pupil's
+// internship in it from 10 to 20 March (or one kept from a past session).
+struct TStagesEssai {
+  TStagesEssai(TAnneeEssai& A, uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+               bool AHistorique = false)
+      : B(A.B) {
+    TypeSessionDeStage s;
+    B->XiSessionDeStage()->ValeursParDefaut(s);
+    s.Libelle = u"Stage de mars";
+    Session = A.E.Refs.Creer(B->XiSessionDeStage(), s);
+    TypeRelationSessionDeStageRessource r;
+    B->XiRelationSessionDeStageRessource()->ValeursParDefaut(r);
+    r.NumeroSessionDeStage = Session;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    A.E.Refs.Creer(B->XiRelationSessionDeStageRessource(), r);
+    TypeStage x;
+    B->XiStage()->ValeursParDefaut(x);
+    x.NumeroEleve = AEleve;
+    if (AHistorique) {
+      TypeSessionDeStageHistorique h;
+      B->XiSessionDeStageHistorique()->ValeursParDefaut(h);
+      h.Libelle = u"Stage d'autrefois";
+      x.NumeroSessionStageHistorique = A.E.Refs.Creer(B->XiSessionDeStageHistorique(), h);
+    } else {
+      x.NumeroSessionDeStage = Session;
+    }
+    Stage = A.E.Refs.Creer(B->XiStage(), x);
+    TypeDatesStage d;
+    B->XiDatesStage()->ValeursParDefaut(d);
+    d.NumeroStage = Stage;
+    d.DateDebut = K10Mars;
+    d.DateFin = K10Mars + 10;
+    A.E.Refs.Creer(B->XiDatesStage(), d);
+  }
+  // The resources of AGenre the session is related to, sorted.
+  std::vector<uint32_t> Ressources(TypeGenreRessource AGenre) const {
+    std::vector<uint32_t> r =
+        B->XiRelationSessionDeStageRessource()->ListerRessourcesDeSession(Session, AGenre);
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  TBaseXiSco* B;
+  uint32_t Session = 0, Stage = 0;
 };
 
 }  // namespace essai_ressources_eleve

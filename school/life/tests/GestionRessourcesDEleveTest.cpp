@@ -4,6 +4,7 @@
 // after which the rows keep their invariants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -188,6 +189,68 @@ TEST(GestionRessourcesDEleve, UneNoteDansLaClasseQuittee) {
     }
     EXPECT_EQ(A.B->XiNoteDEleve()->NbArticles(), c.NotesRestantes);
     EXPECT_EQ(A.B->XiRelationEvaluationEleve()->NbArticles(), c.EvaluationsRestantes);
+    EXPECT_EQ(A.Etat.Profondeur, 0);
+  }
+}
+
+TEST(GestionRessourcesDEleve, LesStagesSuiventLeChangementDeClasse) {
+  const struct {
+    const char* Cas;
+    bool Historique;
+    bool En3BApresFevrier;  // 3A to 28 February, 3B after, before the call
+    std::vector<TAppel> Appels;
+    bool StageGarde;
+    std::vector<uint32_t TAnneeEssai::*> ClassesDeLaSession;
+  } KCas[] = {
+      {"en 3B le 1er mars : la session suit",
+       false,
+       false,
+       {{&TAnneeEssai::C3B, K1erMars, KFin}},
+       true,
+       {&TAnneeEssai::C3A, &TAnneeEssai::C3B}},
+      {"retiré en mars, en 3A le reste de l'année : rien ne change",
+       false,
+       false,
+       {{nullptr, K1erMars, K1erMars + 30}},
+       true,
+       {&TAnneeEssai::C3A}},
+      // Kept as the rule says: no class of the year left, the internship goes.
+      {"retiré de toute l'année : le stage supprimé",
+       false,
+       false,
+       {{nullptr, KPremier, KDernier}},
+       false,
+       {&TAnneeEssai::C3A}},
+      {"retiré de toute l'année, stage d'une session passée gardé",
+       true,
+       false,
+       {{nullptr, KPremier, KDernier}},
+       true,
+       {&TAnneeEssai::C3A}},
+      {"retiré de 3A, en 3B ensuite : la session rattachée à 3B",
+       false,
+       true,
+       {{nullptr, KPremier, K28Fevrier}},
+       true,
+       {&TAnneeEssai::C3A, &TAnneeEssai::C3B}},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    TAnneeEssai A;
+    const uint32_t e = A.Eleve();
+    if (c.En3BApresFevrier) {
+      A.Ligne(e, GR::Classe, A.C3A, 0, K28Fevrier);
+      A.Ligne(e, GR::Classe, A.C3B, K1erMars, KFin);
+    } else {
+      A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+    }
+    const TStagesEssai LStages(A, e, GR::Classe, A.C3A, c.Historique);
+    for (const TAppel& a : c.Appels) Affecter(A, e, a, false);
+    EXPECT_EQ(A.B->XiStage()->ArticleExiste(LStages.Stage), c.StageGarde);
+    std::vector<uint32_t> LAttendues;
+    for (auto k : c.ClassesDeLaSession) LAttendues.push_back(A.*k);
+    std::sort(LAttendues.begin(), LAttendues.end());
+    EXPECT_EQ(LStages.Ressources(GR::Classe), LAttendues);
     EXPECT_EQ(A.Etat.Profondeur, 0);
   }
 }
