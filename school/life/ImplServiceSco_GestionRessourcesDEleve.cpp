@@ -15,6 +15,7 @@
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
@@ -158,6 +159,8 @@ struct TServiceGestionRessourcesDeleve::TChangementClasse : TAppartenancesEleve 
   void SuivreChangementClasseAnnee(uint32_t AAvant) const {
     const uint32_t LApres = B->RequetesEleve()->ClasseDEleveSurAnnee(Eleve);
     if (LApres == AAvant) return;
+    ServiceRequis<IServiceRelationElevePilierDeCompetence>(B)
+        ->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(Eleve, LApres, AAvant);
     if (GestionDelegue) ChangerStatutDelegue(B, Eleve, false, true, F.VersDate());
   }
 

@@ -291,6 +291,32 @@ TEST(GestionRessourcesDEleve, LeChangementDeClasseDeLAnneeFinitLeDelegue) {
   }
 }
 
+// The pupil's competence records follow his class of the year: kept while
+// it stays, deleted with it.
+TEST(GestionRessourcesDEleve, LesCompetencesSuiventLaClasseDeLAnnee) {
+  const struct {
+    const char* Cas;
+    double Debut, Fin;
+    bool Gardee;
+  } KCas[] = {
+      {"retiré en mars : la classe de l'année reste", K1erMars, K1erMars + 30, true},
+      {"retiré de toute l'année", KPremier, KDernier, false},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    TAnneeEssai A;
+    const uint32_t e = A.Eleve();
+    A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+    TypeRelationElevePilierDeCompetence r;
+    A.B->XiRelationElevePilierDeCompetence()->ValeursParDefaut(r);
+    r.NumeroEleve = e;
+    A.E.Refs.Creer(A.B->XiRelationElevePilierDeCompetence(), r);
+    Affecter(A, e, {nullptr, c.Debut, c.Fin});
+    EXPECT_EQ(A.B->XiRelationElevePilierDeCompetence()->ListerRelationsDeLEleve(e).size(),
+              c.Gardee ? 1u : 0u);
+  }
+}
+
 TEST(GestionRessourcesDEleve, UnChangementParSemaineDuDomaine) {
   TAnneeEssai A;
   const uint32_t e = A.Eleve();
