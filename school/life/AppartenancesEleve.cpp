@@ -7,6 +7,8 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationEvaluationEleve.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
@@ -17,13 +19,16 @@
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
 #include "school/model/life/TableSco_Stage.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/queries/grading/RequetesNotesDEleve.h"
+#include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/life/RequetesStage.h"
 #include "service/base/NotificationChgtKIV.h"
@@ -248,6 +253,61 @@ void TAppartenancesEleve::MettreAJourStagesApresChangement(
   }
   if (!LSupprimes.empty())
     ServiceRequis<IServiceStage>(B)->SupprimerTableau(LSupprimes, OOT_ContinuerSiErreur);
+}
+
+void TAppartenancesEleve::SupprimerDonneesLivretScolaire() const {
+  const std::vector<uint32_t> LCorrespondances =
+      B->XiCorrespondanceLivretScolaire()->ListerCorrespondancesDeLEleve(Eleve);
+  if (!LCorrespondances.empty())
+    ServiceRequis<IServiceCorrespondanceLivretScolaire>(B)->SupprimerTableau(LCorrespondances,
+                                                                             OOT_ContinuerSiErreur);
+  const std::vector<uint32_t> LEvaluations =
+      B->XiEvaluationLivretScolaire()->ListerEvaluationsDeLEleve(Eleve);
+  if (LEvaluations.empty()) return;
+  IPtr<IServiceEvaluationLivretScolaire> s = ServiceRequis<IServiceEvaluationLivretScolaire>(B);
+  for (uint32_t n : LEvaluations)
+    if (B->XiEvaluationLivretScolaire()->ArticleExiste(n)) s->Supprimer(n);
+}
+
+void TAppartenancesEleve::PurgerCorrespondancesLivretHorsService() const {
+  TXiCorrespondanceLivretScolaire* t = B->XiCorrespondanceLivretScolaire();
+  TParametresAnnee* an = B->ParametresAnnee();
+  std::vector<uint32_t> LHors;
+  for (uint32_t n : t->ListerCorrespondancesDeLEleve(Eleve))
+    if (!B->RequetesServiceNotation()->EstServiceDeLEleve(t->Article(n).NumeroService, Eleve, true,
+                                                          false, an->GetPremiereDate(),
+                                                          an->GetDerniereDate()))
+      LHors.push_back(n);
+  if (!LHors.empty())
+    ServiceRequis<IServiceCorrespondanceLivretScolaire>(B)->SupprimerTableau(LHors,
+                                                                             OOT_ContinuerSiErreur);
+}
+
+void TAppartenancesEleve::CreerCorrespondancesLivretSuiteChangementClasse(
+    uint32_t ANouvelle, uint32_t AAncienne) const {
+  TXiClasse* k = B->XiClasse();
+  const uint32_t LFiliere = k->Article(ANouvelle).NumeroFiliere;
+  if (LFiliere != (AAncienne ? k->Article(AAncienne).NumeroFiliere : 0))
+    SupprimerDonneesLivretScolaire();
+  ServiceRequis<IServiceCorrespondanceLivretScolaire>(B)
+      ->CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere(
+          LFiliere, Eleve, ANouvelle,
+          B->XiEnseignementLivretScolaire()->ListerMetaMatieresDeLaFiliere(LFiliere));
+}
+
+void TAppartenancesEleve::SupprimerCorrespondancesLivretDeGroupes(
+    std::span<const uint32_t> AGroupes) const {
+  if (AGroupes.empty()) return;
+  TXiCorrespondanceLivretScolaire* t = B->XiCorrespondanceLivretScolaire();
+  std::vector<uint32_t> LDeGroupes;
+  for (uint32_t n : t->ListerCorrespondancesDeLEleve(Eleve)) {
+    const uint32_t g = B->XiService()->GetNumeroGroupe(t->Article(n).NumeroService);
+    if (g != 0 && std::find(AGroupes.begin(), AGroupes.end(), g) != AGroupes.end())
+      LDeGroupes.push_back(n);
+  }
+  if (!LDeGroupes.empty())
+    ServiceRequis<IServiceCorrespondanceLivretScolaire>(B)->SupprimerTableau(LDeGroupes,
+                                                                             OOT_ContinuerSiErreur);
 }
 
 bool TAppartenancesEleve::SupprimerPartieMalveroVide(uint32_t APartie) const {

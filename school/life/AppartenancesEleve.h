@@ -60,6 +60,19 @@ class TAppartenancesEleve {
                                         const std::vector<TypeIntervalDateTime>& AIntervalles,
                                         std::span<const uint32_t> AQuittees,
                                         uint32_t AJointe) const;
+  // The report book. The pupil's correspondences and report-book
+  // evaluations deleted (failures skipped).
+  void SupprimerDonneesLivretScolaire() const;
+  // The correspondences whose grading service no longer has the pupil over
+  // the school year deleted.
+  void PurgerCorrespondancesLivretHorsService() const;
+  // After a move from class AAncienne (or 0) to ANouvelle: the data of
+  // another course of study deleted, then the correspondences of the new
+  // class's course of study made.
+  void CreerCorrespondancesLivretSuiteChangementClasse(uint32_t ANouvelle,
+                                                       uint32_t AAncienne) const;
+  // The correspondences whose grading service belongs to one of the groups.
+  void SupprimerCorrespondancesLivretDeGroupes(std::span<const uint32_t> AGroupes) const;
   // True when the part, generated for the school-life product, had no
   // pupil at any date and was deleted.
   bool SupprimerPartieMalveroVide(uint32_t APartie) const;

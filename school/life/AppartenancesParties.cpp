@@ -378,6 +378,7 @@ void RetirerEleveDePartie(TBaseXiSco* B, uint32_t E, uint32_t P, TDateTime ADebu
     A.ControlerEtSupprimerNotes(GRP::Groupe, g, D1, D2);
     LGroupes.push_back(g);
   }
+  A.SupprimerCorrespondancesLivretDeGroupes(LGroupes);
   A.MettreAJourStagesApresChangement(
       GRP::Groupe, {CreerIntervalDateTime(D1.VersDate(), D2.VersDate())}, LGroupes, 0);
   A.MarquerEmploiDuTempsEleveModifie(LGAEV, D1, D2);

@@ -156,6 +156,17 @@ struct TServiceGestionRessourcesDeleve::TChangementClasse : TAppartenancesEleve 
     }
   }
 
+  // The report book after the change: against the class of the year.
+  void SuivreLivretScolaire(uint32_t AAvant) const {
+    const uint32_t LApres = B->RequetesEleve()->ClasseDEleveSurAnnee(Eleve);
+    if (LApres == 0) {
+      SupprimerDonneesLivretScolaire();
+      return;
+    }
+    PurgerCorrespondancesLivretHorsService();
+    CreerCorrespondancesLivretSuiteChangementClasse(LApres, AAvant);
+  }
+
   void SuivreChangementClasseAnnee(uint32_t AAvant) const {
     const uint32_t LApres = B->RequetesEleve()->ClasseDEleveSurAnnee(Eleve);
     if (LApres == AAvant) return;
@@ -178,6 +189,7 @@ struct TServiceGestionRessourcesDeleve::TChangementClasse : TAppartenancesEleve 
     MarquerEmploiDuTempsEleveModifie(false, F, T);
     SuivreChangementClasseAnnee(LClasseAnnee);
     NotifierChangement(KChangementClasseEleve);
+    SuivreLivretScolaire(LClasseAnnee);
   }
 };
 

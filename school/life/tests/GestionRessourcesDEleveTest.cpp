@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/life/EleveDansClasse.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
+#include "school/model/grading/TablesScoLivretScolaire.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Filiere.h"
 #include "school/queries/grading/RequetesNotesDEleve.h"
 
 namespace tessaron {
@@ -314,6 +318,53 @@ TEST(GestionRessourcesDEleve, LesCompetencesSuiventLaClasseDeLAnnee) {
     Affecter(A, e, {nullptr, c.Debut, c.Fin});
     EXPECT_EQ(A.B->XiRelationElevePilierDeCompetence()->ListerRelationsDeLEleve(e).size(),
               c.Gardee ? 1u : 0u);
+  }
+}
+
+// The report book follows the class of the year: a correspondence of a
+// service of 3A and an evaluation of the pupil; 3A and 3B of two courses of
+// study.
+TEST(GestionRessourcesDEleve, LeLivretScolaireSuitLaClasseDeLAnnee) {
+  const struct {
+    const char* Cas;
+    TAppel Appel;
+    bool Garde;
+  } KCas[] = {
+      {"retiré en mars : la classe de l'année reste", {nullptr, K1erMars, K1erMars + 30}, true},
+      {"retiré de toute l'année", {nullptr, KPremier, KDernier}, false},
+      {"en 3B, d'une autre filière, pour l'année", {&TAnneeEssai::C3B, KPremier, KFin}, false},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    TAnneeEssai A;
+    for (const auto& [k, LNom] :
+         {std::pair{A.C3A, u"Générale"}, std::pair{A.C3B, u"Technologique"}}) {
+      TypeFiliere f;
+      A.B->XiFiliere()->ValeursParDefaut(f);
+      f.LibelleCourt = f.LibelleLong = LNom;
+      TypeClasse x = A.B->XiClasse()->Article(k);
+      x.NumeroFiliere = A.E.Refs.Creer(A.B->XiFiliere(), f);
+      A.B->XiClasse()->Modifier(k, x);
+    }
+    const uint32_t e = A.Eleve();
+    A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+    TypeService v;
+    A.B->XiService()->ValeursParDefaut(v);
+    v.NumeroClasse = A.C3A;
+    TypeCorrespondanceLivretScolaire r;
+    A.B->XiCorrespondanceLivretScolaire()->ValeursParDefaut(r);
+    r.NumeroService = A.E.Refs.Creer(A.B->XiService(), v);
+    r.NumeroEleve = e;
+    A.E.Refs.Creer(A.B->XiCorrespondanceLivretScolaire(), r);
+    TypeEvaluationLivretScolaire x;
+    A.B->XiEvaluationLivretScolaire()->ValeursParDefaut(x);
+    x.NumeroEleve = e;
+    A.E.Refs.Creer(A.B->XiEvaluationLivretScolaire(), x);
+    Affecter(A, e, c.Appel);
+    EXPECT_EQ(A.B->XiCorrespondanceLivretScolaire()->ListerCorrespondancesDeLEleve(e).size(),
+              c.Garde ? 1u : 0u);
+    EXPECT_EQ(A.B->XiEvaluationLivretScolaire()->ListerEvaluationsDeLEleve(e).size(),
+              c.Garde ? 1u : 0u);
   }
 }
 
