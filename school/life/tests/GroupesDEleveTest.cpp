@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "database/NetResultat.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/life/AppartenancesGroupes.h"
