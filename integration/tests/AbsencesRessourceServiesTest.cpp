@@ -3,7 +3,8 @@
 // enters a teacher's absence over two weeks on the grid, the teacher's
 // courses are cancelled; she removes the second week; after a restart the
 // base file holds the cancellations of the first week only, each belonging
-// to an absence.
+// to an absence. Once for a teacher without substitute courses those weeks,
+// once for one with some, which the absence cancels or strips.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
@@ -31,12 +33,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The weeks of ACours cancelled by absences, in the base read from AFichier.
+// The weeks of ACours cancelled by absences, in the base read from AFichier;
+// the substitute courses the teacher still has in week ASemaine.
 struct TEtatLu {
   TypeDomaine Annule;
   bool Orphelines = false;
+  int32_t Substituts = 0;
 };
-TEtatLu Lire(const fs::path& AFichier, uint32_t ACoursIdent) {
+const TypeStatutsCours KExceptionnels{TypeStatutCours::EnseignementRemplacement,
+                                      TypeStatutCours::EnseignementAnnule,
+                                      TypeStatutCours::EnseignementPermanence};
+TEtatLu Lire(const fs::path& AFichier, uint32_t ACoursIdent, uint32_t AProfIdent,
+             int32_t ASemaine) {
   TBaseScoEssai b;
   banc::TEcritureBaseEcole LLecture;
   LLecture.Lier(&*b);
@@ -49,10 +57,19 @@ TEtatLu Lire(const fs::path& AFichier, uint32_t ACoursIdent) {
     if (b->XiCours()->Article(x.NumeroCours).Ident == ACoursIdent)
       r.Annule.AjouterDomaine(x.DomaineAnnulation);
   }
+  TypeDomaine LSemaine;
+  LSemaine.AjouterSemaine(ASemaine);
+  TypeEnsembleCardinal LSubstituts;
+  b->XiRelationCoursRessource()->EnsembleCoursDeRessource(
+      TypeGenreRessource::Professeur, b->XiProfesseur()->GetNumeroParIdent(AProfIdent), false, {},
+      LSemaine, KExceptionnels, LSubstituts);
+  r.Substituts = LSubstituts.Count();
   return r;
 }
 
-TEST(AbsencesRessourceServies, UneAbsenceRaccourcieGardeLesAnnulationsDeSaPremiereSemaine) {
+// AAvecSubstituts: a teacher who also has substitute courses those weeks,
+// which the absence cancels or strips (their notebooks moved).
+void AbsenceRaccourcie(bool AAvecSubstituts) {
   essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
   const fs::path LBase = LServeur.Instance / "Bases/Tessaron.kiv";
   fs::create_directories(LBase.parent_path());
@@ -92,17 +109,13 @@ TEST(AbsencesRessourceServies, UneAbsenceRaccourcieGardeLesAnnulationsDeSaPremie
             x.DomaineRelation.Contient(s) && x.DomaineRelation.Contient(s + 1))
           w = s;
       if (!w) continue;
-      // No substitute of the teacher those weeks: the served base has no
-      // notebook service yet, which moving a substitute's notebooks needs.
       TypeEnsembleCardinal LExceptionnels;
       TypeDomaine LSemaines;
       LSemaines.AjouterIntervalle(w, w + 1);
       b->XiRelationCoursRessource()->EnsembleCoursDeRessource(
-          TypeGenreRessource::Professeur, x.NumeroRessource, false, {}, LSemaines,
-          {TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
-           TypeStatutCours::EnseignementPermanence},
+          TypeGenreRessource::Professeur, x.NumeroRessource, false, {}, LSemaines, KExceptionnels,
           LExceptionnels);
-      if (LExceptionnels.Count() > 0) {
+      if ((LExceptionnels.Count() > 0) != AAvecSubstituts) {
         w = 0;
         continue;
       }
@@ -112,6 +125,7 @@ TEST(AbsencesRessourceServies, UneAbsenceRaccourcieGardeLesAnnulationsDeSaPremie
     }
   }
   ASSERT_NE(w, 0) << "no teacher to make absent";
+  SCOPED_TRACE(AAvecSubstituts ? "avec substituts" : "sans substituts");
 
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   {
@@ -145,11 +159,24 @@ TEST(AbsencesRessourceServies, UneAbsenceRaccourcieGardeLesAnnulationsDeSaPremie
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 
-  const TEtatLu e = Lire(LBase, LCours);
-  TypeDomaine LPremiere;
+  const TEtatLu e = Lire(LBase, LCours, b->XiProfesseur()->Article(LProf).Ident, w);
+  TypeDomaine LPremiere, LDeux;
   LPremiere.AjouterSemaine(w);
-  EXPECT_EQ(e.Annule, LPremiere) << w;
+  LDeux.AjouterIntervalle(w, w + 1);
+  // The entry's regrouping may merge the teacher's earlier absences, which
+  // makes their cancellations: only the two weeks entered are compared.
+  EXPECT_EQ(e.Annule * LDeux, LPremiere) << w;
   EXPECT_FALSE(e.Orphelines);
+  // The absent teacher teaches no substitute in the week kept.
+  EXPECT_EQ(e.Substituts, 0);
+}
+
+TEST(AbsencesRessourceServies, UneAbsenceRaccourcieGardeLesAnnulationsDeSaPremiereSemaine) {
+  AbsenceRaccourcie(false);
+}
+
+TEST(AbsencesRessourceServies, UneAbsenceSurDesSubstitutsRaccourcie) {
+  AbsenceRaccourcie(true);
 }
 
 }  // namespace

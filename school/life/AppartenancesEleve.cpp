@@ -2,23 +2,35 @@
 
 #include <algorithm>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
+#include "school/interfaces/grading/ServiceSco_RelationEvaluationEleve.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
+#include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
+#include "school/interfaces/life/ServiceSco_Stage.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
+#include "school/model/life/TableSco_Stage.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/queries/grading/RequetesNotesDEleve.h"
+#include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/life/RequetesStage.h"
 #include "service/base/NotificationChgtKIV.h"
 
 namespace tessaron {
@@ -31,10 +43,6 @@ TS_RESOURCESTRING(RS_EvaluationsNonAbsentesPresentes,
 namespace {
 
 using TEtape = TypeEtapeAppartenance;
-
-[[noreturn]] void NonRecenseAppartenances(const char16_t* AInterface) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
-}
 
 TTablesNotesDEleve TablesNotesAppartenances(TBaseXiSco* B) {
   return {B->XiNoteDEleve(),
@@ -128,19 +136,20 @@ TJour TAppartenancesEleve::DerniereNoteOuEvaluation(TypeGenreRessource AGenre,
 
 void TAppartenancesEleve::ControlerEtSupprimerNotes(TypeGenreRessource AGenre, uint32_t ARessource,
                                                     TJour ADebut, TJour AFin) const {
+  // One by one: a refusal after some deletions is undone with the caller's
+  // transaction.
   const TTablesNotesDEleve LTables = TablesNotesAppartenances(B);
   for (const auto& n : NotesDEleveDansRessource(LTables, Eleve, AGenre, ARessource,
                                                 ADebut.VersDate(), AFin.VersDate())) {
     if (!n.Absente && !ForcerNotes)
       throw EOperationNonApplicable(Charger(RS_NotesNonAbsentesPresentes));
-    // The marks' service is not served yet: nothing is deleted.
-    NonRecenseAppartenances(u"IServiceNoteDEleve");
+    ServiceRequis<IServiceNoteDEleve>(B)->Supprimer(n.Numero, true);
   }
   for (const auto& n : EvaluationsDEleveDansRessource(LTables, Eleve, AGenre, ARessource,
                                                       ADebut.VersDate(), AFin.VersDate())) {
     if (!n.Absente && !ForcerNotes)
       throw EOperationNonApplicable(Charger(RS_EvaluationsNonAbsentesPresentes));
-    NonRecenseAppartenances(u"IServiceRelationEvaluationEleve");
+    ServiceRequis<IServiceRelationEvaluationEleve>(B)->Supprimer(n.Numero);
   }
 }
 
@@ -194,6 +203,111 @@ void TAppartenancesEleve::MarquerEmploiDuTempsEleveModifie(bool AGAEV, TJour ADe
       AGAEV ? TypeGenresModificationRessource{gmrKivActualise}
             : TypeGenresModificationRessource{gmrKiv, gmrKivActualise};
   s->MarquerModifieeALaDateRessourceDuGenre(EleveEx, Eleve, LGenres, an->DomaineDepuisDates(S, E));
+}
+
+void TAppartenancesEleve::MettreAJourStagesApresChangement(
+    TypeGenreRessource AGenre, const std::vector<TypeIntervalDateTime>& AIntervalles,
+    std::span<const uint32_t> AQuittees, uint32_t AJointe) const {
+  TXiRelationSessionDeStageRessource* r = B->XiRelationSessionDeStageRessource();
+  TXiClientServeur_* LTable = B->GetTableDeGenreRessource(AGenre);
+  if (AJointe != 0 && LTable && LTable->ArticleExiste(AJointe)) {
+    const TypeEnsembleCardinal LSessions =
+        B->RequetesStage()->SessionsDEleveAvecRessources(Eleve, AGenre, AQuittees, AIntervalles);
+    for (int32_t i = 0; i < LSessions.Count(); ++i) {
+      if (r->Chercher(LSessions[i], AGenre, AJointe)) continue;
+      uint32_t n = 0;
+      ServiceRequis<IServiceRelationSessionDeStageRessource>(B)->Creer(LSessions[i], AGenre,
+                                                                       AJointe, n);
+    }
+    return;
+  }
+  TParametresAnnee* an = B->ParametresAnnee();
+  TRequetesEleve* q = B->RequetesEleve();
+  const auto LSuivie = [&](uint32_t ASession) {
+    for (TypeGenreRessource g : {TypeGenreRessource::Groupe, TypeGenreRessource::Classe})
+      for (uint32_t k : r->ListerRessourcesDeSession(ASession, g))
+        if (q->EstEleveDansRessource(Eleve, g, k, an->GetPremiereDate(), an->GetDerniereDate(),
+                                     TypeModeGAEV::mgTous))
+          return true;
+    return false;
+  };
+  const uint32_t Y = q->ClasseDEleveSurAnnee(Eleve);
+  std::vector<uint32_t> LSupprimes;
+  for (uint32_t n : B->XiStage()->ListerParEleve(Eleve)) {
+    const TypeStage& x = B->XiStage()->Article(n);
+    if (x.NumeroSessionDeStage == 0 && x.NumeroSessionStageHistorique != 0) continue;
+    if (LSuivie(x.NumeroSessionDeStage)) continue;
+    if (Y != 0) {
+      try {
+        TPorteeTransaction LLien(B, 0, TypeRepliTransaction::Tables);
+        uint32_t c = 0;
+        ServiceRequis<IServiceRelationSessionDeStageRessource>(B)->Creer(
+            x.NumeroSessionDeStage, TypeGenreRessource::Classe, Y, c);
+        LLien.Valider();
+        continue;
+      } catch (const Exception&) {
+        // Not related to the class: the internship goes.
+      }
+    }
+    LSupprimes.push_back(n);
+  }
+  if (!LSupprimes.empty())
+    ServiceRequis<IServiceStage>(B)->SupprimerTableau(LSupprimes, OOT_ContinuerSiErreur);
+}
+
+void TAppartenancesEleve::SupprimerDonneesLivretScolaire() const {
+  const std::vector<uint32_t> LCorrespondances =
+      B->XiCorrespondanceLivretScolaire()->ListerCorrespondancesDeLEleve(Eleve);
+  if (!LCorrespondances.empty())
+    ServiceRequis<IServiceCorrespondanceLivretScolaire>(B)->SupprimerTableau(LCorrespondances,
+                                                                             OOT_ContinuerSiErreur);
+  const std::vector<uint32_t> LEvaluations =
+      B->XiEvaluationLivretScolaire()->ListerEvaluationsDeLEleve(Eleve);
+  if (LEvaluations.empty()) return;
+  IPtr<IServiceEvaluationLivretScolaire> s = ServiceRequis<IServiceEvaluationLivretScolaire>(B);
+  for (uint32_t n : LEvaluations)
+    if (B->XiEvaluationLivretScolaire()->ArticleExiste(n)) s->Supprimer(n);
+}
+
+void TAppartenancesEleve::PurgerCorrespondancesLivretHorsService() const {
+  TXiCorrespondanceLivretScolaire* t = B->XiCorrespondanceLivretScolaire();
+  TParametresAnnee* an = B->ParametresAnnee();
+  std::vector<uint32_t> LHors;
+  for (uint32_t n : t->ListerCorrespondancesDeLEleve(Eleve))
+    if (!B->RequetesServiceNotation()->EstServiceDeLEleve(t->Article(n).NumeroService, Eleve, true,
+                                                          false, an->GetPremiereDate(),
+                                                          an->GetDerniereDate()))
+      LHors.push_back(n);
+  if (!LHors.empty())
+    ServiceRequis<IServiceCorrespondanceLivretScolaire>(B)->SupprimerTableau(LHors,
+                                                                             OOT_ContinuerSiErreur);
+}
+
+void TAppartenancesEleve::CreerCorrespondancesLivretSuiteChangementClasse(
+    uint32_t ANouvelle, uint32_t AAncienne) const {
+  TXiClasse* k = B->XiClasse();
+  const uint32_t LFiliere = k->Article(ANouvelle).NumeroFiliere;
+  if (LFiliere != (AAncienne ? k->Article(AAncienne).NumeroFiliere : 0))
+    SupprimerDonneesLivretScolaire();
+  ServiceRequis<IServiceCorrespondanceLivretScolaire>(B)
+      ->CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere(
+          LFiliere, Eleve, ANouvelle,
+          B->XiEnseignementLivretScolaire()->ListerMetaMatieresDeLaFiliere(LFiliere));
+}
+
+void TAppartenancesEleve::SupprimerCorrespondancesLivretDeGroupes(
+    std::span<const uint32_t> AGroupes) const {
+  if (AGroupes.empty()) return;
+  TXiCorrespondanceLivretScolaire* t = B->XiCorrespondanceLivretScolaire();
+  std::vector<uint32_t> LDeGroupes;
+  for (uint32_t n : t->ListerCorrespondancesDeLEleve(Eleve)) {
+    const uint32_t g = B->XiService()->GetNumeroGroupe(t->Article(n).NumeroService);
+    if (g != 0 && std::find(AGroupes.begin(), AGroupes.end(), g) != AGroupes.end())
+      LDeGroupes.push_back(n);
+  }
+  if (!LDeGroupes.empty())
+    ServiceRequis<IServiceCorrespondanceLivretScolaire>(B)->SupprimerTableau(LDeGroupes,
+                                                                             OOT_ContinuerSiErreur);
 }
 
 bool TAppartenancesEleve::SupprimerPartieMalveroVide(uint32_t APartie) const {

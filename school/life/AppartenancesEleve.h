@@ -50,6 +50,29 @@ class TAppartenancesEleve {
   // The pupil's timetable marked changed over the days within the year
   // (only as taken into account for a variable-membership change).
   void MarquerEmploiDuTempsEleveModifie(bool AGAEV, TJour ADebut, TJour AFin) const;
+  // The internships after a change over AIntervalles of the pupil's
+  // memberships of AGenre, AQuittees the resources left: with AJointe (a
+  // resource of AGenre), the sessions of the internships met are related to
+  // it. With none, an internship whose session the pupil no longer follows
+  // through a group or a class of the year goes to his class of the year,
+  // or is deleted (failures skipped).
+  void MettreAJourStagesApresChangement(TypeGenreRessource AGenre,
+                                        const std::vector<TypeIntervalDateTime>& AIntervalles,
+                                        std::span<const uint32_t> AQuittees,
+                                        uint32_t AJointe) const;
+  // The report book. The pupil's correspondences and report-book
+  // evaluations deleted (failures skipped).
+  void SupprimerDonneesLivretScolaire() const;
+  // The correspondences whose grading service no longer has the pupil over
+  // the school year deleted.
+  void PurgerCorrespondancesLivretHorsService() const;
+  // After a move from class AAncienne (or 0) to ANouvelle: the data of
+  // another course of study deleted, then the correspondences of the new
+  // class's course of study made.
+  void CreerCorrespondancesLivretSuiteChangementClasse(uint32_t ANouvelle,
+                                                       uint32_t AAncienne) const;
+  // The correspondences whose grading service belongs to one of the groups.
+  void SupprimerCorrespondancesLivretDeGroupes(std::span<const uint32_t> AGroupes) const;
   // True when the part, generated for the school-life product, had no
   // pupil at any date and was deleted.
   bool SupprimerPartieMalveroVide(uint32_t APartie) const;

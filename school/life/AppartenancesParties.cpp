@@ -1,6 +1,9 @@
 #include "school/life/AppartenancesParties.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
@@ -10,6 +13,7 @@
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
+#include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/life/AppartenancesEleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
@@ -42,6 +46,10 @@ using TEtapeP = TypeEtapeAppartenance;
 constexpr uint8_t KChangementPartieGAEV = 2;
 constexpr uint8_t KChangementPartie = 3;
 
+// The link test's reasons: substitute courses alone, or a failure of the test.
+constexpr uint16_t KCauseSubstituts = 64;
+constexpr uint16_t KCauseAutre = 1024;
+
 // A simulation's kind of transaction: always rolled back.
 constexpr int32_t KTransactionSimulation = 1;
 
@@ -58,27 +66,30 @@ TJour FinEtendue(const TAppartenancesEleve& A, TJour AFin) {
   return AFin == A.DernierJourAnnee() ? TJour::SansFin() : AFin;
 }
 
-// The link test of two parts over an interval (0: compatible); memoised for
-// one call by (part, interval).
+// The parts service's link test of a part with P over an interval: the
+// reasons (0: compatible) and the days of a substitute conflict. Asked once
+// per (part, interval) within one call.
 class TLiensParties {
  public:
+  struct TLien {
+    uint16_t Causes = 0;
+    TIntervalDatetimeDynArray JoursSubstituts;
+  };
   explicit TLiensParties(TBaseXiSco* ABase) : B(ABase) {}
-  uint32_t Tester(uint32_t AAutre, uint32_t APartie, const TypeIntervalDateTime& AIntervalle) {
+  const TLien& Tester(uint32_t AAutre, uint32_t APartie, const TypeIntervalDateTime& AIntervalle) {
     const auto LCle =
         std::make_tuple(AAutre, AIntervalle.DateDebut.Valeur, AIntervalle.DateFin.Valeur);
     auto i = FMemo.find(LCle);
     if (i != FMemo.end()) return i->second;
-    TXiPartieDeClasse* t = B->XiPartieDeClasse();
-    // Two parts of one partition share no pupil.
-    const uint32_t r =
-        t->Article(AAutre).NumeroPartition == t->Article(APartie).NumeroPartition ? 1 : 0;
-    FMemo.emplace(LCle, r);
-    return r;
+    TLien r;
+    r.Causes = ServiceRequis<IServiceIntegriteGestionParties>(B)->DiagnostiquerLienSurPeriode(
+        AAutre, APartie, AIntervalle.DateDebut, AIntervalle.DateFin, r.JoursSubstituts);
+    return FMemo.emplace(LCle, std::move(r)).first->second;
   }
 
  private:
   TBaseXiSco* B;
-  std::map<std::tuple<uint32_t, double, double>, uint32_t> FMemo;
+  std::map<std::tuple<uint32_t, double, double>, TLien> FMemo;
 };
 
 void AjouterPartieEtIntervalle(uint32_t APartie, const TypeIntervalDateTime& AIntervalle,
@@ -145,16 +156,20 @@ void AnalyserPartiesGenantes(TBaseXiSco* B, uint32_t E, uint32_t P,
       TIntervalDatetimeDynArray LDansF;
       q->IntervallesAppartenancePartieDeClasse(E, f, i.DateDebut, i.DateFin, true, LDansF);
       for (const TypeIntervalDateTime& j : LDansF) {
-        uint32_t k = 0;
+        uint16_t k = 0;
+        const TIntervalDatetimeDynArray* X = nullptr;
         try {
-          k = LLiens.Tester(f, P, j);
+          const TLiensParties::TLien& l = LLiens.Tester(f, P, j);
+          k = l.Causes;
+          X = &l.JoursSubstituts;
         } catch (const Exception&) {
-          k = 1;
+          k = KCauseAutre;
         }
         if (k == 0) continue;
-        if (k == 64) {
+        if (k == KCauseSubstituts) {
           LSubstitut = true;
           AjouterPartieEtIntervalle(f, j, r.PartiesSubstituts, s);
+          s = IntersectionIntervalles(s, *X);
         } else {
           LBloquee = true;
           AjouterPartieEtIntervalle(f, j, r.PartiesBloquantes, b);
@@ -236,6 +251,24 @@ void EcrireLignePartie(const TAppartenancesEleve& A, uint32_t P, TJour a, TJour 
   A.Appliquer(GRP::PartieDivision, e);
 }
 
+// Every other part of E's classes that E is in over [ADebut, AFin] linked
+// with P over E's days in it, the substitute courses resolved as allowed.
+void ResoudreSubstitutsEntreParties(TBaseXiSco* B, uint32_t E, uint32_t P,
+                                    bool ASubstitutsNonBloquants, TDateTime ADebut,
+                                    TDateTime AFin) {
+  TRequetesEleve* q = B->RequetesEleve();
+  TypeTableauNumeros LParties;
+  q->PartiesDeClasseDEleve(E, TypeModeGAEV::mgTous, ADebut, AFin, LParties);
+  IPtr<IServiceIntegriteGestionParties> s = ServiceRequis<IServiceIntegriteGestionParties>(B);
+  for (uint32_t f : LParties) {
+    if (f == P) continue;
+    TIntervalDatetimeDynArray LDansF;
+    q->IntervallesAppartenancePartieDeClasse(E, f, ADebut, AFin, true, LDansF);
+    for (const TypeIntervalDateTime& j : LDansF)
+      s->LierLesPartiesSurPeriode(f, P, j.DateDebut, j.DateFin, ASubstitutsNonBloquants);
+  }
+}
+
 void MettreAJourFairePlace(TBaseXiSco* B, TDateTime ADebut, TDateTime AFin) {
   IPtr<IServiceSubstitut> s = ServiceRecense<IServiceSubstitut>(B);
   if (!s) return;
@@ -292,6 +325,9 @@ void AjouterEleveDansPartie(TBaseXiSco* B, uint32_t E, uint32_t P, TDateTime ADe
         for (const TypeIntervalDateTime& i : L)
           RetirerEleveDePartie(B, E, f, i.DateDebut, i.DateFin, false, o.ForcerSuppressionNotes,
                                true);
+  if (o.SubstitutsNonBloquants && !LGAEV && (!a.PartiesSubstituts.empty() || !o.AnalyseToujours))
+    for (const TypeIntervalDateTime& i : L)
+      ResoudreSubstitutsEntreParties(B, E, P, o.SubstitutsNonBloquants, i.DateDebut, i.DateFin);
   for (const TypeIntervalDateTime& i : L)
     EcrireLignePartie(A, P, JourP(i.DateDebut), JourP(i.DateFin));
   A.FusionnerAppartenancesContigues(GRP::PartieDivision, P, LDebut, LFin);
@@ -333,12 +369,18 @@ void RetirerEleveDePartie(TBaseXiSco* B, uint32_t E, uint32_t P, TDateTime ADebu
   }
   A.FusionnerAppartenancesContigues(GRP::PartieDivision, P, D1, D2);
   TXiRelationGroupeComposante* tg = B->XiRelationGroupeComposante();
+  std::vector<uint32_t> LGroupes;
   for (uint32_t n : tg->ListerRelationsDeComposante(P, GRP::PartieDivision)) {
     const uint32_t g = tg->Article(n).NumeroGroupe;
-    if (std::find(AGroupesNonControles.begin(), AGroupesNonControles.end(), g) ==
+    if (std::find(AGroupesNonControles.begin(), AGroupesNonControles.end(), g) !=
         AGroupesNonControles.end())
-      A.ControlerEtSupprimerNotes(GRP::Groupe, g, D1, D2);
+      continue;
+    A.ControlerEtSupprimerNotes(GRP::Groupe, g, D1, D2);
+    LGroupes.push_back(g);
   }
+  A.SupprimerCorrespondancesLivretDeGroupes(LGroupes);
+  A.MettreAJourStagesApresChangement(
+      GRP::Groupe, {CreerIntervalDateTime(D1.VersDate(), D2.VersDate())}, LGroupes, 0);
   A.MarquerEmploiDuTempsEleveModifie(LGAEV, D1, D2);
   const bool LSupprimee = AViderParties && A.SupprimerPartieMalveroVide(P);
   if (!LSupprimee && LGAEV) TAppartenancesEleve::NotifierChangement(KChangementPartieGAEV);

@@ -15,6 +15,7 @@
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
@@ -155,9 +156,22 @@ struct TServiceGestionRessourcesDeleve::TChangementClasse : TAppartenancesEleve 
     }
   }
 
+  // The report book after the change: against the class of the year.
+  void SuivreLivretScolaire(uint32_t AAvant) const {
+    const uint32_t LApres = B->RequetesEleve()->ClasseDEleveSurAnnee(Eleve);
+    if (LApres == 0) {
+      SupprimerDonneesLivretScolaire();
+      return;
+    }
+    PurgerCorrespondancesLivretHorsService();
+    CreerCorrespondancesLivretSuiteChangementClasse(LApres, AAvant);
+  }
+
   void SuivreChangementClasseAnnee(uint32_t AAvant) const {
     const uint32_t LApres = B->RequetesEleve()->ClasseDEleveSurAnnee(Eleve);
     if (LApres == AAvant) return;
+    ServiceRequis<IServiceRelationElevePilierDeCompetence>(B)
+        ->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(Eleve, LApres, AAvant);
     if (GestionDelegue) ChangerStatutDelegue(B, Eleve, false, true, F.VersDate());
   }
 
@@ -165,13 +179,17 @@ struct TServiceGestionRessourcesDeleve::TChangementClasse : TAppartenancesEleve 
     TGardeFairePlace LVerrou(B);
     NormaliserDates(Classe == 0, D1, D2);
     const uint32_t LClasseAnnee = B->RequetesEleve()->ClasseDEleveSurAnnee(Eleve);
+    TypeTableauNumeros LClasses;
+    B->RequetesEleve()->ClassesDEleve(Eleve, D1.VersDate(), D2.VersDate(), LClasses);
     ReecrireAppartenancesDeClasse();
     DatesDuChangement();
     RefuserAjoutPartiel();
+    MettreAJourStagesApresChangement(GRE::Classe, L, LClasses, Classe);
     RetirerDesPartiesDesClassesQuittees();
     MarquerEmploiDuTempsEleveModifie(false, F, T);
     SuivreChangementClasseAnnee(LClasseAnnee);
     NotifierChangement(KChangementClasseEleve);
+    SuivreLivretScolaire(LClasseAnnee);
   }
 };
 
@@ -707,6 +725,11 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
                                           m.VersDate(), true, LDansGroupe);
     if (LDansGroupe.empty()) A.ControlerEtSupprimerNotes(GRE::Groupe, ANumeroGroupeAvant, R1, R2);
   }
+  TIntervalDatetimeDynArray LDansApres;
+  if (ANumeroGroupeApres != 0)
+    q->IntervallesAppartenanceComposantes(ANumeroEleve, ANumeroGroupeApres, P1.VersDate(),
+                                          P2.VersDate(), true, LDansApres);
+  A.MettreAJourStagesApresChangement(GRE::Groupe, LDansApres, LAvant, ANumeroGroupeApres);
   for (uint32_t p : FBase->XiPartieDeClasse()->GetNumerosArticles())
     A.SupprimerPartieMalveroVide(p);
   LPortee.Valider();

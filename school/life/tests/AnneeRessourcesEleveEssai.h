@@ -2,13 +2,16 @@
 // structure tests (declared services, doubles), the membership service,
 // and doubles of the substitutes' lock (its depth counted), of the
 // timetable marks (each call noted), of the group service (a component
-// written as its row) and of the links between parts (none). The year runs from 1 September 2025
+// written as its row) and of the links between parts (none); the parts
+// service itself, whose link test keeps Latin and Grec apart through their
+// common group. The year runs from 1 September 2025
 // (45901) to 3 July 2026 (46206); three classes 3A, 3B and 4A, a part
 // "Latin" of 3A in its partition, one generated for the school-life
 // product, "Malvero", in another. Rows are written straight into the
 // tables to set a case up, and read back as (class or part, first, last).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -23,12 +26,19 @@
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/life/TableSco_DatesStage.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
+#include "school/model/life/TableSco_SessionDeStage.h"
+#include "school/model/life/TableSco_SessionDeStageHistorique.h"
+#include "school/model/life/TableSco_Stage.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/structure/ImplServiceSco_GestionParties.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -137,6 +147,12 @@ void InscrireLocal(TListeProxiesServicesInvocables* AListe, IPtr<IInterface> ASe
 
 using TLigne = std::tuple<uint32_t, double, double>;
 
+inline TypeOptionsNebrix SansLiensDansGroupe() {
+  TypeOptionsNebrix o = OptionsNebrix();
+  o.LiensPossiblesDansCoursEtGroupe = false;
+  return o;
+}
+
 class TAnneeEssai {
  public:
   TAnneeEssai() {
@@ -158,6 +174,13 @@ class TAnneeEssai {
     Espagnol = Partie(C3A, u"Espagnol", GAPAucun, LLV2);
     Allemand = Partie(C3A, u"Allemand", GAPAucun, LLV2);
     Chant3B = Partie(C3B, u"Chant", GAPAucun);
+    Nouveau<TServiceGestionParties>(&E.Proxies, nullptr, B);
+    // Latin and Grec are taught to one group: with the server option off,
+    // the parts service's link test keeps a pupil out of both.
+    LettresClassiques = GroupeDe(u"Lettres classiques", TypeGenreRessource::PartieDivision, Latin);
+    TGestionGroupeEssai(B, &E.Refs)
+        .AjouterUneComposanteAuGroupe({}, {}, LettresClassiques, Grec,
+                                      TypeGenreRessource::PartieDivision, false, false);
   }
 
   uint32_t Classe(const UString& ANom) {
@@ -273,6 +296,8 @@ class TAnneeEssai {
     return E.Service<IServiceGestionRessourcesDeleve>();
   }
 
+  // Linked parts may not share a group (the server option off).
+  const TOptionsNebrixTemporaires Options{SansLiensDansGroupe()};
   essai_structure::TEcoleEssai E;
   TBaseXiSco* B = &*E.Base;
   TEtatSubstituts Etat;
@@ -280,10 +305,57 @@ class TAnneeEssai {
   // 3A: Latin and Grec share a partition; Espagnol and Allemand are the
   // options of a GAEV one; Malvero is generated. 3B: Chant.
   uint32_t Latin = 0, Grec = 0, Malvero = 0, Espagnol = 0, Allemand = 0, Chant3B = 0;
+  uint32_t LettresClassiques = 0;  // the group of Latin and Grec
 
  private:
   int FRang = 0;
   std::map<uint32_t, uint32_t> FServices;  // a grading service by class
+};
+
+// A session of internships related to a resource, and the pupil's
+// internship in it from 10 to 20 March (or one kept from a past session).
+struct TStagesEssai {
+  TStagesEssai(TAnneeEssai& A, uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+               bool AHistorique = false)
+      : B(A.B) {
+    TypeSessionDeStage s;
+    B->XiSessionDeStage()->ValeursParDefaut(s);
+    s.Libelle = u"Stage de mars";
+    Session = A.E.Refs.Creer(B->XiSessionDeStage(), s);
+    TypeRelationSessionDeStageRessource r;
+    B->XiRelationSessionDeStageRessource()->ValeursParDefaut(r);
+    r.NumeroSessionDeStage = Session;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    A.E.Refs.Creer(B->XiRelationSessionDeStageRessource(), r);
+    TypeStage x;
+    B->XiStage()->ValeursParDefaut(x);
+    x.NumeroEleve = AEleve;
+    if (AHistorique) {
+      TypeSessionDeStageHistorique h;
+      B->XiSessionDeStageHistorique()->ValeursParDefaut(h);
+      h.Libelle = u"Stage d'autrefois";
+      x.NumeroSessionStageHistorique = A.E.Refs.Creer(B->XiSessionDeStageHistorique(), h);
+    } else {
+      x.NumeroSessionDeStage = Session;
+    }
+    Stage = A.E.Refs.Creer(B->XiStage(), x);
+    TypeDatesStage d;
+    B->XiDatesStage()->ValeursParDefaut(d);
+    d.NumeroStage = Stage;
+    d.DateDebut = K10Mars;
+    d.DateFin = K10Mars + 10;
+    A.E.Refs.Creer(B->XiDatesStage(), d);
+  }
+  // The resources of AGenre the session is related to, sorted.
+  std::vector<uint32_t> Ressources(TypeGenreRessource AGenre) const {
+    std::vector<uint32_t> r =
+        B->XiRelationSessionDeStageRessource()->ListerRessourcesDeSession(Session, AGenre);
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  TBaseXiSco* B;
+  uint32_t Session = 0, Stage = 0;
 };
 
 }  // namespace essai_ressources_eleve

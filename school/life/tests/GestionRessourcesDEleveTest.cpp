@@ -4,12 +4,17 @@
 // after which the rows keep their invariants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/life/EleveDansClasse.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
+#include "school/model/grading/TablesScoLivretScolaire.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Filiere.h"
 #include "school/queries/grading/RequetesNotesDEleve.h"
 
 namespace tessaron {
@@ -98,36 +103,83 @@ TEST(GestionRessourcesDEleve, PresenceDansLEtablissement) {
 }
 
 TEST(GestionRessourcesDEleve, UneNoteDansLaClasseQuittee) {
+  using TLignes = std::vector<std::tuple<uint32_t TAnneeEssai::*, double, double>>;
+  const TLignes LDeplace = {{&TAnneeEssai::C3A, 0, K28Fevrier},
+                            {&TAnneeEssai::C3B, K1erMars, KFin}};
   const struct {
     const char* Cas;
+    std::vector<std::pair<double, uint16_t>> Notes;  // in 3A: (date, value)
+    bool Evaluation;                                 // one more, not absent, on 12 March
     bool Partiel, Forcer;
     UString Refus;  // empty: done
-    std::vector<std::tuple<uint32_t TAnneeEssai::*, double, double>> Attendu;
+    TLignes Attendu;
+    int NotesRestantes, EvaluationsRestantes;
   } KCas[] = {
       {"refusée",
+       {{K10Mars, 12}, {K10Mars + 5, note::KNoteAbsent}},
+       false,
        false,
        false,
        u"Notes non absentes et notées présentes et suppression de notes interdites",
-       {}},
+       {},
+       2,
+       0},
+      {"évaluation refusée",
+       {},
+       true,
+       false,
+       false,
+       u"Évaluations non absentes présentes et suppression d'évaluations interdites",
+       {},
+       0,
+       1},
       {"ajout partiel : 3A jusqu'à la note",
+       {{K10Mars, 12}},
+       false,
        true,
        false,
        u"",
        {{&TAnneeEssai::C3A, 0, K28Fevrier},
         {&TAnneeEssai::C3A, K1erMars, K10Mars},
-        {&TAnneeEssai::C3B, K10Mars + 1, KFin}}},
-      // The marks' service is not served: a forced deletion refuses too.
-      {"forcée", false, true, u"Service non recensé IServiceNoteDEleve", {}},
+        {&TAnneeEssai::C3B, K10Mars + 1, KFin}},
+       1,
+       0},
+      {"forcée : les notes et l'évaluation supprimées",
+       {{K10Mars, 12}, {K10Mars + 5, note::KNoteAbsent}},
+       true,
+       false,
+       true,
+       u"",
+       LDeplace,
+       0,
+       0},
+      // An absent-coded mark stands in no one's way and goes with the class.
+      {"note d'absent seule",
+       {{K10Mars, note::KNoteAbsent}},
+       false,
+       false,
+       false,
+       u"",
+       LDeplace,
+       0,
+       0},
+      {"note avant le changement gardée",
+       {{K28Fevrier, 12}},
+       false,
+       false,
+       false,
+       u"",
+       LDeplace,
+       1,
+       0},
   };
   for (const auto& c : KCas) {
     SCOPED_TRACE(c.Cas);
     TAnneeEssai A;
     const uint32_t e = A.Eleve();
     A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
-    A.Note(e, A.C3A, K10Mars);
-    // An absent-coded mark after the first counts for nothing but would be
-    // deleted through the marks' service: in the refused case only.
-    if (!c.Partiel && !c.Forcer) A.Note(e, A.C3A, K10Mars + 5, note::KNoteAbsent);
+    for (const auto& [d, v] : c.Notes) A.Note(e, A.C3A, d, v);
+    if (c.Evaluation) A.Evaluation(e, GR::Classe, A.C3A, K10Mars + 2);
     const std::vector<TLigne> LAvant = A.Lignes(e);
     try {
       Affecter(A, e, {&TAnneeEssai::C3B, K1erMars, KFin, c.Partiel}, c.Forcer);
@@ -139,7 +191,70 @@ TEST(GestionRessourcesDEleve, UneNoteDansLaClasseQuittee) {
       EXPECT_EQ(x.Message(), c.Refus);
       EXPECT_EQ(A.Lignes(e), LAvant);
     }
-    EXPECT_EQ(A.B->XiNoteDEleve()->NbArticles(), !c.Partiel && !c.Forcer ? 2 : 1);
+    EXPECT_EQ(A.B->XiNoteDEleve()->NbArticles(), c.NotesRestantes);
+    EXPECT_EQ(A.B->XiRelationEvaluationEleve()->NbArticles(), c.EvaluationsRestantes);
+    EXPECT_EQ(A.Etat.Profondeur, 0);
+  }
+}
+
+TEST(GestionRessourcesDEleve, LesStagesSuiventLeChangementDeClasse) {
+  const struct {
+    const char* Cas;
+    bool Historique;
+    bool En3BApresFevrier;  // 3A to 28 February, 3B after, before the call
+    std::vector<TAppel> Appels;
+    bool StageGarde;
+    std::vector<uint32_t TAnneeEssai::*> ClassesDeLaSession;
+  } KCas[] = {
+      {"en 3B le 1er mars : la session suit",
+       false,
+       false,
+       {{&TAnneeEssai::C3B, K1erMars, KFin}},
+       true,
+       {&TAnneeEssai::C3A, &TAnneeEssai::C3B}},
+      {"retiré en mars, en 3A le reste de l'année : rien ne change",
+       false,
+       false,
+       {{nullptr, K1erMars, K1erMars + 30}},
+       true,
+       {&TAnneeEssai::C3A}},
+      // Kept as the rule says: no class of the year left, the internship goes.
+      {"retiré de toute l'année : le stage supprimé",
+       false,
+       false,
+       {{nullptr, KPremier, KDernier}},
+       false,
+       {&TAnneeEssai::C3A}},
+      {"retiré de toute l'année, stage d'une session passée gardé",
+       true,
+       false,
+       {{nullptr, KPremier, KDernier}},
+       true,
+       {&TAnneeEssai::C3A}},
+      {"retiré de 3A, en 3B ensuite : la session rattachée à 3B",
+       false,
+       true,
+       {{nullptr, KPremier, K28Fevrier}},
+       true,
+       {&TAnneeEssai::C3A, &TAnneeEssai::C3B}},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    TAnneeEssai A;
+    const uint32_t e = A.Eleve();
+    if (c.En3BApresFevrier) {
+      A.Ligne(e, GR::Classe, A.C3A, 0, K28Fevrier);
+      A.Ligne(e, GR::Classe, A.C3B, K1erMars, KFin);
+    } else {
+      A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+    }
+    const TStagesEssai LStages(A, e, GR::Classe, A.C3A, c.Historique);
+    for (const TAppel& a : c.Appels) Affecter(A, e, a, false);
+    EXPECT_EQ(A.B->XiStage()->ArticleExiste(LStages.Stage), c.StageGarde);
+    std::vector<uint32_t> LAttendues;
+    for (auto k : c.ClassesDeLaSession) LAttendues.push_back(A.*k);
+    std::sort(LAttendues.begin(), LAttendues.end());
+    EXPECT_EQ(LStages.Ressources(GR::Classe), LAttendues);
     EXPECT_EQ(A.Etat.Profondeur, 0);
   }
 }
@@ -177,6 +292,79 @@ TEST(GestionRessourcesDEleve, LeChangementDeClasseDeLAnneeFinitLeDelegue) {
     A.Service()->AffecterLEleveALaClasseEntreLesDates(e, A.C3B, K1erMars, KFin, false, LGestion,
                                                       false, LDates);
     EXPECT_EQ(A.B->XiEleve()->EstDelegue(e), !LGestion);
+  }
+}
+
+// The pupil's competence records follow his class of the year: kept while
+// it stays, deleted with it.
+TEST(GestionRessourcesDEleve, LesCompetencesSuiventLaClasseDeLAnnee) {
+  const struct {
+    const char* Cas;
+    double Debut, Fin;
+    bool Gardee;
+  } KCas[] = {
+      {"retiré en mars : la classe de l'année reste", K1erMars, K1erMars + 30, true},
+      {"retiré de toute l'année", KPremier, KDernier, false},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    TAnneeEssai A;
+    const uint32_t e = A.Eleve();
+    A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+    TypeRelationElevePilierDeCompetence r;
+    A.B->XiRelationElevePilierDeCompetence()->ValeursParDefaut(r);
+    r.NumeroEleve = e;
+    A.E.Refs.Creer(A.B->XiRelationElevePilierDeCompetence(), r);
+    Affecter(A, e, {nullptr, c.Debut, c.Fin});
+    EXPECT_EQ(A.B->XiRelationElevePilierDeCompetence()->ListerRelationsDeLEleve(e).size(),
+              c.Gardee ? 1u : 0u);
+  }
+}
+
+// The report book follows the class of the year: a correspondence of a
+// service of 3A and an evaluation of the pupil; 3A and 3B of two courses of
+// study.
+TEST(GestionRessourcesDEleve, LeLivretScolaireSuitLaClasseDeLAnnee) {
+  const struct {
+    const char* Cas;
+    TAppel Appel;
+    bool Garde;
+  } KCas[] = {
+      {"retiré en mars : la classe de l'année reste", {nullptr, K1erMars, K1erMars + 30}, true},
+      {"retiré de toute l'année", {nullptr, KPremier, KDernier}, false},
+      {"en 3B, d'une autre filière, pour l'année", {&TAnneeEssai::C3B, KPremier, KFin}, false},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    TAnneeEssai A;
+    for (const auto& [k, LNom] :
+         {std::pair{A.C3A, u"Générale"}, std::pair{A.C3B, u"Technologique"}}) {
+      TypeFiliere f;
+      A.B->XiFiliere()->ValeursParDefaut(f);
+      f.LibelleCourt = f.LibelleLong = LNom;
+      TypeClasse x = A.B->XiClasse()->Article(k);
+      x.NumeroFiliere = A.E.Refs.Creer(A.B->XiFiliere(), f);
+      A.B->XiClasse()->Modifier(k, x);
+    }
+    const uint32_t e = A.Eleve();
+    A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+    TypeService v;
+    A.B->XiService()->ValeursParDefaut(v);
+    v.NumeroClasse = A.C3A;
+    TypeCorrespondanceLivretScolaire r;
+    A.B->XiCorrespondanceLivretScolaire()->ValeursParDefaut(r);
+    r.NumeroService = A.E.Refs.Creer(A.B->XiService(), v);
+    r.NumeroEleve = e;
+    A.E.Refs.Creer(A.B->XiCorrespondanceLivretScolaire(), r);
+    TypeEvaluationLivretScolaire x;
+    A.B->XiEvaluationLivretScolaire()->ValeursParDefaut(x);
+    x.NumeroEleve = e;
+    A.E.Refs.Creer(A.B->XiEvaluationLivretScolaire(), x);
+    Affecter(A, e, c.Appel);
+    EXPECT_EQ(A.B->XiCorrespondanceLivretScolaire()->ListerCorrespondancesDeLEleve(e).size(),
+              c.Garde ? 1u : 0u);
+    EXPECT_EQ(A.B->XiEvaluationLivretScolaire()->ListerEvaluationsDeLEleve(e).size(),
+              c.Garde ? 1u : 0u);
   }
 }
 

@@ -3,7 +3,10 @@
 // allowed, the simulation that leaves everything as it was, the removal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "database/NetResultat.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/life/AppartenancesGroupes.h"
@@ -149,10 +152,16 @@ TEST_F(GroupesDEleve, ChangementDeGroupe) {
   Composante(Grecs, GR::PartieDivision, A.Grec);
   const uint32_t e = EleveDe(A.C3A);
   A.Ligne(e, GR::PartieDivision, A.Latin, 0, KFin);
+  // The internship of the Latinists' session in March follows to the Greeks.
+  const TStagesEssai LStages(A, e, GR::Groupe, Latinistes);
   A.Service()->ChangerLEleveDeGroupeEntreLesDates(e, Latinistes, Grecs, K1erMars, KFin, false,
                                                   false, false, false, false);
   EXPECT_EQ(A.Lignes(e, GR::PartieDivision),
             (std::vector<TLigne>{{A.Latin, 0, K28Fevrier}, {A.Grec, K1erMars, KFin}}));
+  std::vector<uint32_t> LGroupes{Latinistes, Grecs};
+  std::sort(LGroupes.begin(), LGroupes.end());
+  EXPECT_EQ(LStages.Ressources(GR::Groupe), LGroupes);
+  EXPECT_TRUE(A.B->XiStage()->ArticleExiste(LStages.Stage));
   // Out of a group that holds the whole class: refused, nothing changed.
   const uint32_t f = EleveDe(A.C4A);
   EXPECT_THROW(A.Service()->ChangerLEleveDeGroupeEntreLesDates(

@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
+#include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
@@ -132,6 +134,27 @@ TEST(PartiesDEleve, Ajouts) {
     EXPECT_EQ(A.B->XiPartieDeClasse()->NbArticles(), LParties);
     EXPECT_EQ(A.Etat.Profondeur, 0);
   }
+}
+
+// The parts service decides: Latin and Grec, kept apart by their common
+// group, may be followed together once they are linked.
+TEST(PartiesDEleve, DesPartiesLieesSeSuiventEnsemble) {
+  TAnneeEssai A;
+  const uint32_t e = A.Eleve();
+  A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+  A.Ligne(e, GR::PartieDivision, A.Latin, 0, KFin);
+  for (const auto& [p, q] : {std::pair{A.Latin, A.Grec}, std::pair{A.Grec, A.Latin}}) {
+    TypeRelationPartiesDeClasse r;
+    A.B->XiRelationPartiesDeClasse()->ValeursParDefaut(r);
+    r.NumeroPartie1 = p;
+    r.NumeroPartie2 = q;
+    A.E.Refs.Creer(A.B->XiRelationPartiesDeClasse(), r);
+  }
+  A.Service()->AffecterLEleveALaPartieEntreLesDates(e, A.Grec, K1erMars, KFin, false, false, false,
+                                                    false, false);
+  EXPECT_EQ(A.Lignes(e, GR::PartieDivision),
+            Attendu(A, {{&TAnneeEssai::Latin, 0, KFin}, {&TAnneeEssai::Grec, K1erMars, KFin}}));
+  EXPECT_EQ(A.Etat.Profondeur, 0);
 }
 
 TEST(PartiesDEleve, Retraits) {
