@@ -5,10 +5,11 @@
 // a replacement by a login already held is refused, and a deletion first
 // gives each person holding the login a fresh one of its kind (the tables'
 // references refuse the deletion of one another person still holds): the
-// teachers (their grading-client login too), the pupils, the internship
-// masters, the staff, the inspectors. Rights are checked at dispatch; every operation is an
-// administrator's. Main thread only.
+// responsibles, the teachers (their grading-client login too), the staff,
+// the pupils, the inspectors, the internship masters. Rights are checked at
+// dispatch; every operation is an administrator's. Main thread only.
 #include <cstdint>
+#include <span>
 
 #include "database/NetResultat.h"
 #include "database/ServiceBaseXi.h"
@@ -20,11 +21,13 @@
 #include "school/interfaces/people/ServiceSco_InspecteurPedagogique.h"
 #include "school/interfaces/people/ServiceSco_Personnel.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
+#include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_MaitreDeStage.h"
 #include "school/model/people/TableSco_InspecteurPedagogique.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "service/base/ResultatBase.h"
@@ -58,6 +61,12 @@ void ModifierAuthentifiant(TAppelDeclare& a) {
   t->Modifier(a.Numero, &r);
 }
 
+// A login field of a person's record and the kind of login it holds.
+struct TGenreChamp {
+  const char16_t* Champ;
+  TypeGenreAuthentifiant Genre;
+};
+
 // A login article held by a person: it is referenced by that person's record.
 bool EstDetenu(TXiClientServeur_* ATable, uint32_t ANumero) {
   return ATable->NbReferencements(ANumero) != 0;
@@ -75,42 +84,36 @@ void FaireSurChangement(TAppelDeclare& a) {
 }
 
 // Each person holding the login gets a fresh one of that kind first, the
-// teachers before the pupils, the masters, the staff and the inspectors,
-// so that the deletion leaves nobody without his login.
+// responsibles before the teachers, the staff, the pupils, the inspectors
+// and the masters, so that the deletion leaves nobody without his login.
+template <class I>
+void DonnerNouveauxDeGenres(TAppelDeclare& a, TXiClientServeur_* ATable,
+                            std::span<const TGenreChamp> AGenres) {
+  for (const TGenreChamp& g : AGenres)
+    for (uint32_t LPersonne : ArticlesDontChampVaut(ATable, g.Champ, a.Numero))
+      ServiceRequis<I>(a.Base)->AffecterAuthentifiantInitialDeGenre(LPersonne, g.Genre);
+}
+
 void DonnerNouveauxAuthentifiants(TAppelDeclare& a) {
-  const uint32_t n = a.Numero;
-  struct TGenre {
-    const char16_t* Champ;
-    TypeGenreAuthentifiant Genre;
-  };
-  static constexpr TGenre KGenres[] = {{u"NumeroAuthentifiant", GAut_Nebrix},
-                                       {u"NumeroAuthentifiantENT", GAut_ENT},
-                                       {u"NumeroAuthentifiantCAS", GAut_CAS}};
-  static constexpr TGenre KGenresProfesseur[] = {{u"NumeroAuthentifiant", GAut_Nebrix},
-                                                 {u"NumeroAuthentifiantENT", GAut_ENT},
-                                                 {u"NumeroAuthentifiantCAS", GAut_CAS},
-                                                 {u"NumeroAuthentifiantTulvanex", GAut_Tulvanex}};
-  for (const auto& g : KGenresProfesseur)
-    for (uint32_t LProfesseur : ArticlesDontChampVaut(a.Base->XiProfesseur(), g.Champ, n))
-      ServiceRequis<IServiceProfesseur>(a.Base)->AffecterAuthentifiantInitialDeGenre(LProfesseur,
-                                                                                     g.Genre);
-  TXiEleve* e = a.Base->XiEleve();
-  for (const auto& g : KGenres)
-    for (uint32_t LEleve : ArticlesDontChampVaut(e, g.Champ, n))
-      ServiceRequis<IServiceEleve>(a.Base)->AffecterAuthentifiantInitialDeGenre(LEleve, g.Genre);
-  for (const auto& g : KGenres)
-    for (uint32_t LMaitre : ArticlesDontChampVaut(a.Base->XiMaitreDeStage(), g.Champ, n))
-      ServiceRequis<IServiceMaitreDeStage>(a.Base)->AffecterAuthentifiantInitialDeGenre(LMaitre,
-                                                                                        g.Genre);
-  for (const auto& g : KGenres)
-    for (uint32_t LPersonnel : ArticlesDontChampVaut(a.Base->XiPersonnel(), g.Champ, n))
-      ServiceRequis<IServicePersonnel>(a.Base)->AffecterAuthentifiantInitialDeGenre(LPersonnel,
-                                                                                    g.Genre);
-  for (const auto& g : KGenres)
-    for (uint32_t LInspecteur :
-         ArticlesDontChampVaut(a.Base->XiInspecteurPedagogique(), g.Champ, n))
-      ServiceRequis<IServiceInspecteurPedagogique>(a.Base)->AffecterAuthentifiantInitialDeGenre(
-          LInspecteur, g.Genre);
+  static constexpr TGenreChamp KGenres[] = {{u"NumeroAuthentifiant", GAut_Nebrix},
+                                            {u"NumeroAuthentifiantENT", GAut_ENT},
+                                            {u"NumeroAuthentifiantCAS", GAut_CAS}};
+  static constexpr TGenreChamp KGenresProfesseur[] = {
+      {u"NumeroAuthentifiant", GAut_Nebrix},
+      {u"NumeroAuthentifiantENT", GAut_ENT},
+      {u"NumeroAuthentifiantCAS", GAut_CAS},
+      {u"NumeroAuthentifiantTulvanex", GAut_Tulvanex}};
+  TBaseXiSco* b = a.Base;
+  DonnerNouveauxDeGenres<IServiceResponsable>(a, b->XiResponsable(), KGenres);
+  DonnerNouveauxDeGenres<IServiceProfesseur>(a, b->XiProfesseur(), KGenresProfesseur);
+  DonnerNouveauxDeGenres<IServicePersonnel>(a, b->XiPersonnel(), KGenres);
+  DonnerNouveauxDeGenres<IServiceEleve>(a, b->XiEleve(), KGenres);
+  DonnerNouveauxDeGenres<IServiceInspecteurPedagogique>(a, b->XiInspecteurPedagogique(), KGenres);
+  DonnerNouveauxDeGenres<IServiceMaitreDeStage>(a, b->XiMaitreDeStage(), KGenres);
+  // The responsibles' service deletes the login it replaces, so that it
+  // cannot authenticate any more: that deletion, notified already, is this
+  // one.
+  if (!b->XiAuthentifiant()->ArticleExiste(a.Numero)) a.Ignorer = true;
 }
 
 }  // namespace service_authentifiant
