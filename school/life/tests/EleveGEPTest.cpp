@@ -1,13 +1,18 @@
 // The national pupil copies' plain service: a copy's contact details belong
-// to it alone, and its deletion takes it from the school's pupils first.
+// to it alone, and its deletion takes it from the school's pupils and its
+// relations first.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
 #include "school/life/tests/EleveEssai.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_RelationBourseEleveGEP.h"
+#include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
+#include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 
 namespace tessaron {
@@ -60,15 +65,40 @@ TEST_F(EleveGEP, LesCoordonneesDUneCopieNeSontQuAElle) {
   EXPECT_EQ(E.Base->XiEleveGEP()->Article(n1).NumeroCoordonneesMemoire, c1);
 }
 
-TEST_F(EleveGEP, LaSuppressionDetacheLesEleves) {
+// The pupil pointing to the copy loses it, the copy's grant, group and
+// subject relations go with it, another copy's stay.
+TEST_F(EleveGEP, LaSuppressionDetacheLesElevesEtPrendSesRelations) {
+  uint32_t n = 0, LAutre = 0;
   TypeEleveGEP g = Modele(0);
-  uint32_t n = 0;
   S()->CreerSurModele(g, n);
+  g = Modele(0);
+  S()->CreerSurModele(g, LAutre);
   const uint32_t e = E.Creer(u"Copie");
   E.Eleves()->ModifierEleveGEP(e, n);
+  auto Relations = [&](uint32_t ACopie) {
+    TypeRelationBourseEleveGEP b;
+    b.NumeroEleveGEP = ACopie;
+    TypeRelationGroupeEleveGEP r;
+    r.NumeroEleveGEP = ACopie;
+    TypeRelationMatiereEleveGEP m;
+    E.Base->XiRelationMatiereEleveGEP()->ValeursParDefaut(m);
+    m.NumeroEleveGEP = ACopie;
+    return std::array<uint32_t, 3>{E.Refs.Creer(E.Base->XiRelationBourseEleveGEP(), b),
+                                   E.Refs.Creer(E.Base->XiRelationGroupeEleveGEP(), r),
+                                   E.Refs.Creer(E.Base->XiRelationMatiereEleveGEP(), m)};
+  };
+  const auto LSiennes = Relations(n);
+  const auto LAutres = Relations(LAutre);
+
   S()->Supprimer(n);
   EXPECT_FALSE(E.Base->XiEleveGEP()->ArticleExiste(n));
   EXPECT_EQ(E.Eleve(e).NumeroEleveGEP, 0u);
+  EXPECT_FALSE(E.Base->XiRelationBourseEleveGEP()->ArticleExiste(LSiennes[0]));
+  EXPECT_FALSE(E.Base->XiRelationGroupeEleveGEP()->ArticleExiste(LSiennes[1]));
+  EXPECT_FALSE(E.Base->XiRelationMatiereEleveGEP()->ArticleExiste(LSiennes[2]));
+  EXPECT_TRUE(E.Base->XiRelationBourseEleveGEP()->ArticleExiste(LAutres[0]));
+  EXPECT_TRUE(E.Base->XiRelationGroupeEleveGEP()->ArticleExiste(LAutres[1]));
+  EXPECT_TRUE(E.Base->XiRelationMatiereEleveGEP()->ArticleExiste(LAutres[2]));
 }
 
 }  // namespace test_eleve_gep
