@@ -35,6 +35,7 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveJeuCoefficient.h"
@@ -44,6 +45,7 @@
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
@@ -226,44 +228,37 @@ bool MemeHistorique(const TypeHistorique& a, const TypeHistorique& b) {
          a.NumeroMetaMatiere == b.NumeroMetaMatiere;
 }
 
-uint32_t EleveHistoriqueDe(TBaseXiSco* B, UStringView ANom, UStringView APrenom, TDateTime ADate) {
-  TXiEleveHistorique* t = B->XiEleveHistorique();
-  for (uint32_t n : t->GetNumerosArticles()) {
-    const TypeEleveHistorique& h = t->Article(n);
-    if (h.Nom == ANom && h.Prenom == APrenom && h.DateDeNaissance == ADate) return n;
-  }
-  return 0;
-}
-
 // The history kept under the namesake historic pupil moves to the pupil
-// (an entry the pupil already has for the same year, level, class,
-// teacher, subject and meta-subject goes instead), then the historic pupil.
+// through the history service; an entry the pupil already has for the same
+// year, level, class, teacher, subject and meta-subject is deleted instead,
+// a father's children first following the pupil's own father so that its
+// deletion takes none of them. Then the historic pupil goes.
 void RestaurerDepuisHistorique(TBaseXiSco* B, uint32_t AEleve, UStringView ANom, TDateTime ADate,
                                UStringView APrenom) {
-  const uint32_t LHistorique = EleveHistoriqueDe(B, ANom, APrenom, ADate);
+  const uint32_t LHistorique = B->XiEleveHistorique()->ChercherEleveHistorique(ANom, APrenom, ADate);
   if (LHistorique == 0) return;
   TXiHistorique* t = B->XiHistorique();
-  std::vector<uint32_t> LAnciens, LPropres;
-  for (uint32_t n : t->GetNumerosArticles()) {
-    const TypeHistorique& h = t->Article(n);
-    if (h.GenreEleveHistorique == EH_EleveHistorique && h.NumeroEleve == LHistorique)
-      LAnciens.push_back(n);
-    else if (h.GenreEleveHistorique == EH_Eleve && h.NumeroEleve == AEleve)
-      LPropres.push_back(n);
-  }
+  std::vector<uint32_t> LAnciens = t->HistoriquesDEleve(EH_EleveHistorique, LHistorique, -1, true);
+  const std::vector<uint32_t> LPropres = t->HistoriquesDEleve(EH_Eleve, AEleve, -1, true);
+  // Children before fathers.
+  std::stable_partition(LAnciens.begin(), LAnciens.end(),
+                        [t](uint32_t n) { return !t->Article(n).EstPere; });
+  IPtr<IServiceHistorique> s = ServiceRequis<IServiceHistorique>(B);
   for (uint32_t n : LAnciens) {
-    TypeHistorique h = t->Article(n);
-    const bool LDejaLa = std::any_of(LPropres.begin(), LPropres.end(),
-                                     [&](uint32_t p) { return MemeHistorique(t->Article(p), h); });
-    if (LDejaLa) {
-      t->Supprimer(n);
+    if (!t->ArticleExiste(n)) continue;
+    const TypeHistorique h = t->Article(n);
+    const auto p = std::find_if(LPropres.begin(), LPropres.end(), [&](uint32_t x) {
+      return t->ArticleExiste(x) && MemeHistorique(t->Article(x), h);
+    });
+    if (p == LPropres.end()) {
+      s->ModifierNumeroEleve(n, EH_Eleve, AEleve);
       continue;
     }
-    h.GenreEleveHistorique = EH_Eleve;
-    h.NumeroEleve = AEleve;
-    t->Modifier(n, h);
+    if (h.EstPere && t->Article(*p).EstPere)
+      for (uint32_t c : t->FilsDeHistorique(n)) s->ModifierIdentPere(c, t->Article(*p).Ident);
+    s->Supprimer(n);
   }
-  B->XiEleveHistorique()->Supprimer(LHistorique);
+  ServiceRequis<IServiceEleveHistorique>(B)->Supprimer(LHistorique);
 }
 
 // --- The exam record.

@@ -14,6 +14,7 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
+#include "school/interfaces/life/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/structure/ServiceSco_Pays.h"
 #include "school/life/tests/EleveEssai.h"
@@ -24,6 +25,7 @@
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_MEF.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
 
@@ -155,6 +157,62 @@ TEST_F(Eleve, LHistoriqueDUnHomonymeRevient) {
   EXPECT_FALSE(E.Base->XiHistorique()->ArticleExiste(d2020));
   EXPECT_EQ(E.Base->XiHistorique()->Article(d2021).NumeroEleve, n);
   EXPECT_FALSE(E.Base->XiEleveHistorique()->ArticleExiste(LAutre));
+}
+
+// A father the pupil already has for that year goes, but its children
+// follow the pupil's own father instead of going with it.
+TEST_F(Eleve, UnPereEnDoubleLaisseSesEnfantsAuPereDeLEleve) {
+  TXiHistorique* t = E.Base->XiHistorique();
+  auto Pere = [&](uint32_t h) {
+    TypeHistorique r = t->Article(h);
+    r.EstPere = true;
+    r.IdentHistoriquePere = r.Ident;
+    t->Modifier(h, r);
+    return r.Ident;
+  };
+  const uint32_t n = E.Creer(u"Provisoire", u"Léa", 39000);
+  const uint32_t LPropre = Historique(EH_Eleve, n, 2020);
+  const uint32_t LIdentPropre = Pere(LPropre);
+  const uint32_t LAncien = EleveHistorique(u"Durand", u"Léa", 39000);
+  const uint32_t LPereAncien = Historique(EH_EleveHistorique, LAncien, 2020);
+  const uint32_t LIdentAncien = Pere(LPereAncien);
+  TypeMatiere m;
+  E.Base->XiMatiere()->ValeursParDefaut(m);
+  m.Libelle = u"Histoire";
+  TypeHistorique c = t->Article(LPereAncien);
+  c.Ident = 0;
+  c.EstPere = false;
+  c.IdentHistoriquePere = LIdentAncien;
+  c.NumeroMatiere = E.Refs.Creer(E.Base->XiMatiere(), m);
+  const uint32_t LEnfant = t->CreerArticle(c);
+
+  E.Eleves()->ModifierNom(n, u"Durand");
+  EXPECT_FALSE(t->ArticleExiste(LPereAncien));
+  ASSERT_TRUE(t->ArticleExiste(LEnfant));
+  EXPECT_EQ(t->Article(LEnfant).NumeroEleve, n);
+  EXPECT_EQ(t->Article(LEnfant).GenreEleveHistorique, EH_Eleve);
+  EXPECT_EQ(t->Article(LEnfant).IdentHistoriquePere, LIdentPropre);
+  EXPECT_TRUE(t->ArticleExiste(LPropre));
+  EXPECT_FALSE(E.Base->XiEleveHistorique()->ArticleExiste(LAncien));
+}
+
+// The historic pupils' service: the four fields at creation; one a history
+// record names is not deleted.
+TEST_F(Eleve, ServiceDesElevesHistoriques) {
+  IPtr<IServiceEleveHistorique> s = E.Service<IServiceEleveHistorique>();
+  uint32_t h = 0;
+  s->Creer(u"Martin", u"Zoé", 38000.0, u"123456789AB", h);
+  const TypeEleveHistorique& r = E.Base->XiEleveHistorique()->Article(h);
+  EXPECT_EQ(r.Nom, u"Martin");
+  EXPECT_EQ(r.Prenom, u"Zoé");
+  EXPECT_EQ(r.DateDeNaissance, 38000.0);
+  EXPECT_EQ(r.NumeroNational, u"123456789AB");
+  const uint32_t LNomme = Historique(EH_EleveHistorique, h, 2021);
+  EXPECT_ANY_THROW(s->Supprimer(h));
+  EXPECT_TRUE(E.Base->XiEleveHistorique()->ArticleExiste(h));
+  E.Base->XiHistorique()->Supprimer(LNomme);
+  s->Supprimer(h);
+  EXPECT_FALSE(E.Base->XiEleveHistorique()->ArticleExiste(h));
 }
 
 // The whole record: other logins refused, the photo and import logins the

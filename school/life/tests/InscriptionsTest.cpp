@@ -43,6 +43,7 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceElementDossier", "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}"},
       {"TServiceEleve", "{9A9ECF4F-FFCA-422E-9C8E-92BC88E7E8C7}"},
       {"TServiceEleveGEPDirect", "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}"},
+      {"TServiceEleveHistorique", "{52712B38-A965-46F0-977C-621FC73ECC14}"},
       {"TServiceInfoMedicale", "{9DF9A06B-7F7D-4D9B-BE3E-2FBDC0C4926B}"},
       {"TServiceIssueInterventionInfirmerie", "{8A2F3011-CB37-4A20-8AF7-302517E99F3E}"},
       {"TServiceLieuDossier", "{377F8B67-BFEA-4424-B5F5-D419F0573FCE}"},

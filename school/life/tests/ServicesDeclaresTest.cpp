@@ -20,6 +20,7 @@
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_Entreprise.h"
 #include "school/model/life/TableSco_LettreEnvoyee.h"
@@ -567,6 +568,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.NumeroDansEtablissement = AVariante ? u"102" : u"101";
          e.NumeroNational = AVariante ? u"0000000002B" : u"0000000001A";
          LRefs.Completer(b->XiEleveGEP(), ARecord);
+       }},
+      {u"TServiceEleveHistorique",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEleveHistorique*>(ARecord);
+         e.Nom = AVariante ? u"Martin" : u"Durand";
+         e.Prenom = AVariante ? u"Lise" : u"Paul";
+         e.DateDeNaissance = AVariante ? 39001 : 39000;
        }},
       {u"TServiceLettreEnvoyee",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
