@@ -39,7 +39,7 @@
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_DossierMedical.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
-#include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
+#include "school/interfaces/life/ServiceSco_EleveGEP.h"
 #include "school/interfaces/life/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
@@ -586,8 +586,7 @@ void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsab
   SupprimerRelationsDirectes(ABase, AEleve);
   ABase->XiEleve()->Supprimer(AEleve);
   if (e.NumeroEleveGEP != 0 && ABase->XiEleveGEP()->ArticleExiste(e.NumeroEleveGEP))
-    Proprietaire<IServiceEleveGEPDirect>(ABase, u"IServiceEleveGEPDirect")
-        ->Supprimer(e.NumeroEleveGEP);
+    Proprietaire<IServiceEleveGEP>(ABase, u"IServiceEleveGEP")->Supprimer(e.NumeroEleveGEP);
   SupprimerAuthentifiants(ABase, e);
   if (e.NumeroCoordonnees != 0 && ABase->XiCoordonnees()->ArticleExiste(e.NumeroCoordonnees))
     ServiceRequis<IServiceCoordonnees>(ABase)->Supprimer(e.NumeroCoordonnees);

@@ -40,7 +40,7 @@
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_DossierMedical.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
-#include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
+#include "school/interfaces/life/ServiceSco_EleveGEP.h"
 #include "school/interfaces/life/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
@@ -655,8 +655,7 @@ TEST_F(EleveSuppressionEtapes, LesAppelsEtLeursDrapeauxSuiventLesEtapes) {
       b->XiSMSEnvoye(), "IServiceSMSEnvoye");
   Substituer<IServiceConvocationVieScolaire, TConvocationsEtapes>(b->XiConvocationVieScolaire(),
                                                                   "IServiceConvocationVieScolaire");
-  UnParUn<IServiceEleveGEPDirect, TNonApplicable_IServiceEleveGEPDirect>(b->XiEleveGEP(),
-                                                                         "IServiceEleveGEPDirect");
+  UnParUn<IServiceEleveGEP, TNonApplicable_IServiceEleveGEP>(b->XiEleveGEP(), "IServiceEleveGEP");
   UnParUn<IServiceAuthentifiant, TNonApplicable_IServiceAuthentifiant>(
       b->XiAuthentifiant(), "IServiceAuthentifiant", Genre);
   UnParUn<IServiceCoordonnees, TNonApplicable_IServiceCoordonnees>(b->XiCoordonnees(),
@@ -723,7 +722,7 @@ TEST_F(EleveSuppressionEtapes, LesAppelsEtLeursDrapeauxSuiventLesEtapes) {
       {28, "IServiceLettreEnvoyee.GererSuppressionCibleOuDestinataire GI_Eleve"},
       {28, "IServiceSMSEnvoye.GererSuppressionCibleOuDestinataire GI_Eleve"},
       {29, "IServiceConvocationVieScolaire.SupprimerTableauVS 1 annuler"},
-      {32, "IServiceEleveGEPDirect.Supprimer"},
+      {32, "IServiceEleveGEP.Supprimer"},
       {33, "IServiceAuthentifiant.Supprimer Nebrix"},
       {33, "IServiceAuthentifiant.Supprimer ENT"},
       {33, "IServiceAuthentifiant.Supprimer CAS"},

@@ -992,7 +992,15 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          }
        }},
   };
-  return LCas;
+  // The contact details kept for the national copies fill as the others,
+  // the national copies' in-process service as their plain one.
+  static const std::map<UString, TRemplir> LTous = [] {
+    std::map<UString, TRemplir> r = LCas;
+    r.emplace(u"TServiceCoordonneesMemoire", LCas.at(u"TServiceCoordonnees"));
+    r.emplace(u"TServiceEleveGEP", LCas.at(u"TServiceEleveGEPDirect"));
+    return r;
+  }();
+  return LTous;
 }
 
 TS_HARNAIS_SERVICES_DECLARES("school/life/");
