@@ -104,6 +104,7 @@
 #include "school/model/settings/TableSco_RelationFamille.h"
 #include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "school/model/timetable/TableSco_Publication.h"
+#include "school/queries/life/RequetesEleve.h"
 
 namespace tessaron {
 namespace test_etapes_suppression_eleve {

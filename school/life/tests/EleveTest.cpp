@@ -371,6 +371,27 @@ TEST_F(Eleve, Setters) {
       {"prénom rogné", [](TypeEleve&) {},
        [](IServiceEleve& s, uint32_t n) { s.ModifierPrenom(n, u" Zoé\t"); },
        [](const TypeEleve& e) { EXPECT_EQ(e.Prenom, u"Zoé"); }},
+      {"fin de la scolarité précédente, pas l'active", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierDateFinScolaritePrecedente(n, 45100); },
+       [](const TypeEleve& e) {
+         EXPECT_EQ(e.ScolaritePrecedente.DateFinScolarite, 45100);
+         EXPECT_EQ(e.ScolariteActive.DateFinScolarite, 0);
+       }},
+      {"rencontres séparées, dans les attestations", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierRencontresSepareesDesResponsables(n, true); },
+       [](const TypeEleve& e) { EXPECT_TRUE(e.Attestations.RencontresSepareesDesResponsables); }},
+      {"APS et sa date", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) {
+         s.ModifierAPS(n, TE_Oui);
+         s.ModifierDateAPS(n, 45200);
+       },
+       [](const TypeEleve& e) {
+         EXPECT_EQ(e.Attestations.APS, TE_Oui);
+         EXPECT_EQ(e.Attestations.DateAPS, 45200);
+       }},
+      {"classe de l'année précédente", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierNomClasseScolaritePrecedente(n, u"4B"); },
+       [](const TypeEleve& e) { EXPECT_EQ(e.ScolaritePrecedente.NomClasse, u"4B"); }},
   };
   int LRang = 0;
   for (const auto& c : KCas) {
@@ -390,6 +411,18 @@ TEST_F(Eleve, SettersRefusent) {
   EXPECT_THROW(E.Eleves()->ModifierAppel(LInconnu, true), EExceptionArticleInexistant);
   EXPECT_THROW(E.Eleves()->ModifierDernierEtablissement(n, 777), EExceptionArticleInexistant);
   EXPECT_THROW(E.Eleves()->ModifierEleveGEP(n, 777), EExceptionArticleInexistant);
+  // The numbers of the setters' reference lists: an article or 0.
+  const std::vector<std::function<void(uint32_t)>> KReferences = {
+      [&](uint32_t v) { E.Eleves()->ModifierVilleNaissance(n, v); },
+      [&](uint32_t v) { E.Eleves()->ModifierRegimeSortie(n, v); },
+      [&](uint32_t v) { E.Eleves()->ModifierEtablissementAnneePrecedente(n, v); },
+      [&](uint32_t v) { E.Eleves()->ModifierStatutEleveScolaritePrecedente(n, v); },
+  };
+  const TypeEleve LAvant = E.Eleve(n);
+  for (const auto& f : KReferences) EXPECT_THROW(f(777), EExceptionArticleInexistant);
+  EXPECT_EQ(E.Eleve(n).InfoNaissance.NumeroVilleNaissance,
+            LAvant.InfoNaissance.NumeroVilleNaissance);
+  EXPECT_EQ(E.Eleve(n).ScolariteActive.NumeroRegimeSortie, LAvant.ScolariteActive.NumeroRegimeSortie);
   E.Eleves()->ModifierDernierEtablissement(n, 0);
   EXPECT_EQ(E.Eleve(n).NumeroDernierEtablissement, 0u);
 }
