@@ -1489,6 +1489,24 @@ void RestaurerSelonIdentite(TAppelDeclare& a) {
   RestaurerDepuisHistorique(a.Base, a.Numero, e.Nom, e.InfoNaissance.Date, e.Prenom);
 }
 
+void RognerPrenomsSecondaires(TAppelDeclare& a) {
+  TypeEleve& e = EleveDeLAppel(a);
+  e.Prenom2 = SansBlancs(e.Prenom2);
+  e.Prenom3 = SansBlancs(e.Prenom3);
+}
+
+// Only a pupil who sits an exam has the option; for another nothing
+// changes.
+void ModifierOptionHistoireDesArts(TAppelDeclare& a) {
+  TypeEleve e = EleveLu(a);
+  if (e.NumeroExamenScolaire == 0) {
+    a.Ignorer = true;
+    return;
+  }
+  e.OptionHistoireDesArts = ParametreEleve<bool>(a, u"AOptionHistoireDesArts");
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+}
+
 // A national division name, when not empty, names a division of the
 // national import tables.
 void DivisionGEPExistante(TAppelDeclare& a) {
@@ -1732,6 +1750,8 @@ const TDeclarationService& DeclarationServiceEleve() {
       {u"ModifierDateDebutScolaritePrecedente", u"ScolaritePrecedente.DateDebutScolarite", false, {}, u"ModifierDateDebutScolaritePrecedenteTableau", false},
       {u"ModifierDateFinScolaritePrecedente", u"ScolaritePrecedente.DateFinScolarite", false, {}, u"ModifierDateFinScolaritePrecedenteTableau", false},
       {u"ModifierDortoir", u"Dortoir", true, {}, nullptr, true},
+      {u"ModifierPrenom2", u"", false, &RognerPrenomsSecondaires},
+      {u"ModifierPrenom3", u"", false, &RognerPrenomsSecondaires},
       {u"ModifierIdentifiantSelf", u"IdentifiantSelf", true, {}, nullptr, true},
   };
   static const TDeclarationService d = [&] {
@@ -1798,6 +1818,13 @@ const TDeclarationService& DeclarationServiceEleve() {
               .Genre = Modification,
               .Tableau = true,
               .Remplacer = &ModifierRepasDeLaSemaine<RepasSoir>},
+             {.Methode = u"ModifierOptionHistoireDesArts",
+              .Genre = Modification,
+              .Remplacer = &ModifierOptionHistoireDesArts},
+             {.Methode = u"ModifierOptionHistoireDesArtsTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierOptionHistoireDesArts},
              {.Methode = u"ModifierNumerosBourses",
               .Genre = Modification,
               .Remplacer = &ModifierNumerosBourses},

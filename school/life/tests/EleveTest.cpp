@@ -18,6 +18,7 @@
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/structure/ServiceSco_Pays.h"
 #include "school/life/tests/EleveEssai.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_RaisonNonCotisationMutuelle.h"
@@ -328,6 +329,10 @@ TEST_F(Eleve, Setters) {
   TypeRaisonNonCotisationMutuelle rr;
   E.Base->XiRaisonNonCotisationMutuelle()->ValeursParDefaut(rr);
   const uint32_t LRaison = E.Base->XiRaisonNonCotisationMutuelle()->CreerArticle(rr);
+  TypeExamenScolaire x;
+  E.Base->XiExamenScolaire()->ValeursParDefaut(x);
+  x.LibelleCourt = x.Abreviation = u"DNB";
+  const uint32_t LExamen = E.Refs.Creer(E.Base->XiExamenScolaire(), x);
   const struct {
     const char* Cas;
     std::function<void(TypeEleve&)> Avant;  // written before the call
@@ -389,6 +394,15 @@ TEST_F(Eleve, Setters) {
          EXPECT_EQ(e.Attestations.APS, TE_Oui);
          EXPECT_EQ(e.Attestations.DateAPS, 45200);
        }},
+      {"second prénom rogné", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierPrenom2(n, u"  Anne "); },
+       [](const TypeEleve& e) { EXPECT_EQ(e.Prenom2, u"Anne"); }},
+      {"histoire des arts sans examen : rien", [](TypeEleve& e) { e.NumeroExamenScolaire = 0; },
+       [](IServiceEleve& s, uint32_t n) { s.ModifierOptionHistoireDesArts(n, true); },
+       [](const TypeEleve& e) { EXPECT_FALSE(e.OptionHistoireDesArts); }},
+      {"histoire des arts avec examen", [&](TypeEleve& e) { e.NumeroExamenScolaire = LExamen; },
+       [](IServiceEleve& s, uint32_t n) { s.ModifierOptionHistoireDesArts(n, true); },
+       [](const TypeEleve& e) { EXPECT_TRUE(e.OptionHistoireDesArts); }},
       {"classe de l'année précédente", [](TypeEleve&) {},
        [](IServiceEleve& s, uint32_t n) { s.ModifierNomClasseScolaritePrecedente(n, u"4B"); },
        [](const TypeEleve& e) { EXPECT_EQ(e.ScolaritePrecedente.NomClasse, u"4B"); }},
