@@ -1,7 +1,9 @@
 // Every pupil of a school of 1,500, each with 30 absences and its two
 // logins, deleted through the pupil service (SupprimerTous: each referring
 // table walked through its owner) beside the same records deleted at table
-// level: the ratio is the cost of the walk.
+// level: the ratio is the cost of the walk. The year change that keeps no
+// pupil (TtTableauSurChangementAnneeScolaire) over the same school beside
+// the same baseline.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +16,8 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/Type_PartiesAvecDatesDEleve.h"
 
 namespace tessaron {
 namespace banc_suppression_eleves {
@@ -76,6 +80,29 @@ void BM_SupprimerTousLesEleves(benchmark::State& s) {
   }
 }
 BENCHMARK(BM_SupprimerTousLesEleves)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ChangementAnneeSansConserverLesEleves(benchmark::State& s) {
+  for (auto _ : s) {
+    s.PauseTiming();
+    auto e = std::make_unique<TEcoleSuppression>();
+    e->Remplir();
+    IPtr<IServiceEleve> LEleves = e->Liste.GetService<IServiceEleve>();
+    const std::vector<uint32_t> LTous = e->Base->XiEleve()->GetNumerosArticles();
+    const TDateTime LPremiere = e->Base->ParametresAnnee()->GetPremiereDate();
+    const TDateTime LDerniere = e->Base->ParametresAnnee()->GetDerniereDate();
+    std::vector<TypePartiesAvecDatesDEleve> LEnErreur;
+    s.ResumeTiming();
+    LEleves->TtTableauSurChangementAnneeScolaire(LTous, false, false, false, false, false,
+                                                 LPremiere, LDerniere, LEnErreur,
+                                                 OOT_AnnulerSiErreur);
+    s.PauseTiming();
+    if (e->Base->XiEleve()->NbArticles() != 0) s.SkipWithError("élèves restants");
+    LEleves = nullptr;
+    e.reset();
+    s.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ChangementAnneeSansConserverLesEleves)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same absences, logins and pupils deleted table by table.
 void BM_SupprimerElevesAuNiveauDesTables(benchmark::State& s) {

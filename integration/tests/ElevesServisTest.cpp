@@ -1,8 +1,10 @@
 // The pupils' service of the served base, called by a logged client of the
 // built server program over loopback: a pupil created with its logins and
-// exam record, its first name changed, is in the base the server keeps,
-// across a SIGTERM and a restart; an administration call is refused to the
-// modifying user and changes nothing.
+// exam record, its first name changed, a second one given contact details
+// by its setters, is in the base the server keeps, across a SIGTERM and a
+// restart; an administration call is refused to the modifying user and
+// changes nothing. (Whole contact-details records cannot be sent yet: the
+// test client writes no stored form.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,7 @@
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "server/ServiceBasePubliee.h"
 
@@ -30,7 +33,7 @@ using S = essai::TServeurLanceEssai;
 TEST(ElevesServis, UnEleveEtSesAuthentifiantsRestentApresLeRedemarrage) {
   S LServeur{essai::ProgrammeServeur()};
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  uint32_t LEleve = 0;
+  uint32_t LEleve = 0, LAvecCoordonnees = 0;
   {
     essai::TClientBaseServie c(LServeur);
     auto e = c.Service<IServiceEleve>();
@@ -41,6 +44,15 @@ TEST(ElevesServis, UnEleveEtSesAuthentifiantsRestentApresLeRedemarrage) {
     EXPECT_NE(Refus([&] { e->AffecterAuthentifiantInitialDeGenre(LEleve, GAut_CAS); }), "(rien)");
     // A pupil no record has: refused while decoding.
     EXPECT_EQ(Refus([&] { e->ModifierPrenom(LEleve + 999, u"X"); }), "Article inexistant");
+    // A second pupil's contact details made by its address setter, then its
+    // e-mail and mobile.
+    ASSERT_EQ(Refus([&] { e->Creer(u"Orsini", u"Maël", 39600, LAvecCoordonnees); }), "(rien)");
+    EXPECT_EQ(Refus([&] { e->ModifierAdresse1(LAvecCoordonnees, u"3 rue des Tilleuls"); }),
+              "(rien)");
+    EXPECT_EQ(Refus([&] { e->ModifierEmail(LAvecCoordonnees, u"mael@exemple.org", true); }),
+              "(rien)");
+    EXPECT_EQ(Refus([&] { e->ModifierTelephonePortable(LAvecCoordonnees, u"06 12 34 56 78"); }),
+              "(rien)");
   }
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
@@ -64,6 +76,17 @@ TEST(ElevesServis, UnEleveEtSesAuthentifiantsRestentApresLeRedemarrage) {
   for (uint32_t i : b->XiPalier()->GetNumerosArticles())
     LPalier3 |= b->XiPalier()->Article(i).Code == u"P3";
   EXPECT_EQ(LBrevets, LPalier3 ? 1 : 0);
+
+  const uint32_t o = b->XiEleve()->GetNumeroParIdent(LAvecCoordonnees);
+  ASSERT_NE(o, 0u);
+  EXPECT_EQ(b->XiEleve()->Article(o).Prenom, u"Maël");
+  const uint32_t c = b->XiEleve()->Article(o).NumeroCoordonnees;
+  ASSERT_TRUE(b->XiCoordonnees()->ArticleExiste(c));
+  const TypeCoordonnees& LCoordonnees = b->XiCoordonnees()->Article(c);
+  EXPECT_EQ(LCoordonnees.Adresse1, u"3 rue des Tilleuls");
+  EXPECT_EQ(LCoordonnees.Email, u"mael@exemple.org");
+  EXPECT_EQ(LCoordonnees.TelephonePortable.Numero, u"06 12 34 56 78");
+  EXPECT_EQ(r.NumeroCoordonnees, 0u);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveJeuCoefficient.h"
@@ -44,6 +45,7 @@
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
@@ -226,44 +228,37 @@ bool MemeHistorique(const TypeHistorique& a, const TypeHistorique& b) {
          a.NumeroMetaMatiere == b.NumeroMetaMatiere;
 }
 
-uint32_t EleveHistoriqueDe(TBaseXiSco* B, UStringView ANom, UStringView APrenom, TDateTime ADate) {
-  TXiEleveHistorique* t = B->XiEleveHistorique();
-  for (uint32_t n : t->GetNumerosArticles()) {
-    const TypeEleveHistorique& h = t->Article(n);
-    if (h.Nom == ANom && h.Prenom == APrenom && h.DateDeNaissance == ADate) return n;
-  }
-  return 0;
-}
-
 // The history kept under the namesake historic pupil moves to the pupil
-// (an entry the pupil already has for the same year, level, class,
-// teacher, subject and meta-subject goes instead), then the historic pupil.
+// through the history service; an entry the pupil already has for the same
+// year, level, class, teacher, subject and meta-subject is deleted instead,
+// a father's children first following the pupil's own father so that its
+// deletion takes none of them. Then the historic pupil goes.
 void RestaurerDepuisHistorique(TBaseXiSco* B, uint32_t AEleve, UStringView ANom, TDateTime ADate,
                                UStringView APrenom) {
-  const uint32_t LHistorique = EleveHistoriqueDe(B, ANom, APrenom, ADate);
+  const uint32_t LHistorique = B->XiEleveHistorique()->ChercherEleveHistorique(ANom, APrenom, ADate);
   if (LHistorique == 0) return;
   TXiHistorique* t = B->XiHistorique();
-  std::vector<uint32_t> LAnciens, LPropres;
-  for (uint32_t n : t->GetNumerosArticles()) {
-    const TypeHistorique& h = t->Article(n);
-    if (h.GenreEleveHistorique == EH_EleveHistorique && h.NumeroEleve == LHistorique)
-      LAnciens.push_back(n);
-    else if (h.GenreEleveHistorique == EH_Eleve && h.NumeroEleve == AEleve)
-      LPropres.push_back(n);
-  }
+  std::vector<uint32_t> LAnciens = t->HistoriquesDEleve(EH_EleveHistorique, LHistorique, -1, true);
+  const std::vector<uint32_t> LPropres = t->HistoriquesDEleve(EH_Eleve, AEleve, -1, true);
+  // Children before fathers.
+  std::stable_partition(LAnciens.begin(), LAnciens.end(),
+                        [t](uint32_t n) { return !t->Article(n).EstPere; });
+  IPtr<IServiceHistorique> s = ServiceRequis<IServiceHistorique>(B);
   for (uint32_t n : LAnciens) {
-    TypeHistorique h = t->Article(n);
-    const bool LDejaLa = std::any_of(LPropres.begin(), LPropres.end(),
-                                     [&](uint32_t p) { return MemeHistorique(t->Article(p), h); });
-    if (LDejaLa) {
-      t->Supprimer(n);
+    if (!t->ArticleExiste(n)) continue;
+    const TypeHistorique h = t->Article(n);
+    const auto p = std::find_if(LPropres.begin(), LPropres.end(), [&](uint32_t x) {
+      return t->ArticleExiste(x) && MemeHistorique(t->Article(x), h);
+    });
+    if (p == LPropres.end()) {
+      s->ModifierNumeroEleve(n, EH_Eleve, AEleve);
       continue;
     }
-    h.GenreEleveHistorique = EH_Eleve;
-    h.NumeroEleve = AEleve;
-    t->Modifier(n, h);
+    if (h.EstPere && t->Article(*p).EstPere)
+      for (uint32_t c : t->FilsDeHistorique(n)) s->ModifierIdentPere(c, t->Article(*p).Ident);
+    s->Supprimer(n);
   }
-  B->XiEleveHistorique()->Supprimer(LHistorique);
+  ServiceRequis<IServiceEleveHistorique>(B)->Supprimer(LHistorique);
 }
 
 // --- The exam record.
@@ -1494,6 +1489,24 @@ void RestaurerSelonIdentite(TAppelDeclare& a) {
   RestaurerDepuisHistorique(a.Base, a.Numero, e.Nom, e.InfoNaissance.Date, e.Prenom);
 }
 
+void RognerPrenomsSecondaires(TAppelDeclare& a) {
+  TypeEleve& e = EleveDeLAppel(a);
+  e.Prenom2 = SansBlancs(e.Prenom2);
+  e.Prenom3 = SansBlancs(e.Prenom3);
+}
+
+// Only a pupil who sits an exam has the option; for another nothing
+// changes.
+void ModifierOptionHistoireDesArts(TAppelDeclare& a) {
+  TypeEleve e = EleveLu(a);
+  if (e.NumeroExamenScolaire == 0) {
+    a.Ignorer = true;
+    return;
+  }
+  e.OptionHistoireDesArts = ParametreEleve<bool>(a, u"AOptionHistoireDesArts");
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+}
+
 // A national division name, when not empty, names a division of the
 // national import tables.
 void DivisionGEPExistante(TAppelDeclare& a) {
@@ -1712,6 +1725,34 @@ const TDeclarationService& DeclarationServiceEleve() {
        u"ModifierOptionLangueRegionaleA2Tableau",
        true,
        &EvaluerOptionLangueRegionale},
+      {u"ModifierDateAPER", u"Attestations.DateAPER", true, {}, u"ModifierDateAPERTableau", true},
+      {u"ModifierAPS", u"Attestations.APS", true, {}, u"ModifierAPSTableau", true},
+      {u"ModifierDateAPS", u"Attestations.DateAPS", true, {}, u"ModifierDateAPSTableau", true},
+      {u"ModifierDatePSC1", u"Attestations.DatePSC1", false, {}, u"ModifierDatePSC1Tableau", true},
+      {u"ModifierNomClasseScolaritePrecedente", u"ScolaritePrecedente.NomClasse", false, {}, u"ModifierNomClasseScolaritePrecedenteTableau", true},
+      {u"ModifierEtablissementAnneePrecedente", u"ScolaritePrecedente.NumeroEtablissement", false, {}, u"ModifierEtablissementAnneePrecedenteTableau", true},
+      {u"ModifierMEFScolariteActive", u"ScolariteActive.NumeroMEF", false, {}, nullptr, true},
+      {u"ModifierMEFScolaritePrecedente", u"ScolaritePrecedente.NumeroMEF", false, {}, nullptr, true},
+      {u"ModifierCompagnieAssurance", u"NumeroCompagnieAssurance", true, {}, u"ModifierCompagnieAssuranceTableau", true},
+      {u"ModifierPoliceAssurance", u"PoliceAssurance", true, {}, nullptr, true},
+      {u"ModifierPaysNationalite", u"InfoNaissance.NumeroPaysNat", false, {}, nullptr, true},
+      {u"ModifierNumeroDansEtablissement", u"NumeroDansEtablissement", false, {}, nullptr, true},
+      {u"ModifierPaysNaissance", u"InfoNaissance.NumeroPaysNaissance", false, {}, nullptr, true},
+      {u"ModifierProvenance", u"NumeroProvenance", false, {}, nullptr, true},
+      {u"ModifierRegimeSortie", u"ScolariteActive.NumeroRegimeSortie", false, {}, nullptr, true},
+      {u"ModifierRencontresSepareesDesResponsables", u"Attestations.RencontresSepareesDesResponsables", false, {}, u"ModifierRencontresSepareesDesResponsablesTableau", false},
+      {u"ModifierStatutEleveScolariteActive", u"ScolariteActive.NumeroStatutEleve", false, {}, nullptr, true},
+      {u"ModifierStatutEleveScolaritePrecedente", u"ScolaritePrecedente.NumeroStatutEleve", false, {}, nullptr, true},
+      {u"ModifierVilleNaissance", u"InfoNaissance.NumeroVilleNaissance", false, {}, nullptr, true},
+      {u"ModifierAdhesionTransport", u"AdhesionTransport", false, {}, u"ModifierAdhesionTransportTableau", true},
+      {u"ModifierDateDebutScolariteActive", u"ScolariteActive.DateDebutScolarite", false, {}, u"ModifierDateDebutScolariteActiveTableau", false},
+      {u"ModifierDateFinScolariteActive", u"ScolariteActive.DateFinScolarite", false, {}, u"ModifierDateFinScolariteActiveTableau", false},
+      {u"ModifierDateDebutScolaritePrecedente", u"ScolaritePrecedente.DateDebutScolarite", false, {}, u"ModifierDateDebutScolaritePrecedenteTableau", false},
+      {u"ModifierDateFinScolaritePrecedente", u"ScolaritePrecedente.DateFinScolarite", false, {}, u"ModifierDateFinScolaritePrecedenteTableau", false},
+      {u"ModifierDortoir", u"Dortoir", true, {}, nullptr, true},
+      {u"ModifierPrenom2", u"", false, &RognerPrenomsSecondaires},
+      {u"ModifierPrenom3", u"", false, &RognerPrenomsSecondaires},
+      {u"ModifierIdentifiantSelf", u"IdentifiantSelf", true, {}, nullptr, true},
   };
   static const TDeclarationService d = [&] {
     TDeclarationService r{
@@ -1777,6 +1818,13 @@ const TDeclarationService& DeclarationServiceEleve() {
               .Genre = Modification,
               .Tableau = true,
               .Remplacer = &ModifierRepasDeLaSemaine<RepasSoir>},
+             {.Methode = u"ModifierOptionHistoireDesArts",
+              .Genre = Modification,
+              .Remplacer = &ModifierOptionHistoireDesArts},
+             {.Methode = u"ModifierOptionHistoireDesArtsTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierOptionHistoireDesArts},
              {.Methode = u"ModifierNumerosBourses",
               .Genre = Modification,
               .Remplacer = &ModifierNumerosBourses},
@@ -1998,6 +2046,17 @@ const TDeclarationService& DeclarationServiceEleve() {
          [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
         {u"ModifierRegimeSortieTableau", u"ANumeroRegimeSortie",
          [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeSortie(); }},
+        {u"ModifierEtablissementAnneePrecedente", u"ANumeroEtablissement", &Etablissements},
+        {u"ModifierEtablissementAnneePrecedenteTableau", u"ANumeroEtablissement", &Etablissements},
+        {u"ModifierMEFScolariteActive", u"ANumeroMEF", &MEFEleve},
+        {u"ModifierMEFScolaritePrecedente", u"ANumeroMEF", &MEFEleve},
+        {u"ModifierPaysNationalite", u"ANumeroPays", &PaysEleve},
+        {u"ModifierPaysNaissance", u"ANumeroPays", &PaysEleve},
+        {u"ModifierProvenance", u"ANumeroProvenance", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProvenance(); }},
+        {u"ModifierRegimeSortie", u"ANumeroRegimeSortie", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeSortie(); }},
+        {u"ModifierStatutEleveScolariteActive", u"ANumeroStatutEleve", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
+        {u"ModifierStatutEleveScolaritePrecedente", u"ANumeroStatutEleve", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
+        {u"ModifierVilleNaissance", u"ANumeroVille", &VillesEleve},
     };
     for (const auto& l : KListes)
       r.Liens.push_back({.Methode = l.Methode,

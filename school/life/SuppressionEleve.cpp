@@ -14,6 +14,8 @@
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_AppreciationAnnuelle.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_Historique.h"
+#include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_InfosLivretScolaireEleve.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
@@ -37,7 +39,8 @@
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_DossierMedical.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
-#include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
+#include "school/interfaces/life/ServiceSco_EleveGEP.h"
+#include "school/interfaces/life/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetReponseQuest.h"
@@ -272,11 +275,8 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
        ParTableau<IServiceRelationPeriodeNotationEleve>(u"IServiceRelationPeriodeNotationEleve")},
       {u"IServiceRelationEleveJeuCoefficient", ParEleve(&B_::XiRelationEleveJeuCoefficient),
        UnParUn<IServiceRelationEleveJeuCoefficient>(u"IServiceRelationEleveJeuCoefficient")},
-      // The exam record's service deletes nothing of its own: at table level.
       {u"IServiceInfosBrevetEleve", ParEleve(&B_::XiInfosBrevetEleve),
-       [](B_* B, uint32_t, const TArticles& v, const TChoixSuppressionEleve&) {
-         for (uint32_t n : v) B->XiInfosBrevetEleve()->Supprimer(n);
-       }},
+       UnParUn<IServiceInfosBrevetEleve>(u"IServiceInfosBrevetEleve")},
       {u"IServiceAbsenceEleve", ParEleve(&B_::XiAbsenceEleve),
        ParTableau<IServiceAbsenceEleve>(u"IServiceAbsenceEleve")},
       {u"IServiceAbsenceInternat", ParEleve(&B_::XiAbsenceInternat),
@@ -455,27 +455,17 @@ class TVerrouAnnulations {
   IPtr<IServiceSubstitut> FService;
 };
 
-// The pupil's history, when it has some, moved to a new historic pupil of
-// its names, birth date and national number.
+// The pupil's history, when it has some, moved through the history
+// service to a new historic pupil of its names, birth date and national
+// number.
 void GarderHistorique(TBaseXiSco* B, uint32_t AEleve, const TypeEleve& e) {
-  TXiHistorique* t = B->XiHistorique();
-  const TArticles v = Selon(t, [AEleve](const TypeHistorique& h) {
-    return h.GenreEleveHistorique == EH_Eleve && h.NumeroEleve == AEleve;
-  });
+  const TArticles v = B->XiHistorique()->HistoriquesDEleve(EH_Eleve, AEleve, -1, true);
   if (v.empty()) return;
-  TypeEleveHistorique r;
-  B->XiEleveHistorique()->ValeursParDefaut(r);
-  r.Nom = e.Nom;
-  r.Prenom = e.Prenom;
-  r.DateDeNaissance = e.InfoNaissance.Date;
-  r.NumeroNational = e.NumeroNational;
-  const uint32_t LHistorique = B->XiEleveHistorique()->CreerArticle(r);
-  for (uint32_t n : v) {
-    TypeHistorique h = t->Article(n);
-    h.GenreEleveHistorique = EH_EleveHistorique;
-    h.NumeroEleve = LHistorique;
-    t->Modifier(n, h);
-  }
+  uint32_t LHistorique = 0;
+  Proprietaire<IServiceEleveHistorique>(B, u"IServiceEleveHistorique")
+      ->Creer(e.Nom, e.Prenom, e.InfoNaissance.Date, e.NumeroNational, LHistorique);
+  IPtr<IServiceHistorique> s = Proprietaire<IServiceHistorique>(B, u"IServiceHistorique");
+  for (uint32_t n : v) s->ModifierNumeroEleve(n, EH_EleveHistorique, LHistorique);
 }
 
 // The ownerships of digital textbooks and the grants, at table level.
@@ -596,8 +586,7 @@ void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsab
   SupprimerRelationsDirectes(ABase, AEleve);
   ABase->XiEleve()->Supprimer(AEleve);
   if (e.NumeroEleveGEP != 0 && ABase->XiEleveGEP()->ArticleExiste(e.NumeroEleveGEP))
-    Proprietaire<IServiceEleveGEPDirect>(ABase, u"IServiceEleveGEPDirect")
-        ->Supprimer(e.NumeroEleveGEP);
+    Proprietaire<IServiceEleveGEP>(ABase, u"IServiceEleveGEP")->Supprimer(e.NumeroEleveGEP);
   SupprimerAuthentifiants(ABase, e);
   if (e.NumeroCoordonnees != 0 && ABase->XiCoordonnees()->ArticleExiste(e.NumeroCoordonnees))
     ServiceRequis<IServiceCoordonnees>(ABase)->Supprimer(e.NumeroCoordonnees);

@@ -22,6 +22,7 @@
 #include "school/interfaces/life/ServiceSco_ObservationIndividuEleve.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
+#include "school/life/PhotosEleve.h"
 #include "school/life/tests/EleveEssai.h"
 #include "school/life/tests/RetenuesEssai.h"
 #include "school/model/grading/TablesScoHistoriques.h"
@@ -104,6 +105,15 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
   TypeMotDePasseChiffre LMdp;
   LMdp.SetEnClair(u"Canari-Mdp-7");
   E.Eleves()->ModifierMotDePasse(n, LMdp, false);
+  // A photo past the limit.
+  auto Photo = [&](uint32_t AEleve, int64_t ATaille) {
+    TFluxSerialisable LOctets;
+    const std::vector<uint8_t> v(size_t(ATaille), 7);
+    LOctets.Write(v.data(), ATaille);
+    const TFluxSerialisable* p = &LOctets;
+    E.Eleves()->AffecterPhoto(AEleve, p);
+  };
+  Echec([&] { Photo(n, KTailleMaxPhotoEleve + 1); });
   TypeEleveHistorique h;
   E.Base->XiEleveHistorique()->ValeursParDefaut(h);
   h.Nom = u"Xqzwyvk";

@@ -14,9 +14,11 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
+#include "school/interfaces/life/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/structure/ServiceSco_Pays.h"
 #include "school/life/tests/EleveEssai.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_RaisonNonCotisationMutuelle.h"
@@ -24,6 +26,7 @@
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_MEF.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
 
@@ -157,6 +160,62 @@ TEST_F(Eleve, LHistoriqueDUnHomonymeRevient) {
   EXPECT_FALSE(E.Base->XiEleveHistorique()->ArticleExiste(LAutre));
 }
 
+// A father the pupil already has for that year goes, but its children
+// follow the pupil's own father instead of going with it.
+TEST_F(Eleve, UnPereEnDoubleLaisseSesEnfantsAuPereDeLEleve) {
+  TXiHistorique* t = E.Base->XiHistorique();
+  auto Pere = [&](uint32_t h) {
+    TypeHistorique r = t->Article(h);
+    r.EstPere = true;
+    r.IdentHistoriquePere = r.Ident;
+    t->Modifier(h, r);
+    return r.Ident;
+  };
+  const uint32_t n = E.Creer(u"Provisoire", u"Léa", 39000);
+  const uint32_t LPropre = Historique(EH_Eleve, n, 2020);
+  const uint32_t LIdentPropre = Pere(LPropre);
+  const uint32_t LAncien = EleveHistorique(u"Durand", u"Léa", 39000);
+  const uint32_t LPereAncien = Historique(EH_EleveHistorique, LAncien, 2020);
+  const uint32_t LIdentAncien = Pere(LPereAncien);
+  TypeMatiere m;
+  E.Base->XiMatiere()->ValeursParDefaut(m);
+  m.Libelle = u"Histoire";
+  TypeHistorique c = t->Article(LPereAncien);
+  c.Ident = 0;
+  c.EstPere = false;
+  c.IdentHistoriquePere = LIdentAncien;
+  c.NumeroMatiere = E.Refs.Creer(E.Base->XiMatiere(), m);
+  const uint32_t LEnfant = t->CreerArticle(c);
+
+  E.Eleves()->ModifierNom(n, u"Durand");
+  EXPECT_FALSE(t->ArticleExiste(LPereAncien));
+  ASSERT_TRUE(t->ArticleExiste(LEnfant));
+  EXPECT_EQ(t->Article(LEnfant).NumeroEleve, n);
+  EXPECT_EQ(t->Article(LEnfant).GenreEleveHistorique, EH_Eleve);
+  EXPECT_EQ(t->Article(LEnfant).IdentHistoriquePere, LIdentPropre);
+  EXPECT_TRUE(t->ArticleExiste(LPropre));
+  EXPECT_FALSE(E.Base->XiEleveHistorique()->ArticleExiste(LAncien));
+}
+
+// The historic pupils' service: the four fields at creation; one a history
+// record names is not deleted.
+TEST_F(Eleve, ServiceDesElevesHistoriques) {
+  IPtr<IServiceEleveHistorique> s = E.Service<IServiceEleveHistorique>();
+  uint32_t h = 0;
+  s->Creer(u"Martin", u"Zoé", 38000.0, u"123456789AB", h);
+  const TypeEleveHistorique& r = E.Base->XiEleveHistorique()->Article(h);
+  EXPECT_EQ(r.Nom, u"Martin");
+  EXPECT_EQ(r.Prenom, u"Zoé");
+  EXPECT_EQ(r.DateDeNaissance, 38000.0);
+  EXPECT_EQ(r.NumeroNational, u"123456789AB");
+  const uint32_t LNomme = Historique(EH_EleveHistorique, h, 2021);
+  EXPECT_ANY_THROW(s->Supprimer(h));
+  EXPECT_TRUE(E.Base->XiEleveHistorique()->ArticleExiste(h));
+  E.Base->XiHistorique()->Supprimer(LNomme);
+  s->Supprimer(h);
+  EXPECT_FALSE(E.Base->XiEleveHistorique()->ArticleExiste(h));
+}
+
 // The whole record: other logins refused, the photo and import logins the
 // client names ignored, contact details of another owner refused.
 TEST_F(Eleve, ModifierSurModele) {
@@ -270,6 +329,10 @@ TEST_F(Eleve, Setters) {
   TypeRaisonNonCotisationMutuelle rr;
   E.Base->XiRaisonNonCotisationMutuelle()->ValeursParDefaut(rr);
   const uint32_t LRaison = E.Base->XiRaisonNonCotisationMutuelle()->CreerArticle(rr);
+  TypeExamenScolaire x;
+  E.Base->XiExamenScolaire()->ValeursParDefaut(x);
+  x.LibelleCourt = x.Abreviation = u"DNB";
+  const uint32_t LExamen = E.Refs.Creer(E.Base->XiExamenScolaire(), x);
   const struct {
     const char* Cas;
     std::function<void(TypeEleve&)> Avant;  // written before the call
@@ -313,6 +376,36 @@ TEST_F(Eleve, Setters) {
       {"prénom rogné", [](TypeEleve&) {},
        [](IServiceEleve& s, uint32_t n) { s.ModifierPrenom(n, u" Zoé\t"); },
        [](const TypeEleve& e) { EXPECT_EQ(e.Prenom, u"Zoé"); }},
+      {"fin de la scolarité précédente, pas l'active", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierDateFinScolaritePrecedente(n, 45100); },
+       [](const TypeEleve& e) {
+         EXPECT_EQ(e.ScolaritePrecedente.DateFinScolarite, 45100);
+         EXPECT_EQ(e.ScolariteActive.DateFinScolarite, 0);
+       }},
+      {"rencontres séparées, dans les attestations", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierRencontresSepareesDesResponsables(n, true); },
+       [](const TypeEleve& e) { EXPECT_TRUE(e.Attestations.RencontresSepareesDesResponsables); }},
+      {"APS et sa date", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) {
+         s.ModifierAPS(n, TE_Oui);
+         s.ModifierDateAPS(n, 45200);
+       },
+       [](const TypeEleve& e) {
+         EXPECT_EQ(e.Attestations.APS, TE_Oui);
+         EXPECT_EQ(e.Attestations.DateAPS, 45200);
+       }},
+      {"second prénom rogné", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierPrenom2(n, u"  Anne "); },
+       [](const TypeEleve& e) { EXPECT_EQ(e.Prenom2, u"Anne"); }},
+      {"histoire des arts sans examen : rien", [](TypeEleve& e) { e.NumeroExamenScolaire = 0; },
+       [](IServiceEleve& s, uint32_t n) { s.ModifierOptionHistoireDesArts(n, true); },
+       [](const TypeEleve& e) { EXPECT_FALSE(e.OptionHistoireDesArts); }},
+      {"histoire des arts avec examen", [&](TypeEleve& e) { e.NumeroExamenScolaire = LExamen; },
+       [](IServiceEleve& s, uint32_t n) { s.ModifierOptionHistoireDesArts(n, true); },
+       [](const TypeEleve& e) { EXPECT_TRUE(e.OptionHistoireDesArts); }},
+      {"classe de l'année précédente", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierNomClasseScolaritePrecedente(n, u"4B"); },
+       [](const TypeEleve& e) { EXPECT_EQ(e.ScolaritePrecedente.NomClasse, u"4B"); }},
   };
   int LRang = 0;
   for (const auto& c : KCas) {
@@ -332,6 +425,18 @@ TEST_F(Eleve, SettersRefusent) {
   EXPECT_THROW(E.Eleves()->ModifierAppel(LInconnu, true), EExceptionArticleInexistant);
   EXPECT_THROW(E.Eleves()->ModifierDernierEtablissement(n, 777), EExceptionArticleInexistant);
   EXPECT_THROW(E.Eleves()->ModifierEleveGEP(n, 777), EExceptionArticleInexistant);
+  // The numbers of the setters' reference lists: an article or 0.
+  const std::vector<std::function<void(uint32_t)>> KReferences = {
+      [&](uint32_t v) { E.Eleves()->ModifierVilleNaissance(n, v); },
+      [&](uint32_t v) { E.Eleves()->ModifierRegimeSortie(n, v); },
+      [&](uint32_t v) { E.Eleves()->ModifierEtablissementAnneePrecedente(n, v); },
+      [&](uint32_t v) { E.Eleves()->ModifierStatutEleveScolaritePrecedente(n, v); },
+  };
+  const TypeEleve LAvant = E.Eleve(n);
+  for (const auto& f : KReferences) EXPECT_THROW(f(777), EExceptionArticleInexistant);
+  EXPECT_EQ(E.Eleve(n).InfoNaissance.NumeroVilleNaissance,
+            LAvant.InfoNaissance.NumeroVilleNaissance);
+  EXPECT_EQ(E.Eleve(n).ScolariteActive.NumeroRegimeSortie, LAvant.ScolariteActive.NumeroRegimeSortie);
   E.Eleves()->ModifierDernierEtablissement(n, 0);
   EXPECT_EQ(E.Eleve(n).NumeroDernierEtablissement, 0u);
 }

@@ -20,6 +20,7 @@
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_Entreprise.h"
 #include "school/model/life/TableSco_LettreEnvoyee.h"
@@ -568,6 +569,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.NumeroNational = AVariante ? u"0000000002B" : u"0000000001A";
          LRefs.Completer(b->XiEleveGEP(), ARecord);
        }},
+      {u"TServiceEleveHistorique",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEleveHistorique*>(ARecord);
+         e.Nom = AVariante ? u"Martin" : u"Durand";
+         e.Prenom = AVariante ? u"Lise" : u"Paul";
+         e.DateDeNaissance = AVariante ? 39001 : 39000;
+       }},
       {u"TServiceLettreEnvoyee",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          auto& l = *static_cast<TypeLettreEnvoyee*>(ARecord);
@@ -984,7 +992,15 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          }
        }},
   };
-  return LCas;
+  // The contact details kept for the national copies fill as the others,
+  // the national copies' in-process service as their plain one.
+  static const std::map<UString, TRemplir> LTous = [] {
+    std::map<UString, TRemplir> r = LCas;
+    r.emplace(u"TServiceCoordonneesMemoire", LCas.at(u"TServiceCoordonnees"));
+    r.emplace(u"TServiceEleveGEP", LCas.at(u"TServiceEleveGEPDirect"));
+    return r;
+  }();
+  return LTous;
 }
 
 TS_HARNAIS_SERVICES_DECLARES("school/life/");
