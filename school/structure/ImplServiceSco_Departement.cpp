@@ -12,12 +12,10 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
-#include "foundation/noyau/ChainesRessources.h"
-#include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
-#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/life/ServiceSco_CoordonneesMemoire.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
@@ -50,9 +48,9 @@ void NormaliserCode(TAppelDeclare& a) {
 void FondreVille(TBaseXiSco* B, uint32_t V, uint32_t W) {
   constexpr auto A = OOT_AnnulerSiErreur;
   if (auto l = ArticlesDontChampVaut(B->XiCoordonnees(), u"NumeroVille", V); !l.empty())
-    ServiceRequis<IServiceCoordonnees>(B)->ModifierNumeroVilleTableau(l, W, A);
+    LeverSiErreur(ServiceRequis<IServiceCoordonnees>(B)->ModifierNumeroVilleTableau(l, W, A));
   if (auto l = B->XiEleve()->ListerParVilleNaissance(V); !l.empty())
-    ServiceRequis<IServiceEleve>(B)->ModifierVilleNaissanceTableau(l, W, A);
+    LeverSiErreur(ServiceRequis<IServiceEleve>(B)->ModifierVilleNaissanceTableau(l, W, A));
   if (auto l = ArticlesDontChampVaut(B->XiEleveGEP(), u"InfoNaissance.NumeroVilleNaissance", V);
       !l.empty()) {
     IPtr<IServiceEleveGEPDirect> s = ServiceRequis<IServiceEleveGEPDirect>(B);
@@ -62,9 +60,9 @@ void FondreVille(TBaseXiSco* B, uint32_t V, uint32_t W) {
       s->ModifierSurModele(n, e);
     }
   }
-  if (!ArticlesDontChampVaut(B->XiCoordonneesMemoire(), u"NumeroVille", V).empty())
-    throw EOperationNonApplicable(
-        Format(Charger(RS_ServiceNonRecense), {UString(u"IServiceCoordonneesMemoire")}));
+  if (auto l = ArticlesDontChampVaut(B->XiCoordonneesMemoire(), u"NumeroVille", V); !l.empty())
+    LeverSiErreur(
+        ServiceRequis<IServiceCoordonneesMemoire>(B)->ModifierVilleTableauMemoire(l, W, A));
   ServiceRequis<IServiceVille>(B)->Supprimer(V);
 }
 
