@@ -22,6 +22,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_EleveGEP.h"
 #include "school/interfaces/settings/ServiceSco_InformationBase.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_DivisionGEP.h"
@@ -203,7 +204,9 @@ class TMethodesEtablissementBase : public TObjetInterfacable,
     ServiceRequis<IServiceClasse>(B)->TransfererDEtablissementsVersEtablissement(ADest, ASources);
     if (DesSources(B->XiEleve(), u"NumeroDefautEtablissementBase", ASources))
       ServiceRequis<IServiceEleve>(B)->TransfererDEtablissementsVersEtablissement(ADest, ASources);
-    if (B->XiEleveGEP()->NbArticles() > 0) NonRecense(u"IServiceEleveGEP");
+    if (DesSources(B->XiEleveGEP(), LChamp, ASources))
+      ServiceRequis<IServiceEleveGEP>(B)->TransfererDEtablissementsVersEtablissement(ADest,
+                                                                                     ASources);
     TXiEtablissementBase* t = B->XiEtablissementBase();
     IPtr<IServiceEtablissementBase> s = ServiceRequis<IServiceEtablissementBase>(B);
     for (uint32_t e : ASources) {

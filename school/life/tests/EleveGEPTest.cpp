@@ -13,6 +13,7 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_EleveGEP.h"
 #include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
+#include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/life/tests/EleveEssai.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_RelationBourseEleveGEP.h"
@@ -129,6 +130,21 @@ class EleveGEPLocal : public EleveGEP {
     return n;
   }
 };
+
+// The establishments' merge hands the copies of a merged establishment to
+// this service, which moves them to the establishment kept.
+TEST_F(EleveGEPLocal, LaFusionDesEtablissementsDeplaceLesCopies) {
+  const uint32_t n = Copie(u"1 rue Basse");
+  const uint32_t LOrigine = T()->Article(n).NumeroEtablissementBase;
+  TypeEtablissementBase b;
+  E.Base->XiEtablissementBase()->ValeursParDefaut(b);
+  b.Rang = Et_Secondaire;
+  const uint32_t LDestination = E.Refs.Creer(E.Base->XiEtablissementBase(), b);
+  E.Service<IServiceEtablissementBase>()->TransfererEtablissementsDansUnEtablissement(
+      LDestination, std::vector<uint32_t>{LOrigine});
+  EXPECT_FALSE(E.Base->XiEtablissementBase()->ArticleExiste(LOrigine));
+  EXPECT_EQ(T()->Article(n).NumeroEtablissementBase, LDestination);
+}
 
 // The establishment comes from the division, whatever the caller put; the
 // contact details are made for the copy, never another copy's.
