@@ -2,15 +2,14 @@
 // (IServiceBourse), insurance companies (IServiceCompagnieAssurance) and
 // mutual insurers (IServiceMutuelle). A deleted grant takes its links to
 // pupils and national-import pupils; a deleted insurer or mutual insurer is
-// cleared from whoever named it (the companies and the pupils' mutual
-// insurer through their services; the pupils' insurer, which the pupils'
-// service has no setter for, on their table). Each deletion runs in one
-// transaction. Main thread only.
+// cleared from whoever named it (the companies and the pupils, through
+// their services). Each deletion runs in one transaction. Main thread only.
 #include <cstdint>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/LeverSiErreur.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Bourse.h"
 #include "school/interfaces/life/ServiceSco_CompagnieAssurance.h"
@@ -53,7 +52,11 @@ void AvantSuppressionAssureur(TAppelDeclare& a) {
     IPtr<IServiceEntreprise> s = ServiceRequis<IServiceEntreprise>(a.Base);
     for (uint32_t n : L) s->ModifierCompagnieAssurance(n, 0);
   }
-  RemplacerNumeroDansArticles(a.Base->XiEleve(), u"NumeroCompagnieAssurance", a.Numero, 0);
+  const std::vector<uint32_t> LEleves =
+      ArticlesDontChampVaut(a.Base->XiEleve(), u"NumeroCompagnieAssurance", a.Numero);
+  if (!LEleves.empty())
+    LeverSiErreur(ServiceRequis<IServiceEleve>(a.Base)->ModifierCompagnieAssuranceTableau(
+        LEleves, 0, OOT_AnnulerSiErreur));
 }
 
 void AvantSuppressionMutuelle(TAppelDeclare& a) {

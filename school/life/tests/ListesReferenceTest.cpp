@@ -2,11 +2,13 @@
 // what it clears, whoever named the deleted article.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "school/interfaces/life/ServiceSco_Bourse.h"
 #include "school/interfaces/life/ServiceSco_CompagnieAssurance.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_Mutuelle.h"
 #include "school/interfaces/people/ServiceSco_LienParente.h"
 #include "school/interfaces/people/ServiceSco_Profession.h"
@@ -69,6 +71,37 @@ TEST_F(ListesReference, AssureurEtMutuelleRetiresDeCeuxQuiLesNomment) {
   EXPECT_EQ(E.Eleve(e).NumeroMutuelle, 0u);
   EXPECT_FALSE(E.Base->XiCompagnieAssurance()->ArticleExiste(a));
   EXPECT_FALSE(E.Base->XiMutuelle()->ArticleExiste(m));
+}
+
+// Stands for the pupils' service and refuses to change their insurer.
+class TElevesQuiGardentLAssureur : public essai_structure::TDouble,
+                                   public TNonApplicable_IServiceEleve {
+ public:
+  TS_CLASSE(TElevesQuiGardentLAssureur, essai_structure::TDouble)
+  TS_INTERFACES(IServiceEleve)
+  using essai_structure::TDouble::TDouble;
+  IPtr<IResultat> ModifierCompagnieAssuranceTableau(std::span<const uint32_t>, uint32_t,
+                                                    const TypeOptionOperationTableau&) override {
+    throw Exception(u"assureur verrouillé");
+  }
+};
+
+// The pupils' service refusing to clear their insurer refuses its deletion:
+// the company keeps it too.
+TEST_F(ListesReference, UnRefusDesElevesGardeLAssureur) {
+  uint32_t a = 0;
+  E.Service<IServiceCompagnieAssurance>()->Creer(u"Assur", a);
+  E.Entreprises()->ModifierCompagnieAssurance(E.Garage, a);
+  const uint32_t e = E.Creer(u"Assure");
+  TypeEleve r = E.Eleve(e);
+  r.NumeroCompagnieAssurance = a;
+  E.Base->XiEleve()->Modifier(e, r);
+  essai_structure::SubstituerDouble<IServiceEleve, TElevesQuiGardentLAssureur>(&E.Proxies, &*E.Base,
+                                                                               &E.Journal);
+  EXPECT_THROW(E.Service<IServiceCompagnieAssurance>()->Supprimer(a), Exception);
+  EXPECT_TRUE(E.Base->XiCompagnieAssurance()->ArticleExiste(a));
+  EXPECT_EQ(E.Entreprise(E.Garage).NumeroCompagnieAssurance, a);
+  EXPECT_EQ(E.Eleve(e).NumeroCompagnieAssurance, a);
 }
 
 TEST_F(ListesReference, LienEtProfessionEffacesDesRelationsQuiRestent) {
