@@ -4,8 +4,10 @@
 // level of its own, its father and attachment checked to be services of the
 // base on an acyclic chain) with what follows it, a sub-service, a class part,
 // the services the timetable's courses call for, co-teaching, the attachment
-// of a class part, the teachers of a service, the single-field setters. The
-// other operations raise EOperationNonApplicable. Main thread only.
+// of a class part, the teachers of a service and its responsible teacher,
+// the single-field setters, the deletion and its array form (the cascade:
+// ImplServiceSco_ServiceCascade.cpp). The other operations raise
+// EOperationNonApplicable. Main thread only.
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -43,9 +45,11 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/services/ImplServiceSco_ServiceCascade.h"
 #include "school/services/UtilitaireSco_ServicesNotationsInactifs.h"
 #include "school/structure/LierPeriodeNotationEtService.h"
 #include "service/base/ResultatBase.h"
+#include "service/base/ResultatBaseSco.h"
 
 namespace tessaron {
 
@@ -652,6 +656,36 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
     LPortee.Valider();
   }
 
+  // Refused "Erreur logique metier" unless the service is in co-teaching
+  // and the teacher one of its group's. No transaction of its own.
+  void ModifierProfesseurResponsable(uint32_t ANumeroService, uint32_t ANumeroProfesseur) override {
+    TXiService* t = B->XiService();
+    TCustomXi::VerifierArticleExiste(t, ANumeroService, false);
+    TypeEnsembleCardinal LGroupe;
+    t->EnsembleProfesseursCoEnseignants(ANumeroService, true, LGroupe);
+    if (!t->Article(ANumeroService).EstEnCoEnseignement || !LGroupe.Contains(ANumeroProfesseur))
+      throw EResultat(Nouveau<TResultatErreurLogiqueMetier>());
+    const uint32_t LAncien = t->GetNumeroProfesseur(ANumeroService);
+    std::vector<uint32_t> LServices = {ANumeroService};
+    if (t->GetNumeroClasse(ANumeroService) == 0)
+      for (uint32_t s : Fils(B, ANumeroService))
+        if (t->Article(s).GenreService == GS_Matiere) LServices.push_back(s);
+    for (uint32_t s : LServices) {
+      const TypeService LAvant = t->Article(s);
+      TypeService r = LAvant;
+      r.NumeroProfesseur = ANumeroProfesseur;
+      t->Modifier(s, r);
+      if (r.NumeroClasse != 0) RelationsApresReaffectation(B, s, LAvant);
+    }
+    TXiEvaluation* te = B->XiEvaluation();
+    for (uint32_t e : te->ListerEvaluationsDuService(ANumeroService)) {
+      TypeEvaluation r = te->Article(e);
+      if (r.GenreIndividu != GIA_Professeur || r.NumeroIndividu != LAncien) continue;
+      r.NumeroIndividu = ANumeroProfesseur;
+      te->Modifier(e, r);
+    }
+  }
+
  private:
   // The sub-service of F on that sub-subject for that teacher: found, or
   // made as a copy of F's record.
@@ -939,6 +973,15 @@ std::vector<TOperationDeclaree> Operations() {
        .ControlerParDefaut = false,
        .Remplacer = &AffecterRattachement},
       {.Methode = u"ModifierVolumeHoraire", .Genre = Modification},
+      {.Methode = u"Supprimer",
+       .Genre = Suppression,
+       .Avant = &AvantSuppression,
+       .Apres = &ApresSuppression},
+      {.Methode = u"SupprimerTableau",
+       .Genre = Suppression,
+       .Tableau = true,
+       .Avant = &AvantSuppression,
+       .Apres = &ApresSuppression},
   };
   for (const TSetter& s : KSetters) {
     const char16_t* c = ChampDuSetter(s.Methode);
