@@ -4,10 +4,13 @@
 // level of its own, its father and attachment checked to be services of the
 // base on an acyclic chain) with what follows it, a sub-service, a class part,
 // the services the timetable's courses call for, co-teaching, the attachment
-// of a class part, the teachers of a service and its responsible teacher,
-// the single-field setters, the deletion and its array form (the cascade:
-// ImplServiceSco_ServiceCascade.cpp). The other operations raise
-// EOperationNonApplicable. Main thread only.
+// of a class part (its target's tests moved to a sub-service, the part's
+// report-book rows deleted), the teachers of a service and its responsible
+// teacher, the teacher (a sub-service with tests refused) and group changes,
+// the settings, the general coefficients, the single-field setters, the
+// deletion and its array form (the cascade: ImplServiceSco_ServiceCascade.cpp).
+// A sub-service made on a service with tests takes those of open periods.
+// The other operations raise EOperationNonApplicable. Main thread only.
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -20,6 +23,8 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
+#include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauMetaMatiere.h"
@@ -520,9 +525,8 @@ void AffecterRattachement(TAppelDeclare& a) {
     return;
   }
   if (C != 0 && SousServices(B, C).empty()) {
-    // The target's tests go into a sub-service of its own first.
-    if (!DevoirsDe(B, C).empty())
-      throw EOperationNonApplicable(u"IServiceService.AffecterRattachement (devoirs)");
+    // The target's tests go into a sub-service of its own; the attached
+    // part's report-book rows go.
     TypeService s = t->Article(C);
     s.Ident = 0;
     s.GenreService = GS_SousMatiere;
@@ -530,10 +534,145 @@ void AffecterRattachement(TAppelDeclare& a) {
     s.NumeroMatiere = SousMatiereDeRattachement(B, t->GetNumeroMatiere(C));
     uint32_t x = 0;
     Soi(B)->Creer(s, {}, x);
+    DeplacerDevoirs(B, C, x, false);
+    if (const std::vector<uint32_t> v = CorrespondancesLivret(B, N); !v.empty())
+      ServiceRequis<IServiceCorrespondanceLivretScolaire>(B)->SupprimerTableau(v,
+                                                                               OOT_AnnulerSiErreur);
   }
   TypeService r = t->Article(N);
   r.IdentServiceRattachement = C == 0 ? 0 : t->GetIdent(C);
   t->Modifier(N, r);
+}
+
+// --- Reassignment and settings.
+
+// A service has tests: one of its own, or for a sub-service an attachment.
+bool ADesDevoirs(TBaseXiSco* B, uint32_t N) {
+  if (B->XiDevoir()->NombreDevoirsDuService(N) != 0) return true;
+  return B->XiService()->Article(N).GenreService == GS_SousMatiere &&
+         !B->XiRelationDevoirService()->RelationsDuService(N).empty();
+}
+
+// N and, without class, its class parts take the teacher.
+void DonnerProfesseur(TBaseXiSco* B, uint32_t N, uint32_t AProfesseur) {
+  TXiService* t = B->XiService();
+  std::vector<uint32_t> LServices = {N};
+  if (t->GetNumeroClasse(N) == 0)
+    for (uint32_t s : Fils(B, N))
+      if (t->Article(s).GenreService == GS_Matiere) LServices.push_back(s);
+  for (uint32_t s : LServices) {
+    const TypeService LAvant = t->Article(s);
+    TypeService r = LAvant;
+    r.NumeroProfesseur = AProfesseur;
+    t->Modifier(s, r);
+    if (r.NumeroClasse != 0) RelationsApresReaffectation(B, s, LAvant);
+  }
+}
+
+// A sub-service with tests keeps its teacher: refused "Modification
+// impossible", where the system left it silently unchanged. A subject
+// service with tests first hands them to a sub-service of the former
+// teacher; its sub-services of the former teacher without tests follow.
+void ModifierProfesseur(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  TXiService* t = B->XiService();
+  const uint32_t N = a.Numero;
+  const uint32_t P = Parametre<uint32_t>(a, u"ANumeroProfesseur");
+  const TypeService R = t->Article(N);
+  if (ADesDevoirs(B, N)) {
+    if (R.GenreService == GS_SousMatiere)
+      throw EResultat(Nouveau<TResultatBaseModificationElementImpossible>());
+    uint32_t LSous = 0, x = 0;
+    ServiceRequis<IServiceSousMatiere>(B)->CreerDeMatiere(R.NumeroMatiere, LSous);
+    if (LSous != 0) Soi(B)->CreerSousService(N, LSous, KCoefficientUn, true, true, P, x);
+  }
+  DonnerProfesseur(B, N, P);
+  std::vector<uint32_t> LSuivants;
+  for (uint32_t s : SousServices(B, N))
+    if (t->GetNumeroProfesseur(s) == R.NumeroProfesseur && !ADesDevoirs(B, s))
+      LSuivants.push_back(s);
+  if (!LSuivants.empty()) Soi(B)->ModifierProfesseurTableau(LSuivants, P, OOT_AnnulerSiErreur);
+}
+
+// A service without group cannot get one ("Erreur logique metier"); the
+// sons of a group service follow.
+void ModifierGroupe(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  TXiService* t = B->XiService();
+  const uint32_t N = a.Numero;
+  const uint32_t G = Parametre<uint32_t>(a, u"ANumeroGroupe");
+  const TypeService LAvant = t->Article(N);
+  if (G == LAvant.NumeroGroupe) {
+    a.Ignorer = true;
+    return;
+  }
+  if (LAvant.NumeroGroupe == 0) throw EResultat(Nouveau<TResultatErreurLogiqueMetier>());
+  TypeService r = LAvant;
+  r.NumeroGroupe = G;
+  t->Modifier(N, r);
+  if (r.NumeroClasse != 0) {
+    RelationsApresReaffectation(B, N, LAvant);
+  } else if (const std::vector<uint32_t> f = Fils(B, N); !f.empty()) {
+    Soi(B)->ModifierGroupeTableau(f, G, OOT_AnnulerSiErreur);
+  }
+}
+
+// The fifteen report-card settings in one write.
+void Parametrer(TAppelDeclare& a) {
+  TXiService* t = a.Base->XiService();
+  TypeService r = t->Article(a.Numero);
+  const auto b = [&](const char16_t* ANom) { return Parametre<bool>(a, ANom); };
+  r.OrdreRegroupement = Parametre<uint32_t>(a, u"AOrdreRegroupement");
+  r.OrdreDansRegroupement = Parametre<uint32_t>(a, u"AOrdreDansRegroupement");
+  r.NumeroSurMatiere = Parametre<uint32_t>(a, u"ANumeroSurMatiere");
+  r.AfficherSurMatiere = b(u"AAfficherSurMatiere");
+  r.AfficherSousMatiere = b(u"AAfficherSousMatiere");
+  r.AfficherMoyenneSousMatiere = b(u"AAfficherMoyenneSousMatiere");
+  r.AvecMoyenneMatiere = b(u"AAvecMoyenneMatiere");
+  r.AfficherMoyenneRegroupement = b(u"AAfficherMoyenneRegroupement");
+  r.AppreciationParSousService = b(u"AAppreciationParSousService");
+  r.AfficherProfResponsable = b(u"AAfficherProfResponsable");
+  r.AfficherProfSousMatiere = b(u"AAfficherProfSousMatiere");
+  r.AfficherToutProfSurLigneResponsable = b(u"AAfficherToutProfSurLigneResponsable");
+  r.AfficherMatiereProfSurMemeLigne = b(u"AAfficherMatiereProfSurMemeLigne");
+  r.AfficherMatiereSousService = b(u"AAfficherMatiereSousService");
+  r.EstPersonnalise = b(u"AEstPersonnalise");
+  t->Modifier(a.Numero, r);
+}
+
+// The coefficient of the service's subject and class for the period: 256
+// needs no record (deleted when there is one), another value is written or
+// made. A service without class passes it to its sons.
+void AffecterCoefficient(TBaseXiSco* B, uint32_t N, uint16_t ACoefficient, uint32_t APeriode) {
+  TXiService* t = B->XiService();
+  if (!t->ArticleExiste(N)) return;
+  const TypeService& R = t->Article(N);
+  if (R.NumeroClasse == 0) {
+    for (uint32_t s : Fils(B, N)) AffecterCoefficient(B, s, ACoefficient, APeriode);
+    return;
+  }
+  const uint32_t m = t->GetNumeroMatiereDuService(N);
+  const uint32_t c =
+      B->XiCoefficientGeneral()->ChercherCoefficient(m, R.NumeroClasse, 0, 0, APeriode);
+  IPtr<IServiceCoefficientGeneral> S = ServiceRequis<IServiceCoefficientGeneral>(B);
+  if (c != 0) {
+    if (ACoefficient == KCoefficientUn)
+      S->Supprimer(c);
+    else
+      S->ModifierValeurCoefficient(c, ACoefficient);
+  } else if (ACoefficient != KCoefficientUn) {
+    uint32_t x = 0;
+    S->Creer(m, 0, 0, R.NumeroClasse, ACoefficient, APeriode, x);
+  }
+}
+
+// Period 0 or a predefined one stands for the standard period of rank 0.
+void ModifierCoefficientGeneral(TAppelDeclare& a) {
+  TXiPeriodeNotation* tp = a.Base->XiPeriodeNotation();
+  uint32_t p = Parametre<uint32_t>(a, u"ANumeroPeriodeNotation");
+  if (p == 0 || tp->EstPeriodeStd(p)) p = tp->GetNumeroStd(0);
+  TCustomXi::VerifierArticleExiste(tp, p, false);
+  AffecterCoefficient(a.Base, a.Numero, Parametre<uint16_t>(a, u"ACoefficient"), p);
 }
 
 // --- The hand-written operations.
@@ -557,12 +696,22 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
     uint32_t F = ANumeroService;
     if (t->EstServiceDeGroupeDansClasse(F))
       if (const uint32_t g = t->GetNumeroServiceEnGroupe(F); g != 0) F = g;
-    const bool LDevoirs = !DevoirsDe(B, F).empty();
+    const std::vector<uint32_t> LTous = DevoirsDe(B, F);
+    const bool LDevoirs =
+        std::ranges::any_of(LTous, [&](uint32_t d) { return !DevoirDansPeriodeClose(B, d); });
     if (ADeplacerDevoirs || !LDevoirs)
       ANumeroCree = SousServiceDe(F, ANumeroSousMatiere, ACoefficient, ANumeroProfesseur);
-    // The move of tests into a sub-service (with ASurNouveauSousService, the
-    // one named like the subject) is not carried out yet.
-    if (LDevoirs) throw EOperationNonApplicable(u"IServiceService.CreerSousService (devoirs)");
+    if (LDevoirs) {
+      // The tests of open periods go to the sub-service named like the
+      // subject, or to the one made; none made refuses (Article inexistant).
+      uint32_t LCible = ANumeroCree;
+      if (ASurNouveauSousService) {
+        uint32_t LNomme = 0;
+        ServiceRequis<IServiceSousMatiere>(B)->CreerDeMatiere(t->GetNumeroMatiere(F), LNomme);
+        LCible = LNomme != 0 ? SousServiceDe(F, LNomme, ACoefficient, 0) : 0;
+      }
+      DeplacerDevoirs(B, F, LCible, true);
+    }
     LPortee.Valider();
   }
 
@@ -654,6 +803,12 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
         S->ModifierStatutCoEnseignement(ANumeroService, false);
     }
     LPortee.Valider();
+  }
+
+  // Nothing for an absent service.
+  void AffecterCoefficientGeneral(uint32_t ANumeroService, uint16_t ACoefficient,
+                                  uint32_t ANumeroPeriodeNotation) override {
+    AffecterCoefficient(B, ANumeroService, ACoefficient, ANumeroPeriodeNotation);
   }
 
   // Refused "Erreur logique metier" unless the service is in co-teaching
@@ -973,6 +1128,44 @@ std::vector<TOperationDeclaree> Operations() {
        .ControlerParDefaut = false,
        .Remplacer = &AffecterRattachement},
       {.Methode = u"ModifierVolumeHoraire", .Genre = Modification},
+      {.Methode = u"ModifierProfesseur",
+       .Genre = Modification,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierProfesseur},
+      {.Methode = u"ModifierProfesseurTableau",
+       .Genre = Modification,
+       .Tableau = true,
+       .GarderPrecedents = true,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierProfesseur},
+      {.Methode = u"ModifierGroupe",
+       .Genre = Modification,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierGroupe},
+      {.Methode = u"ModifierGroupeTableau",
+       .Genre = Modification,
+       .Tableau = true,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierGroupe},
+      {.Methode = u"Parametrer",
+       .Genre = Modification,
+       .ControlerParDefaut = false,
+       .Remplacer = &Parametrer},
+      {.Methode = u"ParametrerTableau",
+       .Genre = Modification,
+       .Tableau = true,
+       .GarderPrecedents = true,
+       .ControlerParDefaut = false,
+       .Remplacer = &Parametrer},
+      {.Methode = u"ModifierCoefficientGeneral",
+       .Genre = Modification,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierCoefficientGeneral},
+      {.Methode = u"ModifierCoefficientGeneralTableau",
+       .Genre = Modification,
+       .Tableau = true,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierCoefficientGeneral},
       {.Methode = u"Supprimer",
        .Genre = Suppression,
        .Avant = &AvantSuppression,

@@ -25,6 +25,9 @@ std::vector<uint32_t> SousServices(TBaseXiSco* B, uint32_t AService);
 // A service with both a class and a group.
 bool EstPartie(const TypeService& R);
 
+// A period of one of the test's attachments has its marks closed.
+bool DevoirDansPeriodeClose(TBaseXiSco* B, uint32_t ADevoir);
+
 // The tests of ASource go to ADest (with APeriodesOuvertes, only those whose
 // periods' marks are not closed): the test itself unless ADest is a class
 // part, its attachments to ADest when ADest has no group, to ADest's class
