@@ -7,13 +7,17 @@
 // of a class part (its target's tests moved to a sub-service, the part's
 // report-book rows deleted), the teachers of a service and its responsible
 // teacher, the teacher (a sub-service with tests refused) and group changes,
-// the settings, the general coefficients, the single-field setters, the
-// deletion and its array form (the cascade: ImplServiceSco_ServiceCascade.cpp).
+// the subject change, the settings (one service's, the school-wide defaults,
+// a class's report settings for other classes), the general coefficients,
+// the single-field setters, the deletion and its array form (the cascade:
+// ImplServiceSco_ServiceCascade.cpp).
 // A sub-service made on a service with tests takes those of open periods.
 // The other operations raise EOperationNonApplicable. Main thread only.
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "database/NetResultat.h"
@@ -617,6 +621,51 @@ void ModifierGroupe(TAppelDeclare& a) {
   }
 }
 
+// The subject, or for a sub-service the sub-subject (ANumeroMatiere 0),
+// which must exist. A subject service's sub-services follow onto the
+// sub-subjects of the new subject of the same labels (made when missing;
+// a co-teaching one labelled like the former subject takes the new
+// subject's label); a group service's class parts follow.
+void ModifierMatiere(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  TXiService* t = B->XiService();
+  const uint32_t N = a.Numero;
+  const uint32_t m = Parametre<uint32_t>(a, u"ANumeroMatiere");
+  const uint32_t sm = Parametre<uint32_t>(a, u"ANumeroSousMatiere");
+  if (m != 0)
+    TCustomXi::VerifierArticleExiste(B->XiMatiere(), m, false);
+  else
+    TCustomXi::VerifierArticleExiste(B->XiSousMatiere(), sm, false);
+  const TypeService LAvant = t->Article(N);
+  const uint32_t LAncienne = t->GetNumeroMatiereDuServiceEnreg(LAvant);
+  TypeService r = LAvant;
+  r.NumeroMatiere = m != 0 ? m : sm;
+  t->Modifier(N, r);
+  if (r.GenreService == GS_Matiere) {
+    TXiSousMatiere* ts = B->XiSousMatiere();
+    const UString LAncienLibelle =
+        B->XiMatiere()->ArticleExiste(LAncienne) ? B->XiMatiere()->Article(LAncienne).Libelle : u"";
+    for (uint32_t s : SousServices(B, N)) {
+      const TypeService& x = t->Article(s);
+      UString LLibelle = ts->GetLibelle(x.NumeroMatiere);
+      if (x.EstIssuDeCoEnseignement && LLibelle == LAncienLibelle)
+        LLibelle = B->XiMatiere()->Article(r.NumeroMatiere).Libelle;
+      uint32_t LSous = ts->ChercherParMatiereEtLibelle(r.NumeroMatiere, LLibelle);
+      if (LSous == 0)
+        ServiceRequis<IServiceSousMatiere>(B)->Creer(r.NumeroMatiere, LLibelle, LSous);
+      Soi(B)->ModifierMatiere(s, 0, LSous);
+    }
+  }
+  if (r.NumeroClasse != 0) {
+    RelationsApresReaffectation(B, N, LAvant);
+    return;
+  }
+  std::vector<uint32_t> LParties;
+  for (uint32_t s : Fils(B, N))
+    if (t->Article(s).GenreService == GS_Matiere) LParties.push_back(s);
+  if (!LParties.empty()) Soi(B)->ModifierMatiereTableau(LParties, m, sm, OOT_AnnulerSiErreur);
+}
+
 // The fifteen report-card settings in one write.
 void Parametrer(TAppelDeclare& a) {
   TXiService* t = a.Base->XiService();
@@ -802,6 +851,77 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
       if (t->Article(ANumeroService).EstEnCoEnseignement)
         S->ModifierStatutCoEnseignement(ANumeroService, false);
     }
+    LPortee.Valider();
+  }
+
+  // Every subject service not personalised takes the school's default
+  // display settings, in one level (the system wrote them with none).
+  void ModifierParametrageParDefautDesNonPersonnalises() override {
+    const TParametresConfiguration& c = *B->ParametresConfiguration();
+    const auto d = [&](auto AParametre) { return c.GetParametresServiceParDefaut(AParametre); };
+    TXiService* t = B->XiService();
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    IPtr<IServiceService> S = Soi(B);
+    for (uint32_t n : t->ListerServicesDeGenre(GS_Matiere)) {
+      TypeService r = t->Article(n);
+      if (r.EstPersonnalise) continue;
+      r.AfficherSousMatiere = d(gsdAvecSousServices);
+      r.AfficherMoyenneSousMatiere = d(gsdAvecMoyennesSousServices);
+      r.AppreciationParSousService = d(gsdAppreciationParSousService);
+      r.AfficherMatiereSousService = d(gsdMatiereSousService);
+      r.AfficherMatiereProfSurMemeLigne = d(gsdMatiereProfSurMemeLigne);
+      const std::vector<uint32_t> LSous = SousServices(B, n);
+      if (LSous.empty()) {
+        r.AfficherProfResponsable = d(gsdAfficherProfServiceSansSousServices);
+        r.AvecMoyenneMatiere = true;
+      } else {
+        r.AvecMoyenneMatiere = d(gsdAvecMoyenneMatiere);
+        TypeEnsembleCardinal LAutres;
+        for (uint32_t x : LSous)
+          if (t->GetNumeroProfesseur(x) != r.NumeroProfesseur)
+            LAutres.Add(t->GetNumeroProfesseur(x));
+        if (LAutres.Count() < 2) {
+          r.AfficherProfResponsable = d(gsdAfficherProfServiceMonoEnseignant);
+        } else {
+          r.AfficherProfResponsable = d(gsdProfResponsable);
+          r.AfficherToutProfSurLigneResponsable = d(gsdToutProfSurLigneResponsable);
+          r.AfficherProfSousMatiere = d(gsdProfSousMatiere);
+        }
+      }
+      S->Modifier(n, r);
+    }
+    LPortee.Valider();
+  }
+
+  // The class's unattached subject services, the first of each subject,
+  // give their order and visibility to those of the classes; a subject
+  // without model puts its services last, visible. One level.
+  void AppliquerParametrageReleveDeLaClasseAuTableauDeClasses(
+      uint32_t ANumeroClasse, std::span<const uint32_t> ATableauClasses) override {
+    if (ANumeroClasse != 0) TCustomXi::VerifierArticleExiste(B->XiClasse(), ANumeroClasse, false);
+    TXiService* t = B->XiService();
+    const auto NonRattaches = [&](uint32_t AClasse) {
+      std::vector<uint32_t> r;
+      for (uint32_t s : t->ListerServicesMatiereDeClasse(AClasse, true))
+        if (t->Article(s).IdentServiceRattachement == 0) r.push_back(s);
+      return r;
+    };
+    std::map<uint32_t, std::pair<uint32_t, bool>> LModeles;
+    for (uint32_t s : NonRattaches(ANumeroClasse)) {
+      const TypeService& r = t->Article(s);
+      LModeles.try_emplace(r.NumeroMatiere, r.OrdreDansReleve, r.VisibleDansReleve);
+    }
+    if (LModeles.empty()) return;
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    IPtr<IServiceService> S = Soi(B);
+    for (uint32_t k : ATableauClasses)
+      for (uint32_t s : NonRattaches(k)) {
+        const auto m = LModeles.find(t->Article(s).NumeroMatiere);
+        const auto [LOrdre, LVisible] =
+            m != LModeles.end() ? m->second : std::pair<uint32_t, bool>{UINT32_MAX, true};
+        S->ModifierOrdreDansReleve(s, LOrdre);
+        S->ModifierVisibiliteDansReleve(s, LVisible);
+      }
     LPortee.Valider();
   }
 
@@ -1138,6 +1258,16 @@ std::vector<TOperationDeclaree> Operations() {
        .GarderPrecedents = true,
        .ControlerParDefaut = false,
        .Remplacer = &ModifierProfesseur},
+      {.Methode = u"ModifierMatiere",
+       .Genre = Modification,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierMatiere},
+      {.Methode = u"ModifierMatiereTableau",
+       .Genre = Modification,
+       .Tableau = true,
+       .GarderPrecedents = true,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierMatiere},
       {.Methode = u"ModifierGroupe",
        .Genre = Modification,
        .ControlerParDefaut = false,

@@ -118,6 +118,61 @@ TEST_F(Notation, ParametrerTableauGardeLesPremiers) {
   }
 }
 
+// A new subject takes the sub-services along onto its own sub-subjects of
+// the same labels, the co-teaching one labelled like the former subject
+// taking the new subject's label; an unknown subject is refused.
+TEST_F(Notation, ModifierMatiereEmmeneLesSousServices) {
+  const uint32_t k = Classe(u"2C", E.Niveau(OCN_Pre_2ND));
+  const uint32_t p1 = Professeur(u"Lavoisier"), p2 = Professeur(u"Pasteur");
+  const uint32_t LAncienne = Matiere(u"Chimie"), LNouvelle = Matiere(u"Physique-chimie");
+  const uint32_t n = CreerEnCoEnseignement(Modele(LAncienne, k, 0, p1), {p2});
+  ASSERT_EQ(Fils(n).size(), 2u);
+  EXPECT_EQ(Refus([&] { S->ModifierMatiere(n, 999999, 0); }), "Article inexistant");
+  EXPECT_EQ(T()->GetNumeroMatiere(n), LAncienne);
+
+  S->ModifierMatiere(n, LNouvelle, 0);
+  EXPECT_EQ(T()->GetNumeroMatiere(n), LNouvelle);
+  for (uint32_t f : Fils(n)) {
+    const uint32_t sm = T()->GetNumeroMatiere(f);
+    EXPECT_EQ(B()->XiSousMatiere()->Article(sm).NumeroMatiereMere, LNouvelle);
+    EXPECT_EQ(B()->XiSousMatiere()->GetLibelle(sm), u"Physique-chimie");
+  }
+}
+
+// A class's report order and visibility, subject by subject, go to the
+// unattached services of other classes; a subject the class lacks puts its
+// services last, visible. School-wide defaults leave personalised services.
+TEST_F(Notation, ReglagesDuReleveEtParDefaut) {
+  const uint32_t n1 = E.Niveau(OCN_Pre_1ERE);
+  const uint32_t k1 = Classe(u"1A", n1), k2 = Classe(u"1B", n1), p = Professeur(u"Camus");
+  const uint32_t m1 = Matiere(u"Philosophie"), m2 = Matiere(u"Histoire");
+  const uint32_t LModele = Creer(Modele(m1, k1, 0, p));
+  S->ModifierOrdreDansReleve(LModele, 2);
+  S->ModifierVisibiliteDansReleve(LModele, false);
+  const uint32_t a = Creer(Modele(m1, k2, 0, p)), b = Creer(Modele(m2, k2, 0, p));
+  S->ModifierOrdreDansReleve(b, 5);
+  S->ModifierVisibiliteDansReleve(b, false);
+  const std::vector<uint32_t> LClasses = {k2};
+  S->AppliquerParametrageReleveDeLaClasseAuTableauDeClasses(k1, LClasses);
+  EXPECT_EQ(T()->Article(a).OrdreDansReleve, 2u);
+  EXPECT_FALSE(T()->Article(a).VisibleDansReleve);
+  EXPECT_EQ(T()->Article(b).OrdreDansReleve, 4294967295u);
+  EXPECT_TRUE(T()->Article(b).VisibleDansReleve);
+  EXPECT_EQ(
+      Refus([&] { S->AppliquerParametrageReleveDeLaClasseAuTableauDeClasses(999999, LClasses); }),
+      "Article inexistant");
+
+  // Defaults: a non-personalised service's flags reset, a personalised one kept.
+  S->ModifierAfficherSousMatiere(a, !T()->Article(a).AfficherSousMatiere);
+  S->ModifierAfficherSousMatiere(b, !T()->Article(b).AfficherSousMatiere);
+  S->ModifierEstPersonnalise(b, true);
+  const bool LDefaut = !T()->Article(a).AfficherSousMatiere;
+  const bool LGarde = T()->Article(b).AfficherSousMatiere;
+  S->ModifierParametrageParDefautDesNonPersonnalises();
+  EXPECT_EQ(T()->Article(a).AfficherSousMatiere, LDefaut);
+  EXPECT_EQ(T()->Article(b).AfficherSousMatiere, LGarde);
+}
+
 }  // namespace
 }  // namespace essai_service_notation
 }  // namespace tessaron

@@ -983,7 +983,9 @@ TEST(InterfaceServiceNotation, SoixanteHuitOperationsDansLOrdre) {
 TEST_F(Notation, OperationsNonConstruitesEtDroits) {
   const uint32_t k = Classe(u"3B", E.Niveau(OCN_Pre_3EME)), p = Professeur(u"Zola");
   const uint32_t n = Creer(Modele(Matiere(u"Option"), k, 0, p));
-  EXPECT_NE(Refus([&] { S->ModifierMatiere(n, 0, 0); }).find("IServiceService.ModifierMatiere"),
+  EXPECT_NE(Refus([&] {
+              S->FusionnerServiceEnGroupeDansGroupe(n, 0);
+            }).find("IServiceService.FusionnerServiceEnGroupeDansGroupe"),
             std::string::npos);
   // A change needs the right to modify the base.
   struct Cas {
