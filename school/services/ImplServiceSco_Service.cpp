@@ -473,7 +473,9 @@ std::vector<uint32_t> CreerServicesDesCours(TBaseXiSco* B, std::span<const uint3
       }
     }
   }
-  for (uint32_t n : LCrees.GetItems()) S->ModifierVolumeHoraire(n, VolumeHoraireDuService(B, n));
+  TCacheCoursPourServicesInactifs LHeures(B, false, false, false, true);
+  for (uint32_t n : LCrees.GetItems())
+    S->ModifierVolumeHoraire(n, VolumeHoraireDuService(B, n, LHeures));
   LPortee.Valider();
   return LCrees.GetItems();
 }
