@@ -1,8 +1,7 @@
-// The deletion of the generated school's 150 teachers (3,000 courses)
-// through the teacher service's array, every service of the base served,
-// each pass rolled back. The grading services (and their marks) go first to
-// one teacher kept out of the deletion: the grading services' own array
-// deletion is not served, so that a teacher holding one refuses. Beside it,
+// The deletion of the generated school's 150 teachers (3,000 courses) with
+// their grading services, tests and marks, forced, through the teacher
+// service's array, every service of the base served, each pass rolled back.
+// Beside it,
 // the same teachers deleted table by table: the rows that refer to each
 // (one level), the teacher, his constraints and logins, straight in the
 // tables. Reported per pass: the time, the allocations and the growth of
@@ -21,7 +20,7 @@
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/frame/ProxiesServicesLocauxSco.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
-#include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/people/TableSco_ContraintesProfesseur.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
@@ -40,16 +39,6 @@ struct TEcoleSuppression {
     banc::PlacerLesFilsSurLeurPere(B());
     TXiProfesseur* p = B()->XiProfesseur();
     Professeurs = p->GetNumerosArticles();
-    TypeProfesseur r;
-    p->ValeursParDefaut(r);
-    r.Nom = u"GARDIEN";
-    const uint32_t LGardien = Ecole.Refs.Creer(p, r);
-    TXiService* s = B()->XiService();
-    for (uint32_t n : s->GetNumerosArticles()) {
-      TypeService x = s->Article(n);
-      x.NumeroProfesseur = LGardien;
-      s->Modifier(n, x);
-    }
   }
   // The refusal of the first teacher, empty when he can be deleted: the
   // benchmark reports it rather than timing refusals.
@@ -103,6 +92,7 @@ void Mesurer(benchmark::State& AEtat, Passe&& APasse) {
   });
   AEtat.counters["professeurs_restants"] = double(LRestants);
   AEtat.counters["cours"] = double(e.B()->XiCours()->NbArticles());
+  AEtat.counters["notes"] = double(e.B()->XiNoteDEleve()->NbArticles());
 }
 
 void BM_SuppressionProfesseurs_ParLeService(benchmark::State& AEtat) {
@@ -123,30 +113,36 @@ void BM_SuppressionProfesseurs_ParLeService(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_SuppressionProfesseurs_ParLeService)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The baseline: each teacher's referring rows, then the teacher and what
-// hung on him, deleted in the tables without any service.
+// A row after the rows that refer to it, down to ADegres levels; a row a
+// table still refuses to lose stays.
+void Effacer(TXiClientServeur_* ATable, uint32_t n, int32_t ADegres) {
+  if (n == 0 || !ATable->ArticleExiste(n)) return;
+  if (ADegres > 0)
+    for (TReferencement* r : ATable->ReferencementsEntrants()) {
+      auto* i = dynamic_cast<TImplReferencement*>(r);
+      if (!i || i->Owner() == ATable) continue;
+      for (uint32_t x : r->ListeNumerosReferencant(ATable, n, true))
+        Effacer(i->Owner(), x, ADegres - 1);
+    }
+  try {
+    ATable->Supprimer(n);
+  } catch (const Exception&) {
+  }
+}
+
+// The baseline: each teacher's referring rows (his grading services with
+// their tests and marks among them), then the teacher and what hung on
+// him, deleted in the tables without any service.
 void BM_SuppressionProfesseurs_TableParTable(benchmark::State& AEtat) {
   Mesurer(AEtat, [](TEcoleSuppression& e) {
     TXiProfesseur* t = e.B()->XiProfesseur();
-    const auto Effacer = [](TXiClientServeur_* x, uint32_t n) {
-      if (n == 0 || !x->ArticleExiste(n)) return;
-      try {
-        x->Supprimer(n);
-      } catch (const Exception&) {
-      }
-    };
     for (uint32_t p : e.Professeurs) {
-      for (TReferencement* r : t->ReferencementsEntrants()) {
-        auto* i = dynamic_cast<TImplReferencement*>(r);
-        if (!i || i->Owner() == t) continue;
-        for (uint32_t n : r->ListeNumerosReferencant(t, p, true)) Effacer(i->Owner(), n);
-      }
       const TypeProfesseur x = t->Article(p);
-      Effacer(t, p);
-      Effacer(e.B()->XiContraintesProfesseur(), x.NumeroContraintes);
+      Effacer(t, p, 4);
+      Effacer(e.B()->XiContraintesProfesseur(), x.NumeroContraintes, 0);
       for (uint32_t a : {x.NumeroAuthentifiant, x.NumeroAuthentifiantENT,
                          x.NumeroAuthentifiantTulvanex, x.NumeroAuthentifiantCAS})
-        Effacer(e.B()->XiAuthentifiant(), a);
+        Effacer(e.B()->XiAuthentifiant(), a, 0);
     }
   });
 }

@@ -2,22 +2,19 @@
 // the clients and the imports. A deletion first detaches the GEP
 // discipline from the base's disciplines through their service, then from
 // the GEP teachers' relations (deleted) and GEP teaching services through
-// theirs, under OOT_AnnulerSiErreur (the GEP teaching services are not
-// served yet: when some point to the GEP discipline, "Service non
-// recensé"); any refusal undoes the whole deletion. The base's disciplines
+// theirs (detached), under OOT_AnnulerSiErreur; any refusal undoes the
+// whole deletion. The base's disciplines
 // stay, without GEP discipline. Rights are checked at dispatch. Main
 // thread only.
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
-#include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
-#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/structure/ServiceSco_Discipline.h"
 #include "school/interfaces/structure/ServiceSco_DisciplineGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurGEPDisciplineGEP.h"
+#include "school/interfaces/structure/ServiceSco_ServiceGEP.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/model/structure/TableSco_RelationProfesseurGEPDisciplineGEP.h"
@@ -31,10 +28,6 @@ TXiClientServeur_* DisciplinesGEP(TBaseXiSco* b) {
   return b->XiDisciplineGEP();
 }
 
-[[noreturn]] void LeverNonRecense(const char16_t* AInterface) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
-}
-
 void DetacherDisciplineGEP(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   if (auto l = ArticlesDontChampVaut(B->XiDiscipline(), u"NumeroDisciplineGEP", a.Numero);
@@ -45,8 +38,8 @@ void DetacherDisciplineGEP(TAppelDeclare& a) {
       !l.empty())
     ServiceRequis<IServiceRelationProfesseurGEPDisciplineGEP>(B)->SupprimerTableau(
         l, OOT_AnnulerSiErreur);
-  if (!ArticlesDontChampVaut(B->XiServiceGEP(), u"NumeroDiscipline", a.Numero).empty())
-    LeverNonRecense(u"IServiceServiceGEP");
+  if (const std::vector<uint32_t> l = B->XiServiceGEP()->ListerParDiscipline(a.Numero); !l.empty())
+    ServiceRequis<IServiceServiceGEP>(B)->ModifierDisciplineGEPTableau(l, 0, OOT_AnnulerSiErreur);
 }
 
 }  // namespace service_discipline_gep

@@ -5,9 +5,8 @@
 // matches with the base's teachers and deletes its GEP disciplines and GEP
 // services, and the transfer between establishments: a copy the destination
 // refuses is merged into its twin there and deleted. Only that refusal is
-// caught; any other failure goes up and undoes the whole transfer. The GEP services are not served
-// yet: a copy that has some is refused ("Service non recensé") before anything changes. Main thread
-// only.
+// caught; any other failure goes up and undoes the whole transfer. A merged
+// copy's GEP services go to its twin. Main thread only.
 #include <cstdint>
 #include <set>
 #include <span>
@@ -24,6 +23,7 @@
 #include "school/interfaces/structure/ServiceSco_ProfesseurGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurGEPDisciplineGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
+#include "school/interfaces/structure/ServiceSco_ServiceGEP.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_ProfesseurGEP.h"
@@ -39,6 +39,9 @@ namespace service_professeur_gep {
 
 TS_RESOURCESTRING(RS_DivisionGEPNonModifiee,
                   u"DivisionGEP non modifiée après echec de transfert prof GEP vers un autre "
+                  u"établissement");
+TS_RESOURCESTRING(RS_ServiceGEPNonModifie,
+                  u"ServiceGEP non modifiée après echec de transfert prof GEP vers un autre "
                   u"établissement");
 TS_RESOURCESTRING(RS_ProfesseurGEPNonSupprime,
                   u"Professeur GEP non supprimé après echec de transfert vers un autre "
@@ -57,16 +60,9 @@ bool AvecErreurs(const IPtr<IResultat>& r) {
   return !v.empty();
 }
 
-// The GEP services are not served: a copy that has some cannot let go of them.
-void RefuserServicesGEP(TBaseXiSco* B, uint32_t n) {
-  if (!ArticlesDontChampVaut(B->XiServiceGEP(), u"NumeroProfesseur", n).empty())
-    RefuserServiceNonRecense(u"IServiceServiceGEP");
-}
-
 void LibererCeQuiLeDesigne(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const uint32_t n = a.Numero;
-  RefuserServicesGEP(B, n);
   const std::vector<uint32_t> LDivisions =
       ArticlesDontChampVaut(B->XiDivisionGEP(), u"NumeroProfPrincipal", n);
   if (!LDivisions.empty())
@@ -87,6 +83,9 @@ void LibererCeQuiLeDesigne(TAppelDeclare& a) {
   if (!LDisciplines.empty())
     ServiceRequis<IServiceRelationProfesseurGEPDisciplineGEP>(B)->SupprimerTableau(
         LDisciplines, OOT_AnnulerSiErreur);
+  if (const std::vector<uint32_t> LServices = B->XiServiceGEP()->ListerParProfesseurGEP(n);
+      !LServices.empty())
+    ServiceRequis<IServiceServiceGEP>(B)->SupprimerTableau(LServices, OOT_AnnulerSiErreur);
 }
 
 class TMethodesProfesseurGEP : public TObjetInterfacable,
@@ -132,18 +131,28 @@ class TMethodesProfesseurGEP : public TObjetInterfacable,
  private:
   // The GEP classes and services of ACopie go to its twin.
   void Fusionner(uint32_t ACopie, uint32_t AJumeau) {
-    RefuserServicesGEP(B, ACopie);
     const std::vector<uint32_t> LDivisions =
         ArticlesDontChampVaut(B->XiDivisionGEP(), u"NumeroProfPrincipal", ACopie);
-    if (LDivisions.empty()) return;
+    if (!LDivisions.empty()) {
+      IPtr<IResultat> r;
+      try {
+        r = ServiceRequis<IServiceDivisionGEP>(B)->ModifierProfesseurGEPTableau(
+            LDivisions, AJumeau, OOT_ContinuerSiErreur);
+      } catch (const Exception&) {
+        throw EEtapeRefusee(Charger(RS_DivisionGEPNonModifiee));
+      }
+      if (AvecErreurs(r)) throw EEtapeRefusee(Charger(RS_DivisionGEPNonModifiee));
+    }
+    const std::vector<uint32_t> LServices = B->XiServiceGEP()->ListerParProfesseurGEP(ACopie);
+    if (LServices.empty()) return;
     IPtr<IResultat> r;
     try {
-      r = ServiceRequis<IServiceDivisionGEP>(B)->ModifierProfesseurGEPTableau(
-          LDivisions, AJumeau, OOT_ContinuerSiErreur);
+      r = ServiceRequis<IServiceServiceGEP>(B)->ModifierProfesseurGEPTableau(LServices, AJumeau,
+                                                                             OOT_ContinuerSiErreur);
     } catch (const Exception&) {
-      throw EEtapeRefusee(Charger(RS_DivisionGEPNonModifiee));
+      throw EEtapeRefusee(Charger(RS_ServiceGEPNonModifie));
     }
-    if (AvecErreurs(r)) throw EEtapeRefusee(Charger(RS_DivisionGEPNonModifiee));
+    if (AvecErreurs(r)) throw EEtapeRefusee(Charger(RS_ServiceGEPNonModifie));
   }
 
   TBaseXiSco* B;

@@ -251,6 +251,16 @@ void OterDuCoEnseignement(const S& s, const TArticles& v, TypeOptionOperationTab
   }
 }
 
+// The teacher's grading services less those a father among them takes
+// with it.
+TArticles ServicesDuProfesseur(const S& s) {
+  TXiService* t = s.B->XiService();
+  TypeEnsembleCardinal LServices, LReduits;
+  for (uint32_t n : t->ListerServicesDuProfesseur(s.P)) LServices.Add(n);
+  t->ReduireEnsembleServices(LServices, LReduits);
+  return Vecteur(LReduits.GetItems());
+}
+
 TArticles DevoirsDuProfesseur(const S& s) {
   TArticles r;
   for (uint32_t n : s.B->XiService()->ListerServicesDuProfesseur(s.P))
@@ -329,8 +339,7 @@ const std::vector<TEtapeSuppressionProfesseur>& Etapes() {
       // Grading services: co-teaching, tests, the services themselves.
       {u"IServiceService", &ServicesEnCoEnseignement, &OterDuCoEnseignement},
       {u"IServiceDevoir", &DevoirsDuProfesseur, UnParUn<IServiceDevoir>(u"IServiceDevoir")},
-      {u"IServiceService",
-       [](const S& s) { return s.B->XiService()->ListerServicesDuProfesseur(s.P); },
+      {u"IServiceService", &ServicesDuProfesseur,
        [](const S& s, const TArticles& v, TypeOptionOperationTableau o) {
          Proprietaire<IServiceService>(s.B, u"IServiceService")->SupprimerTableau(v, false, o);
        },

@@ -4,11 +4,20 @@
 // level of its own, its father and attachment checked to be services of the
 // base on an acyclic chain) with what follows it, a sub-service, a class part,
 // the services the timetable's courses call for, co-teaching, the attachment
-// of a class part, the teachers of a service, the single-field setters. The
-// other operations raise EOperationNonApplicable. Main thread only.
+// of a class part (its target's tests moved to a sub-service, the part's
+// report-book rows deleted), the teachers of a service and its responsible
+// teacher, the teacher (a sub-service with tests refused) and group changes,
+// the subject change, the settings (one service's, the school-wide defaults,
+// a class's report settings for other classes), the general coefficients,
+// the single-field setters, the deletion and its array form (the cascade:
+// ImplServiceSco_ServiceCascade.cpp).
+// A sub-service made on a service with tests takes those of open periods.
+// The other operations raise EOperationNonApplicable. Main thread only.
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "database/NetResultat.h"
@@ -18,6 +27,8 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
+#include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauMetaMatiere.h"
@@ -43,9 +54,11 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/services/ImplServiceSco_ServiceCascade.h"
 #include "school/services/UtilitaireSco_ServicesNotationsInactifs.h"
 #include "school/structure/LierPeriodeNotationEtService.h"
 #include "service/base/ResultatBase.h"
+#include "service/base/ResultatBaseSco.h"
 
 namespace tessaron {
 
@@ -460,7 +473,9 @@ std::vector<uint32_t> CreerServicesDesCours(TBaseXiSco* B, std::span<const uint3
       }
     }
   }
-  for (uint32_t n : LCrees.GetItems()) S->ModifierVolumeHoraire(n, VolumeHoraireDuService(B, n));
+  TCacheCoursPourServicesInactifs LHeures(B, false, false, false, true);
+  for (uint32_t n : LCrees.GetItems())
+    S->ModifierVolumeHoraire(n, VolumeHoraireDuService(B, n, LHeures));
   LPortee.Valider();
   return LCrees.GetItems();
 }
@@ -516,9 +531,8 @@ void AffecterRattachement(TAppelDeclare& a) {
     return;
   }
   if (C != 0 && SousServices(B, C).empty()) {
-    // The target's tests go into a sub-service of its own first.
-    if (!DevoirsDe(B, C).empty())
-      throw EOperationNonApplicable(u"IServiceService.AffecterRattachement (devoirs)");
+    // The target's tests go into a sub-service of its own; the attached
+    // part's report-book rows go.
     TypeService s = t->Article(C);
     s.Ident = 0;
     s.GenreService = GS_SousMatiere;
@@ -526,10 +540,190 @@ void AffecterRattachement(TAppelDeclare& a) {
     s.NumeroMatiere = SousMatiereDeRattachement(B, t->GetNumeroMatiere(C));
     uint32_t x = 0;
     Soi(B)->Creer(s, {}, x);
+    DeplacerDevoirs(B, C, x, false);
+    if (const std::vector<uint32_t> v = CorrespondancesLivret(B, N); !v.empty())
+      ServiceRequis<IServiceCorrespondanceLivretScolaire>(B)->SupprimerTableau(v,
+                                                                               OOT_AnnulerSiErreur);
   }
   TypeService r = t->Article(N);
   r.IdentServiceRattachement = C == 0 ? 0 : t->GetIdent(C);
   t->Modifier(N, r);
+}
+
+// --- Reassignment and settings.
+
+// A service has tests: one of its own, or for a sub-service an attachment.
+bool ADesDevoirs(TBaseXiSco* B, uint32_t N) {
+  if (B->XiDevoir()->NombreDevoirsDuService(N) != 0) return true;
+  return B->XiService()->Article(N).GenreService == GS_SousMatiere &&
+         !B->XiRelationDevoirService()->RelationsDuService(N).empty();
+}
+
+// N and, without class, its class parts take the teacher.
+void DonnerProfesseur(TBaseXiSco* B, uint32_t N, uint32_t AProfesseur) {
+  TXiService* t = B->XiService();
+  std::vector<uint32_t> LServices = {N};
+  if (t->GetNumeroClasse(N) == 0)
+    for (uint32_t s : Fils(B, N))
+      if (t->Article(s).GenreService == GS_Matiere) LServices.push_back(s);
+  for (uint32_t s : LServices) {
+    const TypeService LAvant = t->Article(s);
+    TypeService r = LAvant;
+    r.NumeroProfesseur = AProfesseur;
+    t->Modifier(s, r);
+    if (r.NumeroClasse != 0) RelationsApresReaffectation(B, s, LAvant);
+  }
+}
+
+// A sub-service with tests keeps its teacher: refused "Modification
+// impossible", where the system left it silently unchanged. A subject
+// service with tests first hands them to a sub-service of the former
+// teacher; its sub-services of the former teacher without tests follow.
+void ModifierProfesseur(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  TXiService* t = B->XiService();
+  const uint32_t N = a.Numero;
+  const uint32_t P = Parametre<uint32_t>(a, u"ANumeroProfesseur");
+  const TypeService R = t->Article(N);
+  if (ADesDevoirs(B, N)) {
+    if (R.GenreService == GS_SousMatiere)
+      throw EResultat(Nouveau<TResultatBaseModificationElementImpossible>());
+    uint32_t LSous = 0, x = 0;
+    ServiceRequis<IServiceSousMatiere>(B)->CreerDeMatiere(R.NumeroMatiere, LSous);
+    if (LSous != 0) Soi(B)->CreerSousService(N, LSous, KCoefficientUn, true, true, P, x);
+  }
+  DonnerProfesseur(B, N, P);
+  std::vector<uint32_t> LSuivants;
+  for (uint32_t s : SousServices(B, N))
+    if (t->GetNumeroProfesseur(s) == R.NumeroProfesseur && !ADesDevoirs(B, s))
+      LSuivants.push_back(s);
+  if (!LSuivants.empty()) Soi(B)->ModifierProfesseurTableau(LSuivants, P, OOT_AnnulerSiErreur);
+}
+
+// A service without group cannot get one ("Erreur logique metier"); the
+// sons of a group service follow.
+void ModifierGroupe(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  TXiService* t = B->XiService();
+  const uint32_t N = a.Numero;
+  const uint32_t G = Parametre<uint32_t>(a, u"ANumeroGroupe");
+  const TypeService LAvant = t->Article(N);
+  if (G == LAvant.NumeroGroupe) {
+    a.Ignorer = true;
+    return;
+  }
+  if (LAvant.NumeroGroupe == 0) throw EResultat(Nouveau<TResultatErreurLogiqueMetier>());
+  TypeService r = LAvant;
+  r.NumeroGroupe = G;
+  t->Modifier(N, r);
+  if (r.NumeroClasse != 0) {
+    RelationsApresReaffectation(B, N, LAvant);
+  } else if (const std::vector<uint32_t> f = Fils(B, N); !f.empty()) {
+    Soi(B)->ModifierGroupeTableau(f, G, OOT_AnnulerSiErreur);
+  }
+}
+
+// The subject, or for a sub-service the sub-subject (ANumeroMatiere 0),
+// which must exist. A subject service's sub-services follow onto the
+// sub-subjects of the new subject of the same labels (made when missing;
+// a co-teaching one labelled like the former subject takes the new
+// subject's label); a group service's class parts follow.
+void ModifierMatiere(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  TXiService* t = B->XiService();
+  const uint32_t N = a.Numero;
+  const uint32_t m = Parametre<uint32_t>(a, u"ANumeroMatiere");
+  const uint32_t sm = Parametre<uint32_t>(a, u"ANumeroSousMatiere");
+  if (m != 0)
+    TCustomXi::VerifierArticleExiste(B->XiMatiere(), m, false);
+  else
+    TCustomXi::VerifierArticleExiste(B->XiSousMatiere(), sm, false);
+  const TypeService LAvant = t->Article(N);
+  const uint32_t LAncienne = t->GetNumeroMatiereDuServiceEnreg(LAvant);
+  TypeService r = LAvant;
+  r.NumeroMatiere = m != 0 ? m : sm;
+  t->Modifier(N, r);
+  if (r.GenreService == GS_Matiere) {
+    TXiSousMatiere* ts = B->XiSousMatiere();
+    const UString LAncienLibelle =
+        B->XiMatiere()->ArticleExiste(LAncienne) ? B->XiMatiere()->Article(LAncienne).Libelle : u"";
+    for (uint32_t s : SousServices(B, N)) {
+      const TypeService& x = t->Article(s);
+      UString LLibelle = ts->GetLibelle(x.NumeroMatiere);
+      if (x.EstIssuDeCoEnseignement && LLibelle == LAncienLibelle)
+        LLibelle = B->XiMatiere()->Article(r.NumeroMatiere).Libelle;
+      uint32_t LSous = ts->ChercherParMatiereEtLibelle(r.NumeroMatiere, LLibelle);
+      if (LSous == 0)
+        ServiceRequis<IServiceSousMatiere>(B)->Creer(r.NumeroMatiere, LLibelle, LSous);
+      Soi(B)->ModifierMatiere(s, 0, LSous);
+    }
+  }
+  if (r.NumeroClasse != 0) {
+    RelationsApresReaffectation(B, N, LAvant);
+    return;
+  }
+  std::vector<uint32_t> LParties;
+  for (uint32_t s : Fils(B, N))
+    if (t->Article(s).GenreService == GS_Matiere) LParties.push_back(s);
+  if (!LParties.empty()) Soi(B)->ModifierMatiereTableau(LParties, m, sm, OOT_AnnulerSiErreur);
+}
+
+// The fifteen report-card settings in one write.
+void Parametrer(TAppelDeclare& a) {
+  TXiService* t = a.Base->XiService();
+  TypeService r = t->Article(a.Numero);
+  const auto b = [&](const char16_t* ANom) { return Parametre<bool>(a, ANom); };
+  r.OrdreRegroupement = Parametre<uint32_t>(a, u"AOrdreRegroupement");
+  r.OrdreDansRegroupement = Parametre<uint32_t>(a, u"AOrdreDansRegroupement");
+  r.NumeroSurMatiere = Parametre<uint32_t>(a, u"ANumeroSurMatiere");
+  r.AfficherSurMatiere = b(u"AAfficherSurMatiere");
+  r.AfficherSousMatiere = b(u"AAfficherSousMatiere");
+  r.AfficherMoyenneSousMatiere = b(u"AAfficherMoyenneSousMatiere");
+  r.AvecMoyenneMatiere = b(u"AAvecMoyenneMatiere");
+  r.AfficherMoyenneRegroupement = b(u"AAfficherMoyenneRegroupement");
+  r.AppreciationParSousService = b(u"AAppreciationParSousService");
+  r.AfficherProfResponsable = b(u"AAfficherProfResponsable");
+  r.AfficherProfSousMatiere = b(u"AAfficherProfSousMatiere");
+  r.AfficherToutProfSurLigneResponsable = b(u"AAfficherToutProfSurLigneResponsable");
+  r.AfficherMatiereProfSurMemeLigne = b(u"AAfficherMatiereProfSurMemeLigne");
+  r.AfficherMatiereSousService = b(u"AAfficherMatiereSousService");
+  r.EstPersonnalise = b(u"AEstPersonnalise");
+  t->Modifier(a.Numero, r);
+}
+
+// The coefficient of the service's subject and class for the period: 256
+// needs no record (deleted when there is one), another value is written or
+// made. A service without class passes it to its sons.
+void AffecterCoefficient(TBaseXiSco* B, uint32_t N, uint16_t ACoefficient, uint32_t APeriode) {
+  TXiService* t = B->XiService();
+  if (!t->ArticleExiste(N)) return;
+  const TypeService& R = t->Article(N);
+  if (R.NumeroClasse == 0) {
+    for (uint32_t s : Fils(B, N)) AffecterCoefficient(B, s, ACoefficient, APeriode);
+    return;
+  }
+  const uint32_t m = t->GetNumeroMatiereDuService(N);
+  const uint32_t c =
+      B->XiCoefficientGeneral()->ChercherCoefficient(m, R.NumeroClasse, 0, 0, APeriode);
+  IPtr<IServiceCoefficientGeneral> S = ServiceRequis<IServiceCoefficientGeneral>(B);
+  if (c != 0) {
+    if (ACoefficient == KCoefficientUn)
+      S->Supprimer(c);
+    else
+      S->ModifierValeurCoefficient(c, ACoefficient);
+  } else if (ACoefficient != KCoefficientUn) {
+    uint32_t x = 0;
+    S->Creer(m, 0, 0, R.NumeroClasse, ACoefficient, APeriode, x);
+  }
+}
+
+// Period 0 or a predefined one stands for the standard period of rank 0.
+void ModifierCoefficientGeneral(TAppelDeclare& a) {
+  TXiPeriodeNotation* tp = a.Base->XiPeriodeNotation();
+  uint32_t p = Parametre<uint32_t>(a, u"ANumeroPeriodeNotation");
+  if (p == 0 || tp->EstPeriodeStd(p)) p = tp->GetNumeroStd(0);
+  TCustomXi::VerifierArticleExiste(tp, p, false);
+  AffecterCoefficient(a.Base, a.Numero, Parametre<uint16_t>(a, u"ACoefficient"), p);
 }
 
 // --- The hand-written operations.
@@ -553,12 +747,22 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
     uint32_t F = ANumeroService;
     if (t->EstServiceDeGroupeDansClasse(F))
       if (const uint32_t g = t->GetNumeroServiceEnGroupe(F); g != 0) F = g;
-    const bool LDevoirs = !DevoirsDe(B, F).empty();
+    const std::vector<uint32_t> LTous = DevoirsDe(B, F);
+    const bool LDevoirs =
+        std::ranges::any_of(LTous, [&](uint32_t d) { return !DevoirDansPeriodeClose(B, d); });
     if (ADeplacerDevoirs || !LDevoirs)
       ANumeroCree = SousServiceDe(F, ANumeroSousMatiere, ACoefficient, ANumeroProfesseur);
-    // The move of tests into a sub-service (with ASurNouveauSousService, the
-    // one named like the subject) is not carried out yet.
-    if (LDevoirs) throw EOperationNonApplicable(u"IServiceService.CreerSousService (devoirs)");
+    if (LDevoirs) {
+      // The tests of open periods go to the sub-service named like the
+      // subject, or to the one made; none made refuses (Article inexistant).
+      uint32_t LCible = ANumeroCree;
+      if (ASurNouveauSousService) {
+        uint32_t LNomme = 0;
+        ServiceRequis<IServiceSousMatiere>(B)->CreerDeMatiere(t->GetNumeroMatiere(F), LNomme);
+        LCible = LNomme != 0 ? SousServiceDe(F, LNomme, ACoefficient, 0) : 0;
+      }
+      DeplacerDevoirs(B, F, LCible, true);
+    }
     LPortee.Valider();
   }
 
@@ -650,6 +854,113 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
         S->ModifierStatutCoEnseignement(ANumeroService, false);
     }
     LPortee.Valider();
+  }
+
+  // Every subject service not personalised takes the school's default
+  // display settings, in one level (the system wrote them with none).
+  void ModifierParametrageParDefautDesNonPersonnalises() override {
+    const TParametresConfiguration& c = *B->ParametresConfiguration();
+    const auto d = [&](auto AParametre) { return c.GetParametresServiceParDefaut(AParametre); };
+    TXiService* t = B->XiService();
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    IPtr<IServiceService> S = Soi(B);
+    for (uint32_t n : t->ListerServicesDeGenre(GS_Matiere)) {
+      TypeService r = t->Article(n);
+      if (r.EstPersonnalise) continue;
+      r.AfficherSousMatiere = d(gsdAvecSousServices);
+      r.AfficherMoyenneSousMatiere = d(gsdAvecMoyennesSousServices);
+      r.AppreciationParSousService = d(gsdAppreciationParSousService);
+      r.AfficherMatiereSousService = d(gsdMatiereSousService);
+      r.AfficherMatiereProfSurMemeLigne = d(gsdMatiereProfSurMemeLigne);
+      const std::vector<uint32_t> LSous = SousServices(B, n);
+      if (LSous.empty()) {
+        r.AfficherProfResponsable = d(gsdAfficherProfServiceSansSousServices);
+        r.AvecMoyenneMatiere = true;
+      } else {
+        r.AvecMoyenneMatiere = d(gsdAvecMoyenneMatiere);
+        TypeEnsembleCardinal LAutres;
+        for (uint32_t x : LSous)
+          if (t->GetNumeroProfesseur(x) != r.NumeroProfesseur)
+            LAutres.Add(t->GetNumeroProfesseur(x));
+        if (LAutres.Count() < 2) {
+          r.AfficherProfResponsable = d(gsdAfficherProfServiceMonoEnseignant);
+        } else {
+          r.AfficherProfResponsable = d(gsdProfResponsable);
+          r.AfficherToutProfSurLigneResponsable = d(gsdToutProfSurLigneResponsable);
+          r.AfficherProfSousMatiere = d(gsdProfSousMatiere);
+        }
+      }
+      S->Modifier(n, r);
+    }
+    LPortee.Valider();
+  }
+
+  // The class's unattached subject services, the first of each subject,
+  // give their order and visibility to those of the classes; a subject
+  // without model puts its services last, visible. One level.
+  void AppliquerParametrageReleveDeLaClasseAuTableauDeClasses(
+      uint32_t ANumeroClasse, std::span<const uint32_t> ATableauClasses) override {
+    if (ANumeroClasse != 0) TCustomXi::VerifierArticleExiste(B->XiClasse(), ANumeroClasse, false);
+    TXiService* t = B->XiService();
+    const auto NonRattaches = [&](uint32_t AClasse) {
+      std::vector<uint32_t> r;
+      for (uint32_t s : t->ListerServicesMatiereDeClasse(AClasse, true))
+        if (t->Article(s).IdentServiceRattachement == 0) r.push_back(s);
+      return r;
+    };
+    std::map<uint32_t, std::pair<uint32_t, bool>> LModeles;
+    for (uint32_t s : NonRattaches(ANumeroClasse)) {
+      const TypeService& r = t->Article(s);
+      LModeles.try_emplace(r.NumeroMatiere, r.OrdreDansReleve, r.VisibleDansReleve);
+    }
+    if (LModeles.empty()) return;
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    IPtr<IServiceService> S = Soi(B);
+    for (uint32_t k : ATableauClasses)
+      for (uint32_t s : NonRattaches(k)) {
+        const auto m = LModeles.find(t->Article(s).NumeroMatiere);
+        const auto [LOrdre, LVisible] =
+            m != LModeles.end() ? m->second : std::pair<uint32_t, bool>{UINT32_MAX, true};
+        S->ModifierOrdreDansReleve(s, LOrdre);
+        S->ModifierVisibiliteDansReleve(s, LVisible);
+      }
+    LPortee.Valider();
+  }
+
+  // Nothing for an absent service.
+  void AffecterCoefficientGeneral(uint32_t ANumeroService, uint16_t ACoefficient,
+                                  uint32_t ANumeroPeriodeNotation) override {
+    AffecterCoefficient(B, ANumeroService, ACoefficient, ANumeroPeriodeNotation);
+  }
+
+  // Refused "Erreur logique metier" unless the service is in co-teaching
+  // and the teacher one of its group's. No transaction of its own.
+  void ModifierProfesseurResponsable(uint32_t ANumeroService, uint32_t ANumeroProfesseur) override {
+    TXiService* t = B->XiService();
+    TCustomXi::VerifierArticleExiste(t, ANumeroService, false);
+    TypeEnsembleCardinal LGroupe;
+    t->EnsembleProfesseursCoEnseignants(ANumeroService, true, LGroupe);
+    if (!t->Article(ANumeroService).EstEnCoEnseignement || !LGroupe.Contains(ANumeroProfesseur))
+      throw EResultat(Nouveau<TResultatErreurLogiqueMetier>());
+    const uint32_t LAncien = t->GetNumeroProfesseur(ANumeroService);
+    std::vector<uint32_t> LServices = {ANumeroService};
+    if (t->GetNumeroClasse(ANumeroService) == 0)
+      for (uint32_t s : Fils(B, ANumeroService))
+        if (t->Article(s).GenreService == GS_Matiere) LServices.push_back(s);
+    for (uint32_t s : LServices) {
+      const TypeService LAvant = t->Article(s);
+      TypeService r = LAvant;
+      r.NumeroProfesseur = ANumeroProfesseur;
+      t->Modifier(s, r);
+      if (r.NumeroClasse != 0) RelationsApresReaffectation(B, s, LAvant);
+    }
+    TXiEvaluation* te = B->XiEvaluation();
+    for (uint32_t e : te->ListerEvaluationsDuService(ANumeroService)) {
+      TypeEvaluation r = te->Article(e);
+      if (r.GenreIndividu != GIA_Professeur || r.NumeroIndividu != LAncien) continue;
+      r.NumeroIndividu = ANumeroProfesseur;
+      te->Modifier(e, r);
+    }
   }
 
  private:
@@ -939,6 +1250,63 @@ std::vector<TOperationDeclaree> Operations() {
        .ControlerParDefaut = false,
        .Remplacer = &AffecterRattachement},
       {.Methode = u"ModifierVolumeHoraire", .Genre = Modification},
+      {.Methode = u"ModifierProfesseur",
+       .Genre = Modification,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierProfesseur},
+      {.Methode = u"ModifierProfesseurTableau",
+       .Genre = Modification,
+       .Tableau = true,
+       .GarderPrecedents = true,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierProfesseur},
+      {.Methode = u"ModifierMatiere",
+       .Genre = Modification,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierMatiere},
+      {.Methode = u"ModifierMatiereTableau",
+       .Genre = Modification,
+       .Tableau = true,
+       .GarderPrecedents = true,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierMatiere},
+      {.Methode = u"ModifierGroupe",
+       .Genre = Modification,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierGroupe},
+      {.Methode = u"ModifierGroupeTableau",
+       .Genre = Modification,
+       .Tableau = true,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierGroupe},
+      {.Methode = u"Parametrer",
+       .Genre = Modification,
+       .ControlerParDefaut = false,
+       .Remplacer = &Parametrer},
+      {.Methode = u"ParametrerTableau",
+       .Genre = Modification,
+       .Tableau = true,
+       .GarderPrecedents = true,
+       .ControlerParDefaut = false,
+       .Remplacer = &Parametrer},
+      {.Methode = u"ModifierCoefficientGeneral",
+       .Genre = Modification,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierCoefficientGeneral},
+      {.Methode = u"ModifierCoefficientGeneralTableau",
+       .Genre = Modification,
+       .Tableau = true,
+       .ControlerParDefaut = false,
+       .Remplacer = &ModifierCoefficientGeneral},
+      {.Methode = u"Supprimer",
+       .Genre = Suppression,
+       .Avant = &AvantSuppression,
+       .Apres = &ApresSuppression},
+      {.Methode = u"SupprimerTableau",
+       .Genre = Suppression,
+       .Tableau = true,
+       .Avant = &AvantSuppression,
+       .Apres = &ApresSuppression},
   };
   for (const TSetter& s : KSetters) {
     const char16_t* c = ChampDuSetter(s.Methode);

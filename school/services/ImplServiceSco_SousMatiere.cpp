@@ -1,14 +1,18 @@
 // The sub-subjects (IServiceSousMatiere): creation from a record, from a
 // label under an existing subject, or from the subject's own label (found
 // again when it exists, nothing for a subject without label); the whole
-// record and the label rewritten. No transaction of their own. Main thread
-// only.
+// record and the label rewritten, with no transaction of their own. A
+// deletion takes the grading services built on the sub-subject with it, in
+// its own level: one that cannot go keeps everything. Main thread only.
 #include <cstdint>
 
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Ensembles.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/structure/ServiceSco_SousMatiere.h"
+#include "school/model/grading/TableSco_Service.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_SousMatiere.h"
 
@@ -21,6 +25,18 @@ TXiClientServeur_* SousMatieres(TBaseXiSco* b) {
 }
 TXiClientServeur_* Matieres(TBaseXiSco* b) {
   return b->XiMatiere();
+}
+
+// The sub-subject's services, less those with an ancestor among them, go
+// first through the grading services' own deletion.
+void SupprimerServices(TAppelDeclare& a) {
+  TXiService* t = a.Base->XiService();
+  TypeEnsembleCardinal LServices, LReduits;
+  for (uint32_t s : t->ListerServicesDeSousMatiere(a.Numero)) LServices.Add(s);
+  t->ReduireEnsembleServices(LServices, LReduits);
+  if (LReduits.Count() != 0)
+    ServiceRequis<IServiceService>(a.Base)->SupprimerTableau(LReduits.GetItems(), false,
+                                                             OOT_AnnulerSiErreur);
 }
 
 class TMethodesSousMatiere : public TObjetInterfacable, public TNonApplicable_IServiceSousMatiere {
@@ -58,7 +74,13 @@ const TDeclarationService& DeclarationServiceSousMatiere() {
             .Genre = Creation,
             .ChampsDesParametres = {{u"ALibelleSousMatiere", u"Libelle"}}},
            {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false},
-           {.Methode = u"ModifierLibelle", .Genre = Modification, .ControlerParDefaut = false}},
+           {.Methode = u"ModifierLibelle", .Genre = Modification, .ControlerParDefaut = false},
+           {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &SupprimerServices},
+           {.Methode = u"SupprimerTableau",
+            .Genre = Suppression,
+            .Tableau = true,
+            .GarderPrecedents = true,
+            .Avant = &SupprimerServices}},
       .Liens = {{u"Creer", u"ANumeroMatiereMere", &Matieres, TypeControleLien::Existant},
                 {u"CreerDeMatiere", u"ANumeroMatiere", &Matieres},
                 {u"CreerDeMatiere", u"ANumeroCree", &SousMatieres}},

@@ -72,10 +72,15 @@ TypeEnsembleCardinal Ensemble(const std::vector<uint32_t>& AValeurs) {
 }  // namespace
 
 TypeDuree VolumeHoraireDuService(TBaseXiSco* ABase, uint32_t AService) {
+  TCacheCoursPourServicesInactifs LCache(ABase, false, false, false, true);
+  return VolumeHoraireDuService(ABase, AService, LCache);
+}
+
+TypeDuree VolumeHoraireDuService(TBaseXiSco* ABase, uint32_t AService,
+                                 TCacheCoursPourServicesInactifs& LCache) {
   TXiService* ts = ABase->XiService();
   if (!ts->ArticleExiste(AService)) return TypeDuree();
   const TypeService s = ts->Article(AService);
-  TCacheCoursPourServicesInactifs LCache(ABase, false, false, false, true);
   TInfosCoursServicesFictifs LInfos;
   const uint32_t LMatiere = ts->GetNumeroMatiereDuService(AService);
   std::vector<uint32_t> LCours;

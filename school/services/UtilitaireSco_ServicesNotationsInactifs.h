@@ -99,6 +99,11 @@ class TCacheCoursPourServicesInactifs {
   bool FAbonne = false;
 };
 
+// The same through ACache, kept by a caller that weighs many services (it
+// must treat the courses of variable membership, as the plain form does).
+TypeDuree VolumeHoraireDuService(TBaseXiSco* ABase, uint32_t AService,
+                                 TCacheCoursPourServicesInactifs& ACache);
+
 class TUtilitaireServicesInactifs {
  public:
   // The service exists, is a subject service of a group without class, its

@@ -18,8 +18,6 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
-#include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
@@ -31,6 +29,7 @@
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_RelationDivisionMEFGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeDivisionGEP.h"
+#include "school/interfaces/structure/ServiceSco_ServiceGEP.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -125,9 +124,8 @@ void LibererDivision(TAppelDeclare& a) {
                            });
       !l.empty())
     ServiceRequis<IServiceRelationGroupeDivisionGEP>(B)->SupprimerTableau(l, A);
-  if (!B->XiServiceGEP()->ListerParDivisionGEP(D).empty())
-    throw EOperationNonApplicable(
-        Format(Charger(RS_ServiceNonRecense), {UString(u"IServiceServiceGEP")}));
+  if (const std::vector<uint32_t> l = B->XiServiceGEP()->ListerParDivisionGEP(D); !l.empty())
+    ServiceRequis<IServiceServiceGEP>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
 }
 
 class TMethodesDivisionGEP : public TObjetInterfacable, public TNonApplicable_IServiceDivisionGEP {

@@ -31,6 +31,7 @@
 #include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
 #include "school/interfaces/structure/ServiceSco_MatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_ProfesseurGEP.h"
+#include "school/interfaces/structure/ServiceSco_ServiceGEP.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -200,7 +201,7 @@ class TMethodesEtablissementBase : public TObjetInterfacable,
       ServiceRequis<IServiceProfesseurGEP>(B)->TransfererDEtablissementsVersEtablissement(ADest,
                                                                                           ASources);
     if (DesSources(B->XiServiceGEP(), u"NumeroEtablissement", ASources))
-      NonRecense(u"IServiceServiceGEP");
+      ServiceRequis<IServiceServiceGEP>(B)->SupprimerAvecEtablissements(ASources);
     ServiceRequis<IServiceClasse>(B)->TransfererDEtablissementsVersEtablissement(ADest, ASources);
     if (DesSources(B->XiEleve(), u"NumeroDefautEtablissementBase", ASources))
       ServiceRequis<IServiceEleve>(B)->TransfererDEtablissementsVersEtablissement(ADest, ASources);

@@ -19,11 +19,9 @@ namespace tessaron {
 namespace {
 
 // The relation (APeriode, AService), 0 when none.
+// Through the table's unique index on the period and the service.
 uint32_t Relation(TBaseXiSco* B, uint32_t APeriode, uint32_t AService) {
-  TXiRelationPeriodeNotationService* t = B->XiRelationPeriodeNotationService();
-  for (uint32_t r : ArticlesDontChampVaut(t, u"NumeroService", AService))
-    if (t->Article(r).NumeroPeriodeNotation == APeriode) return r;
-  return 0;
+  return B->XiRelationPeriodeNotationService()->ChercherRelation(APeriode, AService);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The quizzes (IServiceQCM) and the read of their content by a client
 // (IServiceQCMServeur). A quiz's content is an external file of the owner's
 // folder; its label is unique for its owner; a publisher's quiz is never
-// private and only a publisher's may be paying. A deletion takes the
-// quiz's runs, then the record, then its file. The quiz model reaches the
+// private and only a publisher's may be paying. A whole record from a
+// caller keeps the quiz's file and paying status; an installation's file
+// name is one name component. A deletion takes the quiz's runs, then the
+// record, then its file. The quiz model reaches the
 // base through TStockageQCMBase. Main thread only.
 #include "school/teaching/ImplServiceSco_QCM.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,42 +183,48 @@ UString LibelleUnique(TBaseXiSco* B, TypeGenreProprietaireQuestionnaire AGenre,
   return r;
 }
 
-// The file name of a new quiz in the owner's folder: ANomOriginal's own
-// name (no folder of it kept) with the extension ".xml", or a new GUID.
+// A name given by an installation: one name component, neither "." nor
+// "..", without separator or control character.
+bool EstNomSimple(UStringView ANom) {
+  if (ANom == u"." || ANom == u"..") return false;
+  return std::ranges::none_of(ANom, [](char16_t c) {
+    return c == u'/' || c == u'\\' || c == u':' || c < 0x20 || c == 0x7F;
+  });
+}
+
+// The file name of a new quiz in the owner's folder: a new GUID, or the
+// name an installation gives (AInstallation; none: a GUID) with the
+// extension ".xml".
 UString NomFichier(TBaseXiSco* B, TypeGenreProprietaireQuestionnaire AGenre, uint32_t AProprietaire,
-                   UStringView ANomOriginal) {
+                   bool AInstallation, UStringView ANomOriginal) {
   const UString LDossier = B->XiQCM()->DossierProprietaire(AGenre, AProprietaire);
-  UString LNom;
-  if (ANomOriginal.empty()) {
-    LNom = NouveauGUID().VersTexte();
-  } else {
-    const size_t p = ANomOriginal.find_last_of(u"/\\");
-    LNom = UString(p == UStringView::npos ? ANomOriginal : ANomOriginal.substr(p + 1));
-    const size_t e = LNom.rfind(u'.');
-    if (e != UString::npos && e != 0) LNom.resize(e);
-    if (LNom.empty() || LNom == u"." || LNom == u"..")
-      throw EArgumentInvalide(u"Nom de fichier de questionnaire invalide");
-    // A second quiz of one installed file (a file split into several
-    // quizzes) goes into a numbered subfolder: its name stays the file's.
-    LNom += u".xml";
-    UString r = LDossier + LNom;
-    for (int k = 2; B->XiFichierExterne()->TrouverFichier(KGenreFichierQCM, r); ++k)
-      r = LDossier + U(std::to_string(k)) + u"\\" + LNom;
-    return r;
-  }
-  return LDossier + LNom + u".xml";
+  if (!AInstallation || ANomOriginal.empty()) return LDossier + NouveauGUID().VersTexte() + u".xml";
+  if (!EstNomSimple(ANomOriginal))
+    throw EArgumentInvalide(u"Nom de fichier de questionnaire invalide");
+  UString LNom(ANomOriginal);
+  const size_t e = LNom.rfind(u'.');
+  if (e != UString::npos && e != 0) LNom.resize(e);
+  // A second quiz of one installed file (a file split into several
+  // quizzes) goes into a numbered subfolder: its name stays the file's.
+  LNom += u".xml";
+  UString r = LDossier + LNom;
+  for (int k = 2; B->XiFichierExterne()->TrouverFichier(KGenreFichierQCM, r); ++k)
+    r = LDossier + U(std::to_string(k)) + u"\\" + LNom;
+  return r;
 }
 
 // AContenu stored as a new quiz file of the owner's folder (none: an empty
 // file); its number.
 uint32_t CreerFichierQCM(TBaseXiSco* B, TypeGenreProprietaireQuestionnaire AGenre,
-                         uint32_t AProprietaire, UStringView ANomOriginal,
+                         uint32_t AProprietaire, const UString* ANomOriginal,
                          const TFluxSerialisable* AContenu) {
   const TFluxSerialisable LVide;
   if (!AContenu) AContenu = &LVide;
   uint32_t n = 0;
   ServiceRequis<IServiceFichierExterne>(B)->CreerFichier(
-      NomFichier(B, AGenre, AProprietaire, ANomOriginal), KGenreFichierQCM, AContenu, n);
+      NomFichier(B, AGenre, AProprietaire, ANomOriginal != nullptr,
+                 ANomOriginal ? UStringView(*ANomOriginal) : UStringView()),
+      KGenreFichierQCM, AContenu, n);
   return n;
 }
 
@@ -230,18 +239,27 @@ void PreparerCreation(TAppelDeclare& AAppel) {
   q.Libelle = LibelleUnique(B, q.GenreProprietaire, q.NumeroProprietaire, q.Libelle);
   q.StatutPayant = false;
   q.DateDeCreation = HeureCouranteModele();
-  const void* LNom = AAppel.Parametre(u"ANomOriginal");
   q.NumeroFichierExterne =
       CreerFichierQCM(B, q.GenreProprietaire, q.NumeroProprietaire,
-                      LNom ? UStringView(*static_cast<const UString*>(LNom)) : UStringView(),
+                      static_cast<const UString*>(AAppel.Parametre(u"ANomOriginal")),
                       Parametre<TFluxSerialisable*>(AAppel, u"AStream"));
 }
 
-// The number of questions as the quiz's file holds them.
-void CompterQuestions(TAppelDeclare& AAppel) {
-  TQuestionnaireBase LModele(AAppel.Base);
-  static_cast<TypeQCM*>(AAppel.Enregistrement)->NombreQuestionsTotal =
-      LModele->LireNombreQuestionsFichier(AAppel.Numero);
+// The whole record as sent but the file and the paying status, which are
+// the server's (kept from the stored record), and the number of questions
+// as the quiz's file holds them; the model comes back with the quiz's Ident.
+void ModifierQCM(TAppelDeclare& AAppel) {
+  TBaseXiSco* B = AAppel.Base;
+  TypeQCM& LEnvoye = *static_cast<TypeQCM*>(AAppel.Parametre(u"AQCM"));
+  const TypeQCM& LStocke = B->XiQCM()->Article(AAppel.Numero);
+  TypeQCM q = LEnvoye;
+  q.Ident = LStocke.Ident;
+  q.NumeroFichierExterne = LStocke.NumeroFichierExterne;
+  q.StatutPayant = LStocke.StatutPayant;
+  TQuestionnaireBase LModele(B);
+  q.NombreQuestionsTotal = LModele->LireNombreQuestionsFichier(AAppel.Numero);
+  B->XiQCM()->Modifier(AAppel.Numero, q);
+  LEnvoye.Ident = q.Ident;
 }
 
 void ControlerPayant(TAppelDeclare& AAppel) {
@@ -307,7 +325,7 @@ class TMethodesQCM : public TObjetInterfacable, public TNonApplicable_IServiceQC
     q.Solutions = s->Solutions;
     q.DateDeCreation = HeureCouranteModele();
     q.NumeroFichierExterne =
-        CreerFichierQCM(B, q.GenreProprietaire, q.NumeroProprietaire, u"", LContenu.get());
+        CreerFichierQCM(B, q.GenreProprietaire, q.NumeroProprietaire, nullptr, LContenu.get());
     const uint32_t n = B->XiQCM()->CreerArticle(q);
     LPortee.Valider();
     ANumeroCree = n;
@@ -345,7 +363,7 @@ std::vector<TOperationDeclaree> Operations() {
            .Genre = Creation,
            .ParametresHorsChamps = {u"ANomOriginal", u"AStream"},
            .Avant = &PreparerCreation},
-          {.Methode = u"Modifier", .Genre = ModificationSurModele, .Avant = &CompterQuestions},
+          {.Methode = u"Modifier", .Genre = Modification, .Remplacer = &ModifierQCM},
           {.Methode = u"ModifierMatieres",
            .Genre = Modification,
            .Champ = u"NumeroMatiere",

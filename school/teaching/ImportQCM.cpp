@@ -322,6 +322,14 @@ int32_t TQuizImportes::Terminer(int32_t AIndex) {
   return 1;
 }
 
+namespace import_qcm {
+// The installed file's own name, without the folders of its path.
+UString NomFichierInstalle(UStringView AChemin) {
+  const size_t p = AChemin.find_last_of(u"/\\");
+  return UString(p == UStringView::npos ? AChemin : AChemin.substr(p + 1));
+}
+}  // namespace import_qcm
+
 void TQuizImportes::Creer(int32_t AIndex) {
   TBaseXiSco* B = FBase;
   const UString t = AIndex < 1 ? FTitre : FTitre + u" - " + U(std::to_string(AIndex + 1));
@@ -339,10 +347,11 @@ void TQuizImportes::Creer(int32_t AIndex) {
              x.AutoriserLaNavigation, x.ModeDiffusionCorrige, x.DureeMaxQCM, x.MelangerLesQuestions,
              x.MelangerLesReponses, x.RessentiRepondant, x.NombreQuestionsSoumises, FNombre, c);
   else
-    s->CreerDepuisInstallation(
-        t, FNomFichierInstall, FGenre, FProprietaire, FGenre, FProprietaire, p, m, n, x.StatutPrive,
-        x.AutoriserLaNavigation, x.ModeDiffusionCorrige, x.DureeMaxQCM, x.MelangerLesQuestions,
-        x.MelangerLesReponses, x.RessentiRepondant, x.NombreQuestionsSoumises, FNombre, c);
+    s->CreerDepuisInstallation(t, import_qcm::NomFichierInstalle(FNomFichierInstall), FGenre,
+                               FProprietaire, FGenre, FProprietaire, p, m, n, x.StatutPrive,
+                               x.AutoriserLaNavigation, x.ModeDiffusionCorrige, x.DureeMaxQCM,
+                               x.MelangerLesQuestions, x.MelangerLesReponses, x.RessentiRepondant,
+                               x.NombreQuestionsSoumises, FNombre, c);
   if (!c) return;
   // The solutions of the stored content.
   TQuestionnaireBase LModele(B);

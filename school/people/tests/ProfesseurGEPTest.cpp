@@ -102,27 +102,28 @@ TEST_F(ProfesseursGEP, SupprimerDetacheOuSupprimeLesCorrespondances) {
   }
 }
 
-// A copy with GEP services cannot let go of them yet: refused, nothing
-// changed; in a transfer, that refusal undoes the copies moved before.
-TEST_F(ProfesseursGEP, AvecDesServicesGEPRefuse) {
-  const uint32_t LDeplace = Copie(u"M1", Annexe);
-  const uint32_t g = Copie(u"S1", Annexe);
-  Copie(u"S1", Principal);
-  const uint32_t d = Division(u"4A", g, Annexe);
-  TypeServiceGEP s;
-  E.Base->XiServiceGEP()->ValeursParDefaut(s);
-  E.Refs.Completer(E.Base->XiServiceGEP(), &s);
-  s.NumeroProfesseur = g;
-  E.Base->XiServiceGEP()->CreerArticle(s);
-  EXPECT_NE(Refus([&] { S->Supprimer(g, true); }).find("Service non recensé"), std::string::npos);
-  EXPECT_TRUE(Existe(g));
-  EXPECT_EQ(E.Base->XiDivisionGEP()->Article(d).NumeroProfPrincipal, g);
-  EXPECT_NE(Refus([&] {
-              S->TransfererDEtablissementsVersEtablissement(Principal, V{Annexe});
-            }).find("Service non recensé"),
-            std::string::npos);
-  EXPECT_EQ(G(LDeplace).NumeroEtablissementBase, Annexe);
-  EXPECT_TRUE(Existe(g));
+// A copy's GEP services go with it; in a transfer, those of a copy merged
+// into its twin go to the twin.
+TEST_F(ProfesseursGEP, AvecDesServicesGEP) {
+  const uint32_t g = Copie(u"S1", Annexe), h = Copie(u"S2", Annexe);
+  const uint32_t LJumeau = Copie(u"S1", Principal);
+  const auto Service = [&](uint32_t ACopie) {
+    TypeServiceGEP s;
+    E.Base->XiServiceGEP()->ValeursParDefaut(s);
+    E.Refs.Completer(E.Base->XiServiceGEP(), &s);
+    s.NumeroProfesseur = ACopie;
+    return E.Base->XiServiceGEP()->CreerArticle(s);
+  };
+  const uint32_t sg = Service(g), sh = Service(h);
+  S->TransfererDEtablissementsVersEtablissement(Principal, V{Annexe});
+  EXPECT_FALSE(Existe(g));
+  ASSERT_TRUE(E.Base->XiServiceGEP()->ArticleExiste(sg));
+  EXPECT_EQ(E.Base->XiServiceGEP()->Article(sg).NumeroProfesseur, LJumeau);
+  EXPECT_EQ(G(h).NumeroEtablissementBase, Principal);
+  S->Supprimer(h, true);
+  EXPECT_FALSE(Existe(h));
+  EXPECT_FALSE(E.Base->XiServiceGEP()->ArticleExiste(sh));
+  EXPECT_TRUE(E.Base->XiServiceGEP()->ArticleExiste(sg));
 }
 
 // A free identifier moves; one the destination holds merges its classes

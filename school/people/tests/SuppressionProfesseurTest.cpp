@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/people/ServiceSco_PoleDisciplinaire.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
@@ -193,19 +194,52 @@ TEST_F(SuppressionProfesseur, LesNumerosRefusesNeChangentRien) {
   EXPECT_EQ(Refus([&] { E.Profs()->Supprimer(999, Aucune, Statuts); }), "Article inexistant");
 }
 
-// Marks refuse the deletion; forced, the cascade goes on to the grading
-// services, whose deletion is not carried out yet: nothing changes either way.
-TEST_F(SuppressionProfesseur, DesNotesRefusentSaufForceesPuisLeServiceNonRecense) {
+// Marks refuse the deletion, nothing changed; forced, the teacher goes with
+// his grading service, its test and the mark.
+TEST_F(SuppressionProfesseur, DesNotesRefusentSaufForcees) {
   const uint32_t p = E.Creer(u"Durand");
   Note(p);
   const size_t LLogins = Lignes(E.Base->XiAuthentifiant());
   EXPECT_EQ(Refus([&] { E.Profs()->Supprimer(p, Aucune, Statuts); }),
             "Suppression d'un professeur avec des notes, appréciations ou évaluations");
-  const std::string m = Refus(
-      [&] { E.Profs()->Supprimer(p, TypesForcageDonneesBloquantesSR{FDBSR_Notes}, Statuts); });
-  EXPECT_NE(m.find("IServiceService.SupprimerTableau"), std::string::npos) << m;
   EXPECT_TRUE(E.Base->XiProfesseur()->ArticleExiste(p));
   EXPECT_EQ(Lignes(E.Base->XiAuthentifiant()), LLogins);
+  ASSERT_EQ(E.Base->XiService()->ListerServicesDuProfesseur(p).size(), 1u);
+
+  E.Profs()->Supprimer(p, TypesForcageDonneesBloquantesSR{FDBSR_Notes}, Statuts);
+  EXPECT_FALSE(E.Base->XiProfesseur()->ArticleExiste(p));
+  EXPECT_TRUE(E.Base->XiService()->ListerServicesDuProfesseur(p).empty());
+  EXPECT_EQ(Lignes(E.Base->XiDevoir()), 0u);
+  EXPECT_EQ(Lignes(E.Base->XiNoteDEleve()), 0u);
+}
+
+// A grading service three teachers share in co-teaching keeps the two
+// others, the smaller number its teacher; the deleted one's sub-service goes.
+TEST_F(SuppressionProfesseur, TroisCoEnseignants) {
+  const uint32_t p1 = E.Creer(u"Aubert"), p2 = E.Creer(u"Bonnet"), p3 = E.Creer(u"Carré");
+  ASSERT_LT(p2, p3);
+  TypeService r;
+  E.Base->XiService()->ValeursParDefaut(r);
+  r.NumeroProfesseur = p1;
+  r.NumeroClasse = Classe();
+  r.EstEnCoEnseignement = true;
+  E.Service<IServiceMatiere>()->Creer(u"Sciences", u"SC", 0, 0, false, false, r.NumeroMatiere);
+  const std::vector<uint32_t> LCo = {p2, p3};
+  uint32_t n = 0;
+  IPtr<IServiceService> LServices = E.Service<IServiceService>();
+  LServices->Creer(r, LCo, n);
+  TXiService* t = E.Base->XiService();
+  ASSERT_TRUE(t->Article(n).EstEnCoEnseignement);
+
+  E.Profs()->Supprimer(p1, Aucune, Statuts);
+  EXPECT_FALSE(E.Base->XiProfesseur()->ArticleExiste(p1));
+  ASSERT_TRUE(t->ArticleExiste(n));
+  EXPECT_EQ(t->GetNumeroProfesseur(n), p2);
+  EXPECT_TRUE(t->Article(n).EstEnCoEnseignement);
+  TypeEnsembleCardinal LProfs;
+  t->EnsembleProfesseursCoEnseignants(n, true, LProfs);
+  EXPECT_EQ(LProfs.GetItems(), (std::vector<uint32_t>{p2, p3}));
+  EXPECT_TRUE(t->ListerServicesDuProfesseur(p1).empty());
 }
 
 // Nothing that hung on the teacher stays: the import login neither.

@@ -39,6 +39,7 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/services/UtilitaireSco_ServicesNotationsInactifs.h"
+#include "school/services/tests/ServiceNotationEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
@@ -48,143 +49,6 @@ const TDeclarationService& DeclarationServiceService();
 
 namespace essai_service_notation {
 namespace {
-
-using essai::Refus;
-using essai_structure::TConnexion;
-using essai_structure::TEcoleEssai;
-
-// A school of classes, groups, subjects of one meta-subject and teachers.
-class Notation : public ::testing::Test {
- protected:
-  Notation() : S(E.Service<IServiceService>()) {
-    TypeMetaMatiere mm;
-    B()->XiMetaMatiere()->ValeursParDefaut(mm);
-    mm.Libelle = u"Lettres";
-    Meta = E.Refs.Creer(B()->XiMetaMatiere(), mm);
-  }
-  ~Notation() override { S = nullptr; }
-
-  TBaseXiSco* B() { return &*E.Base; }
-  TXiService* T() { return B()->XiService(); }
-
-  uint32_t Matiere(const char16_t* ALibelle) {
-    TypeMatiere m;
-    B()->XiMatiere()->ValeursParDefaut(m);
-    m.Libelle = ALibelle;
-    m.Code = ALibelle;
-    m.NumeroMetaMatiere = Meta;
-    return E.Refs.Creer(B()->XiMatiere(), m);
-  }
-  uint32_t Classe(const char16_t* ANom, uint32_t ANiveau = 0) {
-    TypeClasse c;
-    B()->XiClasse()->ValeursParDefaut(c);
-    c.Nom = ANom;
-    c.NumeroNiveau = ANiveau;
-    return E.Refs.Creer(B()->XiClasse(), c);
-  }
-  uint32_t Groupe(const char16_t* ANom, std::initializer_list<uint32_t> AClasses) {
-    TypeGroupe g;
-    B()->XiGroupe()->ValeursParDefaut(g);
-    g.NomKIV = g.NomMALVERO = ANom;
-    const uint32_t n = E.Refs.Creer(B()->XiGroupe(), g);
-    for (uint32_t c : AClasses) {
-      TypeRelationGroupeComposante r;
-      B()->XiRelationGroupeComposante()->ValeursParDefaut(r);
-      r.NumeroGroupe = n;
-      r.NumeroComposante = c;
-      r.GenreComposante = TypeGenreRessource::Classe;
-      E.Refs.Creer(B()->XiRelationGroupeComposante(), r);
-    }
-    return n;
-  }
-  uint32_t Professeur(const char16_t* ANom) {
-    TypeProfesseur p;
-    B()->XiProfesseur()->ValeursParDefaut(p);
-    p.Nom = ANom;
-    return E.Refs.Creer(B()->XiProfesseur(), p);
-  }
-  // The table's defaults with a subject, class, group and teacher.
-  TypeService Modele(uint32_t AMatiere, uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur) {
-    TypeService r;
-    T()->ValeursParDefaut(r);
-    r.NumeroMatiere = AMatiere;
-    r.NumeroClasse = AClasse;
-    r.NumeroGroupe = AGroupe;
-    r.NumeroProfesseur = AProfesseur;
-    return r;
-  }
-  uint32_t Creer(TypeService r, std::vector<uint32_t> ACo = {}) {
-    uint32_t n = 77;
-    S->Creer(r, ACo, n);
-    return n;
-  }
-  // The services whose father is AService, itself left out.
-  std::vector<uint32_t> Fils(uint32_t AService) {
-    std::vector<uint32_t> r =
-        ArticlesDontChampVaut(T(), u"IdentServicePere", T()->GetIdent(AService));
-    std::erase(r, AService);
-    return r;
-  }
-  size_t NombreServices() { return T()->GetNumerosArticles().size(); }
-
-  // --- Courses.
-  static TypeDomaine Semaines(int32_t ADe, int32_t AA) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADe, AA);
-    return d;
-  }
-  struct TRessource {
-    TypeGenreRessource Genre;
-    uint32_t Numero;
-    TypeDomaine Domaine = Semaines(1, 52);
-  };
-  // A placed course of AMatiere, ADuree places long, over the year.
-  uint32_t Cours(uint32_t AMatiere, std::vector<TRessource> ARessources,
-                 TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB, uint32_t ADuree = 1,
-                 TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0) {
-    TypeCours c;
-    B()->XiCours()->ValeursParDefaut(c);
-    c.NumeroMatiere = AMatiere;
-    c.Duree = ADuree;
-    c.Periode = APeriode;
-    c.DomaineCours = c.DomainePotentiel = Semaines(1, 52);
-    c.Parente = AParente;
-    c.NumeroCoursPere = APere;
-    c.Etat = TypeEtatCours::Pose;
-    const uint32_t n = E.Refs.Creer(B()->XiCours(), c);
-    for (const TRessource& r : ARessources) Ressource(n, r);
-    return n;
-  }
-  uint32_t Ressource(uint32_t ACours, const TRessource& r) {
-    TypeRelationCoursRessource x;
-    B()->XiRelationCoursRessource()->ValeursParDefaut(x);
-    x.NumeroCours = ACours;
-    x.GenreRessource = r.Genre;
-    x.NumeroRessource = r.Numero;
-    x.DomaineRelation = r.Domaine;
-    x.NumeroAlternance = B()->XiCours()->Article(ACours).NumeroAlternance;
-    return E.Refs.Creer(B()->XiRelationCoursRessource(), x);
-  }
-  // One place of the grid lasts AMinutes.
-  void DureePlace(int32_t AMinutes) {
-    B()->ParametresGrille()->SetPlacesParSequence(1);
-    B()->ParametresGrille()->SetDureeSequence(TypeDuree(AMinutes / 1440.0));
-  }
-  static TRessource Prof(uint32_t n) { return {TypeGenreRessource::Professeur, n}; }
-  static TRessource Cl(uint32_t n) { return {TypeGenreRessource::Classe, n}; }
-  static TRessource Gr(uint32_t n) { return {TypeGenreRessource::Groupe, n}; }
-  std::vector<uint32_t> PourLesCours(std::vector<uint32_t> ACours, bool AGroupeSiClasse = false,
-                                     TypeGenreRessourceEx AGenre = InvalideEx,
-                                     std::vector<uint32_t> ASelection = {}) {
-    std::vector<uint32_t> r = {12345};
-    S->CreerServicesPourLesCours(ACours, AGenre, ASelection, false, AGroupeSiClasse, r);
-    return r;
-  }
-
-  TEcoleEssai E;
-  IPtr<IServiceService> S;
-  uint32_t Meta = 0;
-};
 
 TEST_F(Notation, ServiceDeClasseSonPereSesRelationsEtSesDefauts) {
   const uint32_t m = Matiere(u"Français"), k = Classe(u"6A", E.Niveau(OCN_Pre_6EME)),
@@ -1119,7 +983,9 @@ TEST(InterfaceServiceNotation, SoixanteHuitOperationsDansLOrdre) {
 TEST_F(Notation, OperationsNonConstruitesEtDroits) {
   const uint32_t k = Classe(u"3B", E.Niveau(OCN_Pre_3EME)), p = Professeur(u"Zola");
   const uint32_t n = Creer(Modele(Matiere(u"Option"), k, 0, p));
-  EXPECT_NE(Refus([&] { S->ModifierGroupe(n, 0); }).find("IServiceService.ModifierGroupe"),
+  EXPECT_NE(Refus([&] {
+              S->FusionnerServiceEnGroupeDansGroupe(n, 0);
+            }).find("IServiceService.FusionnerServiceEnGroupeDansGroupe"),
             std::string::npos);
   // A change needs the right to modify the base.
   struct Cas {

@@ -10,6 +10,7 @@
 
 #include "database/GestionDonneesAnnexesBaseXi.h"
 #include "database/tests/BaseTransEssai.h"
+#include "essais/RefusEssai.h"
 #include "foundation/serialisation/Resultat.h"
 #include "school/interfaces/grading/ExceptionsQCM.h"
 #include "school/interfaces/grading/ServiceSco_Devoir.h"
@@ -149,6 +150,49 @@ TEST_F(QCMs, APublishersQuizIsNeverPrivateAndAloneMayBePaying) {
   EXPECT_TRUE(Q(LRecu).StatutPayant);
   S->ModifierStatutPayant(LPublie, true);
   EXPECT_TRUE(Q(LPublie).StatutPayant);
+}
+
+// An installation's file name is one name component: a path, a parent or a
+// dot are refused with nothing written; a plain name gets the ".xml"
+// extension in the owner's folder.
+TEST_F(QCMs, AnInstalledNameIsOneComponent) {
+  const auto Installer = [&](const UString& ANom) {
+    TFluxSerialisable f;
+    f.Octets() = Octets("contenu");
+    const TFluxSerialisable* p = &f;
+    uint32_t n = 0;
+    S->CreerDepuisInstallation(u"Installé", ANom, GPQ_Professeur, Prof, GPQ_Professeur, Prof, p, 0,
+                               0, true, true, FBQ_CorrigeALaFin, TypeDuree(), false, false, false,
+                               0, 0, n);
+    return n;
+  };
+  const size_t LFichiers = E.Base->XiFichierExterne()->NbArticles();
+  for (const UString& LNom :
+       {UString(u"..\\x"), UString(u"a/b"), UString(u"."), UString(u".."), UString(u"a\tb")}) {
+    SCOPED_TRACE(VersUtf8(LNom));
+    EXPECT_NE(essai::Refus([&] { Installer(LNom); }), "(rien)");
+    EXPECT_EQ(E.Base->XiFichierExterne()->NbArticles(), LFichiers);
+  }
+  const uint32_t q = Installer(u"geometrie.qcm");
+  ASSERT_NE(q, 0u);
+  const UString LChemin =
+      E.Base->XiFichierExterne()->Article(Q(q).NumeroFichierExterne).CheminRelatif;
+  EXPECT_EQ(LChemin.substr(LChemin.size() - 13), u"geometrie.xml");
+}
+
+// A whole record from a caller keeps the quiz's file and paying status.
+TEST_F(QCMs, AWholeRecordKeepsTheServersFields) {
+  const uint32_t q = Creer(u"Gardé", Prof);
+  const uint32_t LAutre = Creer(u"Autre", Prof);
+  TypeQCM r = Q(q);
+  r.NumeroFichierExterne = Q(LAutre).NumeroFichierExterne;
+  r.StatutPayant = true;
+  r.Libelle = u"Renommé";
+  const uint32_t LFichier = Q(q).NumeroFichierExterne;
+  S->Modifier(q, r);
+  EXPECT_EQ(Q(q).NumeroFichierExterne, LFichier);
+  EXPECT_FALSE(Q(q).StatutPayant);
+  EXPECT_EQ(Q(q).Libelle, u"Renommé");
 }
 
 TEST_F(QCMs, TheModelStoresAndCountsThroughTheService) {
