@@ -15,9 +15,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "foundation/noyau/Format.h"
 #include "foundation/services/InterfaceInvocable.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
@@ -149,11 +147,6 @@ TS_RESOURCESTRING(
 TS_RESOURCESTRING(RS_SourceNonSupprimee,
                   u"Etablissement source non supprimé après transfert de ses informations vers un "
                   u"autre établissement");
-
-// A step whose service the base does not serve yet, when it has rows.
-[[noreturn]] void NonRecense(const char16_t* AInterface) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
-}
 
 class TMethodesEtablissementBase : public TObjetInterfacable,
                                    public TNonApplicable_IServiceEtablissementBase {
