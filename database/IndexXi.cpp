@@ -733,6 +733,7 @@ void TIndexComparaison_::AttacherParChamps(std::unique_ptr<TComparateurChamps> A
       FClesSuivies = false;
   }
   if (!FClesSuivies) FChampsSuivis.clear();
+  if (Table()) Table()->OublierSuiviHooks();
   // Texts under the French collation are compared on their sort keys.
   bool LCollation = false;
   for (const TypeComparateur& c : AComparateur->Comparateurs()) {
@@ -1133,13 +1134,13 @@ bool TIndexComparaison_::DiffererControles() {
   if (FChargement && UniciteParIndexHache()) {
     // The hash index counts the Idents held twice: a new repeat at the
     // load's end is a creation that the look-up would have refused.
-    FIdentsDifferes = true;
+    FixerDiffere(FIdentsDifferes, true);
     FRepetitionsAvant = Table()->IndexHache()->NbRepetitions();
     return true;
   }
   if (!FChargement || !FEmpreintesActives || FChampsTri.empty()) return FDifferes;
   ArreterEmpreintes();
-  FDifferes = true;
+  FixerDiffere(FDifferes, true);
   // Sized for the load's forecast now: the first creations may come one by
   // one, and the lists then grew by halves, copied each time.
   try {
@@ -1493,14 +1494,20 @@ std::unique_ptr<char[]> TIndexComparaison_::ClesDe(std::span<const void* const> 
   return LReserve;
 }
 
+void TIndexComparaison_::FixerDiffere(bool& ADrapeau, bool AValeur) {
+  if (ADrapeau == AValeur) return;
+  ADrapeau = AValeur;
+  if (Table()) Table()->CompterTravailDiffere(AValeur ? 1 : -1);
+}
+
 void TIndexComparaison_::TerminerDifferes() {
   if (FIdentsDifferes) {
-    FIdentsDifferes = false;
+    FixerDiffere(FIdentsDifferes, false);
     const TIndexHacheNumeros* h = Table()->IndexHache();
     if (!h || h->NbRepetitions() > FRepetitionsAvant) FDoublonDiffere = true;
   }
   if (!FDifferes) return;
-  FDifferes = false;
+  FixerDiffere(FDifferes, false);
   // The preparations read the list of records where it is: all done first,
   // before anything here may raise.
   for (const std::shared_ptr<TPreparationCles>& p : FPreparations) p->Finir();
@@ -1815,8 +1822,8 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
 
 void TIndexComparaison_::Vider() {
   ArreterEmpreintes();
-  FDifferes = false;
-  FIdentsDifferes = false;
+  FixerDiffere(FDifferes, false);
+  FixerDiffere(FIdentsDifferes, false);
   OublierPreparations();
   FNumerosDifferes.clear();
   FEnregistrementsDifferes.clear();
@@ -2269,6 +2276,7 @@ void TIndexComparaison_::SetFiltre(TFiltreIndex AFiltre) {
   ArreterEmpreintes();
   FFiltre = std::move(AFiltre);
   PlacerEnAttente();
+  if (Table()) Table()->OublierSuiviHooks();
 }
 
 bool TIndexComparaison_::EstUniforme() const {

@@ -277,7 +277,21 @@ class TIndexComparaison_ : public TIndexXi {
   // An index on fields is left alone by a change that keeps the value of
   // each key field (texts exactly, other fields byte for byte) and the
   // record's mode, unless a bulk load's checks are put off.
-  bool ModificationSansEffet(const void* AAncien, const void* ANouveau) const override;
+  bool ModificationSansEffet(const void* AAncien, const void* ANouveau) const final;
+  // The same parts, for the table that compares each key field once for all
+  // its indexes (TCustomXi::DoModifier): the key fields as a change compares
+  // them (none when ClesSuivies is false) and the modes of two records
+  // under the filter; the table is told of put-off work that reads the
+  // records (TCustomXi::CompterTravailDiffere).
+  struct TChampSuivi {
+    size_t Offset;
+    size_t Taille;  // 0: a text
+  };
+  bool ClesSuivies() const { return FClesSuivies; }
+  const std::vector<TChampSuivi>& ChampsSuivis() const { return FChampsSuivis; }
+  bool MemeMode(const void* AAncien, const void* ANouveau) const {
+    return Mode(AAncien) == Mode(ANouveau);
+  }
   bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement) override;
   void ApresSuppression(uint32_t ANumero) override;
   void Vider() override;
@@ -471,6 +485,8 @@ class TIndexComparaison_ : public TIndexXi {
   // places the pending entries when no two share a key (FDoublonDiffere
   // otherwise, the entries left pending).
   void TerminerDifferes();
+  // Sets one of the flags of put-off work, the table told of each change.
+  void FixerDiffere(bool& ADrapeau, bool AValeur);
   // The keys of the records ARecs, each one's head and place in ACles at the
   // same rank, their bytes in the block returned.
   std::unique_ptr<char[]> ClesDe(std::span<const void* const> ARecs,
@@ -487,10 +503,6 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<TChampTri> FChampsTri;
   // The key fields as a modification compares them, when each can be:
   // texts by value, fields that hold no indirection by their bytes.
-  struct TChampSuivi {
-    size_t Offset;
-    size_t Taille;  // 0: a text
-  };
   std::vector<TChampSuivi> FChampsSuivis;
   bool FClesSuivies = false;
   // Every key field is collated: comparisons read no record.

@@ -2,6 +2,7 @@
 #include "database/XiObj.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "database/IndexXi.h"
@@ -176,6 +177,7 @@ TCustomXi::~TCustomXi() {
   }
   FNbTransactionsEnAttente = 0;
   FIndexCreation.reset();
+  FSuiviHooks.reset();
   while (!FHooks.empty()) FHooks.pop_back();  // last first
   FAllocateurArticles.Clear();
   FAllocateurBackups.Clear();
@@ -361,6 +363,7 @@ void TCustomXi::RendreBufferTmp(void* ABuffer) {
 
 void TCustomXi::AjouterHook(THookXi* AHook) {
   FHooks.emplace_back(AHook);
+  FSuiviHooks.reset();
 }
 
 void TCustomXi::RetirerHook(THookXi* AHook) {
@@ -369,6 +372,7 @@ void TCustomXi::RetirerHook(THookXi* AHook) {
   if (it == FHooks.end()) return;
   it->release();  // the caller takes it back
   FHooks.erase(it);
+  FSuiviHooks.reset();
   for (TInfosTransaction* i = FInfosTransaction; i; i = i->Copie->InfosTransaction)
     std::erase_if(i->CopiesHooks, [&](const auto& c) { return c.first == AHook; });
   if (FHookRefusant == AHook) FHookRefusant = nullptr;
@@ -378,6 +382,7 @@ void TCustomXi::PlacerHookEnTete(THookXi* AHook) {
   auto it =
       std::find_if(FHooks.begin(), FHooks.end(), [&](const auto& h) { return h.get() == AHook; });
   if (it != FHooks.end()) std::rotate(FHooks.begin(), it, it + 1);
+  FSuiviHooks.reset();
 }
 
 std::vector<THookXi*> TCustomXi::HooksRefusantCreation(const void* AEnregistrement) {
@@ -548,9 +553,14 @@ class TRangsHooks {
     }
   }
   void Ajouter(size_t ARang) { FMots[ARang / 64] |= uint64_t(1) << (ARang % 64); }
-  // A rank beyond those it was made for (a hook added since) is not in it.
-  bool Contient(size_t ARang) const {
-    return ARang < FNombre && ((FMots[ARang / 64] >> (ARang % 64)) & 1);
+  // AFaire(rank) for each rank in it, in order, until one answers false
+  // (then false).
+  template <class F>
+  bool PourChaque(F&& AFaire) const {
+    for (size_t m = 0, n = (FNombre + 63) / 64; m < n; ++m)
+      for (uint64_t w = FMots[m]; w != 0; w &= w - 1)
+        if (!AFaire(m * 64 + static_cast<size_t>(std::countr_zero(w)))) return false;
+    return true;
   }
 
  private:
@@ -563,6 +573,45 @@ class TRangsHooks {
 
 }  // namespace
 
+// The key fields of the hooks that are indexes on fields, each once with
+// the ranks of the indexes that follow it; the other hooks answer
+// ModificationSansEffet themselves. While no index has put-off work, it
+// answers as each index's ModificationSansEffet would.
+struct TCustomXi::TSuiviHooks {
+  struct TChamp {
+    size_t Offset;
+    size_t Taille;  // 0: a text
+    std::vector<uint32_t> Hooks;
+  };
+  std::vector<TChamp> Champs;
+  // The indexes whose filter may set the two records apart.
+  std::vector<std::pair<uint32_t, const TIndexComparaison_*>> Filtres;
+  // The hooks that answer for themselves.
+  std::vector<uint32_t> Autres;
+};
+
+const TCustomXi::TSuiviHooks& TCustomXi::SuiviHooks() {
+  if (FSuiviHooks) return *FSuiviHooks;
+  auto s = std::make_shared<TSuiviHooks>();
+  for (size_t k = 0; k < FHooks.size(); ++k) {
+    const auto* i = dynamic_cast<const TIndexComparaison_*>(FHooks[k].get());
+    if (!i || !i->ClesSuivies()) {
+      s->Autres.push_back(static_cast<uint32_t>(k));
+      continue;
+    }
+    if (!i->EstUniforme()) s->Filtres.emplace_back(static_cast<uint32_t>(k), i);
+    for (const TIndexComparaison_::TChampSuivi& c : i->ChampsSuivis()) {
+      auto it = std::find_if(s->Champs.begin(), s->Champs.end(), [&](const TSuiviHooks::TChamp& d) {
+        return d.Offset == c.Offset && d.Taille == c.Taille;
+      });
+      if (it == s->Champs.end()) it = s->Champs.insert(s->Champs.end(), {c.Offset, c.Taille, {}});
+      it->Hooks.push_back(static_cast<uint32_t>(k));
+    }
+  }
+  FSuiviHooks = std::move(s);
+  return *FSuiviHooks;
+}
+
 bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   FHookRefusant = nullptr;
   TArticleXi_* a = ArticleOuNil(ANumero);
@@ -573,23 +622,41 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   void* LEnregistrement = FDescription.Enregistrement(a);
   // The hooks that the change leaves nothing to do (an index whose key and
   // mode stay) are neither asked nor told: a change of one field costs the
-  // hooks that follow it. A record changed in place has no old one to
-  // compare with.
+  // hooks that follow it. Each key field of the indexes is compared once for
+  // all the indexes that follow it; while an index has put-off work, or for
+  // a record changed in place (no old one to compare with), each hook
+  // answers for itself. Hooks added while the change is asked are asked and
+  // told after the others.
   const size_t LNbHooks = FHooks.size();
-  TRangsHooks LSansEffet(LNbHooks);
-  const bool LComparable = AEnregistrement != LEnregistrement;
-  for (size_t k = 0; k < FHooks.size(); ++k) {
-    if (LComparable && k < LNbHooks &&
-        FHooks[k]->ModificationSansEffet(LEnregistrement, AEnregistrement)) {
-      LSansEffet.Ajouter(k);
-      continue;
-    }
-    if (!FHooks[k]->AvantModification(ANumero, LEnregistrement, AEnregistrement)) {
-      FHookRefusant = FHooks[k].get();
-      FDernierResultat = CResultatModificationRefusee;
-      return false;
-    }
+  TRangsHooks LAVisiter(LNbHooks);
+  if (AEnregistrement == LEnregistrement) {
+    for (size_t k = 0; k < LNbHooks; ++k) LAVisiter.Ajouter(k);
+  } else if (FTravauxDifferes > 0) {
+    for (size_t k = 0; k < LNbHooks; ++k)
+      if (!FHooks[k]->ModificationSansEffet(LEnregistrement, AEnregistrement)) LAVisiter.Ajouter(k);
+  } else {
+    const TSuiviHooks& LSuivi = SuiviHooks();
+    const auto* x = static_cast<const char*>(LEnregistrement);
+    const auto* y = static_cast<const char*>(AEnregistrement);
+    for (const TSuiviHooks::TChamp& c : LSuivi.Champs)
+      if (c.Taille == 0 ? *reinterpret_cast<const UString*>(x + c.Offset) !=
+                              *reinterpret_cast<const UString*>(y + c.Offset)
+                        : std::memcmp(x + c.Offset, y + c.Offset, c.Taille) != 0)
+        for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
+    for (const auto& [k, i] : LSuivi.Filtres)
+      if (!i->MemeMode(LEnregistrement, AEnregistrement)) LAVisiter.Ajouter(k);
+    for (uint32_t k : LSuivi.Autres)
+      if (!FHooks[k]->ModificationSansEffet(LEnregistrement, AEnregistrement)) LAVisiter.Ajouter(k);
   }
+  const auto Demander = [&](size_t k) {
+    if (FHooks[k]->AvantModification(ANumero, LEnregistrement, AEnregistrement)) return true;
+    FHookRefusant = FHooks[k].get();
+    FDernierResultat = CResultatModificationRefusee;
+    return false;
+  };
+  if (!LAVisiter.PourChaque(Demander)) return false;
+  for (size_t k = LNbHooks; k < FHooks.size(); ++k)
+    if (!Demander(k)) return false;
   ConcretiserTransaction();
   if (TInfosTransaction* i = FInfosTransaction) {
     if (a->FTampon != i->Niveau + 1 && a->FTampon != i->Niveau + 2) {
@@ -609,8 +676,11 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
     a->FCleHachee = CleHachee(a);
     FIndexHache->Ajouter(a->FCleHachee, ANumero);
   }
-  for (size_t k = 0; k < FHooks.size(); ++k)
-    if (!LSansEffet.Contient(k)) FHooks[k]->ApresModification(ANumero);
+  LAVisiter.PourChaque([&](size_t k) {
+    FHooks[k]->ApresModification(ANumero);
+    return true;
+  });
+  for (size_t k = LNbHooks; k < FHooks.size(); ++k) FHooks[k]->ApresModification(ANumero);
   FDernierResultat = CResultatFait;
   return true;
 }
@@ -894,6 +964,7 @@ void TCustomXi::Rollback() {
   if (!i) ErreurRollbackSansTransaction(ClassName());
   Annuler(*i);
   for (auto& [h, c] : i->CopiesHooks) h->Rollback(c.get());
+  FSuiviHooks.reset();  // a hook given back its filter
   FNumerosLibres.Rollback();
   AssignerEtat(*i->Copie);
   FListeArticles.Rollback();

@@ -552,6 +552,12 @@ class TCustomXi : public TObjetInterfacable {
   // Moves an attached hook to the head of the list (consulted first).
   void PlacerHookEnTete(THookXi* AHook);
   std::span<const TPossede<THookXi>> Hooks() const { return FHooks; }
+  // A hook's key fields or filter changed: the summary of what a change
+  // compares for the hooks is made again at the next change.
+  void OublierSuiviHooks() { FSuiviHooks.reset(); }
+  // A hook's put-off work that reads the records began (ADelta 1) or ended
+  // (-1): while any hook has such work, a change asks every hook.
+  void CompterTravailDiffere(int32_t ADelta) { FTravauxDifferes += ADelta; }
   // The hooks that refuse the record for the number the next creation would
   // give; the table does not change.
   std::vector<THookXi*> HooksRefusantCreation(const void* AEnregistrement);
@@ -613,6 +619,12 @@ class TCustomXi : public TObjetInterfacable {
   TAllocateurObjets FAllocateurBufferTmp;
   int32_t FNbArticles = 0;
   std::vector<TPossede<THookXi>> FHooks;
+  // What a change compares for the hooks that are indexes on fields: each
+  // key field once, with the hooks that follow it (XiObj.cpp); nil: to make.
+  struct TSuiviHooks;
+  std::shared_ptr<const TSuiviHooks> FSuiviHooks;
+  int32_t FTravauxDifferes = 0;
+  const TSuiviHooks& SuiviHooks();
   TListeArticlesXi FListeArticles;
   // The local articles, number -1 at position 0.
   TListeArticlesXi FListeLocaux;

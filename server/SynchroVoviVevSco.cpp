@@ -15,6 +15,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ServicesInscrits.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/people/ServiceVoviVevUtilisateur.h"
 #include "service/base/ServiceASGestionUtilisateurs.h"
 #include "service/base/ServiceUtilisateur.h"
 #include "service/hosting/ServiceVoviVev.h"
@@ -45,53 +46,18 @@ UString SvsDecimal(uint32_t AValeur) {
 
 }  // namespace
 
-// --- TServiceVoviVevUtilisateur.
-
-TServiceVoviVevUtilisateur::TServiceVoviVevUtilisateur(TListeProxiesServicesInvocables* AListe,
-                                                       TBaseXiSco* ABaseXi)
-    : TServiceBase(AListe, ABaseXi), FBaseXiSco(ABaseXi) {}
-
-void TServiceVoviVevUtilisateur::DeclarerProxies() {
-  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
-      InfoServiceInvocable<IServiceVoviVevUtilisateur>(), false, KTousTypesDeClient));
-}
-
-void TServiceVoviVevUtilisateur::CreerVoviVevProfesseur(uint32_t ANumeroProfesseur,
-                                                        const UString& AEmail,
-                                                        const TypeMotDePasseChiffre& AMotDePasse) {
-  TXiProfesseur* t = FBaseXiSco->XiProfesseur();
-  ControlerArticleModifiable(t, ANumeroProfesseur);
-  TypeProfesseur p;
-  t->LireExistant(ANumeroProfesseur, p);
-  IPtr<IServiceVoviVev> LComptes = GetServiceVoviVev(ListeProxies());
-  if (!LComptes) throw Exception(Charger(RS_SvsServiceAbsent));
-  uint32_t LCompte = 0;
-  LComptes->Creer(AEmail, AMotDePasse, LCompte);
-  try {
-    p.NumeroVoviVev = LCompte;
-    t->Modifier(ANumeroProfesseur, p);
-  } catch (...) {
-    FBaseXiSco->XiVoviVev()->Supprimer(LCompte);
-    throw;
-  }
-}
-
 void CreerServicesVoviVevBase(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABaseXi) {
   if (!AListe || !ABaseXi) return;
   Nouveau<TServiceVoviVev>(AListe, ABaseXi->XiVoviVev(), ABaseXi);
-  Nouveau<TServiceVoviVevUtilisateur>(AListe, ABaseXi);
+  Nouveau<TServiceVoviVevUtilisateur>(AListe, nullptr, ABaseXi);
 }
 
-// Both among the services of every school base of the server.
+// Among the services of every school base of the server, beside the people's
+// (school/people/ServiceVoviVevUtilisateur.h).
 [[maybe_unused]] static const bool KVoviVevInscrit = InscrireService(
     u"TServiceVoviVev", [](TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXiSco* ABase) {
       if (ABase) Nouveau<TServiceVoviVev>(AListe, ABase->XiVoviVev(), ABase);
     });
-[[maybe_unused]] static const bool KVoviVevUtilisateurInscrit =
-    InscrireService(u"TServiceVoviVevUtilisateur",
-                    [](TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXiSco* ABase) {
-                      if (ABase) Nouveau<TServiceVoviVevUtilisateur>(AListe, ABase);
-                    });
 
 // --- TGestionSynchroVoviVevSco.
 

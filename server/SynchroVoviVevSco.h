@@ -8,9 +8,9 @@
 // IServiceVoviVevUtilisateur and IServiceVoviVev of the school base): those
 // of the base's list of services when it has them, else its own.
 //
-// Also the teachers' account service TServiceVoviVevUtilisateur, which the
-// server's local services of a base create with the base's account service
-// (CreerServicesVoviVevBase). Main thread of the base.
+// A base's own list of services lacking them, the synchroniser makes the
+// two account services on a list of its own (CreerServicesVoviVevBase).
+// Main thread of the base.
 #pragma once
 
 #include <array>
@@ -54,29 +54,8 @@ class ISourcePersonnesVoviVev {
                             const TypeMotDePasseChiffre& AMotDePasse) = 0;
 };
 
-class TServiceVoviVevUtilisateur : public TServiceBase, public virtual IServiceVoviVevUtilisateur {
- public:
-  TS_CLASSE(TServiceVoviVevUtilisateur, TServiceBase)
-  TS_INTERFACES(IServiceVoviVevUtilisateur)
-  // The base's account service must be on AListe.
-  TServiceVoviVevUtilisateur(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABaseXi);
-
-  // EExceptionArticleInexistant for a missing teacher, the default-article
-  // error for the two reserved ones, nothing changed; a teacher who had an
-  // account gets the new one. The account is removed when the teacher
-  // cannot be changed.
-  void CreerVoviVevProfesseur(uint32_t ANumeroProfesseur, const UString& AEmail,
-                              const TypeMotDePasseChiffre& AMotDePasse) override;
-
- protected:
-  void DeclarerProxies() override;
-
- private:
-  TBaseXiSco* FBaseXiSco;
-};
-
 // The account services of a school base on AListe: IServiceVoviVev over its
-// Live@edu table, then IServiceVoviVevUtilisateur.
+// Live@edu table, then the people's IServiceVoviVevUtilisateur.
 void CreerServicesVoviVevBase(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABaseXi);
 
 class TGestionSynchroVoviVevSco : public TObjetInterfacable, public TGestionSynchroVoviVev {

@@ -922,6 +922,12 @@ std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool
       const bool LFait = t.DoModifier(Nombre(1), &r);
       return std::to_string(LFait) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
     }
+    case 'g': {
+      // Written again as it is: no index's key or mode changes.
+      TRec r = t.Article(Nombre(1));
+      const bool LFait = t.DoModifier(Nombre(1), &r);
+      return std::to_string(LFait) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
+    }
     case 'v':
       t.Vider();
       break;
@@ -1041,6 +1047,9 @@ TEST(IndexXi, ChargementGroupeEgalAuChargementArticleParArticle) {
       {"load in a level committed", false, "c1 c2 [ ( c4 c3 c2 c5 ) + c6"},
       {"levels during the load", false, "( c1 c2 [ c4 c3 - c5 [ c6 d1 + [ c8 c7 )"},
       {"load given up", false, "( c3 c1 c2 ! c4 c1"},
+      {"load given up, then a change of no key", false, "( c3 c1 c2 ! g1 g3 c4 c1"},
+      {"checks put off, then a change of no key", false, "( * c3 c1 c2 g2 c4 ) g1 c5"},
+      {"a change of no key during the load", false, "c1 ( c2 g1 c3 g2 c2 ) g3"},
       {"load given up in a level", false, "c9 [ ( c3 c1 c9 c2 ! - c4"},
       {"nested loads", false, "( c1 ( c3 c2 ) c5 c4 ) c6"},
       {"emptied during the load", false, "( c1 c2 v c3 c1 ) c2"},

@@ -119,8 +119,8 @@ class TModeExclusifEssai : public TObjetInterfacable, public virtual IConsultati
 
 // The copy services, which note their calls in a shared log.
 class TCopiesEssai : public TObjetInterfacable,
-                     public virtual IServiceCopieUtilisateur,
-                     public virtual IServiceCopieGroupeUtilisateur {
+                     public TNonApplicable_IServiceCopieUtilisateur,
+                     public TNonApplicable_IServiceCopieGroupeUtilisateur {
  public:
   TS_CLASSE(TCopiesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCopieUtilisateur, IServiceCopieGroupeUtilisateur)

@@ -99,7 +99,7 @@ struct TAppels {
 };
 
 class TServicesCSEssai : public TObjetInterfacable,
-                         public virtual IServiceCopieGroupeUtilisateur,
+                         public TNonApplicable_IServiceCopieGroupeUtilisateur,
                          public TNonApplicable_IServiceProfesseur,
                          public virtual IServiceInformationBase {
  public:

@@ -101,6 +101,17 @@ UString LibelleUnique(int AVariante) {
   return (AVariante ? u"Second " : u"Premier ") + U(std::to_string(++LRang));
 }
 
+// Two copies of distinct names, bound to no source (the copies of a user
+// bound to no group).
+void RemplirCopieGroupe(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  static_cast<TypeCopieGroupeUtilisateur*>(ARecord)->Nom = LibelleUnique(AVariante);
+}
+void RemplirCopieUtilisateur(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+  auto& r = *static_cast<TypeCopieUtilisateur*>(ARecord);
+  r.Nom = LibelleUnique(AVariante);
+  r.Prenom = AVariante ? u"Anne" : u"Paul";
+}
+
 void RemplirFonctionPersonnel(TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord,
                               int AVariante) {
   auto& r = *static_cast<TypeFonctionPersonnel*>(ARecord);
@@ -329,6 +340,8 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServicePhotoPersonnel", &services_declares_test::RemplirPersonnel},
       {u"TServicePersonnelHistorique", &services_declares_test::RemplirPersonnelHistorique},
       {u"TServicePrecisionDroit", &services_declares_test::RemplirPrecisionDroit},
+      {u"TServiceCopieGroupeUtilisateur", &services_declares_test::RemplirCopieGroupe},
+      {u"TServiceCopieUtilisateur", &services_declares_test::RemplirCopieUtilisateur},
       {u"TServiceProfesseurPrevisionnel", &services_declares_test::RemplirProfesseurPrevisionnel},
       {u"TServiceFonctionPersonnel", &services_declares_test::RemplirFonctionPersonnel},
       {u"TServiceGrade", &services_declares_test::RemplirGrade},

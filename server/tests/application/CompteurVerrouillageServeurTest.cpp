@@ -294,7 +294,7 @@ class TSqueletteCompteur : public TObjetInterfacable, public virtual IGestionSqu
 
 // The group-copies service, which notes its calls.
 class TCopiesGroupesEssai : public TObjetInterfacable,
-                            public virtual IServiceCopieGroupeUtilisateur {
+                            public TNonApplicable_IServiceCopieGroupeUtilisateur {
  public:
   TS_CLASSE(TCopiesGroupesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCopieGroupeUtilisateur)
