@@ -34,6 +34,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
@@ -45,7 +46,6 @@
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
-#include "school/interfaces/life/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
@@ -235,7 +235,8 @@ bool MemeHistorique(const TypeHistorique& a, const TypeHistorique& b) {
 // deletion takes none of them. Then the historic pupil goes.
 void RestaurerDepuisHistorique(TBaseXiSco* B, uint32_t AEleve, UStringView ANom, TDateTime ADate,
                                UStringView APrenom) {
-  const uint32_t LHistorique = B->XiEleveHistorique()->ChercherEleveHistorique(ANom, APrenom, ADate);
+  const uint32_t LHistorique =
+      B->XiEleveHistorique()->ChercherEleveHistorique(ANom, APrenom, ADate);
   if (LHistorique == 0) return;
   TXiHistorique* t = B->XiHistorique();
   std::vector<uint32_t> LAnciens = t->HistoriquesDEleve(EH_EleveHistorique, LHistorique, -1, true);
@@ -1729,26 +1730,86 @@ const TDeclarationService& DeclarationServiceEleve() {
       {u"ModifierAPS", u"Attestations.APS", true, {}, u"ModifierAPSTableau", true},
       {u"ModifierDateAPS", u"Attestations.DateAPS", true, {}, u"ModifierDateAPSTableau", true},
       {u"ModifierDatePSC1", u"Attestations.DatePSC1", false, {}, u"ModifierDatePSC1Tableau", true},
-      {u"ModifierNomClasseScolaritePrecedente", u"ScolaritePrecedente.NomClasse", false, {}, u"ModifierNomClasseScolaritePrecedenteTableau", true},
-      {u"ModifierEtablissementAnneePrecedente", u"ScolaritePrecedente.NumeroEtablissement", false, {}, u"ModifierEtablissementAnneePrecedenteTableau", true},
+      {u"ModifierNomClasseScolaritePrecedente",
+       u"ScolaritePrecedente.NomClasse",
+       false,
+       {},
+       u"ModifierNomClasseScolaritePrecedenteTableau",
+       true},
+      {u"ModifierEtablissementAnneePrecedente",
+       u"ScolaritePrecedente.NumeroEtablissement",
+       false,
+       {},
+       u"ModifierEtablissementAnneePrecedenteTableau",
+       true},
       {u"ModifierMEFScolariteActive", u"ScolariteActive.NumeroMEF", false, {}, nullptr, true},
-      {u"ModifierMEFScolaritePrecedente", u"ScolaritePrecedente.NumeroMEF", false, {}, nullptr, true},
-      {u"ModifierCompagnieAssurance", u"NumeroCompagnieAssurance", true, {}, u"ModifierCompagnieAssuranceTableau", true},
+      {u"ModifierMEFScolaritePrecedente",
+       u"ScolaritePrecedente.NumeroMEF",
+       false,
+       {},
+       nullptr,
+       true},
+      {u"ModifierCompagnieAssurance",
+       u"NumeroCompagnieAssurance",
+       true,
+       {},
+       u"ModifierCompagnieAssuranceTableau",
+       true},
       {u"ModifierPoliceAssurance", u"PoliceAssurance", true, {}, nullptr, true},
       {u"ModifierPaysNationalite", u"InfoNaissance.NumeroPaysNat", false, {}, nullptr, true},
       {u"ModifierNumeroDansEtablissement", u"NumeroDansEtablissement", false, {}, nullptr, true},
       {u"ModifierPaysNaissance", u"InfoNaissance.NumeroPaysNaissance", false, {}, nullptr, true},
       {u"ModifierProvenance", u"NumeroProvenance", false, {}, nullptr, true},
       {u"ModifierRegimeSortie", u"ScolariteActive.NumeroRegimeSortie", false, {}, nullptr, true},
-      {u"ModifierRencontresSepareesDesResponsables", u"Attestations.RencontresSepareesDesResponsables", false, {}, u"ModifierRencontresSepareesDesResponsablesTableau", false},
-      {u"ModifierStatutEleveScolariteActive", u"ScolariteActive.NumeroStatutEleve", false, {}, nullptr, true},
-      {u"ModifierStatutEleveScolaritePrecedente", u"ScolaritePrecedente.NumeroStatutEleve", false, {}, nullptr, true},
+      {u"ModifierRencontresSepareesDesResponsables",
+       u"Attestations.RencontresSepareesDesResponsables",
+       false,
+       {},
+       u"ModifierRencontresSepareesDesResponsablesTableau",
+       false},
+      {u"ModifierStatutEleveScolariteActive",
+       u"ScolariteActive.NumeroStatutEleve",
+       false,
+       {},
+       nullptr,
+       true},
+      {u"ModifierStatutEleveScolaritePrecedente",
+       u"ScolaritePrecedente.NumeroStatutEleve",
+       false,
+       {},
+       nullptr,
+       true},
       {u"ModifierVilleNaissance", u"InfoNaissance.NumeroVilleNaissance", false, {}, nullptr, true},
-      {u"ModifierAdhesionTransport", u"AdhesionTransport", false, {}, u"ModifierAdhesionTransportTableau", true},
-      {u"ModifierDateDebutScolariteActive", u"ScolariteActive.DateDebutScolarite", false, {}, u"ModifierDateDebutScolariteActiveTableau", false},
-      {u"ModifierDateFinScolariteActive", u"ScolariteActive.DateFinScolarite", false, {}, u"ModifierDateFinScolariteActiveTableau", false},
-      {u"ModifierDateDebutScolaritePrecedente", u"ScolaritePrecedente.DateDebutScolarite", false, {}, u"ModifierDateDebutScolaritePrecedenteTableau", false},
-      {u"ModifierDateFinScolaritePrecedente", u"ScolaritePrecedente.DateFinScolarite", false, {}, u"ModifierDateFinScolaritePrecedenteTableau", false},
+      {u"ModifierAdhesionTransport",
+       u"AdhesionTransport",
+       false,
+       {},
+       u"ModifierAdhesionTransportTableau",
+       true},
+      {u"ModifierDateDebutScolariteActive",
+       u"ScolariteActive.DateDebutScolarite",
+       false,
+       {},
+       u"ModifierDateDebutScolariteActiveTableau",
+       false},
+      {u"ModifierDateFinScolariteActive",
+       u"ScolariteActive.DateFinScolarite",
+       false,
+       {},
+       u"ModifierDateFinScolariteActiveTableau",
+       false},
+      {u"ModifierDateDebutScolaritePrecedente",
+       u"ScolaritePrecedente.DateDebutScolarite",
+       false,
+       {},
+       u"ModifierDateDebutScolaritePrecedenteTableau",
+       false},
+      {u"ModifierDateFinScolaritePrecedente",
+       u"ScolaritePrecedente.DateFinScolarite",
+       false,
+       {},
+       u"ModifierDateFinScolaritePrecedenteTableau",
+       false},
       {u"ModifierDortoir", u"Dortoir", true, {}, nullptr, true},
       {u"ModifierPrenom2", u"", false, &RognerPrenomsSecondaires},
       {u"ModifierPrenom3", u"", false, &RognerPrenomsSecondaires},
@@ -2052,10 +2113,14 @@ const TDeclarationService& DeclarationServiceEleve() {
         {u"ModifierMEFScolaritePrecedente", u"ANumeroMEF", &MEFEleve},
         {u"ModifierPaysNationalite", u"ANumeroPays", &PaysEleve},
         {u"ModifierPaysNaissance", u"ANumeroPays", &PaysEleve},
-        {u"ModifierProvenance", u"ANumeroProvenance", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProvenance(); }},
-        {u"ModifierRegimeSortie", u"ANumeroRegimeSortie", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeSortie(); }},
-        {u"ModifierStatutEleveScolariteActive", u"ANumeroStatutEleve", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
-        {u"ModifierStatutEleveScolaritePrecedente", u"ANumeroStatutEleve", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
+        {u"ModifierProvenance", u"ANumeroProvenance",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProvenance(); }},
+        {u"ModifierRegimeSortie", u"ANumeroRegimeSortie",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeSortie(); }},
+        {u"ModifierStatutEleveScolariteActive", u"ANumeroStatutEleve",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
+        {u"ModifierStatutEleveScolaritePrecedente", u"ANumeroStatutEleve",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
         {u"ModifierVilleNaissance", u"ANumeroVille", &VillesEleve},
     };
     for (const auto& l : KListes)

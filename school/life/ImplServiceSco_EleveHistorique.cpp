@@ -5,7 +5,7 @@
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
-#include "school/interfaces/life/ServiceSco_EleveHistorique.h"
+#include "school/interfaces/grading/ServiceSco_EleveHistorique.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 
 namespace tessaron {

@@ -13,8 +13,8 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
-#include "school/interfaces/life/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/structure/ServiceSco_Pays.h"
 #include "school/life/tests/EleveEssai.h"
@@ -436,7 +436,8 @@ TEST_F(Eleve, SettersRefusent) {
   for (const auto& f : KReferences) EXPECT_THROW(f(777), EExceptionArticleInexistant);
   EXPECT_EQ(E.Eleve(n).InfoNaissance.NumeroVilleNaissance,
             LAvant.InfoNaissance.NumeroVilleNaissance);
-  EXPECT_EQ(E.Eleve(n).ScolariteActive.NumeroRegimeSortie, LAvant.ScolariteActive.NumeroRegimeSortie);
+  EXPECT_EQ(E.Eleve(n).ScolariteActive.NumeroRegimeSortie,
+            LAvant.ScolariteActive.NumeroRegimeSortie);
   E.Eleves()->ModifierDernierEtablissement(n, 0);
   EXPECT_EQ(E.Eleve(n).NumeroDernierEtablissement, 0u);
 }
