@@ -92,8 +92,9 @@ TEST_F(Notation, CoefficientGeneralDeUn) {
     SCOPED_TRACE(c.Valeur);
     S->AffecterCoefficientGeneral(n, c.Valeur, LPeriode);
     ASSERT_EQ(Coefficient() != 0, c.Existe);
-    if (c.Existe)
+    if (c.Existe) {
       EXPECT_EQ(B()->XiCoefficientGeneral()->Article(Coefficient()).Coefficient, c.Attendu);
+    }
   }
   EXPECT_EQ(Refus([&] { S->ModifierCoefficientGeneral(n, 512, 999999); }), "Article inexistant");
   EXPECT_EQ(Coefficient(), 0u);

@@ -179,10 +179,11 @@ TEST_F(Ponderations, LaSuppressionDonneLeDefautAuxMEFEtALaPrevision) {
     EXPECT_EQ(E.Base->XiServicePrevisionnel()->Article(LService1).NumeroPonderation, LAttendue);
     EXPECT_EQ(E.Base->XiServicePrevisionnel()->Article(LService2).NumeroPonderation, LAttendue);
     EXPECT_EQ(E.Base->XiStructurePRV()->Article(LStructure).NumeroPonderation, LAttendue);
-    if (!LRefus)
+    if (!LRefus) {
       EXPECT_EQ(LJournal.Appels,
                 (std::vector<std::string>{"Services 2 -> " + std::to_string(Defaut),
                                           "Structures 1 -> " + std::to_string(Defaut)}));
+    }
   }
 }
 
