@@ -9,7 +9,9 @@
 #     TESSARON_BASE_FORMAT; skipped without the git history);
 #   - one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-ci/), whose tests run once, whose fuzz targets link the same
-#     objects, and where every header is also compiled alone;
+#     objects, and where every header is also compiled alone; a test that
+#     passed on the very same programs and files in the last three days is
+#     not run again (scripts/essais_memorises.py);
 #   - the warnings check of gcc (build-gcc/), neither linked nor run;
 #   - the tests of the libraries that run threads, under ThreadSanitizer
 #     (build-tsan/);
@@ -33,25 +35,53 @@ phase "format" python3 scripts/mise_en_forme.py
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=12
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# The entries that passed on the very same programs and files lately are
+# not run again (scripts/essais_memorises.py; TESSARON_TOUS_LES_ESSAIS=1 runs
+# them all); a build folder configured by this run records its passes.
+[[ -f $DOSSIER_CI/CMakeCache.txt ]] || NEUVE_CI=--neuve
+[[ -f $DOSSIER_TSAN/CMakeCache.txt ]] || NEUVE_TSAN=--neuve
+
 construire_ci() {
   configurer_ci
   cmake --build "$DOSSIER_CI" -j "$(taches_selon_memoire "$MEMOIRE_PAR_TACHE_CI_MO")"
 }
 phase "build (clang, sanitizers)" construire_ci
 
+# ctest_memorise FOLDER PATTERN_EXCLUDED PATTERN_SELECTED NEW: runs the
+# folder's entries less those already passed, in RESUME what ran and what
+# did not.
 RESUME=""
+ctest_memorise() {
+  local dossier=$1 exclus=$2 selection=$3 neuve=$4 deja statut=0 options=()
+  deja=$(python3 scripts/essais_memorises.py choisir --construction "$dossier" \
+           --motif "$selection" $neuve 2>"$dossier/essais-memorises.log")
+  cat "$dossier/essais-memorises.log"
+  if [[ -n $exclus && -n $deja ]]; then
+    options+=(-E "($exclus)|($deja)")
+  elif [[ -n $exclus$deja ]]; then
+    options+=(-E "$exclus$deja")
+  fi
+  [[ -n $selection ]] && options+=(-R "$selection")
+  rm -f "$dossier/essais.xml"
+  (cd "$dossier" && ctest --output-on-failure --timeout 600 -j "$JOBS" --output-junit essais.xml \
+     "${options[@]}") | tee "$dossier/ctest.log" || statut=$?
+  python3 scripts/essais_memorises.py retenir --construction "$dossier" --junit "$dossier/essais.xml"
+  RESUME="$(grep -E "tests passed|No tests were found" "$dossier/ctest.log" | tail -n 1);"
+  RESUME+=" $(sed -n 's/^tests: //p' "$dossier/essais-memorises.log" | tail -n 1)"
+  return "$statut"
+}
+
 tester() {
   echo "whole-program runs shuffled with seed $(sed -n 's/^TESSARON_GRAINE_MELANGE:STRING=//p' "$DOSSIER_CI/CMakeCache.txt")"
   # The fuzzing phase runs every seed of every target before it mutates any,
   # under the same sanitizers: the seed replays (<target>.corpus) are left
   # to it, unless it is skipped.
-  local exclure=()
+  local exclure=""
   if [ "${TESSARON_SKIP_FUZZ:-0}" != "1" ]; then
-    exclure=(-E '[.]corpus$')
+    exclure='[.]corpus$'
     echo "seed replays: in the fuzzing phase"
   fi
-  (cd "$DOSSIER_CI" && ctest --output-on-failure --timeout 600 -j "$JOBS" "${exclure[@]}") | tee "$DOSSIER_CI/ctest.log"
-  RESUME=$(grep -E "tests passed" "$DOSSIER_CI/ctest.log" | tail -n 1)
+  ctest_memorise "$DOSSIER_CI" "$exclure" "" "${NEUVE_CI:-}"
 }
 phase "tests" tester
 
@@ -65,10 +95,11 @@ phase "warnings (gcc)" verifier_gcc
 verifier_fils() {
   configurer_tsan
   cmake --build "$DOSSIER_TSAN" -j "$(taches_selon_memoire "$MEMOIRE_PAR_TACHE_CI_MO")" --target "${CIBLES_TSAN[@]}"
-  local motif
+  local motif resume_ci=$RESUME
   motif="^($(IFS='|'; echo "${CIBLES_TSAN[*]}"))/"
-  (cd "$DOSSIER_TSAN" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    ctest --output-on-failure --timeout 600 -j "$JOBS" -R "$motif")
+  local -x TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+  ctest_memorise "$DOSSIER_TSAN" "" "$motif" "${NEUVE_TSAN:-}"
+  RESUME=$resume_ci
 }
 phase "threads (ThreadSanitizer)" verifier_fils
 

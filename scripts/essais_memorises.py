@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+"""Skips the CTest entries that already passed on the very same inputs.
+
+Each entry gets a key: its name, its command and properties (the clone's and
+the build's folders written as placeholders), the identity of every file they
+name (an ELF program's build ID, which the linker computes from the program's
+bytes; any other file's SHA-256), the tracked files that are not C++ sources
+(data, fixtures, scripts, interfaces), the sanitizers' settings and the
+installed packages. An entry that is not a unit test program of the build
+(scripts, whole-system tests) also depends on every tracked file and on every
+program of the build. A key that passed less than three days ago is skipped.
+
+  choisir  computes the keys of the build's entries, keeps them in the build
+           folder and prints a CTest exclusion pattern (empty: skip nothing);
+  retenir  records the keys of the entries a CTest JUnit report gives as
+           passed.
+
+Passes are recorded only from a run that cannot differ from one in a fresh
+clone: a build folder configured by this run and a clone without untracked
+files outside the build folders. TESSARON_TOUS_LES_ESSAIS=1 runs every entry.
+The record lives beside the compiler cache (TESSARON_ESSAIS_MEMORISES sets
+another folder).
+"""
+import argparse
+import hashlib
+import json
+import os
+import pathlib
+import re
+import struct
+import subprocess
+import sys
+import time
+import xml.etree.ElementTree as ET
+
+VERSION = "1"
+DUREE_DE_VIE = 3 * 24 * 3600
+EXTENSIONS_COMPILEES = (".cpp", ".h", ".hpp", ".cc", ".cxx", ".hxx")
+VARIABLES = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS")
+FICHIER_CLES = "essais-memorises.json"
+
+
+def dossier_memoire():
+    if os.environ.get("TESSARON_ESSAIS_MEMORISES"):
+        return pathlib.Path(os.environ["TESSARON_ESSAIS_MEMORISES"])
+    cache = os.environ.get("CCACHE_DIR") or os.path.join(
+        os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "ccache")
+    return pathlib.Path(cache) / "tessaron-essais"
+
+
+def empreinte_contenu(chemin):
+    h = hashlib.sha256()
+    with open(chemin, "rb") as f:
+        for bloc in iter(lambda: f.read(1 << 20), b""):
+            h.update(bloc)
+    return h.hexdigest()
+
+
+def identifiant_construction(chemin):
+    """The GNU build ID of a 64-bit little-endian ELF file, or None."""
+    try:
+        with open(chemin, "rb") as f:
+            tete = f.read(64)
+            if len(tete) < 64 or tete[:4] != b"\x7fELF" or tete[4] != 2 or tete[5] != 1:
+                return None
+            e_phoff, = struct.unpack_from("<Q", tete, 32)
+            e_phentsize, e_phnum = struct.unpack_from("<HH", tete, 54)
+            f.seek(e_phoff)
+            entetes = f.read(e_phentsize * e_phnum)
+            for i in range(e_phnum):
+                p_type, _, p_offset, _, _, p_filesz = struct.unpack_from("<IIQQQQ", entetes, i * e_phentsize)
+                if p_type != 4:  # PT_NOTE
+                    continue
+                f.seek(p_offset)
+                notes = f.read(p_filesz)
+                j = 0
+                while j + 12 <= len(notes):
+                    namesz, descsz, genre = struct.unpack_from("<III", notes, j)
+                    nom = notes[j + 12:j + 12 + namesz]
+                    debut = j + 12 + ((namesz + 3) & ~3)
+                    if genre == 3 and nom.rstrip(b"\0") == b"GNU":
+                        return notes[debut:debut + descsz].hex()
+                    j = debut + ((descsz + 3) & ~3)
+    except OSError:
+        return None
+    return None
+
+
+def identite_fichier(chemin):
+    ident = identifiant_construction(chemin)
+    return "elf:" + ident if ident else "sha256:" + empreinte_contenu(chemin)
+
+
+class Arbre:
+    """The clone's tracked files, as git sees them plus the changes of the working tree."""
+
+    def __init__(self, sources):
+        self.sources = sources
+        sortie = subprocess.run(["git", "-C", str(sources), "ls-files", "-s", "-z"],
+                                check=True, capture_output=True).stdout
+        self.fichiers = {}
+        for ligne in sortie.split(b"\0"):
+            if ligne:
+                meta, chemin = ligne.split(b"\t", 1)
+                self.fichiers[chemin.decode()] = meta.split()[1].decode()
+        etat = subprocess.run(["git", "-C", str(sources), "status", "--porcelain=v1", "-z",
+                               "--untracked-files=all", "--ignored=matching"],
+                              check=True, capture_output=True).stdout
+        self.hors_suivi = []
+        for entree in etat.split(b"\0"):
+            if len(entree) < 4:
+                continue
+            code, chemin = entree[:2].decode(), entree[3:].decode()
+            if code in ("??", "!!"):
+                self.hors_suivi.append(chemin)
+            elif chemin in self.fichiers:
+                p = sources / chemin
+                self.fichiers[chemin] = empreinte_contenu(p) if p.is_file() else "supprime"
+
+    def empreinte(self, avec_sources):
+        h = hashlib.sha256()
+        for chemin in sorted(self.fichiers):
+            if avec_sources or not chemin.endswith(EXTENSIONS_COMPILEES):
+                h.update(f"{chemin}\0{self.fichiers[chemin]}\n".encode())
+        return h.hexdigest()
+
+
+def programmes_construits(construction):
+    h = hashlib.sha256()
+    for racine, dossiers, fichiers in os.walk(construction):
+        dossiers[:] = sorted(d for d in dossiers if d != "CMakeFiles")
+        for nom in sorted(fichiers):
+            p = os.path.join(racine, nom)
+            if os.access(p, os.X_OK) and os.path.isfile(p) and not os.path.islink(p):
+                h.update(f"{os.path.relpath(p, construction)}\0{identite_fichier(p)}\n".encode())
+    return h.hexdigest()
+
+
+def paquets():
+    try:
+        return empreinte_contenu("/var/lib/dpkg/status")
+    except OSError:
+        return "sans-dpkg"
+
+
+def chemins_nommes(valeur):
+    for morceau in re.split(r"[=:;,\s]", valeur):
+        if morceau.startswith("/") and os.path.isfile(morceau):
+            yield morceau
+
+
+def neutre(valeur, sources, construction):
+    # The build folder lies in the clone: replaced first.
+    return valeur.replace(str(construction), "<construction>").replace(str(sources), "<sources>")
+
+
+def est_programme_unitaire(commande, construction):
+    if not commande:
+        return False
+    programme = pathlib.Path(commande[0])
+    return (programme.name.endswith("_tests") and programme.name != "integration_tests"
+            and construction in programme.parents)
+
+
+def cles(entrees, sources, construction, arbre):
+    commun = hashlib.sha256()
+    commun.update(f"{VERSION}\n{paquets()}\n{arbre.empreinte(False)}\n{sys.version}\n".encode())
+    for v in VARIABLES:
+        commun.update(f"{v}={os.environ.get(v, '')}\n".encode())
+    tout = None
+    resultat = {}
+    for t in entrees:
+        commande = t.get("command") or []
+        proprietes = {p["name"]: p["value"] for p in t.get("properties", [])}
+        h = hashlib.sha256(commun.hexdigest().encode())
+        h.update(neutre(json.dumps([t["name"], commande, proprietes], sort_keys=True),
+                        sources, construction).encode())
+        nommes = list(commande)
+        for v in proprietes.get("ENVIRONMENT", []):
+            nommes.append(v)
+        for valeur in nommes:
+            for chemin in chemins_nommes(valeur):
+                h.update(f"{neutre(chemin, sources, construction)}\0{identite_fichier(chemin)}\n".encode())
+        if not est_programme_unitaire(commande, construction):
+            if tout is None:
+                tout = arbre.empreinte(True) + programmes_construits(construction)
+            h.update(tout.encode())
+        resultat[t["name"]] = h.hexdigest()
+    return resultat
+
+
+def motif_exclusion(noms):
+    if not noms:
+        return ""
+    echappe = ["".join(c if c.isalnum() or c in "_-" else f"[{c}]" for c in n) for n in sorted(noms)]
+    return "^(" + "|".join(echappe) + ")$"
+
+
+def choisir(args):
+    construction = pathlib.Path(args.construction).resolve()
+    sources = pathlib.Path(args.sources).resolve()
+    entrees = json.loads(subprocess.run(["ctest", "--show-only=json-v1"], cwd=construction, check=True,
+                                        capture_output=True, text=True).stdout)["tests"]
+    if args.motif:
+        entrees = [t for t in entrees if re.search(args.motif, t["name"])]
+    try:
+        arbre = Arbre(sources)
+    except (OSError, subprocess.CalledProcessError):
+        print("tests: not a git clone, every entry runs", file=sys.stderr)
+        return 0
+    # Build folders (/build*/, ignored) aside, a fresh clone holds only tracked files.
+    propre = all(p.split("/", 1)[0].startswith("build") for p in arbre.hors_suivi)
+    table = cles(entrees, sources, construction, arbre)
+    (construction / FICHIER_CLES).write_text(json.dumps(
+        {"retenir": bool(args.neuve and propre), "cles": table}, indent=1))
+    if os.environ.get("TESSARON_TOUS_LES_ESSAIS") == "1":
+        print(f"tests: all {len(table)} entries run (TESSARON_TOUS_LES_ESSAIS=1)", file=sys.stderr)
+        return 0
+    memoire = dossier_memoire()
+    maintenant = time.time()
+    sautes = []
+    for nom, cle in table.items():
+        marque = memoire / cle
+        try:
+            if maintenant - marque.stat().st_mtime < DUREE_DE_VIE:
+                sautes.append(nom)
+        except OSError:
+            pass
+    print(f"tests: {len(sautes)} of {len(table)} entries passed on these very programs and files "
+          f"less than 3 days ago: not run", file=sys.stderr)
+    print(motif_exclusion(sautes))
+    return 0
+
+
+def retenir(args):
+    construction = pathlib.Path(args.construction).resolve()
+    try:
+        donnees = json.loads((construction / FICHIER_CLES).read_text())
+    except (OSError, ValueError):
+        return 0
+    if not donnees.get("retenir"):
+        print("tests: passes not recorded (build folder not fresh, or files outside git in the clone)",
+              file=sys.stderr)
+        return 0
+    try:
+        rapport = ET.parse(args.junit).getroot()
+    except (OSError, ET.ParseError):
+        return 0
+    memoire = dossier_memoire()
+    memoire.mkdir(parents=True, exist_ok=True)
+    maintenant = time.time()
+    for ancienne in memoire.iterdir():
+        try:
+            if maintenant - ancienne.stat().st_mtime > 2 * DUREE_DE_VIE:
+                ancienne.unlink()
+        except OSError:
+            pass
+    retenues = 0
+    for cas in rapport.iter("testcase"):
+        nom = cas.get("name")
+        if (cas.get("status") == "run" and cas.find("failure") is None and cas.find("error") is None
+                and cas.find("skipped") is None and nom in donnees["cles"]):
+            (memoire / donnees["cles"][nom]).write_text(nom + "\n")
+            retenues += 1
+    print(f"tests: {retenues} passes recorded in {memoire}", file=sys.stderr)
+    return 0
+
+
+def main(argv):
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    sous = p.add_subparsers(dest="action", required=True)
+    c = sous.add_parser("choisir")
+    c.add_argument("--construction", required=True)
+    c.add_argument("--sources", default=str(pathlib.Path(__file__).resolve().parent.parent))
+    c.add_argument("--motif", default="", help="only the entries whose name matches")
+    c.add_argument("--neuve", action="store_true", help="the build folder was configured by this run")
+    r = sous.add_parser("retenir")
+    r.add_argument("--construction", required=True)
+    r.add_argument("--junit", required=True)
+    args = p.parse_args(argv)
+    return choisir(args) if args.action == "choisir" else retenir(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
