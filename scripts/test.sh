@@ -66,7 +66,9 @@ ctest_memorise() {
   (cd "$dossier" && ctest --output-on-failure --timeout 600 -j "$JOBS" --output-junit essais.xml \
      "${options[@]}") | tee "$dossier/ctest.log" || statut=$?
   python3 scripts/essais_memorises.py retenir --construction "$dossier" --junit "$dossier/essais.xml"
-  RESUME="$(grep -E "tests passed|No tests were found" "$dossier/ctest.log" | tail -n 1);"
+  RESUME="$(grep -E "tests passed" "$dossier/ctest.log" | tail -n 1)"
+  grep -q "No tests were found" "$dossier/ctest.log" && RESUME="no entry left to run"
+  RESUME+=";"
   RESUME+=" $(sed -n 's/^tests: //p' "$dossier/essais-memorises.log" | tail -n 1)"
   return "$statut"
 }
