@@ -13,7 +13,9 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
+#include "school/interfaces/grading/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
+#include "school/interfaces/grading/ServiceSco_ProfesseurHistorique.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
@@ -119,22 +121,14 @@ std::vector<uint32_t> Orphelins(const TXiClientServeur_* ATable) {
   return r;
 }
 
-// The former teachers and pupils have no service in this base yet: an
-// orphan's deletion through theirs takes nothing else (what it would clear
-// refers to it), so each goes from its table, a refused one left alone.
-void SupprimerDeLaTable(TBaseXiSco* B, TXiClientServeur_* ATable,
-                        const std::vector<uint32_t>& AOrphelins) {
-  ExecuterSurTableauEnNiveaux(B, CreerResultatSuppressionTableauPartielle(0), ATable, AOrphelins,
-                              OOT_ContinuerSiErreur,
-                              [ATable](uint32_t n) { ATable->Supprimer(n); });
-}
-
-// Teachers, pupils, then classes; a list found empty calls nothing.
+// Teachers, pupils, then classes, each list through its own service (a
+// former teacher's deletion frees the evaluations that name him by genre,
+// which no declared reference counts); a list found empty calls nothing.
 void PurgerLesOrphelins(TBaseXiSco* B) {
   if (const auto l = Orphelins(B->XiProfesseurHistorique()); !l.empty())
-    SupprimerDeLaTable(B, B->XiProfesseurHistorique(), l);
+    ServiceRequis<IServiceProfesseurHistorique>(B)->SupprimerTableau(l, OOT_ContinuerSiErreur);
   if (const auto l = Orphelins(B->XiEleveHistorique()); !l.empty())
-    SupprimerDeLaTable(B, B->XiEleveHistorique(), l);
+    ServiceRequis<IServiceEleveHistorique>(B)->SupprimerTableau(l, OOT_ContinuerSiErreur);
   if (const auto l = Orphelins(B->XiClasseHistorique()); !l.empty())
     ServiceRequis<IServiceClasseHistorique>(B)->SupprimerTableau(l, OOT_ContinuerSiErreur);
 }

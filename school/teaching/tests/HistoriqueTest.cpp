@@ -7,12 +7,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "essais/RefusEssai.h"
 #include "school/frame/tests/JournalExceptionsEssai.h"
+#include "school/interfaces/grading/ServiceSco_EleveHistorique.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
+#include "school/interfaces/grading/ServiceSco_ProfesseurHistorique.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -30,9 +33,54 @@ using namespace essai_structure;
 using essai::Refus;
 using V = std::vector<uint32_t>;
 
+// The former teachers' and pupils' services live in folders above: their
+// batch deletions noted, then done in the table.
+std::string Noter(TJournal* AJournal, const char* AService, std::span<const uint32_t> ANumeros) {
+  std::string s = std::string(AService) + ".SupprimerTableau";
+  for (uint32_t n : ANumeros) s += " " + std::to_string(n);
+  AJournal->Noter(s);
+  return s;
+}
+
+class TProfesseursHistoriquesEssai : public TDouble, public IServiceProfesseurHistorique {
+ public:
+  TS_CLASSE(TProfesseursHistoriquesEssai, TDouble)
+  TS_INTERFACES(IServiceProfesseurHistorique)
+  using TDouble::TDouble;
+  void Creer(const UString&, const UString&, uint32_t, uint32_t&) override {
+    J->Noter("ProfesseurHistorique.Creer");
+  }
+  void Supprimer(uint32_t n) override { J->Noter("ProfesseurHistorique.Supprimer " + N(n)); }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ANumeros,
+                                   const TypeOptionOperationTableau&) override {
+    Noter(J, "ProfesseurHistorique", ANumeros);
+    for (uint32_t n : ANumeros) B->XiProfesseurHistorique()->Supprimer(n);
+    return nullptr;
+  }
+};
+
+class TElevesHistoriquesEssai : public TDouble, public TNonApplicable_IServiceEleveHistorique {
+ public:
+  TS_CLASSE(TElevesHistoriquesEssai, TDouble)
+  TS_INTERFACES(IServiceEleveHistorique)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ANumeros,
+                                   const TypeOptionOperationTableau&) override {
+    Noter(J, "EleveHistorique", ANumeros);
+    for (uint32_t n : ANumeros) B->XiEleveHistorique()->Supprimer(n);
+    return nullptr;
+  }
+};
+
 class Historiques : public ::testing::Test {
  protected:
-  Historiques() : S(E.Service<IServiceHistorique>()) { Eleve = EleveHistorique(u"Durand"); }
+  Historiques() : S(E.Service<IServiceHistorique>()) {
+    InscrireDouble<IServiceProfesseurHistorique, TProfesseursHistoriquesEssai>(&E.Proxies, &*E.Base,
+                                                                               &E.Journal);
+    InscrireDouble<IServiceEleveHistorique, TElevesHistoriquesEssai>(&E.Proxies, &*E.Base,
+                                                                     &E.Journal);
+    Eleve = EleveHistorique(u"Durand");
+  }
   ~Historiques() override { S = nullptr; }
 
   TXiHistorique* T() const { return E.Base->XiHistorique(); }
@@ -238,8 +286,15 @@ TEST_F(Historiques, LeTableauPurgeLesOrphelins) {
   EXPECT_TRUE(Existe(T(), f));
   EXPECT_TRUE(Existe(B->XiProfesseurHistorique(), POrphelin));
 
-  // An empty batch answers nil and purges.
+  EXPECT_TRUE(E.Journal.Appels.empty());
+
+  // An empty batch answers nil and purges, the former people through their
+  // services.
   EXPECT_FALSE(S->SupprimerTableau(V{}, OOT_AnnulerSiErreur));
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{
+                "ProfesseurHistorique.SupprimerTableau " + std::to_string(POrphelin),
+                "EleveHistorique.SupprimerTableau " + std::to_string(EOrphelin)}));
   EXPECT_FALSE(Existe(B->XiProfesseurHistorique(), POrphelin));
   EXPECT_FALSE(Existe(B->XiClasseHistorique(), KOrphelin));
   EXPECT_FALSE(Existe(B->XiEleveHistorique(), EOrphelin));
