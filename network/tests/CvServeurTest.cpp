@@ -272,6 +272,8 @@ TEST_F(CvServeurTest, AnnulationRetourAuxTramesEnClair) {
   // Frames are clear again: a clear login is read (and refused: nothing proved).
   k.Format = {};
   EXPECT_EQ(Loguer(k, DS, DemandeModif).first, NonAutorise);
+  // The connection closes with the server, after this test's locals.
+  Cv->OnServeurSecondaireLance = nullptr;
 }
 
 // The server's own reports of a registered secondary server: in service
