@@ -177,6 +177,12 @@ bool TClientProtocole::Attendre(uint32_t AOrdre, std::vector<uint8_t>& AParametr
     TOrdreDecode o;
     while (
         FDecodeur->DecoderTrameOrdre(*FQueue, sockaddr_in{}, FFormat, u"", o, FChiffreur.get())) {
+      // Local identifier, then the connection's own.
+      if (o.OrdreID == KOrdreIdentsConnexion && o.Parametres.size() >= 8) {
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k) v |= uint32_t{o.Parametres[4 + k]} << (8 * k);
+        FIdentConnexion = static_cast<int32_t>(v);
+      }
       if (o.OrdreID != AOrdre) continue;
       AParametres = std::move(o.Parametres);
       return true;

@@ -108,6 +108,8 @@ class TClientProtocole {
   // false on a time-out or when the server closed the connection (ConnexionFermee).
   bool Attendre(uint32_t AOrdre, std::vector<uint8_t>& AParametres, int ADelaiMs = 10000);
   bool ConnexionFermee() const { return FFermee; }
+  // The identifier the server gave this connection; 0 until its order is read.
+  int32_t IdentConnexion() const { return FIdentConnexion; }
   void Deconnecter();
   // How long EnvoyerOrdre waits for the answer of an order.
   int DelaiReponseOrdreMs = 10000;
@@ -124,6 +126,7 @@ class TClientProtocole {
 
   std::unique_ptr<ICanalClientProtocole> FCanal;
   bool FFermee = false;
+  int32_t FIdentConnexion = 0;
   uint32_t FOrdreEnvoye = 0;
   std::unique_ptr<TDecodeur> FDecodeur;
   std::unique_ptr<TBufferDynamique> FQueue;

@@ -124,6 +124,12 @@ void TCvServeur::BrancherCommunicationTcp() {
                                                          TypeGenreChangementTableCommunication g,
                                                          const TypeTableauInfosConnexions& l) {
     Evenement<TEvenementChangementsClientsConnectes>()->GetInvocateur()(d, g, l);
+    // A registered secondary server whose connection closed runs on
+    // without connection.
+    if (g != GCTC_Suppression || !OnServeurSecondaireLance) return;
+    for (const TypeInfosConnexion& c : l)
+      if (const uint32_t n = NumeroServeurSecondaire(c.IdentServeurSecondaire))
+        OnServeurSecondaireLance(n, KIdentConnexionServeurLuiMeme, u"");
   });
   ServeurTcp()->SurTraitementOrdreReseauAutorise =
       std::bind(&TCvServeur::TraitementOrdreReseauAutorise, this, _1, _2, _3, _4);

@@ -156,9 +156,15 @@ class TCvServeur : public TCvClientServeur,
                                                   const TypeLoginChiffre& ALoginEtendu,
                                                   TypeResultatReponseLogin& AResultat)>;
   using TControleLoginServeur = std::function<bool(TypeResultatReponseLogin& AResultat)>;
-  // A secondary server is running but no longer connected.
+  // A registered secondary server (ANumero: its record number in the users
+  // base) is running but no longer connected: its connection left service
+  // or closed. AIdentConnexion is the server's own identifier, 2147483647.
   using TServeurSecondaireLance =
       std::function<void(uint32_t ANumero, int32_t AIdentConnexion, const UString& AHost)>;
+  // The connection of a registered secondary server was admitted to
+  // service: logged in service and bound to its record, in either order.
+  using TServeurSecondaireEnService =
+      std::function<void(uint32_t ANumero, int32_t AIdentConnexion)>;
 
   // ACouche: the TCP server's socket layer; AUdp: the presence transport (may
   // be nil); ABlackListage: not owned, may be nil.
@@ -388,6 +394,7 @@ class TCvServeur : public TCvClientServeur,
   TControleLoginServeur OnControleLoginServeurHttp;
   TControleLoginServeur OnControleLoginRelais;
   TServeurSecondaireLance OnServeurSecondaireLance;
+  TServeurSecondaireEnService OnServeurSecondaireEnService;
   std::function<void()> OnChangementClientsPresents;
   // The module fills the base's file name and identifier.
   std::function<void(int32_t AIdentConnexion, TEnvoiHostServeur& AHost)> OnRemplirInfosHostServeur;
@@ -415,6 +422,12 @@ class TCvServeur : public TCvClientServeur,
   // Writes a connection's record back (ANumero: its number in the table),
   // with the table's notifications.
   void Ecrire(int32_t ANumero, const TypeClientIP& AClient, bool AModeExclusif = false);
+  // The record number of a registered secondary server's Ident; 0 when the
+  // users base has none.
+  uint32_t NumeroServeurSecondaire(uint32_t AIdent) const;
+  // A registered secondary server's connection, logged and in service, is
+  // reported in service (OnServeurSecondaireEnService).
+  void SignalerSecondaireEnService(const TypeClientIP& AClient);
   // The connection's record when it is logged.
   bool ClientLogue(int32_t AIdentConnexion, TypeClientIP& AClient);
   // A user's connection whose user administers its data server.

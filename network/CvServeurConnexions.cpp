@@ -163,8 +163,24 @@ void TCvServeur::SetServeurSecondaireClient(int32_t AIdentConnexion, uint32_t AN
   int32_t n = 0;
   TypeClientIP c;
   if (!ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c)) return;
+  const bool LNouveau = c.IdentServeurSecondaire != ANumero;
   c.IdentServeurSecondaire = ANumero;
   Ecrire(n, c);
+  // Logged in service before it reported its launch: in service now.
+  if (LNouveau) SignalerSecondaireEnService(c);
+}
+
+uint32_t TCvServeur::NumeroServeurSecondaire(uint32_t AIdent) const {
+  TBaseXiUTI* b = BaseUtilisateurs();
+  if (AIdent == 0 || !b) return 0;
+  const uint32_t n = b->ServeursSecondaires()->GetNumeroParIdent(AIdent);
+  return n != 0 && b->ServeursSecondaires()->TrouverArticle(n) ? n : 0;
+}
+
+void TCvServeur::SignalerSecondaireEnService(const TypeClientIP& AClient) {
+  if (!AClient.EnService || !EstLogue(AClient.Statut) || !OnServeurSecondaireEnService) return;
+  if (const uint32_t n = NumeroServeurSecondaire(AClient.IdentServeurSecondaire))
+    OnServeurSecondaireEnService(n, KIdentConnexionServeurLuiMeme);
 }
 
 bool TCvServeur::LireClientConnecte(int32_t AIdentConnexion, TypeClientServeurEtat& AClient) {

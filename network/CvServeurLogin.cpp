@@ -15,8 +15,6 @@ namespace {
 
 TS_RESOURCESTRING(RS_CvsLoginInvite, u"Login en tant qu'invité");
 
-constexpr int32_t CvsSecondaireSansConnexion = 2147483647;
-
 bool CvsEstInvite(const TypeLoginChiffre& ALogin) {
   UString c;
   const bool r = !ALogin.FValeurChiffree.empty() && ALogin.TryGetEnClair(c) && c == CLoginInvite;
@@ -297,6 +295,8 @@ void TCvServeur::TDemandeLogin::Repondre() {
   }
   FServeur.Ecrire(FNumero, FClient, true);
   FServeur.ServeurTcp()->RepondreLogin(FIdentConnexion, {FStatut, FResultat});
+  // Bound to its record before (a login again after a cancellation).
+  FServeur.SignalerSecondaireEnService(FClient);
   FServeur.Evenement<TEvenementReponseLogin>()->GetInvocateur()(
       FIdentConnexion, FClient.GenreUtilisateur, FClient.IdentUtilisateur, FClient.IdentEtendu,
       FStatut, FResultat);
@@ -323,11 +323,9 @@ bool TCvServeur::TraiterAnnulationLogin(const sockaddr_in&, const TypeInfosEchan
   r.Authentifie = false;
   Ecrire(n, r);
   Evenement<TEvenementAnnulationLogin>()->GetInvocateur()(aInfos.IdentConnexion);
-  TBaseXiUTI* b = BaseUtilisateurs();
-  if (r.IdentServeurSecondaire != 0 && b &&
-      b->ServeursSecondaires()->TrouverArticle(r.IdentServeurSecondaire) &&
-      OnServeurSecondaireLance)
-    OnServeurSecondaireLance(r.IdentServeurSecondaire, CvsSecondaireSansConnexion, u"");
+  if (const uint32_t LSecondaire = NumeroServeurSecondaire(r.IdentServeurSecondaire);
+      LSecondaire != 0 && OnServeurSecondaireLance)
+    OnServeurSecondaireLance(LSecondaire, KIdentConnexionServeurLuiMeme, u"");
   return true;
 }
 

@@ -6,9 +6,13 @@
 // at the end.
 #include <memory>
 
+#include "database/BaseXiUTI.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "invocation/GestionUtilisateurConnecte.h"
+#include "invocation/ProxyServiceInvocable.h"
 #include "network/CommunicationUdp.h"
 #include "network/CoucheSocket.h"
 #include "network/CvServeur.h"
@@ -29,6 +33,7 @@
 #include "service/administration/ListeProxiesServicesApplicatifServeur.h"
 #include "service/administration/ServiceASUtilisateurs.h"
 #include "service/base/GestionUtilisateurConnecte.h"
+#include "service/hosting/IntfServiceEtatServeur.h"
 
 namespace tessaron {
 
@@ -112,6 +117,39 @@ void NommerBasePubliee(TRiruzuzeridErizediRaz& AApplication, TCvServeur& AServeu
   };
 }
 
+// The network server's own reports of a registered secondary server to the
+// users base, made as the server itself (no connection behind them): in
+// service once its connection is admitted to service, running without
+// connection once that connection leaves service or closes. A report the
+// record's state refuses (a launch already recorded) changes nothing; it is
+// traced, never raised into the network loop.
+template <class F>
+void RapporterServeurSecondaire(TCvServeur& AServeur, const char16_t* ARapport, F AAppel) {
+  TBaseXiUTI* b = AServeur.BaseUtilisateurs();
+  TListeProxiesServicesInvocables* l = b ? b->ListeProxies() : nullptr;
+  if (!l || !l->ProxyRecense(IServiceEtatServeurSecondaire::IID)) return;
+  TContexteUtilisateurConnecteSauve LSauve;
+  try {
+    if (LSauve.Gestion()) LSauve.Gestion()->DefinirSuperUtilisateur();
+    AAppel(*l->GetService<IServiceEtatServeurSecondaire>());
+  } catch (const Exception& e) {
+    TTraceSimple::Tracer(KTraceReseau, UString(ARapport) + u" : " + e.Message(), 1);
+  }
+}
+
+void RapporterEtatsServeursSecondaires(TCvServeur& AServeur) {
+  AServeur.OnServeurSecondaireLance = [&AServeur](uint32_t n, int32_t c, const UString& h) {
+    RapporterServeurSecondaire(
+        AServeur, u"ServeurSecondaireLance",
+        [&](IServiceEtatServeurSecondaire& s) { s.ServeurSecondaireLance(n, c, h); });
+  };
+  AServeur.OnServeurSecondaireEnService = [&AServeur](uint32_t n, int32_t c) {
+    RapporterServeurSecondaire(
+        AServeur, u"ServeurSecondaireEnService",
+        [&](IServiceEtatServeurSecondaire& s) { s.ServeurSecondaireEnService(n, c); });
+  };
+}
+
 // A server listening on loopback only answers presence requests there too.
 void LimiterPresenceBoucleLocale(TCvServeur& AServeur) {
   const UString LAdresse = AServeur.GetAdresseLocaleTcp();
@@ -131,6 +169,7 @@ IPtr<IInterface> TEtapesServeur::CreerModuleServeurDonnees(TRiruzuzeridErizediRa
   LierListeNoire(*A.FModule, *LServeur);
   NommerBasePubliee(A, *LServeur);
   LimiterPresenceBoucleLocale(*LServeur);
+  RapporterEtatsServeursSecondaires(*LServeur);
   LServeur->SetTableOrdres(TableOrdresServeur());
   TransmettreAutorisationsOrdre(A);
   if (!A.FPilote) A.FPilote = std::make_unique<TAppServeurPiloteReseau>(A);

@@ -272,6 +272,72 @@ TEST_F(CvServeurTest, AnnulationRetourAuxTramesEnClair) {
   // Frames are clear again: a clear login is read (and refused: nothing proved).
   k.Format = {};
   EXPECT_EQ(Loguer(k, DS, DemandeModif).first, NonAutorise);
+  // The connection closes with the server, after this test's locals.
+  Cv->OnServeurSecondaireLance = nullptr;
+}
+
+// The server's own reports of a registered secondary server: in service
+// once its connection is both logged in service and bound to the record (in
+// either order), running without connection once it leaves service or
+// closes; always the record's number, never its Ident, and nothing for a
+// connection bound to no registered record or not in service.
+TEST_F(CvServeurTest, ServeurSecondaireRapporteParLeServeurLuiMeme) {
+  // A record whose number differs from its Ident.
+  TypeServeurSecondaire s;
+  s.GUID = u"web-2";
+  s.NomPublie = u"Web";
+  s.NumeroServeurDonnees = DS;
+  Base->ServeursSecondaires()->Supprimer(Base->ServeursSecondaires()->CreerArticle(s));
+  s.GUID = u"web-3";
+  const uint32_t LWeb = Base->ServeursSecondaires()->CreerArticle(s);
+  const uint32_t LIdentWeb = Base->ServeursSecondaires()->GetIdent(LWeb);
+  ASSERT_NE(LWeb, LIdentWeb);
+
+  std::vector<std::string> LRapports;
+  Cv->OnServeurSecondaireLance = [&](uint32_t n, int32_t c, const UString& h) {
+    LRapports.push_back("lance " + std::to_string(n) + " " + std::to_string(c) + " " + VersUtf8(h));
+  };
+  Cv->OnServeurSecondaireEnService = [&](uint32_t n, int32_t c) {
+    LRapports.push_back("service " + std::to_string(n) + " " + std::to_string(c));
+  };
+  const std::string K = " 2147483647";
+  const TIdentiteCv LPaul = TIdentiteCv::Serveur(u"paul", u"Admin-2");
+
+  // Logged in service, then bound: in service at the binding, once.
+  TConnexionCv k = Connecter(GP_ServeurHttp);
+  Ouvrir(k, LPaul);
+  ASSERT_EQ(Loguer(k, DS, DemandeInvite).first, AutoriseModif);
+  EXPECT_TRUE(LRapports.empty());
+  Cv->AssocierServeurSecondaire(k.Ident, LIdentWeb);
+  Cv->AssocierServeurSecondaire(k.Ident, LIdentWeb);
+  EXPECT_EQ(LRapports, std::vector<std::string>{"service " + std::to_string(LWeb) + K});
+
+  // Out of service, then bound before its login again: in service at the login.
+  Envoyer(k, CM_ANNULER_LOGIN, {});
+  k.Format = {};
+  Ouvrir(k, LPaul);
+  ASSERT_EQ(Loguer(k, DS, DemandeInvite).first, AutoriseModif);
+  // Closed.
+  Cv->DeconnecterClient(k.Ident, MDA_Aucun);
+  EXPECT_EQ(LRapports,
+            (std::vector<std::string>{
+                "service " + std::to_string(LWeb) + K, "lance " + std::to_string(LWeb) + K + " ",
+                "service " + std::to_string(LWeb) + K, "lance " + std::to_string(LWeb) + K + " "}));
+
+  // Bound to no registered record, or a desktop client: nothing, open or closed.
+  LRapports.clear();
+  TConnexionCv LInconnu = Connecter(GP_ServeurHttp);
+  Ouvrir(LInconnu, LPaul);
+  ASSERT_EQ(Loguer(LInconnu, DS, DemandeInvite).first, AutoriseModif);
+  Cv->AssocierServeurSecondaire(LInconnu.Ident, LIdentWeb + 100);
+  TConnexionCv LPoste = Connecter(GP_Client);
+  Ouvrir(LPoste, TIdentiteCv::Utilisateur(u"lea", u"Modif-3"));
+  ASSERT_EQ(Loguer(LPoste, DS, DemandeModif).first, AutoriseModif);
+  Cv->AssocierServeurSecondaire(LPoste.Ident, LIdentWeb);
+  Cv->DeconnecterClient(LInconnu.Ident, MDA_Aucun);
+  EXPECT_TRUE(LRapports.empty());
+  Cv->OnServeurSecondaireLance = nullptr;
+  Cv->OnServeurSecondaireEnService = nullptr;
 }
 
 TEST_F(CvServeurTest, TextesDesResultats) {
