@@ -138,15 +138,20 @@ void CopierDevoirs(TBaseXiSco* B, uint32_t A, uint32_t D) {
       for (uint32_t q : {x.NumeroPeriodeNotationPrincipale, x.NumeroPeriodeNotationSecondaire})
         if (q != 0) LPeriodes.Add(q);
     }
-    for (uint32_t n : tn->NotesDuDevoir(v)) {
+    // The tests' averages are computed again with the last mark moved.
+    std::vector<uint32_t> LDeplacees = tn->NotesDuDevoir(v);
+    std::erase_if(LDeplacees,
+                  [&](uint32_t n) { return !LEleves.Contains(tn->Article(n).NumeroEleve); });
+    for (size_t i = 0; i < LDeplacees.size(); ++i) {
+      const uint32_t n = LDeplacees[i];
+      const bool LDerniere = i + 1 == LDeplacees.size();
       const TypeNoteDEleve LNote = tn->Article(n);
-      if (!LEleves.Contains(LNote.NumeroEleve)) continue;
       const std::vector<uint32_t> m = B->XiMasqueNote()->MasquesDeLaNote(n);
       const uint16_t LMasque =
           m.empty() ? KSansMasque : B->XiMasqueNote()->Article(m.front()).Masque;
       uint32_t x = 0;
-      LNotes->Creer(LNote.Note, LMasque, LNote.NumeroEleve, LCopie, true, x);
-      LNotes->Supprimer(n, true);
+      LNotes->Creer(LNote.Note, LMasque, LNote.NumeroEleve, LCopie, LDerniere, x);
+      LNotes->Supprimer(n, LDerniere);
     }
     RedaterDevoir(B, LCopie, ElevesDuDevoir(B, LCopie, LEleves), LGroupe);
     const std::vector<uint32_t> LExecutions = B->XiExecutionQCM()->ExecutionsDeDevoir(v);
