@@ -477,7 +477,9 @@ std::vector<uint32_t> CreerServicesDesCours(TBaseXiSco* B, std::span<const uint3
       }
     }
   }
-  TCacheCoursPourServicesInactifs LHeures(B, false, false, false, true);
+  // The courses do not change from here on: their fictitious services are
+  // computed once for all the services weighed.
+  TCacheCoursPourServicesInactifs LHeures(B, true, false, false, true);
   for (uint32_t n : LCrees.GetItems())
     S->ModifierVolumeHoraire(n, VolumeHoraireDuService(B, n, LHeures));
   LPortee.Valider();
@@ -796,7 +798,7 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
   IPtr<IResultat> ReInitialiserVolumeHoraireDuTableau(
       std::span<const uint32_t> ATableauServices) override {
     TXiService* t = B->XiService();
-    TCacheCoursPourServicesInactifs LCache(B, false, false, false, true);
+    TCacheCoursPourServicesInactifs LCache(B, true, false, false, true);
     IPtr<IServiceService> S = Soi(B);
     return ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), t, ATableauServices,
                               OOT_ContinuerSiErreur, [&](uint32_t n) {
