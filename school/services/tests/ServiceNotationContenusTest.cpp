@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "database/NetResultat.h"
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
