@@ -26,6 +26,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/Ensembles.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
@@ -85,10 +86,9 @@ IPtr<IServiceService> Soi(TBaseXiSco* B) {
 
 // The services whose father is AService, itself left out.
 std::vector<uint32_t> Fils(TBaseXiSco* B, uint32_t AService) {
-  TXiService* t = B->XiService();
-  std::vector<uint32_t> r = ArticlesDontChampVaut(t, u"IdentServicePere", t->GetIdent(AService));
-  std::erase(r, AService);
-  return r;
+  TypeEnsembleCardinal r;
+  B->XiService()->EnsembleServicesFils(AService, r);
+  return r.GetItems();
 }
 
 std::vector<uint32_t> SousServices(TBaseXiSco* B, uint32_t AService) {
