@@ -11,8 +11,10 @@
 // a class's report settings for other classes), the general coefficients,
 // the single-field setters, the deletion and its array form (the cascade:
 // ImplServiceSco_ServiceCascade.cpp).
-// A sub-service made on a service with tests takes those of open periods.
-// The other operations raise EOperationNonApplicable. Main thread only.
+// A sub-service made on a service with tests takes those of open periods;
+// a class part made on a group service with tests is attached to them.
+// The merge of a group service into a group, the copy of its contents and
+// its change of group: ImplServiceSco_ServiceFusion.cpp. Main thread only.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -24,12 +26,14 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/Ensembles.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
+#include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauMetaMatiere.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationService.h"
@@ -59,6 +63,7 @@
 #include "school/structure/LierPeriodeNotationEtService.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ResultatBaseSco.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 
@@ -81,10 +86,9 @@ IPtr<IServiceService> Soi(TBaseXiSco* B) {
 
 // The services whose father is AService, itself left out.
 std::vector<uint32_t> Fils(TBaseXiSco* B, uint32_t AService) {
-  TXiService* t = B->XiService();
-  std::vector<uint32_t> r = ArticlesDontChampVaut(t, u"IdentServicePere", t->GetIdent(AService));
-  std::erase(r, AService);
-  return r;
+  TypeEnsembleCardinal r;
+  B->XiService()->EnsembleServicesFils(AService, r);
+  return r.GetItems();
 }
 
 std::vector<uint32_t> SousServices(TBaseXiSco* B, uint32_t AService) {
@@ -473,7 +477,9 @@ std::vector<uint32_t> CreerServicesDesCours(TBaseXiSco* B, std::span<const uint3
       }
     }
   }
-  TCacheCoursPourServicesInactifs LHeures(B, false, false, false, true);
+  // The courses do not change from here on: their fictitious services are
+  // computed once for all the services weighed.
+  TCacheCoursPourServicesInactifs LHeures(B, true, false, false, true);
   for (uint32_t n : LCrees.GetItems())
     S->ModifierVolumeHoraire(n, VolumeHoraireDuService(B, n, LHeures));
   LPortee.Valider();
@@ -702,6 +708,8 @@ void AffecterCoefficient(TBaseXiSco* B, uint32_t N, uint16_t ACoefficient, uint3
     for (uint32_t s : Fils(B, N)) AffecterCoefficient(B, s, ACoefficient, APeriode);
     return;
   }
+  if (B->RequetesServiceNotation()->EstPeriodeHorsNiveauDeLaClasse(APeriode, R.NumeroClasse))
+    return;
   const uint32_t m = t->GetNumeroMatiereDuService(N);
   const uint32_t c =
       B->XiCoefficientGeneral()->ChercherCoefficient(m, R.NumeroClasse, 0, 0, APeriode);
@@ -774,17 +782,29 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
     TCustomXi::VerifierArticleExiste(B->XiClasse(), ANumeroClasse, false);
     TypeService r = t->Article(ANumeroServiceGroupe);
     if (r.NumeroGroupe == 0 || r.NumeroClasse != 0) return;
-    if (!DevoirsDe(B, ANumeroServiceGroupe).empty())
-      throw EOperationNonApplicable(
-          u"IServiceService.CreerServicePartieGroupePourClasse (devoirs)");
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     r.IdentServicePere = r.Ident;
     r.Ident = 0;
     r.NumeroClasse = ANumeroClasse;
     uint32_t n = 0;
     Soi(B)->Creer(r, {}, n);
+    AttacherDevoirsALaPartie(ANumeroServiceGroupe, n, ANumeroClasse);
     LPortee.Valider();
     ANumeroCree = n;
+  }
+
+  // Each service's weekly hours in the timetable; a failure is listed, the
+  // others written.
+  IPtr<IResultat> ReInitialiserVolumeHoraireDuTableau(
+      std::span<const uint32_t> ATableauServices) override {
+    TXiService* t = B->XiService();
+    TCacheCoursPourServicesInactifs LCache(B, true, false, false, true);
+    IPtr<IServiceService> S = Soi(B);
+    return ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), t, ATableauServices,
+                              OOT_ContinuerSiErreur, [&](uint32_t n) {
+                                TCustomXi::VerifierArticleExiste(t, n, false);
+                                S->ModifierVolumeHoraire(n, VolumeHoraireDuService(B, n, LCache));
+                              });
   }
 
   IPtr<IResultat> CreerServicesPourLesCours(std::span<const uint32_t> ANumerosCours,
@@ -927,6 +947,27 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
     LPortee.Valider();
   }
 
+  // Each in one level of its own: a failure undoes the whole and is raised
+  // (the system swallowed the sub-steps' failures and answered success).
+  void FusionnerServiceEnGroupeDansGroupe(uint32_t ANumeroServiceSrce,
+                                          uint32_t ANumeroGroupeDest) override {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    FusionnerDansGroupe(B, ANumeroServiceSrce, ANumeroGroupeDest);
+    LPortee.Valider();
+  }
+  void DupliquerContenuServiceNumeroDansServiceNumero(uint32_t ANumeroServiceSrce,
+                                                      uint32_t ANumeroServiceDest) override {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    DupliquerContenu(B, ANumeroServiceSrce, ANumeroServiceDest);
+    LPortee.Valider();
+  }
+  void ModifierGroupeDeServiceEnGroupeNumero(uint32_t ANumeroServiceEnGroupe,
+                                             uint32_t ANumeroGroupe) override {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    ModifierGroupeEnGroupe(B, ANumeroServiceEnGroupe, ANumeroGroupe);
+    LPortee.Valider();
+  }
+
   // Nothing for an absent service.
   void AffecterCoefficientGeneral(uint32_t ANumeroService, uint16_t ACoefficient,
                                   uint32_t ANumeroPeriodeNotation) override {
@@ -964,6 +1005,38 @@ class TMethodesService : public TObjetInterfacable, public TNonApplicable_IServi
   }
 
  private:
+  // Each test of the group service G attached once to its new class part
+  // P: a test attached through a relation keeps its periods, a predefined
+  // one taken in the class's rhythm at the test's date (a secondary equal
+  // to the principal dropped); a test of G without relation gets the
+  // class's period at its date.
+  void AttacherDevoirsALaPartie(uint32_t G, uint32_t P, uint32_t AClasse) {
+    TXiRelationDevoirService* tr = B->XiRelationDevoirService();
+    TXiPeriodeNotation* tp = B->XiPeriodeNotation();
+    TRequetesServiceNotation* q = B->RequetesServiceNotation();
+    const TypeGenreNotation LGenre = B->XiClasse()->GetGenreNotation(AClasse);
+    IPtr<IServiceRelationDevoirService> LRelations =
+        ServiceRequis<IServiceRelationDevoirService>(B);
+    for (uint32_t d : B->XiDevoir()->DevoirsDuService(G)) {
+      if (tr->ChercherRelation(d, P) != 0) continue;
+      const TDateTime LDate = B->XiDevoir()->Article(d).DateDevoir;
+      uint32_t LPrincipale = 0, LSecondaire = 0;
+      const std::vector<uint32_t> LDuDevoir = tr->RelationsDuDevoir(d);
+      if (LDuDevoir.empty()) {
+        LPrincipale = q->GetPeriodeDeNotationDeLaClasse(AClasse, LDate);
+      } else {
+        const TypeRelationDevoirService& x = tr->Article(LDuDevoir.front());
+        LPrincipale = x.NumeroPeriodeNotationPrincipale;
+        LSecondaire = x.NumeroPeriodeNotationSecondaire;
+        for (uint32_t* p : {&LPrincipale, &LSecondaire})
+          if (*p != 0 && tp->EstPeriodeStd(*p)) q->ConvertirPeriodeSelonGenre(*p, LGenre, LDate);
+        if (LSecondaire == LPrincipale) LSecondaire = 0;
+      }
+      uint32_t x = 0;
+      LRelations->AffecterDevoirAuService(d, P, LPrincipale, LSecondaire, x);
+    }
+  }
+
   // The sub-service of F on that sub-subject for that teacher: found, or
   // made as a copy of F's record.
   uint32_t SousServiceDe(uint32_t F, uint32_t ASousMatiere, uint16_t ACoefficient,

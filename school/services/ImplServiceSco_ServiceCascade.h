@@ -50,6 +50,21 @@ std::vector<uint32_t> CorrespondancesLivret(TBaseXiSco* B, uint32_t AService);
 // made when missing, the former ones deleted when nothing teaches them.
 void RelationsApresReaffectation(TBaseXiSco* B, uint32_t N, const TypeService& AAncien);
 
+// The contents of the group service A (tests and their marks of D's
+// pupils, sub-service to sub-service; evaluations up to the first that
+// assesses a pupil outside D's group; appraisals) go to the group service
+// D; A is deleted when no pupil with contents in it is outside D's group.
+// Nothing unless both are services without class.
+void DupliquerContenu(TBaseXiSco* B, uint32_t A, uint32_t D);
+// The group service S and its sons get the group G; their tests and
+// evaluations are dated at their pupils' first common day in G.
+void ModifierGroupeEnGroupe(TBaseXiSco* B, uint32_t S, uint32_t G);
+// The group service S merged into the group G: into G's equivalent
+// service with contents (an empty one is deleted first), else S moves to G
+// when its pupils with contents are G's, else a copy of S in G takes them.
+// Nothing for a service with a class.
+void FusionnerDansGroupe(TBaseXiSco* B, uint32_t S, uint32_t G);
+
 // The declared deletion's hooks: the cascade before the record goes, the
 // co-teaching and the group's name after.
 void AvantSuppression(TAppelDeclare& a);

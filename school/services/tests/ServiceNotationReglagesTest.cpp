@@ -15,6 +15,7 @@
 #include "school/interfaces/structure/ServiceSco_SousMatiere.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/services/tests/ServiceNotationEssai.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace essai_service_notation {
@@ -73,15 +74,24 @@ TEST_F(Notation, ProfesseurDUnServiceAvecDevoirs) {
 }
 
 // A coefficient of 1 is no record: it deletes one, makes none; another
-// value is made, then written.
+// value is made, then written. A period that is not the class's level's
+// takes none.
 TEST_F(Notation, CoefficientGeneralDeUn) {
-  const uint32_t k = Classe(u"4C", E.Niveau(OCN_Pre_4EME)), p = Professeur(u"Gauss");
+  const uint32_t LNiveau = E.Niveau(OCN_Pre_4EME);
+  const uint32_t k = Classe(u"4C", LNiveau), p = Professeur(u"Gauss");
   const uint32_t n = Creer(Modele(Matiere(u"Géométrie"), k, 0, p));
   const uint32_t LPeriode = Periode();
   const uint32_t m = T()->GetNumeroMatiere(n);
   const auto Coefficient = [&] {
     return B()->XiCoefficientGeneral()->ChercherCoefficient(m, k, 0, 0, LPeriode);
   };
+  S->AffecterCoefficientGeneral(n, 512, LPeriode);
+  EXPECT_EQ(Coefficient(), 0u) << "a period outside the class's level";
+  TypeRelationNiveauPeriodeNotation LDuNiveau;
+  B()->XiRelationNiveauPeriodeNotation()->ValeursParDefaut(LDuNiveau);
+  LDuNiveau.NumeroNiveau = LNiveau;
+  LDuNiveau.NumeroPeriodeNotation = LPeriode;
+  E.Refs.Creer(B()->XiRelationNiveauPeriodeNotation(), LDuNiveau);
   struct Cas {
     uint16_t Valeur;
     bool Existe;
@@ -138,6 +148,28 @@ TEST_F(Notation, ModifierMatiereEmmeneLesSousServices) {
     EXPECT_EQ(B()->XiSousMatiere()->Article(sm).NumeroMatiereMere, LNouvelle);
     EXPECT_EQ(B()->XiSousMatiere()->GetLibelle(sm), u"Physique-chimie");
   }
+}
+
+// Each service gets the weekly hours of its courses; an unknown one is
+// listed and the others still written.
+TEST_F(Notation, VolumesHorairesReinitialises) {
+  DureePlace(60);
+  const uint32_t k = Classe(u"6A", E.Niveau(OCN_Pre_6EME)), p = Professeur(u"Fermat");
+  const uint32_t m1 = Matiere(u"Arithmétique"), m2 = Matiere(u"Algèbre");
+  Cours(m1, {Cl(k), Prof(p)}, TypeGenrePeriode::SemaineAB, 2);
+  Cours(m2, {Cl(k), Prof(p)}, TypeGenrePeriode::SemaineAB, 1);
+  const uint32_t a = Creer(Modele(m1, k, 0, p)), b = Creer(Modele(m2, k, 0, p));
+  for (uint32_t s : {a, b}) S->ModifierVolumeHoraire(s, TypeDuree(5.0));
+  const std::vector<uint32_t> v = {a, 999999, b};
+  IPtr<IResultat> r = S->ReInitialiserVolumeHoraireDuTableau(v);
+  IPtr<IResultatOperationTableau> t = As<IResultatOperationTableau>(r);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetNbSucces(), 2);
+  std::vector<uint32_t> LEchecs;
+  t->GetNumerosEnErreur(LEchecs);
+  EXPECT_EQ(LEchecs, std::vector<uint32_t>{999999});
+  EXPECT_NEAR(double(T()->Article(a).VolumeHoraire) * 24 * 60, 120, 0.01);
+  EXPECT_NEAR(double(T()->Article(b).VolumeHoraire) * 24 * 60, 60, 0.01);
 }
 
 // A class's report order and visibility, subject by subject, go to the

@@ -980,13 +980,22 @@ TEST(InterfaceServiceNotation, SoixanteHuitOperationsDansLOrdre) {
   }
 }
 
-TEST_F(Notation, OperationsNonConstruitesEtDroits) {
+TEST_F(Notation, DroitsDesOperations) {
   const uint32_t k = Classe(u"3B", E.Niveau(OCN_Pre_3EME)), p = Professeur(u"Zola");
   const uint32_t n = Creer(Modele(Matiere(u"Option"), k, 0, p));
-  EXPECT_NE(Refus([&] {
-              S->FusionnerServiceEnGroupeDansGroupe(n, 0);
-            }).find("IServiceService.FusionnerServiceEnGroupeDansGroupe"),
-            std::string::npos);
+  const uint32_t g = Groupe(u"Atelier", {k});
+  // The merge and the change of a group service's group are an
+  // administrator's.
+  for (const TConnexion c : {TConnexion::Modification, TConnexion::Administrateur}) {
+    SCOPED_TRACE(int(c));
+    essai_structure::TAppelantDistant<IServiceService> LDistant(E, DeclarationServiceService(), c);
+    const uint32_t i = T()->GetIdent(n), j = B()->XiGroupe()->GetIdent(g);
+    for (const std::string& m :
+         {Refus([&] { LDistant->FusionnerServiceEnGroupeDansGroupe(i, j); }),
+          Refus([&] { LDistant->ModifierGroupeDeServiceEnGroupeNumero(i, j); })})
+      EXPECT_EQ(m == "(rien)", c == TConnexion::Administrateur) << m;
+    EXPECT_EQ(T()->GetNumeroGroupe(n), 0u);
+  }
   // A change needs the right to modify the base.
   struct Cas {
     TConnexion Connexion;
