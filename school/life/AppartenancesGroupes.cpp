@@ -105,7 +105,12 @@ class TViolationsSuspendues {
   void Suspendre() {
     if (!FBase->ParametresCalculateur()->GetViolationsActives()) return;
     FCours = ServiceRecense<IServiceCours>(FBase);
-    if (FCours) FCours->ActiverViolations(cDesactiverViolations);
+    if (!FCours) return;
+    try {
+      FCours->ActiverViolations(cDesactiverViolations);
+    } catch (const EOperationNonApplicable&) {
+      // No manager to switch here: the upkeep runs, and is rolled back.
+    }
   }
   ~TViolationsSuspendues() {
     if (!FCours || FBase->ParametresCalculateur()->GetViolationsActives()) return;
