@@ -38,7 +38,10 @@
 // element's Ident and message). Each element runs in a level of its own (a failed
 // element is undone alone when the policy goes on); the whole array in one
 // (with GarderPrecedents, the cancelling policy undoes the failed element
-// alone and raises, the elements before it staying written).
+// alone and raises, the elements before it staying written; with
+// EchecsResultatsSeuls, only a failure carrying a result goes to the policy,
+// any other ending the loop and going up unchanged, its element undone
+// alone and the ones before it kept).
 // A modification replaced whole may take its array elsewhere than first: the
 // first array of numbers among its parameters.
 // With ArretAuPremierEchec as well, a procedure: the elements in order in

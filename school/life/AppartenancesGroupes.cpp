@@ -14,11 +14,13 @@
 #include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/life/AppartenancesEleve.h"
 #include "school/life/AppartenancesParties.h"
 #include "school/model/settings/DateEffet.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresCalculateur.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
@@ -91,6 +93,40 @@ UString NomLibre(const UString& ANom, size_t ALongueur, int& ACompteur,
   }
   throw EOperationNonApplicable(Format(Charger(RS_AjoutGroupeAucunNomLibre), {ANom}));
 }
+
+// A simulation's upkeep of the timetable violations switched off inside its
+// transaction. Made before that transaction, so that its rollback, which
+// brings the switch back, comes first; the switch is put back by hand only
+// when the rollback left it off. Nothing to switch when the upkeep is off
+// or no course service is served.
+class TViolationsSuspendues {
+ public:
+  explicit TViolationsSuspendues(TBaseXiSco* ABase) : FBase(ABase) {}
+  void Suspendre() {
+    if (!FBase->ParametresCalculateur()->GetViolationsActives()) return;
+    FCours = ServiceRecense<IServiceCours>(FBase);
+    if (!FCours) return;
+    try {
+      FCours->ActiverViolations(cDesactiverViolations);
+    } catch (const EOperationNonApplicable&) {
+      // No manager to switch here: the upkeep runs, and is rolled back.
+    }
+  }
+  ~TViolationsSuspendues() {
+    if (!FCours || FBase->ParametresCalculateur()->GetViolationsActives()) return;
+    try {
+      FCours->ActiverViolations(cActiverViolations);
+    } catch (...) {
+      // Leaving already; the base verifier rebuilds the violations.
+    }
+  }
+  TViolationsSuspendues(const TViolationsSuspendues&) = delete;
+  TViolationsSuspendues& operator=(const TViolationsSuspendues&) = delete;
+
+ private:
+  TBaseXiSco* FBase;
+  IPtr<IServiceCours> FCours;
+};
 
 struct TChoixPartie {
   uint32_t Partie = 0;
@@ -273,9 +309,11 @@ void AjouterEleveAuGroupeSurIntervalles(TBaseXiSco* B, uint32_t G, uint32_t E,
   TypeDomaine LDomaine;
   for (const TypeIntervalDateTime& i : R)
     LDomaine.AjouterDomaine(an->DomaineDepuisDates(i.DateDebut, i.DateFin));
+  TViolationsSuspendues LViolations(B);
   TPorteeTransaction LPortee(B, o.Simulation ? KTransactionSimulationGroupe : 0,
                              TypeRepliTransaction::Tables);
   TGardeFairePlace LVerrou(B);
+  if (o.Simulation) LViolations.Suspendre();
   std::vector<uint32_t> K;
   for (const TypeIntervalDateTime& i : R) {
     TypeTableauNumeros c;

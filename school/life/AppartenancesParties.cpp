@@ -11,16 +11,23 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
 #include "school/interfaces/structure/ServiceSco_GestionParties.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/life/AppartenancesEleve.h"
+#include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/queries/grading/RequetesCompetence.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 namespace tessaron {
 
@@ -279,6 +286,51 @@ void MettreAJourFairePlace(TBaseXiSco* B, TDateTime ADebut, TDateTime AFin) {
   s->MettreAJourAnnulationsPourFairePlace(an->DomaineDepuisDates(d1, d2));
 }
 
+// The courses of P lose to a make-room cancellation the weeks of [ADebut,
+// AFin] they lose to any other cause but public holidays, beyond those
+// already made room for.
+void AnnulerCoursPourFairePlace(TBaseXiSco* B, uint32_t P, TDateTime ADebut, TDateTime AFin) {
+  TParametresAnnee* an = B->ParametresAnnee();
+  const double d1 = std::max(ADebut.Valeur, an->GetDateDebutPremiereSemaine().Valeur);
+  const double d2 = std::min(AFin.Valeur, an->GetDateFinDerniereSemaine().Valeur);
+  if (d1 > d2) return;
+  const TypeDomaine LDomaine = an->DomaineDepuisDates(d1, d2);
+  TXiRelationCoursRessource* tr = B->XiRelationCoursRessource();
+  std::vector<uint32_t> LCours;
+  for (uint32_t n : tr->ListerRelationsParRessource(P, GRP::PartieDivision)) {
+    const TypeRelationCoursRessource& x = tr->Article(n);
+    if (!(x.DomaineRelation * LDomaine).EstVide() &&
+        std::find(LCours.begin(), LCours.end(), x.NumeroCours) == LCours.end())
+      LCours.push_back(x.NumeroCours);
+  }
+  constexpr TypeCausesAnnulationCours LCauses{
+      cacAbsence,         cacManuelle,   cacPourFairePlace,
+      cacTemporaire,      cacSubstitut,  cacSessionConseil,
+      cacConseilDeClasse, cacHistorique, cacMalveroSuperposition};
+  constexpr TypeCausesAnnulationCours LFairePlace{cacPourFairePlace};
+  for (uint32_t U : LCours) {
+    TypeDomaine LPerdues;
+    B->RequetesSubstituts()->DomaineAnnulationsCours(U, LDomaine, LPerdues, LCauses);
+    const TypeDomaine W =
+        (LPerdues * LDomaine) - B->XiAnnulationCours()->DomaineAnnuleDuCours(U, LFairePlace);
+    if (W.EstVide()) continue;
+    ServiceRequis<IServiceAnnulationCours>(B)->AjouterPourLeCours(U, cacPourFairePlace, 0, W);
+    if (IPtr<IServiceSubstitut> s = ServiceRecense<IServiceSubstitut>(B))
+      s->MettreAJourAnnulationsPourFairePlace(W);
+  }
+}
+
+// The language pillar's records of E once a group of P is related to it.
+void AjouterLVEDesGroupes(TBaseXiSco* B, uint32_t E, uint32_t P) {
+  const uint32_t LPilier = B->XiPilierDeCompetence()->GetNumeroPilierLVE_A2();
+  if (!LPilier) return;
+  TXiRelationGroupeComposante* tg = B->XiRelationGroupeComposante();
+  for (uint32_t n : tg->ListerRelationsDeComposante(P, GRP::PartieDivision))
+    if (B->RequetesCompetence()->ExisteRelationClassePilierPourGroupe(tg->Article(n).NumeroGroupe,
+                                                                      LPilier))
+      ServiceRequis<IServiceRelationElevePilierDeCompetence>(B)->AjouterLVE(E);
+}
+
 }  // namespace
 
 TAnalyseAjoutPartie AnalyserAjoutEleveDansPartie(TBaseXiSco* ABase, uint32_t AEleve,
@@ -332,7 +384,9 @@ void AjouterEleveDansPartie(TBaseXiSco* B, uint32_t E, uint32_t P, TDateTime ADe
     EcrireLignePartie(A, P, JourP(i.DateDebut), JourP(i.DateFin));
   A.FusionnerAppartenancesContigues(GRP::PartieDivision, P, LDebut, LFin);
   A.MarquerEmploiDuTempsEleveModifie(LGAEV, D1, D2);
+  AnnulerCoursPourFairePlace(B, P, D1.VersDate(), D2.VersDate());
   TAppartenancesEleve::NotifierChangement(LGAEV ? KChangementPartieGAEV : KChangementPartie);
+  AjouterLVEDesGroupes(B, E, P);
   LPortee.Valider();
 }
 

@@ -1,6 +1,7 @@
 #include "school/life/ImplServiceSco_GestionRessourcesDEleve.h"
 
 #include <algorithm>
+#include <map>
 
 #include "database/NetResultat.h"
 #include "database/PorteeTransaction.h"
@@ -15,6 +16,7 @@
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
@@ -33,7 +35,9 @@
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/queries/grading/RequetesDevoir.h"
 #include "school/queries/grading/RequetesNotesDEleve.h"
+#include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/timetable/RequetesCoursDEleve.h"
 #include "service/base/NotificationChgtKIV.h"
@@ -771,6 +775,75 @@ std::vector<std::pair<uint32_t, TypeDomaine>> PartiesGAEVDuCoursPourLEleve(
   return r;
 }
 
+// The timetable marks of the whole operation buffered and written once, at
+// Liberer (before the commit) or, when it raises, on leaving the scope.
+class TTamponMarques {
+ public:
+  explicit TTamponMarques(TBaseXiSco* ABase)
+      : FMarques(ServiceRecense<IServiceModificationRessource>(ABase)) {
+    if (FMarques) FMarques->BufferiserModifRessource(FDejaEnCours);
+  }
+  ~TTamponMarques() {
+    try {
+      Liberer();
+    } catch (...) {
+      // Leaving already: the caller's rollback undoes what was written.
+    }
+  }
+  TTamponMarques(const TTamponMarques&) = delete;
+  TTamponMarques& operator=(const TTamponMarques&) = delete;
+  void Liberer() {
+    if (!FMarques) return;
+    const IPtr<IServiceModificationRessource> s = std::move(FMarques);
+    s->LibererBufferModifRessource(FDejaEnCours);
+  }
+
+ private:
+  IPtr<IServiceModificationRessource> FMarques;
+  bool FDejaEnCours = false;
+};
+
+// An assessment of a group the pupil leaves with the notation periods of
+// his attachment to it, given back once he is that class's only pupil in
+// the group again.
+struct TPeriodesDevoir {
+  uint32_t Devoir = 0;
+  uint32_t Principale = 0, Secondaire = 0;
+};
+
+std::vector<TPeriodesDevoir> PeriodesDesDevoirsDuGroupe(TBaseXiSco* B, uint32_t E, uint32_t G,
+                                                        TDateTime ADebut, TDateTime AFin) {
+  std::vector<TPeriodesDevoir> r;
+  TXiDevoir* td = B->XiDevoir();
+  TRequetesServiceNotation* q = B->RequetesServiceNotation();
+  for (uint32_t d : B->RequetesDevoir()->DevoirsDuGroupe(G)) {
+    const double LDate = td->Article(d).DateDevoir.Valeur;
+    TypeRelationDevoirService x;
+    uint32_t n = 0;
+    if (LDate < ADebut.Valeur || LDate > AFin.Valeur ||
+        !q->ChercherRelationDevoirDeLEleve(E, d, x, n))
+      continue;
+    r.push_back({d, x.NumeroPeriodeNotationPrincipale, x.NumeroPeriodeNotationSecondaire});
+  }
+  return r;
+}
+
+void RendrePeriodesDesDevoirs(TBaseXiSco* B, uint32_t E, uint32_t C, uint32_t G,
+                              const std::vector<TPeriodesDevoir>& APeriodes) {
+  if (APeriodes.empty()) return;
+  TypeTableauNumeros LEleves;
+  B->RequetesEleve()->ElevesDeClasseDansGroupeSurAnnee(C, G, LEleves);
+  if (LEleves.size() != 1) return;
+  IPtr<IServiceRelationDevoirService> s = ServiceRequis<IServiceRelationDevoirService>(B);
+  for (const TPeriodesDevoir& p : APeriodes) {
+    TypeRelationDevoirService x;
+    uint32_t n = 0;
+    if (!B->RequetesServiceNotation()->ChercherRelationDevoirDeLEleve(E, p.Devoir, x, n)) continue;
+    s->ModifierPeriodePrincipale(n, p.Principale);
+    s->ModifierPeriodeSecondaire(n, p.Secondaire);
+  }
+}
+
 }  // namespace
 
 void TServiceGestionRessourcesDeleve::ModifierLesElevesDuCoursGAEVSurLeDomaine(
@@ -821,6 +894,7 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
     throw EOperationNonApplicable(Charger(RS_GenreRessourcesNonGere));
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   TGardeFairePlace LVerrou(FBase);
+  TTamponMarques LMarques(FBase);
   const TAppartenancesEleve A(FBase, ANumeroEleve, AForcerSuppressionNotes);
   TJour P1 = TJour::DepuisDate(ADateDebut), P2 = TJour::DepuisDate(ADateFin);
   A.NormaliserDates(false, P1, P2);
@@ -834,6 +908,13 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
       for (uint32_t g : LGroupes ? std::vector<uint32_t>{r} : GroupesDeLaComposante(FBase, r))
         if (ContientRessourcesEleve(LActuels, g) && !ContientRessourcesEleve(LConcernes, g))
           LConcernes.push_back(g);
+  std::map<uint32_t, std::vector<TPeriodesDevoir>> LPeriodes;
+  for (uint32_t g : LConcernes)
+    LPeriodes[g] = PeriodesDesDevoirsDuGroupe(FBase, ANumeroEleve, g, ADateDebut, ADateFin);
+  const auto RendrePeriodes = [&](uint32_t g) {
+    if (const auto it = LPeriodes.find(g); it != LPeriodes.end())
+      RendrePeriodesDesDevoirs(FBase, ANumeroEleve, ANumeroClasse, g, it->second);
+  };
   TChangementClasse c(FBase, ANumeroEleve, ANumeroClasse, P1, P2, AAccepterAjoutClassePartiel,
                       AGestionEleveDelegue, AForcerSuppressionNotes, false);
   c.Executer();
@@ -859,15 +940,18 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
     }
     for (uint32_t r : ATableauRessources) {
       try {
-        if (LGroupes)
+        if (LGroupes) {
           AffecterLEleveAuGroupeEntreLesDates(
               ANumeroEleve, r, i.DateDebut, i.DateFin, true,
               AAutoriserCreationPartiesNonGAEV && !FBase->RequetesEleve()->EstGroupeGAEV(r),
               AForcerSuppressionNotes, ASubstitutsNonBloquants);
-        else
+          RendrePeriodes(r);
+        } else {
           AffecterLEleveALaPartieEntreLesDates(ANumeroEleve, r, i.DateDebut, i.DateFin, true, false,
                                                AGestionEleveDelegue, AForcerSuppressionNotes,
                                                ASubstitutsNonBloquants);
+          for (uint32_t g : GroupesDeLaComposante(FBase, r)) RendrePeriodes(g);
+        }
       } catch (const Exception&) {
         if (!AAjoutGroupesPossibles) throw;
         // Skipped: the notes of the groups concerned over the dates still count.
@@ -880,6 +964,7 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
   }
   for (uint32_t p : FBase->XiPartieDeClasse()->GetNumerosArticles())
     A.SupprimerPartieMalveroVide(p);
+  LMarques.Liberer();
   LPortee.Valider();
   ADatesAjoutees = c.L;
 }
@@ -896,6 +981,7 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
   ADatesAjoutees.clear();
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   TGardeFairePlace LVerrou(FBase);
+  TTamponMarques LMarques(FBase);
   for (const TypeIntervalDateTime& i : ATableauIntervalles) {
     try {
       AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
@@ -908,6 +994,7 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
       if (!AAccepterAjoutClassePartiel) throw;
     }
   }
+  LMarques.Liberer();
   LPortee.Valider();
 }
 

@@ -1,6 +1,7 @@
 #include "service/base/ServiceDeclareXi.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 
 #include "database/PorteeTransaction.h"
@@ -140,6 +141,9 @@ IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXi* ABase, const IPtr<IResultat
           LElement.Valider();
         },
         ACompterSucces);
+  } catch (const TArretTableauGardantPrecedents& x) {
+    LPortee.Valider();
+    std::rethrow_exception(x.Erreur);
   } catch (...) {
     // The failed element's own level is already undone.
     if (AGarderPrecedents) LPortee.Valider();

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -126,6 +127,10 @@ struct TOperationDeclareeDe {
   // With Tableau, under OOT_AnnulerSiErreur: the first failure is undone
   // alone and raised, the elements before it stay written.
   bool GarderPrecedents = false;
+  // With Tableau: only an element's failure that carries a result (EResultat)
+  // goes to the policy; any other ends the loop and goes up unchanged, that
+  // element undone alone, the ones before it staying written.
+  bool EchecsResultatsSeuls = false;
   // With Tableau: what the whole loop holds, made before the first element
   // and dropped on every exit, after the last.
   std::function<std::shared_ptr<void>(TBase* ABase)> GardeTableau{};
@@ -330,6 +335,12 @@ std::vector<uint32_t> RemplacerNumeroDansArticles(TXiClientServeur_* ATable, USt
 // (with AGarderPrecedents, only the failed element, the ones before it
 // kept); AResultat a new partial-array result, answered as the policy says
 // (ExecuterSurTableau).
+// Thrown by an element of ExecuterSurTableauEnNiveaux to end the loop past
+// the policy, the elements before it kept; AErreur is what goes up.
+struct TArretTableauGardantPrecedents {
+  std::exception_ptr Erreur;
+};
+
 IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXi* ABase, const IPtr<IResultat>& AResultat,
                                             TXiClientServeur_* ATable,
                                             std::span<const uint32_t> AElements,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 #include "database/PorteeTransaction.h"
@@ -10,6 +11,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/serialisation/Resultat.h"
 #include "invocation/ProxyServiceLocal.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/SerialisateurArticle.h"
@@ -159,13 +161,15 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
       m->Champs.emplace_back(AParametre, *c);
     };
     if ((o.ArretAuPremierEchec || o.SansSucces || o.SansResultat || o.GardeTableau ||
-         o.GarderPrecedents || o.TableResultat) &&
+         o.GarderPrecedents || o.EchecsResultatsSeuls || o.TableResultat) &&
         !o.Tableau)
       throw Refus(o.Methode + u" : forme de tableau sans tableau");
     if (o.JournaliserEchecs && !o.SansResultat)
       throw Refus(o.Methode + u" : échecs journalisés hors d'un tableau sans résultat");
     if (o.GarderPrecedents && o.ArretAuPremierEchec)
       throw Refus(o.Methode + u" : arrêt au premier échec et précédents gardés à la fois");
+    if (o.EchecsResultatsSeuls && o.ArretAuPremierEchec)
+      throw Refus(o.Methode + u" : arrêt au premier échec et échecs des seuls résultats à la fois");
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification &&
           o.Genre != TypeOperationDeclaree::Suppression &&
@@ -656,16 +660,19 @@ void TServiceDeclareDe<TAppel, TParent>::ExecuterTableau(const TMethode& AMethod
   IPtr<IResultat> r = ExecuterSurTableauEnNiveaux(
       FBaseDeclaree, LResultat, LTableResultat, LElements, LOption,
       [&](uint32_t n) {
-        if (!LJournaliser) {
+        if (!LJournaliser && !o.EchecsResultatsSeuls) {
           Executer(AMethode, AArguments, n);
           return;
         }
         // The Ident before the element runs: a deletion takes it away.
-        const uint32_t LIdent = service_declare::IdentDe(LTableResultat, n);
+        const uint32_t LIdent = LJournaliser ? service_declare::IdentDe(LTableResultat, n) : 0;
         try {
           Executer(AMethode, AArguments, n);
         } catch (const Exception& e) {
-          LEchecs.push_back({LIdent, e.NomClasse(), e.Message()});
+          const auto* r = dynamic_cast<const IExceptionAvecResultat*>(&e);
+          if (o.EchecsResultatsSeuls && !(r && r->GetResultat()))
+            throw TArretTableauGardantPrecedents{std::current_exception()};
+          if (LJournaliser) LEchecs.push_back({LIdent, e.NomClasse(), e.Message()});
           throw;
         }
       },

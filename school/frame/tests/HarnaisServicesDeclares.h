@@ -366,7 +366,9 @@ TEST_P(ServiceParCas, SuppressionsEtSuppressionTotale) {
 
 // Element 2 (no article) fails: everything undone under OOT_AnnulerSiErreur
 // (element 1 kept when the declaration keeps those before a failure);
-// otherwise the others done and element 2 alone named.
+// otherwise the others done and element 2 alone named. Where only failures
+// carrying a result go to the policy, element 2's goes up under any policy,
+// element 1 done.
 TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
   for (TypeOperationDeclaree g :
        {TypeOperationDeclaree::Suppression, TypeOperationDeclaree::Modification})
@@ -392,7 +394,7 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
         if (LOption == OOT_AnnulerSiErreur) {
           EXPECT_ANY_THROW(Appeler(a));
           EXPECT_TRUE(LJournal.Entrees().empty());
-          if (o->GarderPrecedents) {
+          if (o->GarderPrecedents || o->EchecsResultatsSeuls) {
             // The element before the failure stays done.
             if (c)
               EXPECT_TRUE(MemeValeur(*c, Article(x), v.Adresse()));
@@ -404,11 +406,18 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
           EXPECT_TRUE(Differences(Record(), Article(x), LAvant.Adresse()).empty());
           continue;
         }
-        Appeler(a);
+        if (o->EchecsResultatsSeuls) {
+          // The absent element's failure carries no result: it goes up
+          // under any policy, the element before it staying done.
+          EXPECT_ANY_THROW(Appeler(a));
+        } else {
+          Appeler(a);
+        }
         if (c)
           EXPECT_TRUE(MemeValeur(*c, Article(x), v.Adresse()));
         else
           EXPECT_FALSE(T()->ArticleExiste(x));
+        if (o->EchecsResultatsSeuls) continue;
         if (o->SansResultat) {
           // A procedure: nothing reported, element 2 journalled when declared so.
           if (!o->JournaliserEchecs) {

@@ -593,6 +593,87 @@ TEST_F(ServiceDeclare, TableauGardantLesPrecedentsSousAnnulation) {
   l.Vider();
 }
 
+// An array whose policy takes only the failures that carry a result: such
+// a failure is reported and the loop goes on; any other exception ends the
+// loop and goes up unchanged, its element undone, the ones before it kept.
+TEST_F(ServiceDeclare, TableauDontLaPolitiqueNePrendQueLesResultats) {
+  const auto Declaration = [](bool ASeuls) {
+    return TDeclarationService{.Nom = u"TServiceAlternanceEssaiResultats",
+                               .Interface = IServiceAlternanceEssaiCadre::IID,
+                               .Table = &Alternances,
+                               .Operations = {{.Methode = u"ModifierCodeTableau",
+                                               .Genre = TypeOperationDeclaree::Modification,
+                                               .Tableau = true,
+                                               .EchecsResultatsSeuls = ASeuls,
+                                               .Remplacer = [](TAppelDeclare& a) {
+                                                 TXiAlternance* t = a.Base->XiAlternance();
+                                                 TypeAlternance r;
+                                                 t->LireExistant(a.Numero, r);
+                                                 const UString LAncien = r.Code;
+                                                 r.Code = Parametre<UString>(a, u"ACode") + r.Code;
+                                                 t->Modifier(a.Numero, r);
+                                                 if (LAncien[0] == u'R')
+                                                   throw EResultat(Nouveau<TErreur>(u"R refusé"));
+                                                 if (LAncien[0] == u'X')
+                                                   throw EInvalidOperation(u"X refusé");
+                                               }}}};
+  };
+  const struct {
+    const char* Cas;
+    bool Seuls;
+    std::vector<UString> Codes;    // before
+    bool Leve;                     // EInvalidOperation goes up
+    std::vector<UString> Apres;    // after "y" on each, OOT_ContinuerSiErreur
+    std::vector<size_t> EnErreur;  // ranks reported
+  } KCas[] = {
+      {"un résultat : rapporté, la suite faite",
+       true,
+       {u"A", u"R", u"C"},
+       false,
+       {u"yA", u"R", u"yC"},
+       {1}},
+      {"une autre exception : l'arrêt, les précédents gardés",
+       true,
+       {u"D", u"X", u"F"},
+       true,
+       {u"yD", u"X", u"F"},
+       {}},
+      {"sans l'option : toute exception rapportée",
+       false,
+       {u"G", u"X2", u"H"},
+       false,
+       {u"yG", u"X2", u"yH"},
+       {1}},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    const TDeclarationService d = Declaration(c.Seuls);
+    TListeProxiesServicesInvocables l;
+    Nouveau<TServiceDeclare>(&l, nullptr, &*Base, d);
+    IPtr<IServiceAlternanceEssaiCadre> p = l.GetService<IServiceAlternanceEssaiCadre>();
+    std::vector<uint32_t> LTableau;
+    for (const UString& k : c.Codes) LTableau.push_back(Creer(k.c_str()));
+    {
+      TPorteeTransaction LAppel(&*Base, 0, TypeRepliTransaction::Tables);
+      if (c.Leve) {
+        EXPECT_THROW(p->ModifierCodeTableau(LTableau, u"y", OOT_ContinuerSiErreur),
+                     EInvalidOperation);
+      } else {
+        std::vector<uint32_t> LEchecs;
+        NumerosEnErreurDeResultat(p->ModifierCodeTableau(LTableau, u"y", OOT_ContinuerSiErreur),
+                                  LEchecs);
+        std::vector<uint32_t> LAttendus;
+        for (size_t i : c.EnErreur) LAttendus.push_back(LTableau[i]);
+        EXPECT_EQ(LEchecs, LAttendus);
+      }
+      LAppel.Valider();
+    }
+    for (size_t i = 0; i < LTableau.size(); ++i) EXPECT_EQ(Code(LTableau[i]), c.Apres[i]);
+    p = nullptr;
+    l.Vider();
+  }
+}
+
 // A modification replaced whole, with no value or several: each element's
 // hook sees it and reads its values, a refusal handled by the policy (the
 // element undone alone).
@@ -845,6 +926,16 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
          .ArretAuPremierEchec = true,
          .GarderPrecedents = true}},
        "précédents gardés à la fois"},
+      {"échecs des seuls résultats hors tableau",
+       {{.Methode = u"ModifierCode", .Genre = Modification, .EchecsResultatsSeuls = true}},
+       "forme de tableau sans tableau"},
+      {"échecs des seuls résultats et arrêt au premier échec",
+       {{.Methode = u"ModifierNumerateurTableauArret",
+         .Genre = Modification,
+         .Tableau = true,
+         .ArretAuPremierEchec = true,
+         .EchecsResultatsSeuls = true}},
+       "échecs des seuls résultats à la fois"},
       {"échecs journalisés avec résultat",
        {{.Methode = u"ModifierCodeTableau",
          .Genre = Modification,

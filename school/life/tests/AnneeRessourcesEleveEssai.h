@@ -1,7 +1,7 @@
 // The test year of the pupil-membership service: the small school of the
 // structure tests (declared services, doubles), the membership service,
 // and doubles of the substitutes' lock (its depth counted), of the
-// timetable marks (each call noted), of the group service (a component
+// timetable marks (each call and buffer counted), of the group service (a component
 // written as its row) and of the links between parts (none); the parts
 // service itself, whose link test keeps Latin and Grec apart through their
 // common group. The year runs from 1 September 2025
@@ -55,6 +55,8 @@ struct TEtatSubstituts {
   int Profondeur = 0;
   int ProfondeurMax = 0;
   int Marques = 0;  // timetable marks
+  int MarquesDirectes = 0;  // those made while no buffer was open
+  int Tampons = 0;          // buffers open
   int MisesAJourFairePlace = 0;
 };
 
@@ -85,7 +87,13 @@ class TMarquesEssai : public TObjetInterfacable,
                                               const TypeGenresModificationRessource&,
                                               const TypeDomaine&) override {
     ++E->Marques;
+    if (E->Tampons == 0) ++E->MarquesDirectes;
   }
+  void BufferiserModifRessource(bool& ADejaEnCours) override {
+    ADejaEnCours = E->Tampons > 0;
+    ++E->Tampons;
+  }
+  void LibererBufferModifRessource(bool) override { --E->Tampons; }
 
  private:
   TEtatSubstituts* E;

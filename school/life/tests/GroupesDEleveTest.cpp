@@ -7,10 +7,14 @@
 
 #include "database/NetResultat.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
 #include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/life/AppartenancesGroupes.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/settings/ParametresCalculateur.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 
@@ -105,6 +109,54 @@ TEST_F(GroupesDEleve, LaPartieManquanteFaiteOuRefusee) {
                 (std::vector<TLigne>{{LParties[0], K1erMars, KFin}}));
     } else {
       EXPECT_TRUE(A.Lignes(e, GR::PartieDivision).empty());
+    }
+    EXPECT_EQ(A.Etat.Profondeur, 0);
+  }
+}
+
+// The course service's violation switch: each action noted and written to
+// the base's parameters, as the placement service does.
+class TViolationsEssai : public TObjetInterfacable, public TNonApplicable_IServiceCours {
+ public:
+  TS_CLASSE(TViolationsEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceCours)
+  TViolationsEssai(TBaseXiSco* ABase, std::vector<TypeOptionViolation>* AActions)
+      : TObjetInterfacable(true), B(ABase), FActions(AActions) {}
+  void ActiverViolations(const TypeOptionViolation& AAction) override {
+    FActions->push_back(AAction);
+    B->ParametresCalculateur()->SetViolationsActives(AAction != cDesactiverViolations);
+  }
+
+ private:
+  TBaseXiSco* B;
+  std::vector<TypeOptionViolation>* FActions;
+};
+
+// A simulation switches the violations' upkeep off for its time and leaves
+// it on afterwards; with the upkeep off it asks nothing.
+TEST_F(GroupesDEleve, LaSimulationSuspendLesViolations) {
+  for (const bool LActives : {true, false}) {
+    SCOPED_TRACE(LActives ? "violations tenues" : "violations non tenues");
+    std::vector<TypeOptionViolation> LActions;
+    IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(IServiceCours::IID);
+    p->SetService(IPtr<IInterface>(Nouveau<TViolationsEssai>(A.B, &LActions)));
+    A.E.Proxies.SetProxy(IServiceCours::IID, p);
+    A.B->ParametresCalculateur()->SetViolationsActives(LActives);
+    const uint32_t e = EleveDe(A.C3A);
+    bool LCreee = false;
+    TypeCausesRefusAjoutEleveGroupe LCauses;
+    std::vector<uint32_t> LBloquantes, LSubstituts;
+    std::vector<TypeIntervalDateTime> LDates;
+    const TypeIntervalDateTime LPeriode[] = {{K1erMars, KFin}};
+    A.E.Service<IServiceIntegriteRessourcesDEleve>()->SimulerAjoutEleveAuGroupe(
+        e, Theatre, LPeriode, true, false, false, LCreee, LCauses, LBloquantes, LSubstituts,
+        LDates);
+    EXPECT_EQ(A.B->ParametresCalculateur()->GetViolationsActives(), LActives);
+    if (LActives) {
+      ASSERT_FALSE(LActions.empty());
+      EXPECT_EQ(LActions.front(), cDesactiverViolations);
+    } else {
+      EXPECT_TRUE(LActions.empty());
     }
     EXPECT_EQ(A.Etat.Profondeur, 0);
   }
@@ -229,6 +281,128 @@ TEST_F(GroupesDEleve, AffectationCombinee) {
     });
     EXPECT_EQ(A.Lignes(e, GR::PartieDivision), LAttendu);
     EXPECT_EQ(A.Etat.Profondeur, 0);
+  }
+}
+
+// The combined assignment buffers the timetable marks of all its steps and
+// gives the buffer back, also when it fails.
+TEST_F(GroupesDEleve, LAffectationCombineeTamponneLesMarques) {
+  for (const bool LRefus : {false, true}) {
+    SCOPED_TRACE(LRefus ? "refusée par une note" : "faite");
+    const uint32_t e = EleveDe(A.C3A);
+    A.Ligne(e, GR::PartieDivision, A.Latin, 0, KFin);
+    if (LRefus) A.Note(e, A.C3A, K10Mars);
+    const int LMarques = A.Etat.Marques, LDirectes = A.Etat.MarquesDirectes;
+    std::vector<TypeIntervalDateTime> LDates;
+    const std::vector<uint32_t> LGroupes{Theatre};
+    const TypeIntervalDateTime LIntervalles[] = {{K1erMars, KFin}};
+    const auto Affecter = [&](bool AParIntervalles) {
+      if (AParIntervalles)
+        A.Service()->AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
+            e, A.C3B, GR::Groupe, LGroupes,
+            std::vector<TypeIntervalDateTime>(std::begin(LIntervalles), std::end(LIntervalles)),
+            false, false, false, false, false, false, false, {}, LDates);
+      else
+        A.Service()->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+            e, A.C3B, GR::Groupe, LGroupes, K1erMars, KFin, false, false, false, false, false,
+            false, false, {}, LDates);
+    };
+    for (const bool LParIntervalles : {false, true}) {
+      SCOPED_TRACE(LParIntervalles ? "pour les dates" : "entre les dates");
+      if (LRefus)
+        EXPECT_THROW(Affecter(LParIntervalles), EExceptionSerialisable);
+      else
+        Affecter(LParIntervalles);
+      EXPECT_EQ(A.Etat.Tampons, 0);
+      EXPECT_EQ(A.Etat.MarquesDirectes, LDirectes);
+      EXPECT_EQ(A.Etat.Profondeur, 0);
+    }
+    if (!LRefus) EXPECT_GT(A.Etat.Marques, LMarques);
+  }
+}
+
+// The notation periods asked for, as (attachment, period, main).
+using TPeriodeDemandee = std::tuple<uint32_t, uint32_t, bool>;
+
+class TDevoirsServicesEssai : public TObjetInterfacable,
+                              public TNonApplicable_IServiceRelationDevoirService {
+ public:
+  TS_CLASSE(TDevoirsServicesEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceRelationDevoirService)
+  explicit TDevoirsServicesEssai(std::vector<TPeriodeDemandee>* AAppels)
+      : TObjetInterfacable(true), FAppels(AAppels) {}
+  void ModifierPeriodePrincipale(uint32_t ARelation, uint32_t APeriode) override {
+    FAppels->emplace_back(ARelation, APeriode, true);
+  }
+  void ModifierPeriodeSecondaire(uint32_t ARelation, uint32_t APeriode) override {
+    FAppels->emplace_back(ARelation, APeriode, false);
+  }
+
+ private:
+  std::vector<TPeriodeDemandee>* FAppels;
+};
+
+// A pupil moved from 3A to 3B with a group of both classes: an assessment
+// of the group keeps, in his new class, the notation periods it had in the
+// old one, once he is the only pupil of 3B in the group.
+TEST_F(GroupesDEleve, LAffectationCombineeRendLesPeriodesDesDevoirs) {
+  for (const bool LSeulDe3B : {true, false}) {
+    SCOPED_TRACE(LSeulDe3B ? "seul élève de 3B dans le groupe" : "un autre élève de 3B y est");
+    std::vector<TPeriodeDemandee> LAppels;
+    IPtr<IProxyServiceInvocable> p =
+        Nouveau<essai_structure::TProxyDouble>(IServiceRelationDevoirService::IID);
+    p->SetService(IPtr<IInterface>(Nouveau<TDevoirsServicesEssai>(&LAppels)));
+    A.E.Proxies.SetProxy(IServiceRelationDevoirService::IID, p);
+    const uint32_t LChorale = Groupe(LSeulDe3B ? u"Chorale A" : u"Chorale B");
+    Composante(LChorale, GR::PartieDivision, A.Grec);
+    Composante(LChorale, GR::PartieDivision, A.Chant3B);
+    const auto Periode = [&](const UString& ANom) {
+      TypePeriodeNotation n;
+      A.B->XiPeriodeNotation()->ValeursParDefaut(n);
+      n.Libelle = ANom;
+      return A.E.Refs.Creer(A.B->XiPeriodeNotation(), n);
+    };
+    const uint32_t LTrimestre = Periode(u"Trimestre " + U(LSeulDe3B ? "a" : "b"));
+    const uint32_t LSemestre = Periode(u"Semestre " + U(LSeulDe3B ? "a" : "b"));
+    const uint32_t LAutre = Periode(u"Autre " + U(LSeulDe3B ? "a" : "b"));
+    const auto Service = [&](uint32_t AClasse) {
+      TypeService s;
+      A.B->XiService()->ValeursParDefaut(s);
+      s.NumeroClasse = AClasse;
+      s.NumeroGroupe = LChorale;
+      return A.E.Refs.Creer(A.B->XiService(), s);
+    };
+    const uint32_t S3A = Service(A.C3A), S3B = Service(A.C3B);
+    TypeDevoir d;
+    A.B->XiDevoir()->ValeursParDefaut(d);
+    d.NumeroService = S3A;
+    d.DateDevoir = K10Mars;
+    const uint32_t LDevoir = A.E.Refs.Creer(A.B->XiDevoir(), d);
+    const auto Rattacher = [&](uint32_t AService, uint32_t APrincipale, uint32_t ASecondaire) {
+      TypeRelationDevoirService r;
+      A.B->XiRelationDevoirService()->ValeursParDefaut(r);
+      r.NumeroDevoir = LDevoir;
+      r.NumeroService = AService;
+      r.NumeroPeriodeNotationPrincipale = APrincipale;
+      r.NumeroPeriodeNotationSecondaire = ASecondaire;
+      return A.E.Refs.Creer(A.B->XiRelationDevoirService(), r);
+    };
+    Rattacher(S3A, LTrimestre, LSemestre);
+    const uint32_t LEn3B = Rattacher(S3B, LAutre, 0);
+    const uint32_t e = EleveDe(A.C3A);
+    A.Ligne(e, GR::PartieDivision, A.Grec, 0, KFin);
+    if (!LSeulDe3B) {
+      const uint32_t f = EleveDe(A.C3B);
+      A.Ligne(f, GR::PartieDivision, A.Chant3B, 0, KFin);
+    }
+    std::vector<TypeIntervalDateTime> LDates;
+    A.Service()->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+        e, A.C3B, GR::Groupe, std::vector<uint32_t>{LChorale}, KPremier, KFin, false, false, false,
+        false, true, false, false, {}, LDates);
+    EXPECT_EQ(A.Lignes(e, GR::PartieDivision), (std::vector<TLigne>{{A.Chant3B, 0, KFin}}));
+    EXPECT_EQ(LAppels, LSeulDe3B ? (std::vector<TPeriodeDemandee>{{LEn3B, LTrimestre, true},
+                                                                  {LEn3B, LSemestre, false}})
+                                 : std::vector<TPeriodeDemandee>{});
   }
 }
 

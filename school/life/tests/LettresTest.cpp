@@ -300,6 +300,34 @@ TEST_F(Lettres, UnModeleQueRienNePeutDetacherResteEntier) {
   EXPECT_EQ(Lire("base/Lettres/t.cou"), "doc");
 }
 
+// The array deletion reports only the failures that carry a result: the
+// table's refusal of an undetachable template ends it and goes up, the
+// templates before it deleted, the ones after it not tried.
+TEST_F(Lettres, LeTableauSArreteAuPremierEchecQuiNEstPasUnResultat) {
+  essai_structure::SubstituerDouble<IServiceNatureSanction, TNaturesSanctionInertes>(&E->Proxies,
+                                                                                     B(), nullptr);
+  const uint32_t u1 = Modele(u"u1.cou", u"U1");
+  const uint32_t t = Modele(u"t.cou", u"T");
+  const uint32_t u2 = Modele(u"u2.cou", u"U2");
+  TypeNatureSanction p;
+  B()->XiNatureSanction()->ValeursParDefaut(p);
+  p.Libelle = u"Exclusion";
+  p.NumeroLettreType = t;
+  B()->XiNatureSanction()->CreerArticle(p);
+  const std::vector<uint32_t> LTableau{u1, t, u2};
+  try {
+    S->SupprimerTableau(LTableau, OOT_ContinuerSiErreur);
+    ADD_FAILURE() << "le refus de la table n'est pas remonté";
+  } catch (const Exception& x) {
+    EXPECT_EQ(dynamic_cast<const IExceptionAvecResultat*>(&x), nullptr);
+  }
+  EXPECT_FALSE(Tl()->ArticleExiste(u1));
+  EXPECT_FALSE(fs::exists(Chemin("base/Lettres/u1.cou")));
+  EXPECT_TRUE(Tl()->ArticleExiste(t));
+  EXPECT_EQ(Lire("base/Lettres/t.cou"), "doc");
+  EXPECT_TRUE(Tl()->ArticleExiste(u2));
+}
+
 // Every record that names a deleted template keeps its row with letter 0,
 // set through its service.
 TEST_F(Lettres, LesAbsencesEtLesMotifsGardentLaLettre0) {

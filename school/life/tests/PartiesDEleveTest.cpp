@@ -8,8 +8,11 @@
 #include <utility>
 
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCours.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
@@ -28,6 +31,164 @@ std::vector<TLigne> Attendu(TAnneeEssai& A, const std::vector<TLigneCas>& ALigne
     return std::tie(std::get<1>(a), std::get<0>(a)) < std::tie(std::get<1>(b), std::get<0>(b));
   });
   return r;
+}
+
+// The cancellations asked for, as (course, cause, weeks).
+using TAnnulationDemandee = std::tuple<uint32_t, TypeCauseAnnulationCours, TypeDomaine>;
+
+class TAnnulationsEssai : public TObjetInterfacable, public TNonApplicable_IServiceAnnulationCours {
+ public:
+  TS_CLASSE(TAnnulationsEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceAnnulationCours)
+  explicit TAnnulationsEssai(std::vector<TAnnulationDemandee>* AAppels)
+      : TObjetInterfacable(true), FAppels(AAppels) {}
+  void AjouterPourLeCours(uint32_t ACours, const TypeCauseAnnulationCours& ACause, uint32_t,
+                          const TypeDomaine& ADomaine) override {
+    FAppels->emplace_back(ACours, ACause, ADomaine);
+  }
+
+ private:
+  std::vector<TAnnulationDemandee>* FAppels;
+};
+
+// The pupils whose language pillar's records were asked for.
+class TPiliersEssai : public TObjetInterfacable,
+                      public TNonApplicable_IServiceRelationElevePilierDeCompetence {
+ public:
+  TS_CLASSE(TPiliersEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceRelationElevePilierDeCompetence)
+  explicit TPiliersEssai(std::vector<uint32_t>* AEleves)
+      : TObjetInterfacable(true), FEleves(AEleves) {}
+  void AjouterLVE(uint32_t AEleve) override { FEleves->push_back(AEleve); }
+
+ private:
+  std::vector<uint32_t>* FEleves;
+};
+
+template <class I>
+void Substituer(TAnneeEssai& A, IPtr<IInterface> AService) {
+  IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(I::IID);
+  p->SetService(AService);
+  A.E.Proxies.SetProxy(I::IID, p);
+}
+
+TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
+  TypeDomaine d;
+  for (int w : ASemaines) d.AjouterIntervalle(w, w);
+  return d;
+}
+
+// A course of the part all year.
+uint32_t CoursDeLaPartie(TAnneeEssai& A, uint32_t APartie) {
+  TypeDomaine LAnnee;
+  LAnnee.AjouterIntervalle(1, 44);
+  TypeCours c = A.E.Base.CoursValide();
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  c.DomaineCours = LAnnee;
+  const uint32_t LCours = A.E.Refs.Creer(A.B->XiCours(), c);
+  TypeRelationCoursRessource r;
+  A.B->XiRelationCoursRessource()->ValeursParDefaut(r);
+  r.NumeroCours = LCours;
+  r.GenreRessource = GR::PartieDivision;
+  r.NumeroRessource = APartie;
+  r.DomaineRelation = LAnnee;
+  r.NumeroMatiere = c.NumeroMatiere;
+  r.NumeroAlternance = c.NumeroAlternance;
+  A.E.Refs.Creer(A.B->XiRelationCoursRessource(), r);
+  return LCours;
+}
+
+void Annulation(TAnneeEssai& A, uint32_t ACours, TypeCauseAnnulationCours ACause,
+                const TypeDomaine& ASemaines) {
+  TypeAnnulationCours a;
+  A.B->XiAnnulationCours()->ValeursParDefaut(a);
+  a.NumeroCours = ACours;
+  a.GenreCauseAnnulation = ACause;
+  a.DomaineAnnulation = ASemaines;
+  A.E.Refs.Creer(A.B->XiAnnulationCours(), a);
+}
+
+// A pupil joining a part: its courses get the make-room cancellation of the
+// weeks they lose to other causes (public holidays aside, those already
+// made room for skipped), over the weeks of the addition only.
+TEST(PartiesDEleve, LesCoursDeLaPartieFontPlace) {
+  const struct {
+    const char* Cas;
+    std::vector<std::pair<TypeCauseAnnulationCours, TypeDomaine>> Annulations;
+    double Debut;
+    std::optional<TypeDomaine> Demande;  // none: nothing asked
+  } KCas[] = {
+      {"semaines annulées à la main, l'une déjà faite place, un jour férié",
+       {{cacManuelle, Semaines({5, 6, 30})},
+        {cacPourFairePlace, Semaines({6})},
+        {cacJourFerie, Semaines({10})}},
+       KPremier,
+       Semaines({5, 30})},
+      {"ajout à partir de mars : les semaines d'avant restent",
+       {{cacManuelle, Semaines({5, 30})}},
+       K1erMars,
+       Semaines({30})},
+      {"rien d'annulé : rien demandé", {}, KPremier, std::nullopt},
+      {"jour férié seul : rien demandé", {{cacJourFerie, Semaines({10})}}, KPremier, std::nullopt},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    TAnneeEssai A;
+    std::vector<TAnnulationDemandee> LAppels;
+    Substituer<IServiceAnnulationCours>(A, Nouveau<TAnnulationsEssai>(&LAppels));
+    const uint32_t LCours = CoursDeLaPartie(A, A.Latin);
+    for (const auto& [g, w] : c.Annulations) Annulation(A, LCours, g, w);
+    const uint32_t e = A.Eleve();
+    A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+    const int LMisesAJour = A.Etat.MisesAJourFairePlace;
+    A.Service()->AffecterLEleveALaPartieEntreLesDates(e, A.Latin, c.Debut, KFin, false, false,
+                                                      false, false, false);
+    if (!c.Demande) {
+      EXPECT_TRUE(LAppels.empty());
+      continue;
+    }
+    EXPECT_EQ(LAppels, (std::vector<TAnnulationDemandee>{{LCours, cacPourFairePlace, *c.Demande}}));
+    EXPECT_GT(A.Etat.MisesAJourFairePlace, LMisesAJour);
+    EXPECT_EQ(A.Etat.Profondeur, 0);
+  }
+}
+
+// A part of a group whose class is assessed on the language pillar brings
+// the pupil's language records; another group's part does not.
+TEST(PartiesDEleve, UnGroupeDuPilierDesLanguesDonneSesCompetences) {
+  for (const bool LPilierDeLaClasse : {true, false}) {
+    SCOPED_TRACE(LPilierDeLaClasse ? "3A évaluée sur LVE-A2" : "3A sans le pilier");
+    TAnneeEssai A;
+    std::vector<uint32_t> LEleves;
+    Substituer<IServiceRelationElevePilierDeCompetence>(A, Nouveau<TPiliersEssai>(&LEleves));
+    TypePilierDeCompetence p;
+    A.B->XiPilierDeCompetence()->ValeursParDefaut(p);
+    p.Code = u"LVE-A2";
+    p.Libelle = p.LibelleCourt = u"Langues";
+    p.OrigineCreation = OCPIL_LVE_A2;
+    const uint32_t LPilier = A.E.Refs.Creer(A.B->XiPilierDeCompetence(), p);
+    if (LPilierDeLaClasse) {
+      TypePalier l;
+      A.B->XiPalier()->ValeursParDefaut(l);
+      l.Code = u"P3";
+      l.Libelle = u"Palier 3";
+      TypeRelationClassePilierDeCompetence r;
+      r.NumeroClasse = A.C3A;
+      r.NumeroPilierDeCompetence = LPilier;
+      r.NumeroPalier = A.E.Refs.Creer(A.B->XiPalier(), l);
+      A.E.Refs.Creer(A.B->XiRelationClassePilierDeCompetence(), r);
+    }
+    const uint32_t e = A.Eleve();
+    A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+    A.Service()->AffecterLEleveALaPartieEntreLesDates(e, A.Latin, KPremier, KFin, false, false,
+                                                      false, false, false);
+    EXPECT_EQ(LEleves, LPilierDeLaClasse ? std::vector<uint32_t>{e} : std::vector<uint32_t>{});
+    // A part of no group asks nothing.
+    LEleves.clear();
+    A.Service()->AffecterLEleveALaPartieEntreLesDates(e, A.Malvero, KPremier, KFin, false, false,
+                                                      false, false, false);
+    EXPECT_TRUE(LEleves.empty());
+  }
 }
 
 TEST(PartiesDEleve, Ajouts) {
