@@ -317,7 +317,9 @@ TEST_F(GroupesDEleve, LAffectationCombineeTamponneLesMarques) {
       EXPECT_EQ(A.Etat.MarquesDirectes, LDirectes);
       EXPECT_EQ(A.Etat.Profondeur, 0);
     }
-    if (!LRefus) EXPECT_GT(A.Etat.Marques, LMarques);
+    if (!LRefus) {
+      EXPECT_GT(A.Etat.Marques, LMarques);
+    }
   }
 }
 
