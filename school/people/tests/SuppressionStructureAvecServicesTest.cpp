@@ -1,8 +1,8 @@
 // The deletions of classes and groups that hold grading services, every
 // service the real one: a class's services go with their sub-services and
-// tests, a group's service keeps its parts in the other classes, and a
-// group's services go with the group unless another group is attached to
-// them.
+// tests, a group's service keeps its parts in the other classes, a group's
+// services go with it, an old group's pass to the current group of its
+// name, and a history duplicate takes the group's grading data.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
@@ -28,6 +29,7 @@
 #include "school/model/structure/TableSco_SousMatiere.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/structure/CompositionGroupe.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -266,6 +268,39 @@ TEST_F(SuppressionAvecServices, LAncienGroupePasseSesServicesAuGroupeCourant) {
   EXPECT_NE(T()->ChercherServicePartiePourClasse(LService, K2), 0u);
   EXPECT_EQ(DeClasse(K3), std::vector<uint32_t>{});
   EXPECT_EQ(B()->XiEvaluation()->Article(LEvaluation).NumeroRessource, Latin);
+}
+
+// A dated change that keeps the old group for its grading history moves
+// its grading services, evaluations and correspondences to the duplicate
+// that carries its names on; the old group, renamed, keeps its components.
+TEST_F(SuppressionAvecServices, LeDoublonHistoriquePrendLesServicesDuGroupe) {
+  const uint32_t LService = Service(0, Latin);
+  const std::vector<uint32_t> LServices = DeGroupe(Latin);
+  ASSERT_GE(LServices.size(), 6u);
+  TypeEvaluation v;
+  B()->XiEvaluation()->ValeursParDefaut(v);
+  v.Libelle = u"Oral";
+  v.GenreRessource = TypeGenreRessource::Groupe;
+  v.NumeroRessource = Latin;
+  const uint32_t LEvaluation = E.Refs.Creer(B()->XiEvaluation(), v);
+  TypeCorrespondance k;
+  B()->XiCorrespondance()->ValeursParDefaut(k);
+  k.Genre = GroupeKiV;
+  k.IdentQRV = B()->XiGroupe()->GetIdent(Latin);
+  k.Libelle1KiV = u"LATIN";
+  const uint32_t LCorrespondance = E.Refs.Creer(B()->XiCorrespondance(), k);
+
+  uint32_t LNouveau = 0;
+  EXPECT_EQ(Refus([&] { LNouveau = DupliquerGroupePourHistorique(B(), Latin, true, true); }),
+            "(rien)");
+  ASSERT_NE(LNouveau, 0u);
+  EXPECT_EQ(B()->XiGroupe()->Article(LNouveau).NomKIV, u"Latin");
+  EXPECT_EQ(DeGroupe(Latin), std::vector<uint32_t>{});
+  EXPECT_EQ(DeGroupe(LNouveau), LServices);
+  EXPECT_EQ(T()->Article(LService).NumeroGroupe, LNouveau);
+  EXPECT_EQ(B()->XiEvaluation()->Article(LEvaluation).NumeroRessource, LNouveau);
+  EXPECT_EQ(B()->XiCorrespondance()->Article(LCorrespondance).IdentQRV,
+            B()->XiGroupe()->GetIdent(LNouveau));
 }
 
 }  // namespace essai_suppression_services
