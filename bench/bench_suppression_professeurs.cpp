@@ -6,6 +6,13 @@
 // (one level), the teacher, his constraints and logins, straight in the
 // tables. Reported per pass: the time, the allocations and the growth of
 // the process's peak resident memory.
+//
+// The service deletes only the teachers who hold no substitute, cancelled
+// or standing-in course: the generated timetable is over-full (a class's
+// courses already overlap, and hardly a week and place is free of a
+// substitute's room and classes), so taking a teacher out of such a
+// course, which makes room for it again, is refused ("Certains cours
+// gênants ne sont pas dépositionnables"); professeurs_restants counts them.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

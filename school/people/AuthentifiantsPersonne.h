@@ -19,6 +19,7 @@
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/people/HooksProfesseur.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
+#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 namespace service_personne {
@@ -155,6 +156,19 @@ class TAuthentifiantsPersonne {
 // The login methods of both interfaces, by name (ModifierLoginInternet the
 // staff's only), each with whether it is an array form and whether that
 // form counts no successes.
+// The operations whose unknown member is "Modification impossible" rather
+// than "Article inexistant": the workspace login's change and its array.
+inline bool MembreInconnuImpossible(UStringView AMethode) {
+  return AMethode == u"ModifierLoginENT" || AMethode == u"ModifierLoginENTTableau";
+}
+
+// The member ANumero of ATable exists, else the refusal its operation gives.
+inline void VerifierMembre(TXiClientServeur_* ATable, uint32_t ANumero, bool AImpossible) {
+  if (AImpossible && !ATable->ArticleExiste(ANumero))
+    throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
+  TCustomXi::VerifierArticleExiste(ATable, ANumero, false);
+}
+
 struct TMethodeLoginPersonne {
   const char16_t* Methode;
   bool Tableau;

@@ -463,11 +463,12 @@ const TDeclarationService& DeclarationServiceInspecteurPedagogique() {
     // A hook that replaces the operation checks its inspector first.
     for (TOperationDeclaree& o : r.Operations)
       if (o.Remplacer)
-        o.Remplacer = [h = o.Remplacer, c = o.ControlerParDefaut](TAppelDeclare& a) {
+        o.Remplacer = [h = o.Remplacer, c = o.ControlerParDefaut,
+                       i = service_personne::MembreInconnuImpossible(o.Methode)](TAppelDeclare& a) {
           if (c)
             TServiceBase::ControlerArticleModifiable(a.Base->XiInspecteurPedagogique(), a.Numero);
           else
-            TCustomXi::VerifierArticleExiste(a.Base->XiInspecteurPedagogique(), a.Numero, false);
+            service_personne::VerifierMembre(a.Base->XiInspecteurPedagogique(), a.Numero, i);
           h(a);
         };
     LierParametres(r, InterfaceInvocableDe(static_cast<IServiceInspecteurPedagogique*>(nullptr)));

@@ -586,11 +586,12 @@ const TDeclarationService& DeclarationServicePersonnel() {
     // only there.
     for (TOperationDeclaree& o : r.Operations)
       if (o.Remplacer)
-        o.Remplacer = [h = o.Remplacer, c = !LLecture.contains(o.Methode)](TAppelDeclare& a) {
+        o.Remplacer = [h = o.Remplacer, c = !LLecture.contains(o.Methode),
+                       i = service_personne::MembreInconnuImpossible(o.Methode)](TAppelDeclare& a) {
           if (c)
             TServiceBase::ControlerArticleModifiable(a.Base->XiPersonnel(), a.Numero);
           else
-            TCustomXi::VerifierArticleExiste(a.Base->XiPersonnel(), a.Numero, false);
+            service_personne::VerifierMembre(a.Base->XiPersonnel(), a.Numero, i);
           h(a);
         };
     using enum TypeControleLien;

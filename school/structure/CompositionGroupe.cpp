@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
@@ -13,6 +14,9 @@
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_Evaluation.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
+#include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_GestionGAEV.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
@@ -29,6 +33,7 @@
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
@@ -41,6 +46,8 @@
 #include "school/queries/timetable/RequetesAbsenceRessource.h"
 #include "school/queries/timetable/RequetesCours.h"
 #include "school/queries/timetable/RequetesRessource.h"
+#include "school/structure/EtapesSuppression.h"
+#include "service/base/ServiceDeclareXi.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 
 namespace tessaron {
@@ -556,9 +563,6 @@ uint32_t DupliquerGroupePourHistorique(TBaseXiSco* ABase, uint32_t AGroupe, bool
   const TypeGroupe* x = t->TrouverArticle(AGroupe);
   if (!x) return 0;
   TypeGroupe LModele = *x;
-  if (ADeplacerNotation && !ABase->XiService()->ListerServicesDeGroupe(AGroupe).empty())
-    throw EOperationNonApplicable(
-        Format(Charger(RS_ServiceNonRecense), {UString(u"IServiceService")}));
   const TDateTime LAujourdhui = AujourdhuiModele();
   auto KIVPris = [&](const UString& n) { return t->ChercherParNomKIV(n) != 0; };
   auto MALVEROPris = [&](const UString& n) { return t->ChercherParNomMALVERO(n) != 0; };
@@ -584,6 +588,22 @@ uint32_t DupliquerGroupePourHistorique(TBaseXiSco* ABase, uint32_t AGroupe, bool
       c->Creer(LNouveau, r.Genre, r.Numero, n);
     }
   }
+  constexpr auto A = OOT_AnnulerSiErreur;
+  if (ADeplacerNotation) {
+    if (const std::vector<uint32_t> l = ServicesSansLeursFils(
+            ABase, ArticlesDontChampVaut(ABase->XiService(), u"NumeroGroupe", AGroupe));
+        !l.empty())
+      ServiceRequis<IServiceService>(ABase)->ModifierGroupeTableau(l, LNouveau, A);
+    if (const std::vector<uint32_t> l = ABase->XiEvaluation()->ListerEvaluationsDeRessource(
+            TypeGenreRessource::Groupe, AGroupe);
+        !l.empty())
+      ServiceRequis<IServiceEvaluation>(ABase)->ModifierGroupeTableau(l, LNouveau, A);
+  }
+  if (const std::vector<uint32_t> l =
+          ABase->XiCorrespondance()->ListerParRessource(GroupeKiV, t->GetIdent(AGroupe));
+      !l.empty())
+    ServiceRequis<IServiceCorrespondance>(ABase)->ModifierIdentQRVTableau(l, t->GetIdent(LNouveau),
+                                                                          A);
   return LNouveau;
 }
 

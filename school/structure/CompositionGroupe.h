@@ -63,8 +63,9 @@ UString NomGroupeHistorique(UStringView ANom, TDateTime ADate,
 
 // The old group renamed with today's date (the model's clock), a new group
 // made on its record with its former names; with ACopierComposantes its
-// components, with ADeplacerNotation its grading services. 0 for an absent
-// group.
+// components, with ADeplacerNotation its grading services and evaluations;
+// the correspondences of the old group's Ident take the new one's. 0 for an
+// absent group.
 uint32_t DupliquerGroupePourHistorique(TBaseXiSco* ABase, uint32_t AGroupe, bool ACopierComposantes,
                                        bool ADeplacerNotation);
 

@@ -1,11 +1,15 @@
 #include "school/structure/EtapesSuppression.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Ensembles.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
+#include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -27,6 +31,20 @@ void SupprimerEvaluationsDeRessource(TBaseXiSco* B, std::span<const uint32_t> AE
   if (std::ranges::none_of(AEvaluations, [t](uint32_t n) { return t->ArticleExiste(n); })) return;
   if (r && r->EstErreur()) r->CreerException()->Relancer();
   throw EOperationNonApplicable(Charger(RS_EvaluationsRestantes));
+}
+
+std::vector<uint32_t> ServicesSansLeursFils(TBaseXiSco* B, std::span<const uint32_t> AServices) {
+  TXiService* t = B->XiService();
+  TypeEnsembleCardinal LServices, LReduits;
+  for (uint32_t n : AServices)
+    if (t->ArticleExiste(n)) LServices.Add(n);
+  t->ReduireEnsembleServices(LServices, LReduits);
+  return LReduits.GetItems();
+}
+
+void SupprimerServicesDeNotation(TBaseXiSco* B, std::span<const uint32_t> AServices) {
+  if (const std::vector<uint32_t> l = ServicesSansLeursFils(B, AServices); !l.empty())
+    ServiceRequis<IServiceService>(B)->SupprimerTableau(l, false, OOT_AnnulerSiErreur);
 }
 
 void DetacherCahiersDeTextesDeRessource(TBaseXiSco* B, TypeGenreRessource AGenre,

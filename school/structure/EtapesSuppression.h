@@ -1,7 +1,7 @@
 // What the cascades of the structure's deletions (SuppressionClasse,
 // SuppressionGroupe) share: the refusal of a step whose service is not
 // served yet, the rows of a table that name the deleted article, and the
-// steps handed to the evaluations and workbook services.
+// steps handed to the grading services, evaluations and workbook services.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,14 @@ std::vector<uint32_t> LignesDont(X* ATable, F AFiltre) {
 // the service's failure (or, when it reports none, a refusal) undoes the
 // deletion. Nothing for an empty list.
 void SupprimerEvaluationsDeRessource(TBaseXiSco* ABase, std::span<const uint32_t> AEvaluations);
+
+// The grading services of AServices that still exist, less those a father
+// among them takes with it, increasing.
+std::vector<uint32_t> ServicesSansLeursFils(TBaseXiSco* ABase, std::span<const uint32_t> AServices);
+
+// Those grading services through their service; a group's name stays with
+// its last service. Nothing when none is left.
+void SupprimerServicesDeNotation(TBaseXiSco* ABase, std::span<const uint32_t> AServices);
 
 // The workbook's detachments let go of the deleted resource through its
 // service, when some name it.

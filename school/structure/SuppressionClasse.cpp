@@ -215,10 +215,9 @@ const std::vector<TEtape>& EtapesCascade() {
         for (uint32_t r : s.DeClasse(s.B->XiRelationClasseSimulation()))
           ServiceRequis<IServiceRelationClasseSimulation>(s.B)->Supprimer(r);
       },
-      // 7.5 grading services (groups' services not deleted with them).
-      [](const TSuppression& s) {
-        if (!s.DeClasse(s.B->XiService()).empty()) RefuserServiceNonRecense(u"IServiceService");
-      },
+      // 7.5 grading services, less those a father among them takes with it;
+      // a group's name does not go with its last service.
+      [](const TSuppression& s) { SupprimerServicesDeNotation(s.B, s.DeClasse(s.B->XiService())); },
       // 7.6 class-grading-period relations, one by one.
       [](const TSuppression& s) {
         if (auto l = s.DeClasse(s.B->XiRelationPeriodeNotationClasse()); !l.empty()) {

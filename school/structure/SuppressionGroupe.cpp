@@ -1,9 +1,11 @@
 // The deletions of a group (SuppressionGroupe.h).
 #include "school/structure/SuppressionGroupe.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
@@ -16,6 +18,7 @@
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
 #include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
@@ -109,9 +112,7 @@ void SupprimerLesRelations(TBaseXiSco* B, const TReferences& r) {
     ServiceRequis<IServiceInternetRelationActualitePublic>(B)->SupprimerTableau(r.Actualites, A);
   if (!r.Evenements.empty())
     ServiceRequis<IServiceInternetRelationEvenementPublic>(B)->SupprimerTableau(r.Evenements, A);
-  // The grading services go without the group: the services service has no
-  // such deletion yet.
-  if (!r.Services.empty()) RefuserServiceNonRecense(u"IServiceService");
+  SupprimerServicesDeNotation(B, r.Services);
   SupprimerEvaluationsDeRessource(B, r.Evaluations);
   if (!r.Personnels.empty())
     ServiceRequis<IServiceRelationPersonnelRessource>(B)->SupprimerTableau(r.Personnels, A);
@@ -199,9 +200,54 @@ uint32_t GroupeCourantDeLAncien(TBaseXiSco* B, uint32_t AAncien) {
   return 0;
 }
 
-// The old group's grading services and evaluations go to the current
-// group: the services service is not served yet, so an old group holding
-// grading services is refused; its evaluations move through their service.
+// A step whose failure leaves the base as before it and goes on.
+template <class F>
+void SansEchec(TBaseXiSco* B, F AEtape) {
+  try {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    AEtape();
+    LPortee.Valider();
+  } catch (const Exception&) {
+    // Ignored: the step is undone.
+  }
+}
+
+// The old group's grading services go to the current group, which then
+// drops its services of the classes it lacks and gets a part service in
+// each of its classes the old group lacked; its evaluations follow.
+void PasserAuGroupeCourant(TBaseXiSco* B, uint32_t AAncien, uint32_t ACourant) {
+  TXiService* t = B->XiService();
+  TXiRelationGroupeComposante* tc = B->XiRelationGroupeComposante();
+  if (const auto l = ServicesSansLeursFils(B, ArticlesDontChampVaut(t, u"NumeroGroupe", AAncien));
+      !l.empty()) {
+    IPtr<IServiceService> s = ServiceRequis<IServiceService>(B);
+    s->ModifierGroupeTableau(l, ACourant, A);
+    const std::vector<uint32_t> LAnciennes = tc->EnsembleClassesDuGroupe(AAncien);
+    const std::vector<uint32_t> LCourantes = tc->EnsembleClassesDuGroupe(ACourant);
+    const auto Parmi = [](const std::vector<uint32_t>& v, uint32_t c) {
+      return std::ranges::binary_search(v, c);
+    };
+    for (uint32_t c : LAnciennes)
+      if (!Parmi(LCourantes, c))
+        for (uint32_t n : t->ListerServicesDeClasseEtGroupe(c, ACourant))
+          SansEchec(B, [&] {
+            if (t->ArticleExiste(n)) s->Supprimer(n, false);
+          });
+    for (uint32_t c : LCourantes)
+      if (!Parmi(LAnciennes, c))
+        for (uint32_t n : t->ListerServicesDeGroupe(ACourant, false))
+          SansEchec(B, [&] {
+            if (t->ChercherServicePartiePourClasse(n, c) != 0) return;
+            uint32_t LCree = 0;
+            s->CreerServicePartieGroupePourClasse(n, c, LCree);
+          });
+  }
+  if (const auto l = B->XiEvaluation()->ListerEvaluationsDeRessource(G, AAncien); !l.empty())
+    ServiceRequis<IServiceEvaluation>(B)->ModifierGroupeTableau(l, ACourant, A);
+}
+
+// The old group's grading data go to the current group of its name, when
+// there is one; then the old group goes.
 void SupprimerLeNomDeLAncienGroupe(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const uint32_t g = a.Numero;
@@ -211,12 +257,8 @@ void SupprimerLeNomDeLAncienGroupe(TAppelDeclare& a) {
     throw EErreurSuppressionGroupeNonAncien(Charger(RS_SuppressionGroupeNonAncien));
   const auto an = AnalyserNom(
       B, g, Parametre<TypesForcageDonneesBloquantesSR>(a, u"ADonneesBloquantesAForcer"));
-  if (const uint32_t LCourant = GroupeCourantDeLAncien(B, g); LCourant != 0) {
-    if (!ArticlesDontChampVaut(B->XiService(), u"NumeroGroupe", g).empty())
-      RefuserServiceNonRecense(u"IServiceService");
-    if (const auto l = B->XiEvaluation()->ListerEvaluationsDeRessource(G, g); !l.empty())
-      ServiceRequis<IServiceEvaluation>(B)->ModifierGroupeTableau(l, LCourant, A);
-  }
+  if (const uint32_t LCourant = GroupeCourantDeLAncien(B, g); LCourant != 0)
+    PasserAuGroupeCourant(B, g, LCourant);
   Retirer(B, g, an, false);
   B->XiGroupe()->Supprimer(g);
 }

@@ -147,6 +147,17 @@ TEST_F(Inspecteurs, UnVisaConserveRefuseLaSuppressionSansRienChanger) {
   EXPECT_EQ(Refus([&] { S()->Supprimer(999); }), "Article inexistant");
 }
 
+// An unknown inspector's workspace login cannot be changed; his other
+// logins are missing articles. No login is made.
+TEST_F(Inspecteurs, UnInspecteurInconnu) {
+  const int32_t LLogins = E.Base->XiAuthentifiant()->NbArticles();
+  EXPECT_EQ(Refus([&] { S()->ModifierLoginENT(9999, essai_professeur::Login(u"ent-x")); }),
+            "Modification impossible");
+  EXPECT_EQ(Refus([&] { S()->ModifierLoginCAS(9999, essai_professeur::Login(u"cas-x")); }),
+            "Article inexistant");
+  EXPECT_EQ(E.Base->XiAuthentifiant()->NbArticles(), LLogins);
+}
+
 // Every login change keeps the academy's population: a single-sign-on
 // login made by its text, then dropped by a new workspace login; an
 // imported login forced to its kind.

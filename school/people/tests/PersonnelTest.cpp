@@ -200,6 +200,17 @@ TEST_F(Personnels, LeLoginENTSupprimeLeLoginCAS) {
   EXPECT_EQ(Login(P(n).NumeroAuthentifiantENT).Login.GetEnClair(), u"ent-sso");
 }
 
+// An unknown member's workspace login cannot be changed; his other logins
+// are missing articles. No login is made.
+TEST_F(Personnels, UnMembreInconnu) {
+  const int32_t LLogins = E.Base->XiAuthentifiant()->NbArticles();
+  EXPECT_EQ(Refus([&] { S()->ModifierLoginENT(9999, essai_professeur::Login(u"ent-x")); }),
+            "Modification impossible");
+  EXPECT_EQ(Refus([&] { S()->ModifierLoginCAS(9999, essai_professeur::Login(u"cas-x")); }),
+            "Article inexistant");
+  EXPECT_EQ(E.Base->XiAuthentifiant()->NbArticles(), LLogins);
+}
+
 // Whatever kind and population the caller sends, a login keeps its
 // field's: the web one, and a new imported one (whose password change is
 // an initialisation, the caller's record forced too).

@@ -365,7 +365,7 @@ TEST_F(SuppressionClasse, UneClasseAvecDesNotesEstRefuseeSansRienChanger) {
   EXPECT_TRUE(E.Base->XiContraintesClasse()->ArticleExiste(c));
   EXPECT_TRUE(E.Journal.Appels.empty());
   // Agreeing to lose the marks goes on, to the grading service of the class,
-  // whose service is not served yet: still nothing changes.
+  // whose service this library's tests do not serve: still nothing changes.
   const std::string m =
       Refus([&] { S->Supprimer(k, TypesForcageDonneesBloquantesSR{FDBSR_Notes}, Statuts); });
   EXPECT_NE(m.find("Service non recensé"), std::string::npos) << m;

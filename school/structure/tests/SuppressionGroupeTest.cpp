@@ -547,7 +547,7 @@ TEST_F(SuppressionGroupe, LAncienGroupeSeulEstSupprime) {
   EXPECT_TRUE(Tg()->ArticleExiste(LCourant));
   EXPECT_EQ(E.Journal.De("Retrait").size(), 1u);
   // An old group whose current group exists and that holds grading
-  // services: their service is not served, nothing changes.
+  // services: their service is not served in these tests, nothing changes.
   const uint32_t LNote = Groupe(u"Latin_01/09/2012");
   Cours(TypeStatutCours::EnseignementHistorique, LNote);
   TypeService s;
