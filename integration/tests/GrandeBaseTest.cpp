@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/CopiesFichier.h"
 #include "bench/EcoleGenereeSco.h"
 #include "bench/EcritureBaseEcole.h"
 #include "integration/tests/ComparaisonBasesEssai.h"
@@ -139,6 +140,25 @@ TEST_F(GrandeBase, LEcoleRealisteEstRelueAIdentique) {
   std::string LTexte;
   for (const std::string& d : LComparaison.Differences) LTexte += d + "\n";
   EXPECT_EQ(LComparaison.Total, 0u) << LTexte;
+
+  // Written again from what was read, at the same version, the file holds
+  // the same bytes but for the write's date in its identity (its text and
+  // its value, within the first 2 KiB).
+  const std::string LAvant = banc::LireFichierEntier(f);
+  ASSERT_GT(LAvant.size(), 1u << 20);
+  const banc::TApplicationEcole LApplication;
+  IPtr<IErreur> w;
+  ASSERT_NO_THROW(LLecture.Net->Ecrire(nullptr, nullptr, w));
+  ASSERT_FALSE(w && w->EstErreur()) << banc::TexteErreur(w);
+  const std::string LApres = banc::LireFichierEntier(f);
+  ASSERT_EQ(LApres.size(), LAvant.size());
+  constexpr size_t KEntete = 2048;
+  const size_t LDate = LAvant.find("<DATEECRITURE>");
+  ASSERT_LT(LDate, KEntete);
+  EXPECT_EQ(LAvant.compare(0, LDate, LApres, 0, LDate), 0);
+  const auto LEcart =
+      std::mismatch(LAvant.begin() + KEntete, LAvant.end(), LApres.begin() + KEntete).first;
+  EXPECT_TRUE(LEcart == LAvant.end()) << "premier octet différent : " << (LEcart - LAvant.begin());
 
   // The pupils read back refer to a row of every list: some references on
   // every pupil, the optional ones on some.
