@@ -719,6 +719,27 @@ TEST_F(Eleve, CreerEtModifierSurModeleAvecCoordonnees) {
   EXPECT_EQ(E.Eleve(n).Prenom2, u"Eve");
 }
 
+// A model naming another single-sign-on login: "Modification illicite", and
+// the contact details the variant had already rewritten are as they were.
+TEST_F(Eleve, ModificationIlliciteRendLesCoordonnees) {
+  const uint32_t n = E.Creer(u"Illicite");
+  E.Eleves()->ModifierAdresse1(n, u"1 rue Basse");
+  const uint32_t LCoordonnees = E.Eleve(n).NumeroCoordonnees;
+  ASSERT_NE(LCoordonnees, 0u);
+  TypeEleve m = E.Eleve(n);
+  m.NumeroAuthentifiantCAS = 7;
+  TypeCoordonnees c = E.Base->XiCoordonnees()->Article(LCoordonnees);
+  c.Adresse1 = u"2 rue Haute";
+  try {
+    E.Eleves()->ModifierSurModeleAvecCoordonnees(n, m, c, false, false, false, false, false);
+    ADD_FAILURE() << "accepté";
+  } catch (const EArgumentInvalide& x) {
+    EXPECT_EQ(x.Message(), u"Modification illicite");
+  }
+  EXPECT_EQ(E.Eleve(n).NumeroCoordonnees, LCoordonnees);
+  EXPECT_EQ(E.Base->XiCoordonnees()->Article(LCoordonnees).Adresse1, u"1 rue Basse");
+}
+
 // Each historic pupil comes back with its history; a number of none is
 // skipped; a failing one is journalled by its Ident, not its names.
 TEST_F(Eleve, ReintegrerLesAnciensEleves) {
