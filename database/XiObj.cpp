@@ -584,6 +584,16 @@ struct TCustomXi::TSuiviHooks {
     std::vector<uint32_t> Hooks;
   };
   std::vector<TChamp> Champs;
+  // The plain fields of Champs, sorted by offset, in runs of adjacent
+  // fields (the range [Debut, Fin) of Champs): one comparison for a run
+  // that did not change.
+  struct TPlage {
+    size_t Offset;
+    size_t Taille;
+    size_t Debut, Fin;
+  };
+  std::vector<TPlage> Plages;
+  size_t NbTextes = 0;  // the texts lead Champs
   // The indexes whose filter may set the two records apart.
   std::vector<std::pair<uint32_t, const TIndexComparaison_*>> Filtres;
   // The hooks that answer for themselves.
@@ -606,6 +616,21 @@ const TCustomXi::TSuiviHooks& TCustomXi::SuiviHooks() {
       });
       if (it == s->Champs.end()) it = s->Champs.insert(s->Champs.end(), {c.Offset, c.Taille, {}});
       it->Hooks.push_back(static_cast<uint32_t>(k));
+    }
+  }
+  std::sort(s->Champs.begin(), s->Champs.end(), [](const auto& a, const auto& b) {
+    return (a.Taille != 0) != (b.Taille != 0) ? a.Taille == 0 : a.Offset < b.Offset;
+  });
+  for (size_t j = 0; j < s->Champs.size(); ++j) {
+    const TSuiviHooks::TChamp& c = s->Champs[j];
+    if (c.Taille == 0) {
+      ++s->NbTextes;
+    } else if (!s->Plages.empty() &&
+               s->Plages.back().Offset + s->Plages.back().Taille == c.Offset) {
+      s->Plages.back().Taille += c.Taille;
+      s->Plages.back().Fin = j + 1;
+    } else {
+      s->Plages.push_back({c.Offset, c.Taille, j, j + 1});
     }
   }
   FSuiviHooks = std::move(s);
@@ -638,11 +663,20 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
     const TSuiviHooks& LSuivi = SuiviHooks();
     const auto* x = static_cast<const char*>(LEnregistrement);
     const auto* y = static_cast<const char*>(AEnregistrement);
-    for (const TSuiviHooks::TChamp& c : LSuivi.Champs)
-      if (c.Taille == 0 ? *reinterpret_cast<const UString*>(x + c.Offset) !=
-                              *reinterpret_cast<const UString*>(y + c.Offset)
-                        : std::memcmp(x + c.Offset, y + c.Offset, c.Taille) != 0)
+    for (size_t j = 0; j < LSuivi.NbTextes; ++j) {
+      const TSuiviHooks::TChamp& c = LSuivi.Champs[j];
+      if (*reinterpret_cast<const UString*>(x + c.Offset) !=
+          *reinterpret_cast<const UString*>(y + c.Offset))
         for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
+    }
+    for (const TSuiviHooks::TPlage& p : LSuivi.Plages) {
+      if (std::memcmp(x + p.Offset, y + p.Offset, p.Taille) == 0) continue;
+      for (size_t j = p.Debut; j < p.Fin; ++j) {
+        const TSuiviHooks::TChamp& c = LSuivi.Champs[j];
+        if (std::memcmp(x + c.Offset, y + c.Offset, c.Taille) != 0)
+          for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
+      }
+    }
     for (const auto& [k, i] : LSuivi.Filtres)
       if (!i->MemeMode(LEnregistrement, AEnregistrement)) LAVisiter.Ajouter(k);
     for (uint32_t k : LSuivi.Autres)

@@ -1434,5 +1434,57 @@ TEST(IndexXi, ClesEntieresDansLOrdreDuComparateur) {
   }
 }
 
+// Adjacent plain key fields are compared as one run first: a change of any
+// one of them, alone, still moves the record in that field's index and in
+// no other.
+TEST(IndexXi, UnChampSeulChangeDansUneSuiteDeChampsAdjacents) {
+  using TE = TypeEntiersEssai;
+  OptionsLibrairies().xi.verifindexes = true;
+  using TTableEntiers = TXiClientServeur<TE>;
+  std::unique_ptr<TTableEntiers, TDetruire> t(CreerNonCompte<TTableEntiers>());
+  const struct {
+    const char16_t* Champ;
+    void (*Changer)(TE&);
+  } KChamps[] = {
+      {u"Octet", [](TE& r) { r.Octet = 200; }},
+      {u"Petit", [](TE& r) { r.Petit = 100; }},
+      {u"Mot", [](TE& r) { r.Mot = 60000; }},
+      {u"Court", [](TE& r) { r.Court = 30000; }},
+      {u"Entier", [](TE& r) { r.Entier = 1 << 30; }},
+      {u"Cardinal", [](TE& r) { r.Cardinal = 4000000000u; }},
+  };
+  std::vector<TIndexComparaison_*> LIndex;
+  for (const auto& c : KChamps) LIndex.push_back(t->DeclarerIndex(false, {c.Champ}));
+  for (uint32_t k = 1; k <= 3; ++k) {
+    TE r;
+    r.Ident = t->IdentProchain();
+    r.Octet = static_cast<uint8_t>(k);
+    r.Petit = static_cast<int8_t>(k);
+    r.Mot = static_cast<uint16_t>(k);
+    r.Court = static_cast<int16_t>(k);
+    r.Entier = static_cast<int32_t>(k);
+    r.Cardinal = k;
+    ASSERT_NE(t->DoCreer(&r), 0u);
+  }
+  const std::vector<uint32_t> KOrdre = {1, 2, 3}, KDeplace = {2, 3, 1};
+  // Read once, so that no index has put-off work (which each then checks
+  // for itself).
+  for (TIndexComparaison_* i : LIndex) ASSERT_EQ(i->ListeNumeros(), KOrdre);
+  for (size_t j = 0; j < std::size(KChamps); ++j) {
+    SCOPED_TRACE(VersUtf8(KChamps[j].Champ));
+    t->DebutTransaction();
+    TE r = t->Article(1);
+    KChamps[j].Changer(r);
+    ASSERT_TRUE(t->DoModifier(1, &r));
+    for (size_t i = 0; i < LIndex.size(); ++i) {
+      EXPECT_EQ(LIndex[i]->ListeNumeros(), i == j ? KDeplace : KOrdre)
+          << VersUtf8(KChamps[i].Champ);
+      EXPECT_NO_THROW(LIndex[i]->VerifierTri());
+    }
+    t->Rollback();
+  }
+  OptionsLibrairies().xi.verifindexes = false;
+}
+
 }  // namespace
 }  // namespace tessaron

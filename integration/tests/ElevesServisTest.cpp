@@ -3,10 +3,11 @@
 // exam record, its first name changed, a second one given contact details
 // by its setters, is in the base the server keeps, across a SIGTERM and a
 // restart; an administration call is refused to the modifying user and
-// changes nothing. (Whole contact-details records cannot be sent yet: the
-// test client writes no stored form.)
+// changes nothing. A whole pupil record and its contact details', sent in
+// the stored form through a client's copy of the base, rewrite a pupil.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "bench/EcritureBaseEcole.h"
@@ -21,6 +22,7 @@
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "server/ServiceBasePubliee.h"
+#include "service/base/ContexteSerialisationNetBase.h"
 
 namespace tessaron {
 
@@ -87,6 +89,73 @@ TEST(ElevesServis, UnEleveEtSesAuthentifiantsRestentApresLeRedemarrage) {
   EXPECT_EQ(LCoordonnees.Email, u"mael@exemple.org");
   EXPECT_EQ(LCoordonnees.TelephonePortable.Numero, u"06 12 34 56 78");
   EXPECT_EQ(r.NumeroCoordonnees, 0u);
+}
+
+// Whole records over TCP: a pupil's record and its contact details',
+// written in the stored form against the client's copy of the base, rewrite
+// the pupil and its contact details; a setter then changes a field; all is
+// there after a restart. (The answer names only rows the copy holds: a
+// client's copy learns new rows from the server's broadcasts.)
+TEST(ElevesServis, UnEleveRecritSurModeleAvecSesCoordonnees) {
+  S LServeur{essai::ProgrammeServeur()};
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  uint32_t LEleve = 0;
+  {
+    essai::TClientBaseServie c(LServeur);
+    auto e = c.Service<IServiceEleve>();
+    ASSERT_EQ(Refus([&] { e->Creer(u"Vasseur", u"Ilona", 39700, LEleve); }), "(rien)");
+    ASSERT_EQ(Refus([&] { e->ModifierAdresse1(LEleve, u"1 rue Basse"); }), "(rien)");
+  }
+  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  const std::filesystem::path LFichierCopie = LServeur.Instance / "CopieClient.kiv";
+  std::filesystem::copy_file(LServeur.Instance / "Bases/Tessaron.kiv", LFichierCopie);
+  essai::TBaseServieRelue LCopie(LFichierCopie);
+  ASSERT_EQ(LCopie.Erreur, "");
+  const uint32_t LNumeroCopie = LCopie->XiEleve()->GetNumeroParIdent(LEleve);
+  ASSERT_NE(LNumeroCopie, 0u);
+  TypeEleve m = LCopie->XiEleve()->Article(LNumeroCopie);
+  ASSERT_NE(m.NumeroCoordonnees, 0u);
+  TypeCoordonnees k = LCopie->XiCoordonnees()->Article(m.NumeroCoordonnees);
+  m.Prenom2 = u"Maud";
+  k.Adresse1 = u"12 chemin des Vignes";
+  k.Email = u"ilona@exemple.org";
+
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  {
+    essai::TClientBaseServie c(LServeur);
+    TListeProxiesServicesInvocables LRecus;
+    ASSERT_EQ(Refus([&] {
+                c.Client.RecupererProxies(1, c.Liste, 2, LRecus,
+                                          Nouveau<TContexteSerialisationNetBase>(LCopie.Net()));
+              }),
+              "(rien)");
+    const auto e = As<IServiceEleve>(LRecus.GetProxy(IServiceEleve::IID));
+    ASSERT_TRUE(e);
+    ASSERT_EQ(Refus([&] {
+                e->ModifierSurModeleAvecCoordonnees(LNumeroCopie, m, k, false, false, false, false,
+                                                    false);
+              }),
+              "(rien)");
+    EXPECT_EQ(m.Prenom2, u"Maud");
+    EXPECT_EQ(Refus([&] { c.Service<IServiceEleve>()->ModifierAdresse2(LEleve, u"Bâtiment B"); }),
+              "(rien)");
+  }
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+
+  essai::TBaseServieRelue b(LServeur);
+  ASSERT_EQ(b.Erreur, "");
+  const uint32_t n = b->XiEleve()->GetNumeroParIdent(LEleve);
+  ASSERT_NE(n, 0u);
+  const TypeEleve& r = b->XiEleve()->Article(n);
+  EXPECT_EQ(r.Prenom2, u"Maud");
+  EXPECT_TRUE(b->XiAuthentifiant()->ArticleExiste(r.NumeroAuthentifiant));
+  ASSERT_TRUE(b->XiCoordonnees()->ArticleExiste(r.NumeroCoordonnees));
+  const TypeCoordonnees& LCoordonnees = b->XiCoordonnees()->Article(r.NumeroCoordonnees);
+  EXPECT_EQ(LCoordonnees.Adresse1, u"12 chemin des Vignes");
+  EXPECT_EQ(LCoordonnees.Adresse2, u"Bâtiment B");
+  EXPECT_EQ(LCoordonnees.Email, u"ilona@exemple.org");
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ TS_RESOURCESTRING(RS_JourInvalide, u"Jour de la semaine invalide : %s");
 TS_RESOURCESTRING(RS_GenreAuthentifiantInvalide, u"Genre d'authentifiant invalide pour un élève");
 TS_RESOURCESTRING(RS_EleveNonTransfere, u"Eleve non transferé vers un autre établissement");
 TS_RESOURCESTRING(RS_MetaMatieresNonCreees, u"Relations aux matières de l'examen non créées");
+TS_RESOURCESTRING(RS_NiveauASSRInvalide, u"Niveau d'ASSR invalide");
 
 // No private identifier.
 constexpr uint32_t KSansIdPrv = 0xFFFFFFFFu;
@@ -159,6 +160,9 @@ TXiClientServeur_* MEFEleve(TBaseXiSco* b) {
 }
 TXiClientServeur_* PaysEleve(TBaseXiSco* b) {
   return b->XiPays();
+}
+TXiClientServeur_* AuthentifiantsEleve(TBaseXiSco* b) {
+  return b->XiAuthentifiant();
 }
 
 template <class T>
@@ -384,26 +388,36 @@ void ApresCreerSurModeleAvecCoordonnees(TAppelDeclare& a) {
   ParametreEleve<TypeEleve>(a, u"AEleve") = a.Base->XiEleve()->Article(a.Numero);
 }
 
-void ModifierSurModeleAvecCoordonnees(TAppelDeclare& a) {
+// The pupil's contact details rewritten from the call's record, or made
+// from it when it has none; the model names them.
+void RemplacerCoordonnees(TAppelDeclare& a, TypeEleve& AModele) {
   TXiEleve* t = a.Base->XiEleve();
   TCustomXi::VerifierArticleExiste(t, a.Numero, false);
-  TypeEleve& LModele = ParametreEleve<TypeEleve>(a, u"AEleve");
   TypeCoordonnees& c = ParametreEleve<TypeCoordonnees>(a, u"ACoordonnees");
   const uint32_t LStockees = t->Article(a.Numero).NumeroCoordonnees;
   IPtr<IServiceCoordonnees> s = ServiceRequis<IServiceCoordonnees>(a.Base);
   if (LStockees != 0 && a.Base->XiCoordonnees()->ArticleExiste(LStockees)) {
     s->ModifierSurModele(LStockees, c);
-    LModele.NumeroCoordonnees = LStockees;
+    AModele.NumeroCoordonnees = LStockees;
   } else {
     uint32_t LCree = 0;
     s->CreerSurModele(c, LCree);
-    LModele.NumeroCoordonnees = LCree;
+    AModele.NumeroCoordonnees = LCree;
   }
+}
+
+void ModifierSurModeleDeLAppel(TAppelDeclare& a, TypeEleve& AModele) {
   auto b = [&](const char16_t* ANom) { return ParametreEleve<bool>(a, ANom); };
   ServiceRequis<IServiceEleve>(a.Base)->ModifierSurModele(
-      a.Numero, LModele, b(u"ATenterDeRestaurer"), b(u"AGererSortieEtablissement"),
+      a.Numero, AModele, b(u"ATenterDeRestaurer"), b(u"AGererSortieEtablissement"),
       b(u"AReintegrerEleveDansderniereClasse"), b(u"AGererEntreeEtablissement"),
       b(u"AReintegrerEleveDansPremiereClasse"));
+}
+
+void ModifierSurModeleAvecCoordonnees(TAppelDeclare& a) {
+  TypeEleve& LModele = ParametreEleve<TypeEleve>(a, u"AEleve");
+  RemplacerCoordonnees(a, LModele);
+  ModifierSurModeleDeLAppel(a, LModele);
 }
 
 // --- The private identifier.
@@ -573,6 +587,43 @@ void ModifierMotDePasse(TAppelDeclare& a) {
       LPropre, ParametreEleve<TypeMotDePasseChiffre>(a, u"AMotDePasse"));
   Authentifiants(a.Base)->ModifierMasquerMotDePasse(LPropre,
                                                     ParametreEleve<bool>(a, u"AMasquerLeMot"));
+}
+
+// One of the pupil's logins rewritten from the caller's record, whose kind
+// and population are forced (a model never turns it into another kind); its
+// text held by another login of that kind is refused. Answers its number.
+uint32_t RemplacerAuthentifiant(TAppelDeclare& a, uint32_t ANumero, TypeGenreAuthentifiant AGenre,
+                                const char16_t* AParametre) {
+  TypeAuthentifiant& r = ParametreEleve<TypeAuthentifiant>(a, AParametre);
+  r.GenreAuthentifiant = AGenre;
+  r.GenreConnexion = GConnex_Eleves;
+  RefuserLoginPris(a.Base, r.Login, AGenre, ANumero);
+  ServiceRequis<IServiceAuthentifiant>(a.Base)->Modifier(
+      ANumero, r, ParametreEleve<bool>(a, u"AActualiserDateAuthentifiant"));
+  return ANumero;
+}
+
+// The contact details, then the school-data and workspace logins (each
+// must exist), then the whole record. A single-sign-on login the pupil has
+// is kept and rewritten from the caller's record, not deleted as a change
+// of the workspace login alone does: the caller sends the three together,
+// and a whole-record save loses none of them. Without one, the caller's
+// record is ignored. The stored login numbers go back into the model, so
+// that only its other fields are checked and written.
+void ModifierSurModeleAvecCoordonneesEtAuthentifiants(TAppelDeclare& a) {
+  TypeEleve& LModele = ParametreEleve<TypeEleve>(a, u"AEleve");
+  RemplacerCoordonnees(a, LModele);
+  const TypeEleve e = EleveLu(a);
+  const uint32_t LEcole = AuthentifiantExistant(a.Base, e.NumeroAuthentifiant);
+  if (LEcole == 0) LeverModificationImpossible();
+  LModele.NumeroAuthentifiant = RemplacerAuthentifiant(a, LEcole, GAut_Nebrix, u"AAuthentifiant");
+  const uint32_t LENT = AuthentifiantExistant(a.Base, e.NumeroAuthentifiantENT);
+  if (LENT == 0) LeverModificationImpossible();
+  LModele.NumeroAuthentifiantENT = RemplacerAuthentifiant(a, LENT, GAut_ENT, u"AAuthentifiantENT");
+  const uint32_t LCAS = AuthentifiantExistant(a.Base, e.NumeroAuthentifiantCAS);
+  LModele.NumeroAuthentifiantCAS =
+      LCAS != 0 ? RemplacerAuthentifiant(a, LCAS, GAut_CAS, u"AAuthentifiantCAS") : 0;
+  ModifierSurModeleDeLAppel(a, LModele);
 }
 
 // --- The contact details' setters.
@@ -1472,6 +1523,24 @@ void SansDateSaufObtenu(TAppelDeclare& a) {
   if (r.*AEtat != TE_Oui) r.*ADate = 0;
 }
 
+// Both road-safety certificates from one level, obtained or unknown; their
+// dates stay. A level out of range is refused, nothing written.
+void ModifierNiveauASSR(TAppelDeclare& a) {
+  const auto LNiveau = ParametreEleve<TypeNiveauASSR>(a, u"ANiveauASSR");
+  if (LNiveau > ASSR_Tous) throw EArgumentInvalide(Charger(RS_NiveauASSRInvalide));
+  TypeEleve e = EleveLu(a);
+  e.Attestations.ASSR1 = LNiveau == ASSR_Niveau1 || LNiveau == ASSR_Tous ? TE_Oui : TE_Inconnu;
+  e.Attestations.ASSR2 = LNiveau == ASSR_Niveau2 || LNiveau == ASSR_Tous ? TE_Oui : TE_Inconnu;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+}
+
+// A field of the previous year written only when its value changes.
+template <uint32_t TypeScolaritePrecedente::*AChamp>
+void SeulementSiChange(TAppelDeclare& a) {
+  if (EleveLu(a).ScolaritePrecedente.*AChamp == EleveDeLAppel(a).ScolaritePrecedente.*AChamp)
+    a.Ignorer = true;
+}
+
 void SelonCotisationMutuelle(TAppelDeclare& a) {
   TypeEleve& e = EleveDeLAppel(a);
   if (e.CotisationMutuelle != TE_Non) e.NumeroRaisonNonCotisationMutuelle = 0;
@@ -1736,19 +1805,12 @@ const TDeclarationService& DeclarationServiceEleve() {
        {},
        u"ModifierNomClasseScolaritePrecedenteTableau",
        true},
-      {u"ModifierEtablissementAnneePrecedente",
-       u"ScolaritePrecedente.NumeroEtablissement",
-       false,
-       {},
-       u"ModifierEtablissementAnneePrecedenteTableau",
-       true},
+      {u"ModifierEtablissementAnneePrecedente", u"ScolaritePrecedente.NumeroEtablissement", false,
+       &SeulementSiChange<&TypeScolaritePrecedente::NumeroEtablissement>,
+       u"ModifierEtablissementAnneePrecedenteTableau", true},
       {u"ModifierMEFScolariteActive", u"ScolariteActive.NumeroMEF", false, {}, nullptr, true},
-      {u"ModifierMEFScolaritePrecedente",
-       u"ScolaritePrecedente.NumeroMEF",
-       false,
-       {},
-       nullptr,
-       true},
+      {u"ModifierMEFScolaritePrecedente", u"ScolaritePrecedente.NumeroMEF", false,
+       &SeulementSiChange<&TypeScolaritePrecedente::NumeroMEF>, nullptr, true},
       {u"ModifierCompagnieAssurance",
        u"NumeroCompagnieAssurance",
        true,
@@ -1837,6 +1899,16 @@ const TDeclarationService& DeclarationServiceEleve() {
              {.Methode = u"ModifierSurModeleAvecCoordonnees",
               .Genre = Modification,
               .Remplacer = &ModifierSurModeleAvecCoordonnees},
+             {.Methode = u"ModifierSurModeleAvecCoordonneesEtAuthentifiants",
+              .Genre = Modification,
+              .Remplacer = &ModifierSurModeleAvecCoordonneesEtAuthentifiants},
+             {.Methode = u"ModifierNiveauASSR",
+              .Genre = Modification,
+              .Remplacer = &ModifierNiveauASSR},
+             {.Methode = u"ModifierNiveauASSRTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierNiveauASSR},
              {.Methode = u"ImposerIdPrv", .Genre = Modification, .Remplacer = &ImposerIdPrv},
              {.Methode = u"ReserverIdPrvSiNonAttribue",
               .Genre = Modification,
@@ -1957,6 +2029,14 @@ const TDeclarationService& DeclarationServiceEleve() {
               .Parametre = u"ACoordonnees",
               .Table = &CoordonneesEleve,
               .Enregistrement = true},
+             {.Methode = u"ModifierSurModeleAvecCoordonneesEtAuthentifiants",
+              .Parametre = u"AEleve",
+              .Table = &Eleves,
+              .Enregistrement = true},
+             {.Methode = u"ModifierSurModeleAvecCoordonneesEtAuthentifiants",
+              .Parametre = u"ACoordonnees",
+              .Table = &CoordonneesEleve,
+              .Enregistrement = true},
              {.Methode = u"ReintegrerLesAnciensEleves",
               .Parametre = u"ATableauElevesHistoriques.Elements",
               .Table = &ElevesHistoriques},
@@ -2008,6 +2088,16 @@ const TDeclarationService& DeclarationServiceEleve() {
                                 .SansSucces = !s.Compte,
                                 .Remplacer = h});
     }
+    // Whole login records.
+    for (const char16_t* p : {u"AAuthentifiant", u"AAuthentifiantCAS", u"AAuthentifiantENT"})
+      r.Liens.push_back({.Methode = u"ModifierSurModeleAvecCoordonneesEtAuthentifiants",
+                         .Parametre = p,
+                         .Table = &AuthentifiantsEleve,
+                         .Enregistrement = true});
+    r.Liens.push_back({.Methode = u"ModifierAuthentifiantImportENT",
+                       .Parametre = u"AAuthentifiantImportENT",
+                       .Table = &AuthentifiantsEleve,
+                       .Enregistrement = true});
     // The parts that could not follow the year change, and their pupils.
     auto PartiesDeClasse = [](TBaseXiSco* b) -> TXiClientServeur_* {
       return b->XiPartieDeClasse();
@@ -2049,7 +2139,8 @@ const TDeclarationService& DeclarationServiceEleve() {
     // Array forms whose single setter the interface does not carry.
     const TSetter KTableauxSeuls[] = {
         {u"ModifierMEFScolariteActiveTableau", u"ScolariteActive.NumeroMEF"},
-        {u"ModifierMEFScolaritePrecedenteTableau", u"ScolaritePrecedente.NumeroMEF"},
+        {u"ModifierMEFScolaritePrecedenteTableau", u"ScolaritePrecedente.NumeroMEF", false,
+         &SeulementSiChange<&TypeScolaritePrecedente::NumeroMEF>},
         {u"ModifierPaysNationaliteTableau",
          u"InfoNaissance.NumeroPaysNat",
          false,

@@ -152,6 +152,80 @@ TEST_F(EleveLogins, ImportENTForce) {
   EXPECT_EQ(LoginDe(LImport), u"import.autre");
 }
 
+// The whole record with its contact details and logins: each login
+// rewritten from the caller's record in its own kind, the single-sign-on one
+// kept when the pupil has one and ignored otherwise, the login numbers the
+// model names replaced by the stored ones. A login text another login of
+// its kind holds undoes everything, the contact details too.
+TEST_F(EleveLogins, ModifierSurModeleAvecCoordonneesEtAuthentifiants) {
+  const uint32_t a = E.Creer(u"Alpha"), b = E.Creer(u"Beta");
+  IPtr<IServiceEleve> s = E.Eleves();
+  s->ModifierLoginCAS(a, Login(u"alpha.sso"));
+  TypeCoordonnees c;
+  E.Base->XiCoordonnees()->ValeursParDefaut(c);
+  c.Adresse1 = u"3 rue Haute";
+  auto Modifier = [&](uint32_t n, TypeEleve& m, TypeAuthentifiant& e, TypeAuthentifiant& cas,
+                      TypeAuthentifiant& ent) {
+    s->ModifierSurModeleAvecCoordonneesEtAuthentifiants(n, m, c, e, cas, ent, false, false, false,
+                                                        false, false, false);
+  };
+  auto Record = [&](uint32_t n, const char16_t* ALogin) {
+    TypeAuthentifiant r;
+    A()->InitialiserArticle(&r);
+    if (n != 0) r = A()->Article(n);
+    r.Login = Login(ALogin);
+    return r;
+  };
+  const TypeEleve LAvant = E.Eleve(a);
+  TypeEleve m = LAvant;
+  m.Prenom2 = u"Claude";
+  m.NumeroAuthentifiant = E.Eleve(b).NumeroAuthentifiant;
+  m.NumeroAuthentifiantCAS = 0;
+  TypeAuthentifiant LEcole = Record(LAvant.NumeroAuthentifiant, u"alpha.ecole");
+  LEcole.GenreAuthentifiant = GAut_ImportENT;
+  LEcole.GenreConnexion = GConnex_PersonnelProfs;
+  TypeAuthentifiant LCAS = Record(LAvant.NumeroAuthentifiantCAS, u"alpha.sso2");
+  TypeAuthentifiant LENT = Record(LAvant.NumeroAuthentifiantENT, u"alpha.ent");
+  const int LNbLogins = A()->NbArticles();
+  Modifier(a, m, LEcole, LCAS, LENT);
+  const TypeEleve& e = E.Eleve(a);
+  EXPECT_EQ(e.Prenom2, u"Claude");
+  EXPECT_EQ(e.NumeroAuthentifiant, LAvant.NumeroAuthentifiant);
+  EXPECT_EQ(e.NumeroAuthentifiantENT, LAvant.NumeroAuthentifiantENT);
+  EXPECT_EQ(e.NumeroAuthentifiantCAS, LAvant.NumeroAuthentifiantCAS);
+  EXPECT_EQ(m.NumeroAuthentifiant, LAvant.NumeroAuthentifiant);
+  EXPECT_EQ(LoginDe(e.NumeroAuthentifiant), u"alpha.ecole");
+  EXPECT_EQ(A()->Article(e.NumeroAuthentifiant).GenreAuthentifiant, GAut_Nebrix);
+  EXPECT_EQ(A()->Article(e.NumeroAuthentifiant).GenreConnexion, GConnex_Eleves);
+  EXPECT_EQ(LoginDe(e.NumeroAuthentifiantENT), u"alpha.ent");
+  EXPECT_EQ(LoginDe(e.NumeroAuthentifiantCAS), u"alpha.sso2");
+  EXPECT_EQ(A()->NbArticles(), LNbLogins);
+  ASSERT_NE(e.NumeroCoordonnees, 0u);
+  EXPECT_EQ(E.Base->XiCoordonnees()->Article(e.NumeroCoordonnees).Adresse1, u"3 rue Haute");
+
+  // Without a single-sign-on login the caller's record makes none.
+  TypeEleve mb = E.Eleve(b);
+  TypeAuthentifiant LEcoleB = Record(mb.NumeroAuthentifiant, u"beta.ecole");
+  TypeAuthentifiant LCASB = Record(0, u"beta.sso");
+  TypeAuthentifiant LENTB = Record(mb.NumeroAuthentifiantENT, u"beta.ent");
+  Modifier(b, mb, LEcoleB, LCASB, LENTB);
+  EXPECT_EQ(E.Eleve(b).NumeroAuthentifiantCAS, 0u);
+  EXPECT_EQ(A()->NbArticles(), LNbLogins);
+
+  // Alpha's workspace text given to Beta: refused, nothing kept.
+  mb = E.Eleve(b);
+  mb.Prenom2 = u"Refusé";
+  c.Adresse1 = u"4 rue Basse";
+  LENTB = Record(mb.NumeroAuthentifiantENT, u"alpha.ent");
+  EXPECT_THROW(Modifier(b, mb, LEcoleB, LCASB, LENTB), EResultat);
+  EXPECT_EQ(E.Eleve(b).Prenom2, u"");
+  EXPECT_EQ(LoginDe(E.Eleve(b).NumeroAuthentifiant), u"beta.ecole");
+  EXPECT_EQ(LoginDe(E.Eleve(b).NumeroAuthentifiantENT), u"beta.ent");
+  ASSERT_NE(E.Eleve(b).NumeroCoordonnees, 0u);
+  EXPECT_EQ(E.Base->XiCoordonnees()->Article(E.Eleve(b).NumeroCoordonnees).Adresse1,
+            u"3 rue Haute");
+}
+
 TEST_F(EleveLogins, MotDePasse) {
   const uint32_t n = E.Creer(u"Mdp");
   TypeMotDePasseChiffre m;

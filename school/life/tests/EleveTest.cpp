@@ -24,6 +24,7 @@
 #include "school/model/life/TableSco_RaisonNonCotisationMutuelle.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
+#include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -419,6 +420,109 @@ TEST_F(Eleve, Setters) {
   }
 }
 
+// Both certificates from one level; the dates stay. A level beyond the last
+// is refused, nothing written.
+TEST_F(Eleve, ModifierNiveauASSR) {
+  const struct {
+    TypeNiveauASSR Niveau;
+    Type3Etats ASSR1, ASSR2;
+  } KCas[] = {
+      {ASSR_Aucun, TE_Inconnu, TE_Inconnu},
+      {ASSR_Niveau1, TE_Oui, TE_Inconnu},
+      {ASSR_Niveau2, TE_Inconnu, TE_Oui},
+      {ASSR_Tous, TE_Oui, TE_Oui},
+  };
+  int LRang = 0;
+  auto Preparer = [&](const UString& ANom) {
+    const uint32_t n = E.Creer(ANom + U(std::to_string(++LRang)));
+    TypeEleve e = E.Eleve(n);
+    e.Attestations.ASSR1 = e.Attestations.ASSR2 = TE_Non;
+    e.Attestations.DateASSR1 = 45000;
+    e.Attestations.DateASSR2 = 45001;
+    T()->Modifier(n, e);
+    return n;
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(static_cast<int>(c.Niveau));
+    const std::vector<uint32_t> LEleves = {Preparer(u"Seul"), Preparer(u"T1"), Preparer(u"T2")};
+    E.Eleves()->ModifierNiveauASSR(LEleves[0], c.Niveau);
+    const std::vector<uint32_t> LTableau = {LEleves[1], LEleves[2]};
+    auto r = Supports<IResultatOperationTableau>(E.Eleves()->ModifierNiveauASSRTableau(
+        LTableau, c.Niveau, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->GetNbSucces(), 2);
+    for (uint32_t n : LEleves) {
+      const TypeAttestationsEleve& a = E.Eleve(n).Attestations;
+      EXPECT_EQ(a.ASSR1, c.ASSR1);
+      EXPECT_EQ(a.ASSR2, c.ASSR2);
+      EXPECT_EQ(a.DateASSR1, 45000);
+      EXPECT_EQ(a.DateASSR2, 45001);
+    }
+  }
+  const uint32_t n = Preparer(u"Hors");
+  EXPECT_THROW(E.Eleves()->ModifierNiveauASSR(n, static_cast<TypeNiveauASSR>(ASSR_Tous + 1)),
+               EArgumentInvalide);
+  EXPECT_EQ(E.Eleve(n).Attestations.ASSR1, TE_Non);
+  EXPECT_EQ(E.Eleve(n).Attestations.ASSR2, TE_Non);
+}
+
+// The previous year's establishment and MEF are written only when they
+// change: the same value again leaves the pupil's row untouched.
+TEST_F(Eleve, AnneePrecedenteEcriteSeulementQuandElleChange) {
+  class TCompteurModifications : public THookXi {
+   public:
+    using THookXi::THookXi;
+    void ApresModification(uint32_t) override { ++N; }
+    std::unique_ptr<TCopieHookXi> InitTrans() override { return nullptr; }
+    void Rollback(TCopieHookXi*) override {}
+    void Commit(TCopieHookXi*) override {}
+    int N = 0;
+  };
+  TypeEtablissement LEtab;
+  E.Base->XiEtablissement()->ValeursParDefaut(LEtab);
+  LEtab.Nom = u"Collège Jean Moulin";
+  const uint32_t LEtablissement = E.Refs.Creer(E.Base->XiEtablissement(), LEtab);
+  TypeMEF m;
+  E.Base->XiMEF()->ValeursParDefaut(m);
+  m.Code = u"3EME";
+  const uint32_t LMEF = E.Refs.Creer(E.Base->XiMEF(), m);
+  const uint32_t n = E.Creer(u"Precedente");
+  auto* LCompteur = CreerNonCompte<TCompteurModifications>(T());
+  T()->AjouterHook(LCompteur);
+  IPtr<IServiceEleve> s = E.Eleves();
+  const std::vector<uint32_t> LSeul = {n};
+  const auto A = OOT_AnnulerSiErreur;
+  const struct {
+    const char* Cas;
+    std::function<void(uint32_t)> Poser;
+    uint32_t Valeur;
+    std::function<uint32_t(const TypeEleve&)> Lire;
+  } KCas[] = {
+      {"établissement", [&](uint32_t v) { s->ModifierEtablissementAnneePrecedente(n, v); },
+       LEtablissement,
+       [](const TypeEleve& e) { return e.ScolaritePrecedente.NumeroEtablissement; }},
+      {"établissement, tableau",
+       [&](uint32_t v) { s->ModifierEtablissementAnneePrecedenteTableau(LSeul, v, A); }, 0,
+       [](const TypeEleve& e) { return e.ScolaritePrecedente.NumeroEtablissement; }},
+      {"MEF", [&](uint32_t v) { s->ModifierMEFScolaritePrecedente(n, v); }, LMEF,
+       [](const TypeEleve& e) { return e.ScolaritePrecedente.NumeroMEF; }},
+      {"MEF, tableau", [&](uint32_t v) { s->ModifierMEFScolaritePrecedenteTableau(LSeul, v, A); },
+       0, [](const TypeEleve& e) { return e.ScolaritePrecedente.NumeroMEF; }},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    const int LAvant = LCompteur->N;
+    c.Poser(c.Valeur);
+    EXPECT_EQ(c.Lire(E.Eleve(n)), c.Valeur);
+    EXPECT_EQ(LCompteur->N, LAvant + 1);
+    c.Poser(c.Valeur);
+    EXPECT_EQ(c.Lire(E.Eleve(n)), c.Valeur);
+    EXPECT_EQ(LCompteur->N, LAvant + 1);
+  }
+  T()->RetirerHook(LCompteur);
+  LCompteur->Detruire();
+}
+
 TEST_F(Eleve, SettersRefusent) {
   const uint32_t n = E.Creer(u"R");
   const uint32_t LInconnu = T()->DernierIdent() + 50;
@@ -613,6 +717,27 @@ TEST_F(Eleve, CreerEtModifierSurModeleAvecCoordonnees) {
   EXPECT_EQ(E.Eleve(n).NumeroCoordonnees, LCoordonnees);
   EXPECT_EQ(E.Base->XiCoordonnees()->Article(LCoordonnees).Adresse1, u"2 place");
   EXPECT_EQ(E.Eleve(n).Prenom2, u"Eve");
+}
+
+// A model naming another single-sign-on login: "Modification illicite", and
+// the contact details the variant had already rewritten are as they were.
+TEST_F(Eleve, ModificationIlliciteRendLesCoordonnees) {
+  const uint32_t n = E.Creer(u"Illicite");
+  E.Eleves()->ModifierAdresse1(n, u"1 rue Basse");
+  const uint32_t LCoordonnees = E.Eleve(n).NumeroCoordonnees;
+  ASSERT_NE(LCoordonnees, 0u);
+  TypeEleve m = E.Eleve(n);
+  m.NumeroAuthentifiantCAS = 7;
+  TypeCoordonnees c = E.Base->XiCoordonnees()->Article(LCoordonnees);
+  c.Adresse1 = u"2 rue Haute";
+  try {
+    E.Eleves()->ModifierSurModeleAvecCoordonnees(n, m, c, false, false, false, false, false);
+    ADD_FAILURE() << "accepté";
+  } catch (const EArgumentInvalide& x) {
+    EXPECT_EQ(x.Message(), u"Modification illicite");
+  }
+  EXPECT_EQ(E.Eleve(n).NumeroCoordonnees, LCoordonnees);
+  EXPECT_EQ(E.Base->XiCoordonnees()->Article(LCoordonnees).Adresse1, u"1 rue Basse");
 }
 
 // Each historic pupil comes back with its history; a number of none is

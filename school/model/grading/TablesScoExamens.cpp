@@ -9,10 +9,10 @@
 namespace tessaron {
 
 TXiExamenScolaire::TXiExamenScolaire() {
+  CreerIndex(true, {u"Abreviation", u"LibelleLong"});
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiExamenScolaire::FiltreIndexOrigineCreation);
   DeclarerIndexOrigine(FIndexOrigineCreation);
-  CreerIndex(true, {u"Abreviation", u"LibelleLong"});
 }
 
 TypeModeIndexation TXiExamenScolaire::FiltreIndexOrigineCreation(

@@ -16,6 +16,10 @@ namespace tessaron {
 enum Type3Etats : uint8_t { TE_Inconnu, TE_Oui, TE_Non };
 TS_DECRIRE_ENUM(Type3Etats, TE_Inconnu, TE_Oui, TE_Non)
 
+// The road-safety certificates obtained, as one setter sets both.
+enum TypeNiveauASSR : uint8_t { ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous };
+TS_DECRIRE_ENUM(TypeNiveauASSR, ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous)
+
 // The meals of one day.
 using TypeRepasEleve = TEnsemble<TypeGenreRepasEleve, RepasMidi, RepasSoir>;
 static_assert(sizeof(TypeRepasEleve) == 1);
