@@ -1,6 +1,7 @@
 #include "school/engine/ContraintesCumulDemiJournee.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "database/IndexXi.h"
@@ -420,9 +421,25 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
   const bool blocs = FBlocs;
   TypeEnsemblePlaces occupees;
   TypeDJEmpietees compte;
+  // Without diagnostics the range decrements of the weeks commute: they
+  // are gathered per range and walked once per day, all weeks together.
+  TValeursIntermediaires* viMatin = FMatinActif ? ValeursIntermediairesNumero(maMatin) : nullptr;
+  TValeursIntermediaires* viSoir = FSoirActif ? ValeursIntermediairesNumero(maSoir) : nullptr;
+  TValeursIntermediaires* viJournee =
+      FJourneeActive ? ValeursIntermediairesNumero(maJournee) : nullptr;
+  const bool regrouper = (!viMatin || viMatin->DecrementCumulEnDomaine()) &&
+                         (!viSoir || viSoir->DecrementCumulEnDomaine()) &&
+                         (!viJournee || viJournee->DecrementCumulEnDomaine());
+  struct TPlageSemaines {
+    uint32_t FinMatin, DebutSoir;
+    TypeDomaine Semaines;
+  };
+  std::array<TPlageSemaines, 8> plages{};
+  size_t nbPlages = 0;
   for (uint32_t d = 0; d < jours; ++d) {
     if (!contexte.JourEstAEvaluer(d)) continue;
     const uint32_t P = d * ppj, Q = P + ppj - 1;
+    nbPlages = 0;
     PourChaqueSemaine(ADomaine, [&](int32_t s) {
       const TypeLimitesDemiJournees& avant = contexte.InfosDJ.DJAvant(d, s);
       const std::span<const TypeLimitesDemiJournees> apres = contexte.InfosDJ.DJApres(d, s);
@@ -473,14 +490,33 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
                                             duree, ADiagJournee, AGenre);
       } else if (demi) {
         // The limits before the course: one range per half-day.
-        if (FMatinActif && avant.FinMatin != 0) {
+        if (regrouper) {
+          if (FMatinActif && avant.FinMatin != 0)
+            PlagerViolation(P, std::min(P + avant.FinMatin - 1, Q), pvMatin, avant.FinMatin,
+                            avant.DebutSoir);
+          if (FSoirActif && P + avant.DebutSoir <= Q)
+            PlagerViolation(P + avant.DebutSoir, Q, pvSoir, avant.FinMatin, avant.DebutSoir);
+          size_t k = 0;
+          while (k < nbPlages &&
+                 (plages[k].FinMatin != avant.FinMatin || plages[k].DebutSoir != avant.DebutSoir))
+            ++k;
+          if (k == nbPlages && k < plages.size())
+            plages[nbPlages++] = {avant.FinMatin, avant.DebutSoir, {}};
+          if (k < nbPlages) {
+            plages[k].Semaines.AjouterSemaine(s);
+          } else {
+            const TypeDomaine une = TypeDomaine::DepuisValeur(uint64_t(1) << s);
+            DecrementerPlagesAvant(une, P, Q, avant.FinMatin, avant.DebutSoir, duree, masque,
+                                   cMatin, cSoir, ADiagMatin, ADiagSoir, AGenre);
+          }
+        } else if (FMatinActif && avant.FinMatin != 0) {
           const uint32_t fin = std::min(P + avant.FinMatin - 1, Q);
           PlagerViolation(P, fin, pvMatin, avant.FinMatin, avant.DebutSoir);
           ValeursIntermediairesNumero(maMatin)->DecrementerVal(s, P, fin, duree, masque, cMatin,
                                                                nullptr, ADiagMatin, AGenre, true,
                                                                FMatiere2, FMatiere1);
         }
-        if (FSoirActif && P + avant.DebutSoir <= Q) {
+        if (!regrouper && FSoirActif && P + avant.DebutSoir <= Q) {
           PlagerViolation(P + avant.DebutSoir, Q, pvSoir, avant.FinMatin, avant.DebutSoir);
           ValeursIntermediairesNumero(maSoir)->DecrementerVal(s, P + avant.DebutSoir, Q, duree,
                                                               masque, cSoir, nullptr, ADiagSoir,
@@ -490,12 +526,34 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
       // The day: a day range has no lunch window.
       if (FJourneeActive) {
         PlagerViolation(P, Q, pvJournee, 0xFFFFFFFF, 0xFFFFFFFF);
-        ValeursIntermediairesNumero(maJournee)->DecrementerVal(s, P, Q, duree, masque, cJournee,
-                                                               nullptr, ADiagJournee, AGenre, true,
-                                                               FMatiere2, FMatiere1);
+        if (!regrouper)
+          viJournee->DecrementerVal(s, P, Q, duree, masque, cJournee, nullptr, ADiagJournee, AGenre,
+                                    true, FMatiere2, FMatiere1);
       }
     });
+    if (!regrouper) continue;
+    for (size_t k = 0; k < nbPlages; ++k)
+      DecrementerPlagesAvant(plages[k].Semaines, P, Q, plages[k].FinMatin, plages[k].DebutSoir,
+                             duree, masque, cMatin, cSoir, ADiagMatin, ADiagSoir, AGenre);
+    if (viJournee)
+      viJournee->DecrementerValSurDomaine(ADomaine, P, Q, duree, masque, cJournee, ADiagJournee,
+                                          AGenre, FMatiere2, FMatiere1);
   }
+}
+
+void TContrainteCumulDemiJournee::DecrementerPlagesAvant(
+    const TypeDomaine& ASemaines, uint32_t P, uint32_t Q, uint32_t AFinMatin, uint32_t ADebutSoir,
+    uint32_t ADuree, const TMasqueCours* AMasque, const TCumulParPlace& AMatin,
+    const TCumulParPlace& ASoir, TypeDiagnostic ADiagMatin, TypeDiagnostic ADiagSoir,
+    TypeGenreDiagnostic AGenre) {
+  if (FMatinActif && AFinMatin != 0)
+    ValeursIntermediairesNumero(maMatin)->DecrementerValSurDomaine(
+        ASemaines, P, std::min(P + AFinMatin - 1, Q), ADuree, AMasque, AMatin, ADiagMatin, AGenre,
+        FMatiere2, FMatiere1);
+  if (FSoirActif && P + ADebutSoir <= Q)
+    ValeursIntermediairesNumero(maSoir)->DecrementerValSurDomaine(ASemaines, P + ADebutSoir, Q,
+                                                                  ADuree, AMasque, ASoir, ADiagSoir,
+                                                                  AGenre, FMatiere2, FMatiere1);
 }
 
 void TContrainteCumulDemiJournee::Preferer(TValeursPlaces& AValeursPlaces, int32_t ASemaine,

@@ -130,6 +130,14 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
                        TypeGenreDiagnostic AGenre, TypeDiagnostic ADiagMatinOuSoir,
                        TypeDiagnostic ADiagSoir, TypeDiagnostic ADiagMatin,
                        TypeDiagnostic ADiagJournee);
+  // The morning and afternoon ranges of the limits before the course (a
+  // morning ending at AFinMatin, an afternoon from ADebutSoir), the weeks
+  // of ASemaines walked together.
+  void DecrementerPlagesAvant(const TypeDomaine& ASemaines, uint32_t P, uint32_t Q,
+                              uint32_t AFinMatin, uint32_t ADebutSoir, uint32_t ADuree,
+                              const TMasqueCours* AMasque, const TCumulParPlace& AMatin,
+                              const TCumulParPlace& ASoir, TypeDiagnostic ADiagMatin,
+                              TypeDiagnostic ADiagSoir, TypeGenreDiagnostic AGenre);
 
   // What the course charges from its counts at one start place (default: a
   // copy).

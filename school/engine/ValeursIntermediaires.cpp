@@ -484,6 +484,51 @@ bool TValeursIntermediaires::DecrementerVal(
   return r;
 }
 
+bool TValeursIntermediaires::DecrementCumulEnDomaine() const {
+  return FValeursPlaces && !FValeursPlaces->Diagnostics() && DecrementOrdinaire() &&
+         FValeursPlaces->InterdictionOrdinaire() &&
+         !TracesCalculateur().TracesActives.Contient(tcEvaluationDecrementVI);
+}
+
+void TValeursIntermediaires::DecrementerValSurDomaine(
+    const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+    const TMasqueCours* AMasque, const TCumulParPlace& AValeurs, TypeDiagnostic ACauseDiagno,
+    TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1, uint32_t APourMat2) {
+  assert(DecrementCumulEnDomaine() && "ordinary decrements without diagnostics");
+  if (ADomaine.EstVide() || AFin < ADebut) return;
+  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
+  // Each week's call empties the just-forbidden tables first, and a week
+  // reaches a start once: emptied once, they hold only this walk's forbids
+  // of other weeks, which no check of this week reads.
+  FValeursPlaces->ViderPlacesJusteNotifiees();
+  const marche::TBornes b = marche::Bornes(FInfoBase.PlacesParJour, ADebut, AFin, ADuree);
+  const uint64_t d = ADomaine.Valeur();
+  for (uint32_t s = b.Premier; !b.Vide() && s <= b.Dernier; ++s) {
+    uint64_t w = d;
+    if (AMasque) {
+      // A week reaches the start when the mask holds it at one of the
+      // relative places the week form looks at.
+      const marche::TRelatives r = marche::RelativesPlage(ADebut, AFin, ADuree, s);
+      uint64_t u = 0;
+      for (int64_t k = r.Min; k <= r.Max; ++k) u |= marche::SemainesMasque(*AMasque, k);
+      w &= u;
+    }
+    if (!w) continue;
+    int32_t* l = Ligne(s);
+    const int32_t* seuils = FSeuils.ValeursPlace(s);
+    const int32_t* cumul = AValeurs.ValeursPlace(s);
+    const uint64_t justes = FValeursPlaces->PlacesJusteImpossibles(s).Valeur();
+    MarquerEcrite(s);
+    for (; w; w &= w - 1) {
+      const int32_t semaine = std::countr_zero(w);
+      l[semaine] = IncrementSature(l[semaine], Oppose(cumul[semaine]));
+      if (l[semaine] >= seuils[semaine] || (justes >> semaine) & 1) continue;
+      FValeursPlaces->InterdirePlace(semaine, s, ACauseDiagno, AGenreDiagno, false,
+                                     AValeurs.GetGenants(s, semaine), APourMat1, APourMat2, 0);
+    }
+  }
+}
+
 bool TValeursIntermediaires::DecrementerBits(
     int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
     TypeBitSetValeur AValeur, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,

@@ -121,6 +121,17 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                       TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                       uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
                       uint32_t APartieLieeGenante = 0);
+  // That week form for each week of ADomaine, in one walk of the starts:
+  // the same values, forbids and in-the-way courses, the just-forbidden
+  // tables emptied once. Only where DecrementCumulEnDomaine() holds.
+  void DecrementerValSurDomaine(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                uint32_t ADuree, const TMasqueCours* AMasque,
+                                const TCumulParPlace& AValeurs, TypeDiagnostic ACauseDiagno,
+                                TypeGenreDiagnostic AGenreDiagno, uint32_t APourMat1 = 0,
+                                uint32_t APourMat2 = 0);
+  // The weeks of a cumulated decrement may be walked together: ordinary
+  // decrements and forbids, no diagnostics, no decrement trace.
+  bool DecrementCumulEnDomaine() const;
   bool DecrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                        const TMasqueCours* AMasque, TypeBitSetValeur AValeur,
                        const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/Diagnostics.h"
 #include "school/engine/MasqueCours.h"
+#include "school/engine/TableauDomaine.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
@@ -189,6 +191,82 @@ TEST_F(ValeursIntermediaires, DecrementCumule) {
   autre->IncrementerValeursSurJourSaufGenants(2, 5, nullptr, 1, 3);
   EXPECT_EQ(autre->GetValeur(2, 47), 1);
   TCumulParPlace::Liberer(autre);
+}
+
+// The weeks of a cumulated decrement walked together leave what the week
+// form leaves when called for each week in turn: values, forbidden weeks,
+// and the in-the-way courses of each forbidden week.
+TEST(DecrementCumuleSurDomaine, CommeSemaineParSemaine) {
+  struct Cas {
+    const char* Nom;
+    uint32_t Debut, Fin, Duree;
+    bool AvecMasque;
+  };
+  const Cas KCas[] = {
+      {"journée, durée 1", 10, 19, 1, false},
+      {"matin, durée 2", 10, 13, 2, false},
+      {"après-midi, masque", 15, 19, 2, true},
+      {"une place, masque", 14, 14, 2, true},
+  };
+  const TypeInfoGrilleCalcul g = Grille(5, 10);
+  std::unique_ptr<TCumulParPlace> cumul = TCumulParPlace::Instancier(g);
+  // Weeks 1..4 of day 1, different counts per week and place; place 14 of
+  // week 2 spared by course 41.
+  TTableauDomaine sauf(10);
+  sauf.SetDomaine(4, Semaines({2}));
+  for (int32_t s = 1; s <= 4; ++s) {
+    cumul->IncrementerValeursSurJourSaufGenants(s, 1, &sauf, s, 41);
+    if (s % 2 == 0) cumul->IncrementerValeursSurJourSaufGenants(s, 1, nullptr, 1, 42 + s);
+  }
+  TMasqueCours masque;
+  masque.Definir(2);
+  masque.Ajouter(Semaines({1, 2}), 0, 1, 1);
+  masque.Ajouter(Semaines({3}), 1, 1, 1);
+  const TypeDomaine semaines = Semaines({1, 2, 3, 4});
+  for (const Cas& c : KCas) {
+    SCOPED_TRACE(c.Nom);
+    TContexteContraintes contexte{g};
+    contexte.CoursAEvaluer.Duree = c.Duree;
+    TValeursPlaces une(g), toutes(g);
+    une.Initialiser(&contexte, nullptr, nullptr, Annee(), false);
+    toutes.Initialiser(&contexte, nullptr, nullptr, Annee(), false);
+    TBailValeursIntermediaires viUne(une), viToutes(toutes);
+    viUne->InitialiserValeurs(3, Annee());
+    viToutes->InitialiserValeurs(3, Annee());
+    // Forbidden before the walk: the just-tables are emptied first, it crosses again.
+    une.InterdirePlace(3, 12, DiagVoeuCours, PourCours, false);
+    toutes.InterdirePlace(3, 12, DiagVoeuCours, PourCours, false);
+    const TMasqueCours* m = c.AvecMasque ? &masque : nullptr;
+    PourChaqueSemaine(semaines, [&](int32_t s) {
+      viUne->DecrementerVal(s, c.Debut, c.Fin, c.Duree, m, *cumul, nullptr, DiagOccupe, PourCours,
+                            true);
+    });
+    ASSERT_TRUE(viToutes->DecrementCumulEnDomaine());
+    viToutes->DecrementerValSurDomaine(semaines, c.Debut, c.Fin, c.Duree, m, *cumul, DiagOccupe,
+                                       PourCours);
+    for (uint32_t p = 0; p < g.PlacesParSemaine; ++p) {
+      EXPECT_EQ(une.DomaineImpossible(p), toutes.DomaineImpossible(p)) << "place " << p;
+      for (int32_t s = 1; s <= 4; ++s) {
+        EXPECT_EQ(viUne->GetValeur(s, p), viToutes->GetValeur(s, p)) << p << " " << s;
+        EXPECT_EQ(une.DiagnosticsSemaine(p, s), toutes.DiagnosticsSemaine(p, s)) << p << " " << s;
+        std::vector<uint32_t> a, b;
+        for (uint32_t k : une.GenantsCollectifsParPlace().GetTGenants(int32_t(p), s))
+          a.push_back(k);
+        for (uint32_t k : toutes.GenantsCollectifsParPlace().GetTGenants(int32_t(p), s))
+          b.push_back(k);
+        EXPECT_EQ(a, b) << p << " " << s;
+      }
+    }
+  }
+  TCumulParPlace::Liberer(cumul);
+}
+
+// Diagnostics, a relaxing subclass or the decrement trace keep the week form.
+TEST_F(ValeursIntermediaires, DecrementCumuleSurDomaineSansDiagnostics) {
+  EXPECT_TRUE(VI->DecrementCumulEnDomaine());
+  TDiagnostics diagnostics(nullptr, 50, Annee());
+  VP.Initialiser(&Contexte, &diagnostics, nullptr, Annee(), false);
+  EXPECT_FALSE(VI->DecrementCumulEnDomaine());
 }
 
 TEST_F(ValeursIntermediaires, LignesDeTrace) {
