@@ -29,6 +29,7 @@
 #include "school/frame/GardesLot.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
@@ -40,6 +41,8 @@
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
@@ -53,6 +56,7 @@
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/structure/RequetesGroupe.h"
 #include "school/queries/structure/RequetesStructuresGEP.h"
 #include "school/queries/timetable/RequetesDivers.h"
@@ -641,24 +645,125 @@ IPtr<IResultat> TMethodesGroupe::SupprimerTous(
       LGroupes, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut, AOption);
 }
 
-// The source's grading services would go to the destination through the
-// services service, not served yet: a source holding some is refused; one
-// without is removed as an old group, its refusal ignored.
+namespace {
+
+// The father of a service; 0 for a root (its own father).
+uint32_t Pere(TXiService* t, uint32_t AService) {
+  return t->AUnServicePere(AService) ? t->GetNumeroServicePere(AService) : 0;
+}
+
+// The whole-group services of the group that are not a sub-service of
+// another of its services: each carries its sub-services and parts along.
+std::vector<uint32_t> ServicesDeNotationDuGroupe(TBaseXiSco* B, uint32_t AGroupe) {
+  TXiService* t = B->XiService();
+  std::vector<uint32_t> r = ArticlesDontChampVaut(t, u"NumeroGroupe", AGroupe);
+  std::erase_if(r, [&](uint32_t s) {
+    const uint32_t p = Pere(t, s);
+    return t->GetNumeroClasse(s) != 0 || (p != 0 && t->GetNumeroGroupe(p) == AGroupe);
+  });
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The destination's service of the same kind and subject under the same
+// father, without class; 0 when none.
+uint32_t ServiceCorrespondant(TBaseXiSco* B, uint32_t AService, uint32_t AGroupe) {
+  TXiService* t = B->XiService();
+  const TypeService R = t->Article(AService);
+  const uint32_t LPere = Pere(t, AService);
+  std::vector<uint32_t> LDuGroupe = ArticlesDontChampVaut(t, u"NumeroGroupe", AGroupe);
+  std::sort(LDuGroupe.begin(), LDuGroupe.end());
+  for (uint32_t s : LDuGroupe) {
+    const TypeService& x = t->Article(s);
+    if (x.NumeroClasse == 0 && x.GenreService == R.GenreService &&
+        x.NumeroMatiere == R.NumeroMatiere && Pere(t, s) == LPere)
+      return s;
+  }
+  return 0;
+}
+
+// No mark, evaluation, appraisal or yearly appraisal in the service, its
+// sub-services or its parts (tests without marks do not count).
+bool SansContenu(TBaseXiSco* B, uint32_t AService) {
+  std::vector<uint32_t> LServices = B->XiService()->ListerSousServicesEtFils(AService);
+  LServices.push_back(AService);
+  return std::ranges::all_of(LServices, [&](uint32_t s) {
+    const std::vector<uint32_t> LDevoirs = B->XiDevoir()->DevoirsDuService(s);
+    return std::ranges::all_of(
+               LDevoirs, [&](uint32_t d) { return B->XiNoteDEleve()->NotesDuDevoir(d).empty(); }) &&
+           B->XiEvaluation()->ListerEvaluationsDuService(s).empty() &&
+           B->XiAppreciation()->AppreciationsDeService(s).empty() &&
+           B->XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(s).empty();
+  });
+}
+
+// The group has no whole-group service of that kind, subject and teacher,
+// which the service's move there would duplicate.
+bool PeutRejoindre(TBaseXiSco* B, uint32_t AService, uint32_t AGroupe) {
+  TXiService* t = B->XiService();
+  const TypeService& r = t->Article(AService);
+  return t->ChercherService(r.GenreService, r.NumeroMatiere, 0, AGroupe, r.NumeroProfesseur) == 0;
+}
+
+// A copy of the service for the group when the two groups share a pupil
+// (the copy then shares grades with the source); 0, nothing made, when
+// they share none.
+uint32_t CopiePourGroupe(TBaseXiSco* B, uint32_t AService, uint32_t AGroupe) {
+  TypeService c = B->XiService()->Article(AService);
+  c.Ident = 0;
+  if (Pere(B->XiService(), AService) == 0) c.IdentServicePere = 0;
+  c.NumeroGroupe = AGroupe;
+  TPorteeTransaction LCopie(B, 0, TypeRepliTransaction::Tables);
+  uint32_t n = 0;
+  ServiceRequis<IServiceService>(B)->Creer(c, {}, n);
+  TCustomXi::VerifierArticleExiste(B->XiService(), n, false);
+  if (!B->RequetesServiceNotation()->ServicesEnGroupeSeRecoupent(AService, n)) {
+    LCopie.Annuler();
+    return 0;
+  }
+  LCopie.Valider();
+  return n;
+}
+
+}  // namespace
+
+// Each source service gives its contents to its match in the destination,
+// made when missing and the groups share a pupil, then moves there unless
+// its contents went with it or its twin of the same teacher is there (it
+// then keeps the contents of the other pupils); a match made for nothing
+// is deleted again.
+// Every failure undoes the whole, but for the removal of the emptied
+// source, whose refusal leaves it in place.
 void TMethodesGroupe::IdentifierGroupesPourNotation(uint32_t ANumeroGroupeSrce,
                                                     uint32_t ANumeroGroupeDest) {
   TXiGroupe* tg = FBase->XiGroupe();
   TCustomXi::VerifierArticleExiste(tg, ANumeroGroupeSrce, false);
   TCustomXi::VerifierArticleExiste(tg, ANumeroGroupeDest, false);
-  if (!ArticlesDontChampVaut(FBase->XiService(), u"NumeroGroupe", ANumeroGroupeSrce).empty())
-    throw EOperationNonApplicable(
-        Format(Charger(RS_ServiceNonRecense), {UString(u"IServiceService")}));
+  TXiService* ts = FBase->XiService();
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-  try {
-    TPorteeTransaction LSuppression(FBase, 0, TypeRepliTransaction::Tables);
-    ServiceRequis<IServiceGroupe>(FBase)->SupprimerLeNomDeLAncienGroupe(ANumeroGroupeSrce, {});
-    LSuppression.Valider();
-  } catch (const Exception&) {
-    // Ignored: the source stays.
+  for (uint32_t s : ServicesDeNotationDuGroupe(FBase, ANumeroGroupeSrce)) {
+    if (!ts->ArticleExiste(s)) continue;
+    uint32_t d = ServiceCorrespondant(FBase, s, ANumeroGroupeDest);
+    const bool LCree = d == 0;
+    if (LCree) d = CopiePourGroupe(FBase, s, ANumeroGroupeDest);
+    if (d == 0) continue;
+    IPtr<IServiceService> LServices = ServiceRequis<IServiceService>(FBase);
+    LServices->DupliquerContenuServiceNumeroDansServiceNumero(s, d);
+    if (LCree) {
+      if (!SansContenu(FBase, d)) continue;
+      LServices->Supprimer(d, false);
+    }
+    if (ts->ArticleExiste(s) && PeutRejoindre(FBase, s, ANumeroGroupeDest))
+      LServices->ModifierGroupeDeServiceEnGroupeNumero(s, ANumeroGroupeDest);
+  }
+  if (ArticlesDontChampVaut(ts, u"NumeroGroupe", ANumeroGroupeSrce).empty()) {
+    try {
+      TPorteeTransaction LSuppression(FBase, 0, TypeRepliTransaction::Tables);
+      ServiceRequis<IServiceGroupe>(FBase)->SupprimerLeNomDeLAncienGroupe(ANumeroGroupeSrce, {});
+      LSuppression.Valider();
+    } catch (const Exception&) {
+      // Ignored: the source stays.
+    }
   }
   LPortee.Valider();
 }

@@ -557,11 +557,15 @@ TEST_F(SuppressionGroupe, LAncienGroupeSeulEstSupprime) {
   const std::string m = Refus([&] { S->SupprimerLeNomDeLAncienGroupe(LNote, {}); });
   EXPECT_NE(m.find("Service non recensé"), std::string::npos) << m;
   EXPECT_TRUE(Tg()->ArticleExiste(LNote));
-  // The grading hand-over of a source with grading services is refused the
-  // same way; one without goes as an old group, or stays when it is not one.
+  // The grading hand-over of a source with grading services needs that
+  // service too: refused, nothing changed; one without goes as an old
+  // group, or stays when it is not one.
+  const std::vector<uint32_t> LServicesAvant = E.Base->XiService()->GetNumerosArticles();
   EXPECT_NE(
       Refus([&] { S->IdentifierGroupesPourNotation(LNote, LCourant); }).find("Service non recensé"),
       std::string::npos);
+  EXPECT_TRUE(Tg()->ArticleExiste(LNote));
+  EXPECT_EQ(E.Base->XiService()->GetNumerosArticles(), LServicesAvant);
   S->IdentifierGroupesPourNotation(LNormal, LCourant);
   EXPECT_TRUE(Tg()->ArticleExiste(LNormal));
   const uint32_t LVide = Groupe(u"Latin_02/09/2012");
