@@ -4,9 +4,9 @@
 Each entry gets a key: its name, its command and properties (the clone's and
 the build's folders written as placeholders), the identity of every file they
 name (an ELF program's build ID, which the linker computes from the program's
-bytes; any other file's SHA-256), the tracked files that are not C++ sources
-(data, fixtures, scripts, interfaces), the sanitizers' settings and the
-installed packages. An entry that is not a unit test program of the build
+bytes; any other file's SHA-256), the tracked files that are neither C++
+sources nor prose (data, fixtures, scripts, interfaces), the sanitizers'
+settings and the installed packages. An entry that is not a unit test program of the build
 (scripts, whole-system tests) also depends on every tracked file and on every
 program of the build. A key that passed less than three days ago is skipped.
 
@@ -36,6 +36,8 @@ import xml.etree.ElementTree as ET
 VERSION = "1"
 DUREE_DE_VIE = 3 * 24 * 3600
 EXTENSIONS_COMPILEES = (".cpp", ".h", ".hpp", ".cc", ".cxx", ".hxx")
+# Prose no test program reads (the scripts that check it see every file).
+EXTENSIONS_PROSE = (".md",)
 VARIABLES = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS")
 FICHIER_CLES = "essais-memorises.json"
 
@@ -120,7 +122,7 @@ class Arbre:
     def empreinte(self, avec_sources):
         h = hashlib.sha256()
         for chemin in sorted(self.fichiers):
-            if avec_sources or not chemin.endswith(EXTENSIONS_COMPILEES):
+            if avec_sources or not chemin.endswith(EXTENSIONS_COMPILEES + EXTENSIONS_PROSE):
                 h.update(f"{chemin}\0{self.fichiers[chemin]}\n".encode())
         return h.hexdigest()
 

@@ -64,6 +64,7 @@ class Memorisation(unittest.TestCase):
         (self.racine / "script.cmake").write_text("message(ok)\n")
         (self.racine / "donnees.txt").write_text("jeu 1\n")
         (self.racine / "code.cpp").write_text("int f();\n")
+        (self.racine / "notes.md").write_text("v1\n")
         (self.racine / ".gitignore").write_text("/build*/\n")
         self.reecrire("lib_tests", "exit 0")
         self.reecrire("echoue_tests", "exit 1")
@@ -102,6 +103,8 @@ class Memorisation(unittest.TestCase):
              {"lib_tests/entier", "echoue", "script"}),
             ("a C++ source: only the entries that are not unit programs",
              lambda: (self.racine / "code.cpp").write_text("int g();\n"), {"echoue", "script"}),
+            ("a page of prose: likewise", lambda: (self.racine / "notes.md").write_text("v2\n"),
+             {"echoue", "script"}),
             ("a unit program's bytes", lambda: self.reecrire("lib_tests", "exit 0 # v2"),
              {"lib_tests/entier", "echoue", "script"}),
         ]
