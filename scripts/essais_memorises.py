@@ -8,7 +8,7 @@ bytes; any other file's SHA-256), the tracked files that are neither C++
 sources nor prose (data, fixtures, scripts, interfaces), the sanitizers'
 settings and the installed packages. An entry that is not a unit test program of the build
 (scripts, whole-system tests) also depends on every tracked file and on every
-program of the build. A key that passed less than three days ago is skipped.
+program of the build but the libraries' test programs. A key that passed less than three days ago is skipped.
 
   choisir  computes the keys of the build's entries, keeps them in the build
            folder and prints a CTest exclusion pattern (empty: skip nothing);
@@ -128,12 +128,16 @@ class Arbre:
 
 
 def programmes_construits(construction):
+    """The build's programs but the libraries' test programs, which each entry
+    of theirs names (some hold the clone's path: another clone would change
+    every whole-system entry's key)."""
     h = hashlib.sha256()
     for racine, dossiers, fichiers in os.walk(construction):
         dossiers[:] = sorted(d for d in dossiers if d != "CMakeFiles")
         for nom in sorted(fichiers):
             p = os.path.join(racine, nom)
-            if os.access(p, os.X_OK) and os.path.isfile(p) and not os.path.islink(p):
+            if (os.access(p, os.X_OK) and os.path.isfile(p) and not os.path.islink(p)
+                    and not est_programme_de_tests(nom)):
                 h.update(f"{os.path.relpath(p, construction)}\0{identite_fichier(p)}\n".encode())
     return h.hexdigest()
 
@@ -156,12 +160,15 @@ def neutre(valeur, sources, construction):
     return valeur.replace(str(construction), "<construction>").replace(str(sources), "<sources>")
 
 
+def est_programme_de_tests(nom):
+    return nom.endswith("_tests") and nom != "integration_tests"
+
+
 def est_programme_unitaire(commande, construction):
     if not commande:
         return False
     programme = pathlib.Path(commande[0])
-    return (programme.name.endswith("_tests") and programme.name != "integration_tests"
-            and construction in programme.parents)
+    return est_programme_de_tests(programme.name) and construction in programme.parents
 
 
 def cles(entrees, sources, construction, arbre):

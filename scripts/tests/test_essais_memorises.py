@@ -68,6 +68,7 @@ class Memorisation(unittest.TestCase):
         (self.racine / ".gitignore").write_text("/build*/\n")
         self.reecrire("lib_tests", "exit 0")
         self.reecrire("echoue_tests", "exit 1")
+        self.reecrire("serveur", "exit 0")
         git = ["git", "-C", str(self.racine), "-c", "user.name=t", "-c", "user.email=t@t"]
         subprocess.run(git[:3] + ["init", "-q"], check=True)
         subprocess.run(git + ["add", "."], check=True)
@@ -105,8 +106,10 @@ class Memorisation(unittest.TestCase):
              lambda: (self.racine / "code.cpp").write_text("int g();\n"), {"echoue", "script"}),
             ("a page of prose: likewise", lambda: (self.racine / "notes.md").write_text("v2\n"),
              {"echoue", "script"}),
-            ("a unit program's bytes", lambda: self.reecrire("lib_tests", "exit 0 # v2"),
-             {"lib_tests/entier", "echoue", "script"}),
+            ("a unit program's bytes: that program alone",
+             lambda: self.reecrire("lib_tests", "exit 0 # v2"), {"lib_tests/entier", "echoue"}),
+            ("a program of the product: the entries that are not unit programs",
+             lambda: self.reecrire("serveur", "exit 0 # v2"), {"echoue", "script"}),
         ]
         for nom, changer, attendu in cas:
             with self.subTest(nom):
