@@ -15,6 +15,7 @@
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/people/tests/CoursRetraitEssai.h"
 #include "school/services/tests/ServiceNotationEssai.h"
 
 namespace tessaron {
@@ -22,21 +23,6 @@ namespace essai_identification_groupes {
 namespace {
 
 using essai_service_notation::Notation;
-
-// A resource leaving a course loses its relation row.
-class TCoursEssai : public essai_structure::TDouble, public TNonApplicable_IServiceCours {
- public:
-  TS_CLASSE(TCoursEssai, TDouble)
-  TS_INTERFACES(IServiceCours)
-  using TDouble::TDouble;
-  TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet&, uint32_t ARelation,
-                                             const TypeDomaineHebdomadaire&,
-                                             const TypeGenreRessource&, std::span<const uint32_t>,
-                                             const TypeOptionsModifRessource&) override {
-    B->XiRelationCoursRessource()->Supprimer(ARelation);
-    return {};
-  }
-};
 
 // The appraisals' service refuses to change one.
 class TAppreciationsRefusEssai : public essai_structure::TDouble,
@@ -56,7 +42,8 @@ class TAppreciationsRefusEssai : public essai_structure::TDouble,
 class IdentificationGroupes : public Notation {
  protected:
   IdentificationGroupes() : Groupes(E.Service<IServiceGroupe>()) {
-    essai_structure::SubstituerDouble<IServiceCours, TCoursEssai>(&E.Proxies, B(), &E.Journal);
+    essai_structure::SubstituerDouble<IServiceCours, essai_people::TCoursRetraitEssai>(
+        &E.Proxies, B(), &E.Journal);
     const uint32_t n = E.Niveau(OCN_Pre_4EME);
     k1 = Classe(u"4A", n);
     k2 = Classe(u"4B", n);
@@ -72,19 +59,6 @@ class IdentificationGroupes : public Notation {
   }
   ~IdentificationGroupes() override { Groupes = nullptr; }
 
-  uint32_t Partie(uint32_t AService, uint32_t AClasse) {
-    const TypeService& r = T()->Article(AService);
-    return T()->ChercherService(r.GenreService, r.NumeroMatiere, AClasse, r.NumeroGroupe,
-                                r.NumeroProfesseur);
-  }
-  uint32_t Note(uint32_t ADevoir, uint32_t AEleve, uint16_t ANote) {
-    TypeNoteDEleve n;
-    B()->XiNoteDEleve()->ValeursParDefaut(n);
-    n.NumeroDevoir = ADevoir;
-    n.NumeroEleve = AEleve;
-    n.Note = ANote;
-    return E.Refs.Creer(B()->XiNoteDEleve(), n);
-  }
   // The group in a course of that status, so that it is or is not an old
   // group.
   void DansCours(uint32_t AGroupe, TypeStatutCours AStatut) {

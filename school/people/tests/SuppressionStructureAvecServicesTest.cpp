@@ -29,6 +29,7 @@
 #include "school/model/structure/TableSco_SousMatiere.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/people/tests/CoursRetraitEssai.h"
 #include "school/structure/CompositionGroupe.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -36,22 +37,6 @@ namespace tessaron {
 namespace essai_suppression_services {
 
 using essai::Refus;
-
-// The course service the course layer asks for: a resource leaving a
-// course loses its relation row.
-class TCoursEssai : public essai_structure::TDouble, public TNonApplicable_IServiceCours {
- public:
-  TS_CLASSE(TCoursEssai, TDouble)
-  TS_INTERFACES(IServiceCours)
-  using TDouble::TDouble;
-  TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet&, uint32_t ARelation,
-                                             const TypeDomaineHebdomadaire&,
-                                             const TypeGenreRessource&, std::span<const uint32_t>,
-                                             const TypeOptionsModifRessource&) override {
-    B->XiRelationCoursRessource()->Supprimer(ARelation);
-    return {};
-  }
-};
 
 // Two classes of two halves each; the group Latin takes a half of each.
 class SuppressionAvecServices : public ::testing::Test {
@@ -65,7 +50,8 @@ class SuppressionAvecServices : public ::testing::Test {
     E.Refs.Utiliser(B()->XiMatiere(), ModeleCours.NumeroMatiere);
     E.Refs.Utiliser(B()->XiModalite(), ModeleCours.NumeroModalite);
     E.Refs.Utiliser(B()->XiPonderation(), ModeleCours.NumeroPonderation);
-    essai_structure::SubstituerDouble<IServiceCours, TCoursEssai>(&E.Proxies, B(), &E.Journal);
+    essai_structure::SubstituerDouble<IServiceCours, essai_people::TCoursRetraitEssai>(
+        &E.Proxies, B(), &E.Journal);
     uint32_t LVide = 0;
     Classes->Creer(u"", true, LVide);
     B()->XiClasse()->SetNumeroClasseVide(LVide);

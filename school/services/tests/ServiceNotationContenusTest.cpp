@@ -64,19 +64,6 @@ class Contenus : public Notation {
     p = Professeur(u"Tacite");
     m = Matiere(u"Latin");
   }
-  uint32_t Partie(uint32_t AService, uint32_t AClasse) {
-    const TypeService& r = T()->Article(AService);
-    return T()->ChercherService(r.GenreService, r.NumeroMatiere, AClasse, r.NumeroGroupe,
-                                r.NumeroProfesseur);
-  }
-  uint32_t Note(uint32_t ADevoir, uint32_t AEleve, uint16_t ANote) {
-    TypeNoteDEleve n;
-    B()->XiNoteDEleve()->ValeursParDefaut(n);
-    n.NumeroDevoir = ADevoir;
-    n.NumeroEleve = AEleve;
-    n.Note = ANote;
-    return E.Refs.Creer(B()->XiNoteDEleve(), n);
-  }
   // An evaluation of AService assessing those pupils.
   uint32_t EvaluationDe(uint32_t AService, std::initializer_list<uint32_t> AEleves) {
     const uint32_t v = Evaluation(AService);

@@ -256,6 +256,23 @@ class Notation : public ::testing::Test {
     return E.Refs.Creer(B()->XiEvaluation(), v);
   }
 
+  // The part of AService in AClasse: its service of the same genre,
+  // subject, group and teacher in that class.
+  uint32_t Partie(uint32_t AService, uint32_t AClasse) {
+    const TypeService& r = T()->Article(AService);
+    return T()->ChercherService(r.GenreService, r.NumeroMatiere, AClasse, r.NumeroGroupe,
+                                r.NumeroProfesseur);
+  }
+  // AEleve's mark ANote in the test ADevoir.
+  uint32_t Note(uint32_t ADevoir, uint32_t AEleve, uint16_t ANote) {
+    TypeNoteDEleve n;
+    B()->XiNoteDEleve()->ValeursParDefaut(n);
+    n.NumeroDevoir = ADevoir;
+    n.NumeroEleve = AEleve;
+    n.Note = ANote;
+    return E.Refs.Creer(B()->XiNoteDEleve(), n);
+  }
+
   TEcoleEssai E;
   IPtr<IServiceService> S;
   uint32_t Meta = 0;
