@@ -8,7 +8,7 @@ bytes; any other file's SHA-256), the tracked files that are neither C++
 sources nor prose (data, fixtures, scripts, interfaces), the sanitizers'
 settings and the installed packages. An entry that is not a unit test program of the build
 (scripts, whole-system tests) also depends on every tracked file and on every
-program of the build but the test programs, each in its own entries' keys. A key that passed less than three days ago is skipped.
+program of the build but the libraries' test programs. A key that passed less than three days ago is skipped.
 
   choisir  computes the keys of the build's entries, keeps them in the build
            folder and prints a CTest exclusion pattern (empty: skip nothing);
@@ -127,18 +127,17 @@ class Arbre:
         return h.hexdigest()
 
 
-def programmes_construits(construction, lances):
-    """The build's programs but the test programs (those an entry runs itself,
-    and the libraries' ones), which their own entries name: some hold the
-    clone's path, and another clone would change every whole-system entry's
-    key."""
+def programmes_construits(construction):
+    """The build's programs but the libraries' test programs, which each entry
+    of theirs names (some hold the clone's path: another clone would change
+    every whole-system entry's key)."""
     h = hashlib.sha256()
     for racine, dossiers, fichiers in os.walk(construction):
         dossiers[:] = sorted(d for d in dossiers if d != "CMakeFiles")
         for nom in sorted(fichiers):
             p = os.path.join(racine, nom)
             if (os.access(p, os.X_OK) and os.path.isfile(p) and not os.path.islink(p)
-                    and not est_programme_de_tests(nom) and os.path.realpath(p) not in lances):
+                    and not est_programme_de_tests(nom)):
                 h.update(f"{os.path.relpath(p, construction)}\0{identite_fichier(p)}\n".encode())
     return h.hexdigest()
 
@@ -193,9 +192,7 @@ def cles(entrees, sources, construction, arbre):
                 h.update(f"{neutre(chemin, sources, construction)}\0{identite_fichier(chemin)}\n".encode())
         if not est_programme_unitaire(commande, construction):
             if tout is None:
-                lances = {os.path.realpath(e["command"][0]) for e in entrees
-                          if e.get("command") and str(construction) in e["command"][0]}
-                tout = arbre.empreinte(True) + programmes_construits(construction, lances)
+                tout = arbre.empreinte(True) + programmes_construits(construction)
             h.update(tout.encode())
         resultat[t["name"]] = h.hexdigest()
     return resultat

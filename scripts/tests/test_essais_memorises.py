@@ -31,7 +31,6 @@ enable_testing()
 add_test(NAME lib_tests/entier COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/build/lib_tests)
 add_test(NAME echoue COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/build/echoue_tests)
 add_test(NAME script COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_SOURCE_DIR}/script.cmake)
-add_test(NAME outil COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/build/outil_xvfb)
 """
 
 
@@ -70,7 +69,6 @@ class Memorisation(unittest.TestCase):
         self.reecrire("lib_tests", "exit 0")
         self.reecrire("echoue_tests", "exit 1")
         self.reecrire("serveur", "exit 0")
-        self.reecrire("outil_xvfb", "exit 0")
         git = ["git", "-C", str(self.racine), "-c", "user.name=t", "-c", "user.email=t@t"]
         subprocess.run(git[:3] + ["init", "-q"], check=True)
         subprocess.run(git + ["add", "."], check=True)
@@ -93,28 +91,25 @@ class Memorisation(unittest.TestCase):
         commande = ["ctest", "--output-junit", str(junit)] + (["-E", sortie] if sortie else [])
         rapport = subprocess.run(commande, cwd=self.construction, capture_output=True, text=True).stdout
         self.script("retenir", "--construction", str(self.construction), "--junit", str(junit), env=env)
-        return {n for n in ("lib_tests/entier", "echoue", "script", "outil") if f" {n} " in rapport}
+        return {n for n in ("lib_tests/entier", "echoue", "script") if f" {n} " in rapport}
 
     def test_un_passage_reussi_n_est_pas_refait(self):
-        self.assertEqual(self.passe(), {"lib_tests/entier", "echoue", "script", "outil"})
+        self.assertEqual(self.passe(), {"lib_tests/entier", "echoue", "script"})
         # The failing entry runs again; the passed ones are skipped.
         self.assertEqual(self.passe(), {"echoue"})
 
     def test_ce_qui_change_une_entree_la_refait(self):
         cas = [
             ("a tracked data file", lambda: (self.racine / "donnees.txt").write_text("jeu 2\n"),
-             {"lib_tests/entier", "echoue", "script", "outil"}),
+             {"lib_tests/entier", "echoue", "script"}),
             ("a C++ source: only the entries that are not unit programs",
-             lambda: (self.racine / "code.cpp").write_text("int g();\n"),
-             {"echoue", "script", "outil"}),
+             lambda: (self.racine / "code.cpp").write_text("int g();\n"), {"echoue", "script"}),
             ("a page of prose: likewise", lambda: (self.racine / "notes.md").write_text("v2\n"),
-             {"echoue", "script", "outil"}),
+             {"echoue", "script"}),
             ("a unit program's bytes: that program alone",
              lambda: self.reecrire("lib_tests", "exit 0 # v2"), {"lib_tests/entier", "echoue"}),
             ("a program of the product: the entries that are not unit programs",
-             lambda: self.reecrire("serveur", "exit 0 # v2"), {"echoue", "script", "outil"}),
-            ("a test program an entry runs: that entry alone",
-             lambda: self.reecrire("outil_xvfb", "exit 0 # v2"), {"echoue", "outil"}),
+             lambda: self.reecrire("serveur", "exit 0 # v2"), {"echoue", "script"}),
         ]
         for nom, changer, attendu in cas:
             with self.subTest(nom):
@@ -131,20 +126,20 @@ class Memorisation(unittest.TestCase):
 
     def test_un_passage_n_est_retenu_que_d_une_construction_neuve_et_d_un_clone_propre(self):
         self.passe(neuve=False)
-        self.assertEqual(self.passe(), {"lib_tests/entier", "echoue", "script", "outil"})
+        self.assertEqual(self.passe(), {"lib_tests/entier", "echoue", "script"})
         shutil.rmtree(self.memoire)
         (self.racine / "oublie.txt").write_text("hors de git\n")
         self.passe()
-        self.assertEqual(self.passe(), {"lib_tests/entier", "echoue", "script", "outil"})
+        self.assertEqual(self.passe(), {"lib_tests/entier", "echoue", "script"})
 
     def test_tout_est_refait_sur_demande_ou_apres_trois_jours(self):
         self.passe()
         tous = dict(self.env, TESSARON_TOUS_LES_ESSAIS="1")
-        self.assertEqual(self.passe(env=tous), {"lib_tests/entier", "echoue", "script", "outil"})
+        self.assertEqual(self.passe(env=tous), {"lib_tests/entier", "echoue", "script"})
         vieux = time.time() - 4 * 24 * 3600
         for marque in self.memoire.iterdir():
             os.utime(marque, (vieux, vieux))
-        self.assertEqual(self.passe(), {"lib_tests/entier", "echoue", "script", "outil"})
+        self.assertEqual(self.passe(), {"lib_tests/entier", "echoue", "script"})
 
     def test_les_cles_ne_dependent_pas_du_dossier_du_clone(self):
         self.passe()
