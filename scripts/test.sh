@@ -66,7 +66,8 @@ ctest_memorise() {
   (cd "$dossier" && ctest --output-on-failure --timeout 600 -j "$JOBS" --output-junit essais.xml \
      "${options[@]}") | tee "$dossier/ctest.log" || statut=$?
   python3 scripts/essais_memorises.py retenir --construction "$dossier" --junit "$dossier/essais.xml"
-  RESUME="$(grep -E "tests passed" "$dossier/ctest.log" | tail -n 1)"
+  # No line of a run that left every entry out (grep finds nothing).
+  RESUME="$(grep -E "tests passed" "$dossier/ctest.log" | tail -n 1 || true)"
   grep -q "No tests were found" "$dossier/ctest.log" && RESUME="no entry left to run"
   RESUME+=";"
   RESUME+=" $(sed -n 's/^tests: //p' "$dossier/essais-memorises.log" | tail -n 1)"
