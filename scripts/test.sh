@@ -68,7 +68,7 @@ ctest_memorise() {
   python3 scripts/essais_memorises.py retenir --construction "$dossier" --junit "$dossier/essais.xml"
   # No line of a run that left every entry out (grep finds nothing).
   RESUME="$(grep -E "tests passed" "$dossier/ctest.log" | tail -n 1 || true)"
-  grep -q "No tests were found" "$dossier/ctest.log" && RESUME="no entry left to run"
+  [[ -n $RESUME ]] || RESUME="no entry left to run"
   RESUME+=";"
   RESUME+=" $(sed -n 's/^tests: //p' "$dossier/essais-memorises.log" | tail -n 1)"
   return "$statut"
