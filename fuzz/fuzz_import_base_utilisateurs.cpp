@@ -133,8 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     if (essai::EtatBaseUTI(v.Base) != LAvant) std::abort();
     return 0;
   }
-  // Nothing created without the flag; what was created is counted.
-  if (!LCreer && (n[0] != 0 || n[2] != 0)) std::abort();
+  // No user created without the flag, nor a group but for a member already
+  // here when updating; what was created is counted.
+  if (!LCreer && (n[2] != 0 || (n[0] != 0 && !LMettreAJour))) std::abort();
   if (!LMettreAJour && (n[1] != 0 || n[3] != 0)) std::abort();
   if (v.Base->Groupes()->NbArticles() != LGroupes + static_cast<int32_t>(n[0])) std::abort();
   if (v.Base->Utilisateurs()->NbArticles() != LUtilisateurs + static_cast<int32_t>(n[2]))
