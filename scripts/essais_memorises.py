@@ -13,7 +13,11 @@ program of the build but the libraries' test programs. A key that passed less th
   choisir  computes the keys of the build's entries, keeps them in the build
            folder and prints a CTest exclusion pattern (empty: skip nothing);
   retenir  records the keys of the entries a CTest JUnit report gives as
-           passed.
+           passed;
+  choisir-fuzz, retenir-fuzz  likewise for the fuzz targets of scripts/fuzz.sh:
+           a target's key is its name, its program's identity, its seeds, the
+           fuzzing's settings and what every key holds; choisir-fuzz prints
+           the lines of the targets list to run.
 
 Passes are recorded only from a run that cannot differ from one in a fresh
 clone: a build folder configured by this run and a clone without untracked
@@ -40,6 +44,7 @@ EXTENSIONS_COMPILEES = (".cpp", ".h", ".hpp", ".cc", ".cxx", ".hxx")
 EXTENSIONS_PROSE = (".md",)
 VARIABLES = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS")
 FICHIER_CLES = "essais-memorises.json"
+FICHIER_CLES_FUZZ = "fuzz-memorises.json"
 
 
 def dossier_memoire():
@@ -171,11 +176,26 @@ def est_programme_unitaire(commande, construction):
     return est_programme_de_tests(programme.name) and construction in programme.parents
 
 
-def cles(entrees, sources, construction, arbre):
+def empreinte_commune(arbre):
+    """What every key holds: the installed packages, the tracked files that
+    are neither C++ sources nor prose, the sanitizers' settings."""
     commun = hashlib.sha256()
     commun.update(f"{VERSION}\n{paquets()}\n{arbre.empreinte(False)}\n{sys.version}\n".encode())
     for v in VARIABLES:
         commun.update(f"{v}={os.environ.get(v, '')}\n".encode())
+    return commun
+
+
+def empreinte_dossier(dossier):
+    h = hashlib.sha256()
+    racine = pathlib.Path(dossier)
+    for p in sorted(q for q in racine.rglob("*") if q.is_file()):
+        h.update(f"{p.relative_to(racine).as_posix()}\0{empreinte_contenu(p)}\n".encode())
+    return h.hexdigest()
+
+
+def cles(entrees, sources, construction, arbre):
+    commun = empreinte_commune(arbre)
     tout = None
     resultat = {}
     for t in entrees:
@@ -225,36 +245,73 @@ def choisir(args):
     if os.environ.get("TESSARON_TOUS_LES_ESSAIS") == "1":
         print(f"tests: all {len(table)} entries run (TESSARON_TOUS_LES_ESSAIS=1)", file=sys.stderr)
         return 0
-    memoire = dossier_memoire()
-    maintenant = time.time()
-    sautes = []
-    for nom, cle in table.items():
-        marque = memoire / cle
-        try:
-            if maintenant - marque.stat().st_mtime < DUREE_DE_VIE:
-                sautes.append(nom)
-        except OSError:
-            pass
+    sautes = sautes_recemment(table)
     print(f"tests: {len(sautes)} of {len(table)} entries passed on these very programs and files "
           f"less than 3 days ago: not run", file=sys.stderr)
     print(motif_exclusion(sautes))
     return 0
 
 
-def retenir(args):
+def sautes_recemment(table):
+    """The names of the table whose key passed less than three days ago."""
+    memoire = dossier_memoire()
+    maintenant = time.time()
+    sautes = []
+    for nom, cle in table.items():
+        try:
+            if maintenant - (memoire / cle).stat().st_mtime < DUREE_DE_VIE:
+                sautes.append(nom)
+        except OSError:
+            pass
+    return sautes
+
+
+def choisir_fuzz(args):
     construction = pathlib.Path(args.construction).resolve()
+    sources = pathlib.Path(args.sources).resolve()
+    lignes = [l for l in pathlib.Path(args.cibles).read_text().splitlines() if l.strip()]
     try:
-        donnees = json.loads((construction / FICHIER_CLES).read_text())
+        arbre = Arbre(sources)
+    except (OSError, subprocess.CalledProcessError):
+        print("fuzz: not a git clone, every target runs", file=sys.stderr)
+        print("\n".join(lignes))
+        return 0
+    propre = all(p.split("/", 1)[0].startswith("build") for p in arbre.hors_suivi)
+    commun = empreinte_commune(arbre).hexdigest()
+    table = {}
+    for ligne in lignes:
+        nom, programme, corpus = ligne.split()
+        h = hashlib.sha256(f"fuzz\n{commun}\n{args.reglages}\n{nom}\n".encode())
+        h.update(f"{identite_fichier(programme)}\n{empreinte_dossier(corpus)}\n".encode())
+        table[nom] = h.hexdigest()
+    (construction / FICHIER_CLES_FUZZ).write_text(json.dumps(
+        {"retenir": bool(args.neuve and propre), "cles": table}, indent=1))
+    sautes = set()
+    if os.environ.get("TESSARON_TOUS_LES_ESSAIS") == "1":
+        print(f"fuzz: all {len(table)} targets run (TESSARON_TOUS_LES_ESSAIS=1)", file=sys.stderr)
+    else:
+        sautes = set(sautes_recemment(table))
+        print(f"fuzz: {len(sautes)} of {len(table)} targets passed on these very programs, seeds and "
+              f"settings less than 3 days ago: not run", file=sys.stderr)
+    for ligne in lignes:
+        if ligne.split()[0] not in sautes:
+            print(ligne)
+    return 0
+
+
+def cles_a_retenir(construction, fichier, quoi):
+    try:
+        donnees = json.loads((construction / fichier).read_text())
     except (OSError, ValueError):
-        return 0
+        return None
     if not donnees.get("retenir"):
-        print("tests: passes not recorded (build folder not fresh, or files outside git in the clone)",
+        print(f"{quoi}: passes not recorded (build folder not fresh, or files outside git in the clone)",
               file=sys.stderr)
-        return 0
-    try:
-        rapport = ET.parse(args.junit).getroot()
-    except (OSError, ET.ParseError):
-        return 0
+        return None
+    return donnees["cles"]
+
+
+def preparer_memoire():
     memoire = dossier_memoire()
     memoire.mkdir(parents=True, exist_ok=True)
     maintenant = time.time()
@@ -264,12 +321,42 @@ def retenir(args):
                 ancienne.unlink()
         except OSError:
             pass
+    return memoire
+
+
+def retenir_fuzz(args):
+    table = cles_a_retenir(pathlib.Path(args.construction).resolve(), FICHIER_CLES_FUZZ, "fuzz")
+    if table is None:
+        return 0
+    try:
+        noms = set(pathlib.Path(args.reussies).read_text().split())
+    except OSError:
+        noms = set()
+    memoire = preparer_memoire()
+    retenues = 0
+    for nom in sorted(noms & table.keys()):
+        (memoire / table[nom]).write_text(nom + "\n")
+        retenues += 1
+    print(f"fuzz: {retenues} passes recorded in {memoire}", file=sys.stderr)
+    return 0
+
+
+def retenir(args):
+    construction = pathlib.Path(args.construction).resolve()
+    table = cles_a_retenir(construction, FICHIER_CLES, "tests")
+    if table is None:
+        return 0
+    try:
+        rapport = ET.parse(args.junit).getroot()
+    except (OSError, ET.ParseError):
+        return 0
+    memoire = preparer_memoire()
     retenues = 0
     for cas in rapport.iter("testcase"):
         nom = cas.get("name")
         if (cas.get("status") == "run" and cas.find("failure") is None and cas.find("error") is None
-                and cas.find("skipped") is None and nom in donnees["cles"]):
-            (memoire / donnees["cles"][nom]).write_text(nom + "\n")
+                and cas.find("skipped") is None and nom in table):
+            (memoire / table[nom]).write_text(nom + "\n")
             retenues += 1
     print(f"tests: {retenues} passes recorded in {memoire}", file=sys.stderr)
     return 0
@@ -286,8 +373,18 @@ def main(argv):
     r = sous.add_parser("retenir")
     r.add_argument("--construction", required=True)
     r.add_argument("--junit", required=True)
+    cf = sous.add_parser("choisir-fuzz")
+    cf.add_argument("--construction", required=True)
+    cf.add_argument("--sources", default=str(pathlib.Path(__file__).resolve().parent.parent))
+    cf.add_argument("--cibles", required=True, help="lines: name, program, seeds folder")
+    cf.add_argument("--reglages", default="", help="the fuzzing's settings (time, input size...)")
+    cf.add_argument("--neuve", action="store_true", help="the build folder was configured by this run")
+    rf = sous.add_parser("retenir-fuzz")
+    rf.add_argument("--construction", required=True)
+    rf.add_argument("--reussies", required=True, help="the names of the targets that passed")
     args = p.parse_args(argv)
-    return choisir(args) if args.action == "choisir" else retenir(args)
+    return {"choisir": choisir, "retenir": retenir, "choisir-fuzz": choisir_fuzz,
+            "retenir-fuzz": retenir_fuzz}[args.action](args)
 
 
 if __name__ == "__main__":

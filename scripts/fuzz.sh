@@ -6,6 +6,10 @@
 # --sans-construire. Fails on the first crash, leak, timeout or undefined
 # behaviour, printing the end of the target's log; the input that failed is
 # kept in build-ci/fuzz/artefacts/.
+# With --memoire (the test command), a target that passed on the very same
+# program, seeds and settings less than three days ago is not run again
+# (scripts/essais_memorises.py); with --neuve as well (a build folder this
+# run configured), the passes are recorded.
 # The targets run side by side, one per core.
 #   TESSARON_FUZZ_BUDGET   seconds of fuzzing shared by all targets (120)
 #   TESSARON_FUZZ_SECONDES seconds per target (default: the budget shared out,
@@ -19,7 +23,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
 
-if [ "${1:-}" != "--sans-construire" ]; then
+CONSTRUIRE=1
+MEMOIRE=0
+NEUVE=""
+for option in "$@"; do
+  case "$option" in
+    --sans-construire) CONSTRUIRE=0 ;;
+    --memoire) MEMOIRE=1 ;;
+    --neuve) NEUVE=--neuve ;;
+    *) echo "fuzz: unknown option $option" >&2; exit 2 ;;
+  esac
+done
+
+if [ "$CONSTRUIRE" = 1 ]; then
   bash scripts/install-deps.sh
   configurer_ci
   cmake --build "$DOSSIER_CI" -j "$(taches_selon_memoire "$MEMOIRE_PAR_TACHE_CI_MO")" --target fuzz
@@ -32,6 +48,7 @@ if [ "$NOMBRE" -eq 0 ]; then
   echo "fuzz: no target"
   exit 0
 fi
+# The time per target is shared out over every target, run or not.
 BUDGET=${TESSARON_FUZZ_BUDGET:-120}
 PARCIBLE=$(( BUDGET / NOMBRE ))
 [ "$PARCIBLE" -gt 20 ] && PARCIBLE=20
@@ -42,6 +59,16 @@ TAILLE_MAX=${TESSARON_FUZZ_TAILLE_MAX:-1048576}
 export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=12  # as the tests (scripts/test.sh)
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$TRAVAIL/journaux" "$TRAVAIL/artefacts"
+REUSSIES="$TRAVAIL/reussies.txt"
+: > "$REUSSIES"
+if [ "$MEMOIRE" = 1 ]; then
+  mapfile -t CIBLES < <(python3 scripts/essais_memorises.py choisir-fuzz --construction "$DOSSIER_CI" \
+    --cibles "$DOSSIER_CI/fuzz-cibles.txt" --reglages "$SECONDES $TAILLE_MAX" $NEUVE)
+  retenir() {
+    python3 scripts/essais_memorises.py retenir-fuzz --construction "$DOSSIER_CI" --reussies "$REUSSIES"
+  }
+  trap retenir EXIT
+fi
 
 # One target per core at a time: each is single-threaded.
 fuzzer() {
@@ -67,10 +94,15 @@ fuzzer() {
     echo "fuzz: $nom FAILED (log: $journal)"
     return 1
   fi
+  echo "$nom" >> "$REUSSIES"
   echo "fuzz: $nom passed, $(grep -E "^stat::number_of_executed_units" "$journal" | sed 's/.*: //') inputs in ${SECONDES}s"
 }
 
-echo "fuzz: ${NOMBRE} targets for ${SECONDES}s each, ${JOBS} at a time"
+if [ "${#CIBLES[@]}" -eq 0 ]; then
+  echo "fuzz: no target left to run"
+  exit 0
+fi
+echo "fuzz: ${#CIBLES[@]} targets for ${SECONDES}s each, ${JOBS} at a time"
 ECHECS=0
 EN_COURS=0
 for ligne in "${CIBLES[@]}"; do
@@ -87,7 +119,7 @@ while [ "$EN_COURS" -gt 0 ]; do
   EN_COURS=$((EN_COURS - 1))
 done
 if [ "$ECHECS" -gt 0 ]; then
-  echo "fuzz: ${ECHECS} of ${NOMBRE} targets FAILED"
+  echo "fuzz: ${ECHECS} of ${#CIBLES[@]} targets FAILED"
   exit 1
 fi
-echo "fuzz: ${NOMBRE} targets passed"
+echo "fuzz: ${#CIBLES[@]} targets passed"

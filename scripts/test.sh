@@ -17,7 +17,8 @@
 #     (build-tsan/);
 #   - the fuzz targets for a bounded time (scripts/fuzz.sh; skipped with
 #     TESSARON_SKIP_FUZZ=1), each from all its seeds: the tests leave the
-#     seed replays to this phase when it runs.
+#     seed replays to this phase when it runs; a target that passed on the
+#     very same program and seeds in the last three days is not run again.
 # Prints the wall time of each phase at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -107,7 +108,7 @@ verifier_fils() {
 phase "threads (ThreadSanitizer)" verifier_fils
 
 if [ "${TESSARON_SKIP_FUZZ:-0}" != "1" ]; then
-  phase "fuzzing" bash scripts/fuzz.sh --sans-construire
+  phase "fuzzing" bash scripts/fuzz.sh --sans-construire --memoire ${NEUVE_CI:-}
 fi
 
 echo "tests: $RESUME"

@@ -153,5 +153,45 @@ class Memorisation(unittest.TestCase):
         self.assertEqual(self.passe(), {"echoue"})
 
 
+    def fuzz(self, reglages="5 1048576"):
+        """choisir-fuzz, then the targets it keeps (f_b fails), then retenir-fuzz: the targets that ran."""
+        cibles = self.construction / "fuzz-cibles.txt"
+        cibles.write_text("".join(f"{n} {self.construction / n} {self.racine / 'corpus' / n}\n"
+                                  for n in ("f_a", "f_b")))
+        sortie = self.script("choisir-fuzz", "--construction", str(self.construction), "--sources",
+                             str(self.racine), "--cibles", str(cibles), "--reglages", reglages,
+                             "--neuve").stdout
+        lancees = {ligne.split()[0] for ligne in sortie.splitlines()}
+        reussies = self.construction / "reussies.txt"
+        reussies.write_text("".join(n + "\n" for n in sorted(lancees - {"f_b"})))
+        self.script("retenir-fuzz", "--construction", str(self.construction), "--reussies", str(reussies))
+        return lancees
+
+    def test_une_cible_de_fuzz_reussie_n_est_pas_refaite(self):
+        for n in ("f_a", "f_b"):
+            (self.racine / "corpus" / n).mkdir(parents=True)
+            (self.racine / "corpus" / n / "graine").write_text(n)
+            self.reecrire(n, "exit 0")
+        git = ["git", "-C", str(self.racine), "-c", "user.name=t", "-c", "user.email=t@t"]
+        subprocess.run(git + ["add", "."], check=True)
+        subprocess.run(git + ["commit", "-qm", "graines"], check=True)
+        self.assertEqual(self.fuzz(), {"f_a", "f_b"})
+        self.assertEqual(self.fuzz(), {"f_b"})
+        cas = [
+            ("its program's bytes", lambda: self.reecrire("f_a", "exit 0 # v2"), {"f_a", "f_b"}),
+            ("a seed, even one git does not see yet",
+             lambda: (self.racine / "corpus" / "f_a" / "graine").write_text("v2"), {"f_a", "f_b"}),
+        ]
+        for nom, changer, attendu in cas:
+            with self.subTest(nom):
+                changer()
+                self.assertEqual(self.fuzz(), attendu)
+        subprocess.run(git + ["commit", "-qam", "v2"], check=True)
+        self.fuzz()
+        self.assertEqual(self.fuzz(), {"f_b"})
+        with self.subTest("the fuzzing's settings"):
+            self.assertEqual(self.fuzz(reglages="20 1048576"), {"f_a", "f_b"})
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -11,6 +11,7 @@
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsLibrairies.h"
+#include "essais/CheminsEssai.h"
 #include "essais/ReglagesEssai.h"
 #include "foundation/noyau/Flux.h"
 #include "web/DeclarationFichiersHttp.h"
@@ -30,7 +31,7 @@ std::string OctetsFluxHttp(TStream* AFlux) {
 
 std::string Golden(const char* ANom) {
   std::ifstream f(
-      std::filesystem::path(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
+      essai::CheminSources(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
       std::ios::binary);
   std::ostringstream o;
   o << f.rdbuf();

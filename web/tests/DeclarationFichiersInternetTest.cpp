@@ -16,6 +16,7 @@
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsLibrairies.h"
+#include "essais/CheminsEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/ReglagesEssai.h"
 #include "foundation/noyau/CasseAscii.h"
@@ -79,7 +80,7 @@ class DeclarationFichiersInternet : public essai::DossierEssai {
         FSource.FRessources[DepuisUtf8(LNom)] =
             std::string(TRessourcesNommees::Trouver(LNom)->Contenu());
     ASSERT_EQ(FSource.FRessources.size(), 12u);
-    std::filesystem::copy(TESSARON_FICHIERS_INTERNET_SOURCES, Chemin("base"),
+    std::filesystem::copy(essai::CheminSources(TESSARON_FICHIERS_INTERNET_SOURCES), Chemin("base"),
                           std::filesystem::copy_options::recursive);
   }
 

@@ -11,6 +11,7 @@
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsLibrairies.h"
+#include "essais/CheminsEssai.h"
 #include "essais/ReglagesEssai.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InformationApplication.h"
@@ -49,7 +50,7 @@ class TCustomScoEssai : public TGestionnaireTraductionAdminServeurCustomSco {
 
 std::string GoldenTraductionAdmin(const char* ANom) {
   std::ifstream f(
-      std::filesystem::path(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
+      essai::CheminSources(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
       std::ios::binary);
   std::ostringstream o;
   o << f.rdbuf();

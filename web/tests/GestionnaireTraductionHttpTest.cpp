@@ -12,6 +12,7 @@
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsLibrairies.h"
+#include "essais/CheminsEssai.h"
 #include "essais/ReglagesEssai.h"
 #include "foundation/noyau/FormatDate.h"
 #include "web/DeclarationFichiersHttp.h"
@@ -39,7 +40,7 @@ class TGestionnaireTraductionEssai : public TGestionnaireTraductionHttp {
 
 std::string GoldenTraduction(const char* ANom) {
   std::ifstream f(
-      std::filesystem::path(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
+      essai::CheminSources(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
       std::ios::binary);
   std::ostringstream o;
   o << f.rdbuf();

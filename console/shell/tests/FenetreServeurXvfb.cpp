@@ -48,6 +48,7 @@
 #include "console/shell/GestionSkinAdminServeur.h"
 #include "console/shell/ServeursConsole.h"
 #include "console/shell/tests/ServeurEssai.h"
+#include "essais/CheminsEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "service/application/InformationApplicationTessaron.h"
@@ -406,7 +407,7 @@ TEST_F(FenetreServeurXvfb, ListeDemarrageConnexionPageEtArret) {
 // installé"; the supervisor logs in over its pipe (empty password, a new
 // server's) and stops it from its page; the list then shows it not running.
 TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
-  essai::TServeurScriptEssai LServeur(TESSARON_DOSSIER_SOURCES);
+  essai::TServeurScriptEssai LServeur(essai::DossierSources().string());
   const UString LIdent = essai::TServeurScriptEssai::Ident();
   ASSERT_FALSE(LIdent.empty());
   TServeursConsole LServeurs(

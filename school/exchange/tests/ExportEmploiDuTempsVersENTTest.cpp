@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "essais/CheminsEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/OutilsExternesEssai.h"
 #include "foundation/noyau/Base64.h"
@@ -75,7 +76,7 @@ class ExportENT : public essai::DossierEssai {
 // date (every pupil): equal to the golden files, valid against the schema,
 // and what Exporter compresses.
 TEST_F(ExportENT, FichiersDeReferenceEtSchema) {
-  const std::filesystem::path LGolden(TESSARON_GOLDEN_EXPORT_ENT);
+  const std::filesystem::path LGolden = essai::CheminSources(TESSARON_GOLDEN_EXPORT_ENT);
   const bool LRegenerer = std::getenv("TESSARON_REGENERER_GOLDEN") != nullptr;
   struct TCas {
     const char* Fichier;
@@ -101,7 +102,8 @@ TEST_F(ExportENT, FichiersDeReferenceEtSchema) {
       EXPECT_EQ(s.str(), LTexte);
     }
     const auto r = essai::LancerOutil(
-        {"xmllint", "--noout", "--schema", TESSARON_SCHEMA_EXPORT_ENT, Chemin(c.Fichier)},
+        {"xmllint", "--noout", "--schema",
+         essai::CheminSources(TESSARON_SCHEMA_EXPORT_ENT).string(), Chemin(c.Fichier)},
         Chemin());
     EXPECT_EQ(r.Code, 0) << "xmllint";
   }

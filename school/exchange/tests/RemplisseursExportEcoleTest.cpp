@@ -11,6 +11,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "essais/CheminsEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/OutilsExternesEssai.h"
 #include "foundation/noyau/FormatDate.h"
@@ -494,7 +495,7 @@ void ComparerAuGolden(const std::filesystem::path& ADossier, const std::string& 
 }
 
 TEST_F(EcoleExport, FichiersDeReferenceEtLusParDbfread) {
-  const std::filesystem::path LGolden(TESSARON_GOLDEN_EXPORT_TABLES);
+  const std::filesystem::path LGolden = essai::CheminSources(TESSARON_GOLDEN_EXPORT_TABLES);
   const bool LRegenerer = std::getenv("TESSARON_REGENERER_GOLDEN") != nullptr;
   std::string LStructures, LAttendu;
   for (const TTableExportee& x : TablesExporteesSco()) {
@@ -538,7 +539,7 @@ TEST_F(EcoleExport, FichiersDeReferenceEtLusParDbfread) {
 // file accepted by xmllint, and holding what dbfread reads of the dBASE
 // form, record by record and value by value.
 TEST_F(EcoleExport, FichiersXMLDeReferenceEtAcceptesParXmllint) {
-  const std::filesystem::path LGolden(TESSARON_GOLDEN_EXPORT_TABLES);
+  const std::filesystem::path LGolden = essai::CheminSources(TESSARON_GOLDEN_EXPORT_TABLES);
   const bool LRegenerer = std::getenv("TESSARON_REGENERER_GOLDEN") != nullptr;
   std::vector<std::string> LCommande{"xmllint", "--noout"};
   std::vector<std::string> LTables;

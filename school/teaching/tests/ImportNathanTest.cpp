@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "essais/CheminsEssai.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/ConversionImage.h"
 #include "school/interfaces/grading/ServiceSco_QCMEditeur.h"
@@ -28,7 +29,7 @@ namespace essai_import_nathan {
 using namespace essai_structure;
 
 std::string Fixture(const std::string& ANom) {
-  std::ifstream f(std::string(TESSARON_EXERCICES_ESSAI) + "/" + ANom, std::ios::binary);
+  std::ifstream f(essai::CheminSources(TESSARON_EXERCICES_ESSAI) / ANom, std::ios::binary);
   EXPECT_TRUE(f.good()) << ANom;
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }

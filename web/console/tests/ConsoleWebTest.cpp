@@ -19,6 +19,7 @@
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsLibrairies.h"
+#include "essais/CheminsEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/ReglagesEssai.h"
 #include "foundation/noyau/CasseAscii.h"
@@ -36,7 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path KConsole = fs::path(TESSARON_RACINE_SOURCES) / "web" / "console";
+const fs::path KConsole = essai::CheminSources("web/console");
 
 std::string LireTout(const fs::path& AChemin) {
   std::ifstream f(AChemin, std::ios::binary);
@@ -56,7 +57,8 @@ std::string Ressource(const std::string& ANomDeclare) {
 // lower-cased name with "\" separators.
 std::map<std::string, fs::path> FichiersDuDepot() {
   std::map<std::string, fs::path> r;
-  for (const fs::path& d : {KConsole / "fichiers", fs::path(TESSARON_CONSOLE_GENERE)}) {
+  for (const fs::path& d :
+       {KConsole / "fichiers", essai::CheminConstruction(TESSARON_CONSOLE_GENERE)}) {
     for (const auto& e : fs::recursive_directory_iterator(d)) {
       if (!e.is_regular_file()) continue;
       std::string n = fs::relative(e.path(), d).generic_string();
@@ -168,7 +170,7 @@ TEST_F(ConsoleWeb, ChaqueDeclarationTientSesElementsEtSesNombres) {
   for (pugi::xml_node c : LRacine.children("chemin")) {
     std::string t = c.text().get();
     std::replace(t.begin(), t.end(), '\\', '/');
-    EXPECT_TRUE(fs::is_directory(fs::path(TESSARON_RACINE_SOURCES) / t)) << t;
+    EXPECT_TRUE(fs::is_directory(essai::CheminSources(t))) << t;
     LChemins.push_back(t);
   }
   EXPECT_EQ(LChemins.size(), 6u);
@@ -479,7 +481,7 @@ TEST_F(ConsoleWebNode, ScriptsMinifiesValidesSelonNode) {
     // The generated description is found beside the tree's folders.
     TListeChemins LChemins = d.ListeChemins();
     TListeChemins LAvecGenere;
-    LAvecGenere.Add(DepuisUtf8(TESSARON_CONSOLE_GENERE));
+    LAvecGenere.Add(DepuisUtf8(essai::CheminConstruction(TESSARON_CONSOLE_GENERE).string()));
     for (const UString& c : LChemins.Chemins()) LAvecGenere.Add(c);
     d.SetListeChemins(LAvecGenere);
     if (LRegroupement) {
