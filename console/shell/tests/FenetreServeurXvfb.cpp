@@ -60,7 +60,8 @@ namespace {
 
 using essai::TServeurEssai;
 
-const QString KDossierCaptures = QStringLiteral(QT_TESTCASE_BUILDDIR "/artefacts");
+const QString KDossierCaptures = QString::fromStdString(
+    essai::CheminConstruction(TESSARON_DOSSIER_ESSAI).string() + "/artefacts");
 constexpr char16_t KMotDePasseXvfb[] = u"Fenêtre-Console-5821";
 
 // The simple messages as the console shows them (its skinned handler), each

@@ -17,6 +17,7 @@
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "console/controls/skin/CvbsSkinData.h"
 #include "console/controls/skin/tests/SkinEssai.h"
+#include "essais/CheminsEssai.h"
 
 namespace tessaron {
 namespace {
@@ -86,7 +87,8 @@ TEST_F(TitresSkinnes, UneFormeSkinneeAQuatreBoutonsSeDessine) {
                             f->BarreDeTitre()->y() + f->BarreDeTitre()->height() / 2)
                 .rgb(),
             LFoncee.rgb());
-  const QString LDossier = QStringLiteral(QT_TESTCASE_BUILDDIR "/artefacts");
+  const QString LDossier = QString::fromStdString(
+      essai::CheminConstruction(TESSARON_DOSSIER_ESSAI).string() + "/artefacts");
   QDir().mkpath(LDossier);
   EXPECT_TRUE(LImage.save(LDossier + "/forme-arrondie-skinnee.png"));
 }

@@ -29,6 +29,7 @@
 #include "console/controls/listes/VclListeExport.h"
 #include "console/controls/skin/CvPopupMenu.h"
 #include "console/controls/skin/tests/SkinEssai.h"
+#include "essais/CheminsEssai.h"
 
 namespace tessaron {
 namespace {
@@ -981,7 +982,8 @@ TEST_F(SkinListe, PageDEssai) {
   EXPECT_EQ(l->LibelleSelection().Caption(), u"1");
   const QImage LImage = l->grab().toImage();
   ASSERT_FALSE(LImage.isNull());
-  const QString LDossier = QStringLiteral(QT_TESTCASE_BUILDDIR "/artefacts");
+  const QString LDossier = QString::fromStdString(
+      essai::CheminConstruction(TESSARON_DOSSIER_ESSAI).string() + "/artefacts");
   QDir().mkpath(LDossier);
   EXPECT_TRUE(LImage.save(LDossier + "/liste-skinnee.png"));
   l.reset();

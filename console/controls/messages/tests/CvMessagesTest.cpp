@@ -32,6 +32,7 @@
 #include "console/controls/skin/CvbsSkinCtrls.h"
 #include "console/controls/skin/CvbsSkinData.h"
 #include "console/controls/skin/ImplGestionSkin.h"
+#include "essais/CheminsEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
 
@@ -422,7 +423,8 @@ class MessagesSkinnes : public Messages {
     ASSERT_FALSE(LImage.isNull());
     const QPoint p = m.Titre()->mapTo(&m, QPoint(m.Titre()->width() / 2, 2));
     EXPECT_EQ(LImage.pixelColor(p).rgb(), VersQColor(ATitre).rgb());
-    const QString LDossier = QStringLiteral(QT_TESTCASE_BUILDDIR "/artefacts");
+    const QString LDossier = QString::fromStdString(
+        essai::CheminConstruction(TESSARON_DOSSIER_ESSAI).string() + "/artefacts");
     QDir().mkpath(LDossier);
     EXPECT_TRUE(LImage.save(LDossier + "/" + ANom + ".png"));
     m.hide();
