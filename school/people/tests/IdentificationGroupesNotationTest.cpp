@@ -9,7 +9,6 @@
 #include <span>
 #include <vector>
 
-#include "database/NetResultat.h"
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
@@ -23,18 +22,7 @@ namespace essai_identification_groupes {
 namespace {
 
 using essai_service_notation::Notation;
-
-// The appraisals' service refuses to change one.
-class TAppreciationsRefusEssai : public essai_structure::TDouble,
-                                 public TNonApplicable_IServiceAppreciation {
- public:
-  TS_CLASSE(TAppreciationsRefusEssai, TDouble)
-  TS_INTERFACES(IServiceAppreciation)
-  using TDouble::TDouble;
-  void Modifier(uint32_t, TypeAppreciation&) override {
-    throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
-  }
-};
+using essai_service_notation::TAppreciationsRefusEssai;
 
 // Three classes; Latin over the three, Latin B over the first two, Latin C
 // over the third: e1 and e2 are in Latin and Latin B, e3 in Latin and

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/NetResultat.h"
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
@@ -91,18 +90,6 @@ class Contenus : public Notation {
 
   uint32_t Competence = 0;
   uint32_t k1 = 0, k2 = 0, k3 = 0, gA = 0, gB = 0, e1 = 0, e2 = 0, e3 = 0, p = 0, m = 0;
-};
-
-// The appraisals' service refuses to change one.
-class TAppreciationsRefusEssai : public essai_structure::TDouble,
-                                 public TNonApplicable_IServiceAppreciation {
- public:
-  TS_CLASSE(TAppreciationsRefusEssai, TDouble)
-  TS_INTERFACES(IServiceAppreciation)
-  using TDouble::TDouble;
-  void Modifier(uint32_t, TypeAppreciation&) override {
-    throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
-  }
 };
 
 // On a class part made for a class graded by semester: a test attached to

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "database/NetResultat.h"
 #include "database/PublishSubscribeStd.h"
 #include "database/PublisherBaseXi.h"
 #include "essais/RefusEssai.h"
 #include "foundation/services/InterfaceInvocable.h"
+#include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
@@ -48,6 +50,18 @@ namespace essai_service_notation {
 using essai::Refus;
 using essai_structure::TConnexion;
 using essai_structure::TEcoleEssai;
+
+// The appraisals' service refuses to change one.
+class TAppreciationsRefusEssai : public essai_structure::TDouble,
+                                 public TNonApplicable_IServiceAppreciation {
+ public:
+  TS_CLASSE(TAppreciationsRefusEssai, TDouble)
+  TS_INTERFACES(IServiceAppreciation)
+  using TDouble::TDouble;
+  void Modifier(uint32_t, TypeAppreciation&) override {
+    throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
+  }
+};
 
 // A school of classes, groups, subjects of one meta-subject and teachers.
 class Notation : public ::testing::Test {
