@@ -120,11 +120,32 @@ phase() {
   secondes_cpu_enfants
   cpu_debut=$CENTIEMES_CPU
   echo "==> $nom"
+  PHASE_EN_COURS=("$nom" "$debut" "$cpu_debut")
   "$@"
+  PHASE_EN_COURS=()
+  noter_phase "$nom" "$debut" "$cpu_debut" ""
+}
+
+# noter_phase NAME START CPU_START MARK: the phase's line of the table.
+noter_phase() {
+  local fin
   fin=$(date +%s)
   secondes_cpu_enfants
-  PHASES+=("$(printf '%-28s %5d s  %6d CPU s' "$nom" $((fin - debut)) $(((CENTIEMES_CPU - cpu_debut + 50) / 100)))")
-  CENTIEMES_PHASES=$((CENTIEMES_PHASES + CENTIEMES_CPU - cpu_debut))
+  PHASES+=("$(printf '%-28s %5d s  %6d CPU s%s' "$1" $((fin - $2)) $(((CENTIEMES_CPU - $3 + 50) / 100)) "$4")")
+  CENTIEMES_PHASES=$((CENTIEMES_PHASES + CENTIEMES_CPU - $3))
+}
+
+# An EXIT trap: when a phase fails, the table of the phases run so far, the
+# failed one last, before the script ends with the phase's status.
+PHASE_EN_COURS=()
+phases_a_l_echec() {
+  local statut=$?
+  if (( statut != 0 && ${#PHASE_EN_COURS[@]} )); then
+    noter_phase "${PHASE_EN_COURS[@]}" "  (failed)"
+    PHASE_EN_COURS=()
+    afficher_phases
+  fi
+  exit "$statut"
 }
 
 # The table, then the phases' CPU per thousand lines of the clone (those

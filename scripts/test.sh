@@ -19,10 +19,12 @@
 #     TESSARON_SKIP_FUZZ=1), each from all its seeds: the tests leave the
 #     seed replays to this phase when it runs; a target that passed on the
 #     very same program and seeds in the last three days is not run again.
-# Prints the wall time of each phase at the end.
+# Prints the wall and CPU time of each phase at the end, or at the phase that
+# failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
+trap phases_a_l_echec EXIT
 
 phase "dependencies" bash scripts/install-deps.sh
 phase "layering" python3 scripts/couches.py

@@ -209,9 +209,7 @@ TEST(AbsencesElevesServies, DeuxSaisiesSurTroisElevesRestentApresLeRedemarrage) 
     ASSERT_NO_THROW(s->GererSaisiePourLesEleves(c.Eleves, c.Place + 2, c.Place + KPlaces - 1,
                                                 c.Motif2, false, false, 0));
   }
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

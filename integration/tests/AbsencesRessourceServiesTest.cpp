@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/EcritureBaseEcole.h"
+#include "integration/tests/BaseServieEssai.h"
 #include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
@@ -130,6 +131,9 @@ void AbsenceRaccourcie(bool AAvecSubstituts) {
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   {
     TClientProtocole LClient(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
+    // An absence over substitutes re-plans their courses in one call: longer
+    // than an ordinary order in the sanitised build on a loaded machine.
+    LClient.DelaiReponseOrdreMs = 600000;
     LClient.EnvoyerHost(GP_Client, u"poste");
     ASSERT_NO_THROW(LClient.Ouvrir(essai::TServeurLanceEssai::KLogin,
                                    essai::TServeurLanceEssai::KMotDePasse,
@@ -155,9 +159,7 @@ void AbsenceRaccourcie(bool AAvecSubstituts) {
     ASSERT_NO_THROW(LAbsences->TraiterSaisieDeRessourceNumeroDuGenre(
         LProf, TypeGenreRessource::Professeur, 0, 0, LPPS - 1, LSeconde, true, false, false));
   }
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   const TEtatLu e = Lire(LBase, LCours, b->XiProfesseur()->Article(LProf).Ident, w);
   TypeDomaine LPremiere, LDeux;

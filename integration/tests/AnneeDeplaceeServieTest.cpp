@@ -171,6 +171,9 @@ TEST(AnneeDeplaceeServie, UnAdministrateurRepousseLaPremiereDateDUneSemaine) {
     TClientProtocole paul(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
     paul.EnvoyerHost(GP_Client, u"poste2");
     paul.Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, LServeur.ServeurDonnees);
+    // The whole year's dates moved in one call: longer than an ordinary order
+    // in the sanitised build on a loaded machine.
+    paul.DelaiReponseOrdreMs = 600000;
     const TGUID LListePaul = paul.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
     EXPECT_EQ(Refus([&] {
                 paul.Service<IServiceParametresAnnee>(1, LListePaul)
@@ -183,9 +186,7 @@ TEST(AnneeDeplaceeServie, UnAdministrateurRepousseLaPremiereDateDUneSemaine) {
     EXPECT_EQ(LCopie.Ecoute->Appels, 1);
     EXPECT_EQ(LCopie->ParametresAnnee()->GetPremiereDate().Valeur, F1.Valeur);
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

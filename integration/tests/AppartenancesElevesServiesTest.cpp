@@ -93,9 +93,7 @@ TEST(AppartenancesElevesServies, UnEleveChangeDeClasseEtLeGardeApresLeRedemarrag
     // The dates added: from the day to the year's last.
     EXPECT_EQ(LDates, (std::vector<TypeIntervalDateTime>{{LJour, LDernier}}));
   }
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

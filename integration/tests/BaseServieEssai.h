@@ -3,6 +3,8 @@
 // server left, read back by the school's own reader.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -13,6 +15,21 @@
 #include "server/ServiceBasePubliee.h"
 
 namespace tessaron::essai {
+
+// Stops the server, starts it again on the base it wrote and stops it: what
+// a test's clients changed is then in the base file, which a server starts
+// on.
+inline ::testing::AssertionResult RedemarreSurSaBase(TServeurLanceEssai& AServeur) {
+  if (const int s = AServeur.Arreter(); s != 0)
+    return ::testing::AssertionFailure() << "stopped with status " << s << "\n"
+                                         << AServeur.Sortie();
+  if (!AServeur.Demarrer())
+    return ::testing::AssertionFailure() << "did not start again\n" << AServeur.Sortie();
+  if (const int s = AServeur.Arreter(); s != 0)
+    return ::testing::AssertionFailure() << "restarted, stopped with status " << s << "\n"
+                                         << AServeur.Sortie();
+  return ::testing::AssertionSuccess();
+}
 
 struct TClientBaseServie {
   explicit TClientBaseServie(TServeurLanceEssai& AServeur,

@@ -54,9 +54,7 @@ TEST(CalendriersServis, UnCalendrierTrimestrielEtSesPeriodesRestentApresLeRedema
               }),
               "(rien)");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

@@ -125,9 +125,7 @@ TEST(ChangementAnneeServi, LAnneeSuivanteApresLeRedemarrage) {
               "(rien)")
         << LServeur.Sortie() << S::JournalEvenements(LServeur.Instance);
   }
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

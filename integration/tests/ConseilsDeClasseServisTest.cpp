@@ -143,9 +143,7 @@ TEST(ConseilsDeClasseServis, UnConseilSesRessourcesSesConvocationsEtSaCopie) {
     ASSERT_NE(LCopie, 0u);
     EXPECT_EQ(Refus([&] { S->Supprimer(LCopie); }), "(rien)");
   }
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

@@ -121,9 +121,7 @@ TEST(ConversionGrilleServie, UnAdministrateurDedoubleLesPlaces) {
               std::string::npos);
     EXPECT_EQ(Refus([&] { s->LancerConversion(c.Demande); }), "(rien)");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

@@ -177,9 +177,7 @@ TEST(DevoirsServis, UnDevoirNoteEtSonCorrigeRestentApresLeRedemarrage) {
     ASSERT_NE(LLu, nullptr);
     EXPECT_EQ(LLu->Octets(), LCorrige.Octets());
   }
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

@@ -268,9 +268,7 @@ TEST(PunitionsServies, UneExclusionDeCoursBasculeSurLaBaseServie) {
               }),
               "(rien)");
   }
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

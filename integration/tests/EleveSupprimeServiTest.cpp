@@ -53,9 +53,7 @@ TEST(EleveSupprimeServi, LoginUniqueEtSuppressionApresLeRedemarrage) {
               "Cet identifiant est déjà utilisé !");
     EXPECT_EQ(Refus([&] { m->Supprimer(LParti, false); }), "(rien)");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

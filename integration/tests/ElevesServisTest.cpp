@@ -56,9 +56,7 @@ TEST(ElevesServis, UnEleveEtSesAuthentifiantsRestentApresLeRedemarrage) {
     EXPECT_EQ(Refus([&] { e->ModifierTelephonePortable(LAvecCoordonnees, u"06 12 34 56 78"); }),
               "(rien)");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");
@@ -140,9 +138,7 @@ TEST(ElevesServis, UnEleveRecritSurModeleAvecSesCoordonnees) {
     EXPECT_EQ(Refus([&] { c.Service<IServiceEleve>()->ModifierAdresse2(LEleve, u"Bâtiment B"); }),
               "(rien)");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

@@ -39,9 +39,7 @@ TEST(GroupesServis, LesDeuxNomsDUnGroupeSontRelusApresLeRedemarrage) {
     const std::string LDroit = Refus([&] { s->SupprimerTous({}, {}, OOT_ContinuerSiErreur); });
     EXPECT_NE(LDroit.find("refusé"), std::string::npos) << LDroit;
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

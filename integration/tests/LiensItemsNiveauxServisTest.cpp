@@ -155,9 +155,7 @@ TEST(LiensItemsNiveauxServis, LesLiensSontCeQueLesReponsesOntDit) {
               TNumeros{l[0]});
     EXPECT_EQ(m, "(rien)");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue LBase(LServeur);
   ASSERT_EQ(LBase.Erreur, "");

@@ -61,9 +61,7 @@ TEST(LiensResponsablesServis, RangsPermutesEtLoginCASTiennentApresLeRedemarrage)
               }),
               "(rien)");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue LBase(LServeur);
   ASSERT_EQ(LBase.Erreur, "");

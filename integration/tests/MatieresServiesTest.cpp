@@ -44,9 +44,7 @@ TEST(MatieresServies, UneMatiereDuClientPrendLaMetaMatiereDeSonLibelle) {
     ASSERT_EQ(Refus([&] { mm->ChercherOuCreerNonDesignee(LMetaNonDesignee); }), "(rien)");
     EXPECT_NE(LMetaNonDesignee, 0u);
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

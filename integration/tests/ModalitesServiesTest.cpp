@@ -47,9 +47,7 @@ TEST(ModalitesServies, LesModalitesNationalesRepriseEtUnPaysSupprimeApresLeRedem
     ASSERT_EQ(Refus([&] { p->Creer(u"Islande", u"islandaise", u"352", LPays); }), "(rien)");
     EXPECT_EQ(Refus([&] { p->Supprimer(LPays); }), "(rien)");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

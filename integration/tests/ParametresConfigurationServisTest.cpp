@@ -90,9 +90,7 @@ TEST(ParametresConfigurationServis, SeulUnAdministrateurLesEcritLesAutresSontPre
     EXPECT_EQ(LCopie->ParametresConfiguration()->GetDateEffetMinimum().Valeur, -2);
     EXPECT_EQ(LCopie.Ecoute->Appels, 1);
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

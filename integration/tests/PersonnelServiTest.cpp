@@ -53,9 +53,7 @@ TEST(PersonnelServi, LesMembresCreesModifiesEtSupprimesParUnClient) {
     EXPECT_EQ(Refus([&] { p->ModifierMotDePasseInternet(LGarde, LMot, false); }),
               "Droits insuffisants");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

@@ -52,9 +52,7 @@ TEST(ProfesseurServi, UnProfesseurCreeParUnClientResteApresLeRedemarrage) {
               "(rien)");
     EXPECT_EQ(Refus([&] { p->ModifierInfos(LProfesseur + 999, u"X"); }), "Article inexistant");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

@@ -78,9 +78,7 @@ TEST(ProfilsDisciplinesServis, ProfilsAuxAdministrateursDisciplineDetacheeApresR
         "(rien)");
     EXPECT_EQ(Refus([&] { c.Service<IServiceDiscipline>()->Supprimer(d); }), "(rien)");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue LBase(LServeur);
   ASSERT_EQ(LBase.Erreur, "");

@@ -201,9 +201,7 @@ TEST(RencontresServies, LaSessionGenereeRestentApresLeRedemarrage) {
     EXPECT_EQ(Refus([&] { c.Service<IServiceRencontreDirect>()->ActualiserDeSession(x.Session); }),
               "(rien)");
   }
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  ASSERT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

@@ -71,9 +71,7 @@ TEST(ResponsableSupprimeServi, SupprimeAvecSonEleveSonLoginCASPartSesSMSRestent)
     EXPECT_NE(Refus([&] { r->Supprimer(LParti); }), "(rien)");
     EXPECT_EQ(Refus([&] { a.Service<IServiceResponsable>()->Supprimer(LParti); }), "(rien)");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

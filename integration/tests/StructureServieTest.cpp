@@ -73,9 +73,7 @@ TEST(StructureServie, UnePeriodeEtSonAlternanceRestentApresLeRedemarrage) {
     EXPECT_EQ(Refus([&] { p->ModifierAlternance(LPeriode, LAlternance + 999); }),
               "Article inexistant");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");
@@ -124,9 +122,7 @@ TEST(StructureServie, UneClasseCreeeEtRenommeeParLeClientResteApresLeRedemarrage
     EXPECT_EQ(Refus([&] { s->ModifierEffectif(LClasse, 28); }), "(rien)");
     EXPECT_EQ(Refus([&] { s->ModifierNom(LClasse + 999, u"3C"); }), "Article inexistant");
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");

@@ -186,9 +186,7 @@ TEST(TravauxAFaireServis, LesCopiesDesSemainesEtLeVisaTiennentApresLeRedemarrage
               "(rien)");
     EXPECT_NE(LVisa, 0u);
   }
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(essai::RedemarreSurSaBase(LServeur));
 
   essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");
