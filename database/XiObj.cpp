@@ -593,6 +593,16 @@ struct TCustomXi::TSuiviHooks {
     size_t Debut, Fin;
   };
   std::vector<TPlage> Plages;
+  // The bytes of the plain fields as masked words of the record (unaligned
+  // loads, none past its end): a change that keeps every masked byte
+  // leaves Plages unread. Empty, with ParMots false, for a record shorter
+  // than a word.
+  struct TMot {
+    size_t Offset;
+    uint64_t Masque;
+  };
+  std::vector<TMot> Mots;
+  bool ParMots = false;
   size_t NbTextes = 0;  // the texts lead Champs
   // The indexes whose filter may set the two records apart.
   std::vector<std::pair<uint32_t, const TIndexComparaison_*>> Filtres;
@@ -633,9 +643,41 @@ const TCustomXi::TSuiviHooks& TCustomXi::SuiviHooks() {
       s->Plages.push_back({c.Offset, c.Taille, j, j + 1});
     }
   }
+  const size_t LTaille = FDescription.TailleEnregistrement;
+  s->ParMots = LTaille >= sizeof(uint64_t);
+  for (const TSuiviHooks::TPlage& p : s->Plages) {
+    if (!s->ParMots) break;
+    for (size_t o = p.Offset; o < p.Offset + p.Taille; ++o) {
+      const size_t LMot =
+          std::min(o / sizeof(uint64_t) * sizeof(uint64_t), LTaille - sizeof(uint64_t));
+      const size_t LOctet =
+          std::endian::native == std::endian::little ? o - LMot : sizeof(uint64_t) - 1 - (o - LMot);
+      auto it = std::find_if(s->Mots.begin(), s->Mots.end(),
+                             [&](const TSuiviHooks::TMot& m) { return m.Offset == LMot; });
+      if (it == s->Mots.end()) it = s->Mots.insert(s->Mots.end(), {LMot, 0});
+      it->Masque |= uint64_t(0xFF) << (8 * LOctet);
+    }
+  }
   FSuiviHooks = std::move(s);
   return *FSuiviHooks;
 }
+
+namespace {
+
+uint64_t LireMot(const char* AAdresse) {
+  uint64_t r;
+  std::memcpy(&r, AAdresse, sizeof r);
+  return r;
+}
+
+// Exact equality, contents compared as bytes.
+bool TextesEgaux(const UString& A, const UString& B) {
+  return A.size() == B.size() &&
+         (A.data() == B.data() ||
+          std::memcmp(A.data(), B.data(), A.size() * sizeof(char16_t)) == 0);
+}
+
+}  // namespace
 
 bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   FHookRefusant = nullptr;
@@ -648,10 +690,11 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   // The hooks that the change leaves nothing to do (an index whose key and
   // mode stay) are neither asked nor told: a change of one field costs the
   // hooks that follow it. Each key field of the indexes is compared once for
-  // all the indexes that follow it; while an index has put-off work, or for
-  // a record changed in place (no old one to compare with), each hook
-  // answers for itself. Hooks added while the change is asked are asked and
-  // told after the others.
+  // all the indexes that follow it, the plain ones first together as masked
+  // words of the record; while an index has put-off work, or for a record
+  // changed in place (no old one to compare with), each hook answers for
+  // itself. Hooks added while the change is asked are asked and told after
+  // the others.
   const size_t LNbHooks = FHooks.size();
   TRangsHooks LAVisiter(LNbHooks);
   if (AEnregistrement == LEnregistrement) {
@@ -665,16 +708,21 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
     const auto* y = static_cast<const char*>(AEnregistrement);
     for (size_t j = 0; j < LSuivi.NbTextes; ++j) {
       const TSuiviHooks::TChamp& c = LSuivi.Champs[j];
-      if (*reinterpret_cast<const UString*>(x + c.Offset) !=
-          *reinterpret_cast<const UString*>(y + c.Offset))
+      if (!TextesEgaux(*reinterpret_cast<const UString*>(x + c.Offset),
+                       *reinterpret_cast<const UString*>(y + c.Offset)))
         for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
     }
-    for (const TSuiviHooks::TPlage& p : LSuivi.Plages) {
-      if (std::memcmp(x + p.Offset, y + p.Offset, p.Taille) == 0) continue;
-      for (size_t j = p.Debut; j < p.Fin; ++j) {
-        const TSuiviHooks::TChamp& c = LSuivi.Champs[j];
-        if (std::memcmp(x + c.Offset, y + c.Offset, c.Taille) != 0)
-          for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
+    uint64_t LEcarts = 0;
+    for (const TSuiviHooks::TMot& m : LSuivi.Mots)
+      LEcarts |= (LireMot(x + m.Offset) ^ LireMot(y + m.Offset)) & m.Masque;
+    if (LEcarts != 0 || !LSuivi.ParMots) {
+      for (const TSuiviHooks::TPlage& p : LSuivi.Plages) {
+        if (std::memcmp(x + p.Offset, y + p.Offset, p.Taille) == 0) continue;
+        for (size_t j = p.Debut; j < p.Fin; ++j) {
+          const TSuiviHooks::TChamp& c = LSuivi.Champs[j];
+          if (std::memcmp(x + c.Offset, y + c.Offset, c.Taille) != 0)
+            for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
+        }
       }
     }
     for (const auto& [k, i] : LSuivi.Filtres)

@@ -1434,56 +1434,95 @@ TEST(IndexXi, ClesEntieresDansLOrdreDuComparateur) {
   }
 }
 
-// Adjacent plain key fields are compared as one run first: a change of any
-// one of them, alone, still moves the record in that field's index and in
-// no other.
-TEST(IndexXi, UnChampSeulChangeDansUneSuiteDeChampsAdjacents) {
-  using TE = TypeEntiersEssai;
+// Each key field changed alone, from the lowest of three records to the
+// highest: that field's index moves the record, no other index does.
+template <class TE>
+struct TChampChange {
+  const char16_t* Champ;
+  void (*Changer)(TE&);
+};
+template <class TE, size_t N>
+void VerifierChaqueChampSeul(const TChampChange<TE> (&AChamps)[N],
+                             void (*AInitialiser)(TE&, uint32_t)) {
   OptionsLibrairies().xi.verifindexes = true;
-  using TTableEntiers = TXiClientServeur<TE>;
-  std::unique_ptr<TTableEntiers, TDetruire> t(CreerNonCompte<TTableEntiers>());
-  const struct {
-    const char16_t* Champ;
-    void (*Changer)(TE&);
-  } KChamps[] = {
-      {u"Octet", [](TE& r) { r.Octet = 200; }},
-      {u"Petit", [](TE& r) { r.Petit = 100; }},
-      {u"Mot", [](TE& r) { r.Mot = 60000; }},
-      {u"Court", [](TE& r) { r.Court = 30000; }},
-      {u"Entier", [](TE& r) { r.Entier = 1 << 30; }},
-      {u"Cardinal", [](TE& r) { r.Cardinal = 4000000000u; }},
-  };
+  using TTableEssai = TXiClientServeur<TE>;
+  std::unique_ptr<TTableEssai, TDetruire> t(CreerNonCompte<TTableEssai>());
   std::vector<TIndexComparaison_*> LIndex;
-  for (const auto& c : KChamps) LIndex.push_back(t->DeclarerIndex(false, {c.Champ}));
+  for (const auto& c : AChamps) LIndex.push_back(t->DeclarerIndex(false, {c.Champ}));
   for (uint32_t k = 1; k <= 3; ++k) {
     TE r;
     r.Ident = t->IdentProchain();
-    r.Octet = static_cast<uint8_t>(k);
-    r.Petit = static_cast<int8_t>(k);
-    r.Mot = static_cast<uint16_t>(k);
-    r.Court = static_cast<int16_t>(k);
-    r.Entier = static_cast<int32_t>(k);
-    r.Cardinal = k;
+    AInitialiser(r, k);
     ASSERT_NE(t->DoCreer(&r), 0u);
   }
   const std::vector<uint32_t> KOrdre = {1, 2, 3}, KDeplace = {2, 3, 1};
   // Read once, so that no index has put-off work (which each then checks
   // for itself).
   for (TIndexComparaison_* i : LIndex) ASSERT_EQ(i->ListeNumeros(), KOrdre);
-  for (size_t j = 0; j < std::size(KChamps); ++j) {
-    SCOPED_TRACE(VersUtf8(KChamps[j].Champ));
+  for (size_t j = 0; j < N; ++j) {
+    SCOPED_TRACE(VersUtf8(AChamps[j].Champ));
     t->DebutTransaction();
     TE r = t->Article(1);
-    KChamps[j].Changer(r);
+    AChamps[j].Changer(r);
     ASSERT_TRUE(t->DoModifier(1, &r));
     for (size_t i = 0; i < LIndex.size(); ++i) {
       EXPECT_EQ(LIndex[i]->ListeNumeros(), i == j ? KDeplace : KOrdre)
-          << VersUtf8(KChamps[i].Champ);
+          << VersUtf8(AChamps[i].Champ);
       EXPECT_NO_THROW(LIndex[i]->VerifierTri());
     }
     t->Rollback();
   }
   OptionsLibrairies().xi.verifindexes = false;
+}
+
+// Adjacent plain key fields are compared as one run first: a change of any
+// one of them, alone, still moves the record in that field's index and in
+// no other.
+TEST(IndexXi, UnChampSeulChangeDansUneSuiteDeChampsAdjacents) {
+  using TE = TypeEntiersEssai;
+  const TChampChange<TE> KChamps[] = {
+      {u"Octet", [](TE& r) { r.Octet = 200; }},
+      {u"Petit", [](TE& r) { r.Petit = 100; }},
+      {u"Mot", [](TE& r) { r.Mot = 60000; }},
+      {u"Court", [](TE& r) { r.Court = 30000; }},
+      {u"Entier", [](TE& r) { r.Entier = 1 << 30; }},
+      {u"Cardinal", [](TE& r) { r.Cardinal = 4000000000u; }},
+      {u"Long", [](TE& r) { r.Long = int64_t(1) << 40; }},
+  };
+  VerifierChaqueChampSeul<TE>(KChamps, [](TE& r, uint32_t k) {
+    r.Octet = static_cast<uint8_t>(k);
+    r.Petit = static_cast<int8_t>(k);
+    r.Mot = static_cast<uint16_t>(k);
+    r.Court = static_cast<int16_t>(k);
+    r.Entier = static_cast<int32_t>(k);
+    r.Cardinal = k;
+    r.Long = k;
+  });
+}
+
+// A record of 12 bytes: its last key bytes are compared in a word that
+// ends with the record, not past it.
+struct TypeCourtEssai {
+  uint32_t Ident = 0;
+  uint32_t Cardinal = 0;
+  uint16_t Mot = 0;
+  uint8_t Octet = 0;
+};
+TS_DECRIRE_RECORD(TypeCourtEssai, (Ident, Cardinal, Mot, Octet))
+
+TEST(IndexXi, UnChampSeulChangeEnFinDEnregistrement) {
+  using TE = TypeCourtEssai;
+  static_assert(sizeof(TE) % sizeof(uint64_t) != 0);
+  const TChampChange<TE> KChamps[] = {
+      {u"Cardinal", [](TE& r) { r.Cardinal = 4000000000u; }},
+      {u"Mot", [](TE& r) { r.Mot = 60000; }},
+      {u"Octet", [](TE& r) { r.Octet = 200; }},
+  };
+  VerifierChaqueChampSeul<TE>(KChamps, [](TE& r, uint32_t k) {
+    r.Cardinal = k;
+    r.Mot = static_cast<uint16_t>(k);
+    r.Octet = static_cast<uint8_t>(k);
+  });
 }
 
 }  // namespace
