@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "database/IndexXi.h"
+#include "database/MotsMasques.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
@@ -553,6 +554,7 @@ class TRangsHooks {
     }
   }
   void Ajouter(size_t ARang) { FMots[ARang / 64] |= uint64_t(1) << (ARang % 64); }
+  bool Contient(size_t ARang) const { return FMots[ARang / 64] >> (ARang % 64) & 1; }
   // AFaire(rank) for each rank in it, in order, until one answers false
   // (then false).
   template <class F>
@@ -593,19 +595,15 @@ struct TCustomXi::TSuiviHooks {
     size_t Debut, Fin;
   };
   std::vector<TPlage> Plages;
-  // The bytes of the plain fields as masked words of the record (unaligned
-  // loads, none past its end): a change that keeps every masked byte
-  // leaves Plages unread. Empty, with ParMots false, for a record shorter
-  // than a word.
-  struct TMot {
-    size_t Offset;
-    uint64_t Masque;
-  };
-  std::vector<TMot> Mots;
-  bool ParMots = false;
+  // The plain fields together: a change that keeps them leaves Plages
+  // unread.
+  TMotsMasques Mots;
   size_t NbTextes = 0;  // the texts lead Champs
   // The indexes whose filter may set the two records apart.
   std::vector<std::pair<uint32_t, const TIndexComparaison_*>> Filtres;
+  // Those whose filter reads only their key (TFiltreIndex::SurLesCles):
+  // asked only when their indexes are verified.
+  std::vector<std::pair<uint32_t, const TIndexComparaison_*>> FiltresSurLesCles;
   // The hooks that answer for themselves.
   std::vector<uint32_t> Autres;
 };
@@ -619,7 +617,9 @@ const TCustomXi::TSuiviHooks& TCustomXi::SuiviHooks() {
       s->Autres.push_back(static_cast<uint32_t>(k));
       continue;
     }
-    if (!i->EstUniforme()) s->Filtres.emplace_back(static_cast<uint32_t>(k), i);
+    if (!i->EstUniforme())
+      (i->Filtre().SurLesCles ? s->FiltresSurLesCles : s->Filtres)
+          .emplace_back(static_cast<uint32_t>(k), i);
     for (const TIndexComparaison_::TChampSuivi& c : i->ChampsSuivis()) {
       auto it = std::find_if(s->Champs.begin(), s->Champs.end(), [&](const TSuiviHooks::TChamp& d) {
         return d.Offset == c.Offset && d.Taille == c.Taille;
@@ -643,32 +643,13 @@ const TCustomXi::TSuiviHooks& TCustomXi::SuiviHooks() {
       s->Plages.push_back({c.Offset, c.Taille, j, j + 1});
     }
   }
-  const size_t LTaille = FDescription.TailleEnregistrement;
-  s->ParMots = LTaille >= sizeof(uint64_t);
-  for (const TSuiviHooks::TPlage& p : s->Plages) {
-    if (!s->ParMots) break;
-    for (size_t o = p.Offset; o < p.Offset + p.Taille; ++o) {
-      const size_t LMot =
-          std::min(o / sizeof(uint64_t) * sizeof(uint64_t), LTaille - sizeof(uint64_t));
-      const size_t LOctet =
-          std::endian::native == std::endian::little ? o - LMot : sizeof(uint64_t) - 1 - (o - LMot);
-      auto it = std::find_if(s->Mots.begin(), s->Mots.end(),
-                             [&](const TSuiviHooks::TMot& m) { return m.Offset == LMot; });
-      if (it == s->Mots.end()) it = s->Mots.insert(s->Mots.end(), {LMot, 0});
-      it->Masque |= uint64_t(0xFF) << (8 * LOctet);
-    }
-  }
+  s->Mots = TMotsMasques(FDescription.TailleEnregistrement);
+  for (const TSuiviHooks::TPlage& p : s->Plages) s->Mots.Ajouter(p.Offset, p.Taille);
   FSuiviHooks = std::move(s);
   return *FSuiviHooks;
 }
 
 namespace {
-
-uint64_t LireMot(const char* AAdresse) {
-  uint64_t r;
-  std::memcpy(&r, AAdresse, sizeof r);
-  return r;
-}
 
 // Exact equality, contents compared as bytes.
 bool TextesEgaux(const UString& A, const UString& B) {
@@ -712,10 +693,7 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
                        *reinterpret_cast<const UString*>(y + c.Offset)))
         for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
     }
-    uint64_t LEcarts = 0;
-    for (const TSuiviHooks::TMot& m : LSuivi.Mots)
-      LEcarts |= (LireMot(x + m.Offset) ^ LireMot(y + m.Offset)) & m.Masque;
-    if (LEcarts != 0 || !LSuivi.ParMots) {
+    if (LSuivi.Mots.Differents(x, y)) {
       for (const TSuiviHooks::TPlage& p : LSuivi.Plages) {
         if (std::memcmp(x + p.Offset, y + p.Offset, p.Taille) == 0) continue;
         for (size_t j = p.Debut; j < p.Fin; ++j) {
@@ -727,6 +705,10 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
     }
     for (const auto& [k, i] : LSuivi.Filtres)
       if (!i->MemeMode(LEnregistrement, AEnregistrement)) LAVisiter.Ajouter(k);
+    if (OptionsLibrairies().xi.verifindexes)
+      for (const auto& [k, i] : LSuivi.FiltresSurLesCles)
+        if (!LAVisiter.Contient(k) && !i->MemeMode(LEnregistrement, AEnregistrement))
+          throw Exception(Charger(RS_ErreurTriMode));
     for (uint32_t k : LSuivi.Autres)
       if (!FHooks[k]->ModificationSansEffet(LEnregistrement, AEnregistrement)) LAVisiter.Ajouter(k);
   }

@@ -241,6 +241,51 @@ TEST(IndexXi, ModificationHorsCleLaisseLesEntrees) {
   OptionsLibrairies().xi.verifindexes = false;
 }
 
+// A filter that reads only its key (SurLesCles) is not asked on a change
+// that keeps the key; its index still follows a key change that changes
+// the mode and still refuses a duplicate. A filter declared so that reads
+// another field is caught when the indexes are verified, the table
+// unchanged.
+TEST(IndexXi, FiltreSurLesClesSuitLaCle) {
+  auto t = NouvelleTable();
+  TFiltreIndex LSurLeGroupe;
+  LSurLeGroupe.Fonction = [](const void*, const void* r) {
+    return static_cast<const TRec*>(r)->Groupe != 0 ? modeUnique : modeNonIndexe;
+  };
+  LSurLeGroupe.SurLesCles = true;
+  TIndexComparaison_* LGroupe = t->DeclarerIndexFiltre({u"Groupe"}, LSurLeGroupe);
+  TFiltreIndex LAutreChamp;
+  LAutreChamp.Fonction = [](const void*, const void* r) {
+    return static_cast<const TRec*>(r)->Archive ? modeNonIndexe : modeNonUnique;
+  };
+  LAutreChamp.SurLesCles = true;
+  TIndexComparaison_* LNom = t->DeclarerIndexFiltre({u"Nom"}, LAutreChamp);
+  Creer_(*t, Rec(u"A", 1));
+  Creer_(*t, Rec(u"B", 0));
+  Creer_(*t, Rec(u"C", 2));
+  ASSERT_EQ(LGroupe->ListeNumeros(), (std::vector<uint32_t>{1, 3}));
+  ASSERT_EQ(LNom->ListeNumeros(), (std::vector<uint32_t>{1, 2, 3}));
+  const auto Modifier = [&](uint32_t n, auto AChanger) {
+    TRec r = t->Article(n);
+    AChanger(r);
+    return t->DoModifier(n, &r);
+  };
+  ASSERT_TRUE(Modifier(2, [](TRec& r) { r.Groupe = 3; }));
+  EXPECT_EQ(LGroupe->ListeNumeros(), (std::vector<uint32_t>{1, 3, 2}));
+  ASSERT_TRUE(Modifier(1, [](TRec& r) { r.Groupe = 0; }));
+  EXPECT_EQ(LGroupe->ListeNumeros(), (std::vector<uint32_t>{3, 2}));
+  EXPECT_FALSE(Modifier(3, [](TRec& r) { r.Groupe = 3; }));
+  EXPECT_EQ(t->HookRefusant(), LGroupe);
+  EXPECT_EQ(t->Article(3).Groupe, 2u);
+  ASSERT_TRUE(Modifier(3, [](TRec& r) { r.Nom = u"D"; }));
+  EXPECT_EQ(LGroupe->ListeNumeros(), (std::vector<uint32_t>{3, 2}));
+  OptionsLibrairies().xi.verifindexes = true;
+  EXPECT_THROW(Modifier(1, [](TRec& r) { r.Archive = true; }), Exception);
+  OptionsLibrairies().xi.verifindexes = false;
+  EXPECT_FALSE(t->Article(1).Archive);
+  EXPECT_EQ(LNom->ListeNumeros(), (std::vector<uint32_t>{1, 2, 3}));
+}
+
 TEST(IndexXi, FiltreSurChampInverse) {
   auto t = NouvelleTable();
   TIndexComparaison_* i = t->DeclarerIndexFiltre({u"Nom"}, t->CreerFiltreIndex(u"!Archive", true));
