@@ -651,11 +651,14 @@ const TCustomXi::TSuiviHooks& TCustomXi::SuiviHooks() {
 
 namespace {
 
-// Exact equality, contents compared as bytes.
-bool TextesEgaux(const UString& A, const UString& B) {
-  return A.size() == B.size() &&
-         (A.data() == B.data() ||
-          std::memcmp(A.data(), B.data(), A.size() * sizeof(char16_t)) == 0);
+const UString& TexteEn(const char* AEnregistrement, size_t AOffset) {
+  return *reinterpret_cast<const UString*>(AEnregistrement + AOffset);
+}
+
+// Exact equality of two texts of the same length, contents as bytes.
+bool MemesCaracteres(const UString& A, const UString& B) {
+  return A.empty() || A.data() == B.data() ||
+         std::memcmp(A.data(), B.data(), A.size() * sizeof(char16_t)) == 0;
 }
 
 }  // namespace
@@ -687,10 +690,19 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
     const TSuiviHooks& LSuivi = SuiviHooks();
     const auto* x = static_cast<const char*>(LEnregistrement);
     const auto* y = static_cast<const char*>(AEnregistrement);
+    // The texts' lengths together, without a branch each; their contents
+    // then.
+    size_t LEcartsLongueurs = 0;
+    for (size_t j = 0; j < LSuivi.NbTextes; ++j) {
+      const size_t o = LSuivi.Champs[j].Offset;
+      LEcartsLongueurs |= TexteEn(x, o).size() ^ TexteEn(y, o).size();
+    }
     for (size_t j = 0; j < LSuivi.NbTextes; ++j) {
       const TSuiviHooks::TChamp& c = LSuivi.Champs[j];
-      if (!TextesEgaux(*reinterpret_cast<const UString*>(x + c.Offset),
-                       *reinterpret_cast<const UString*>(y + c.Offset)))
+      const UString& LAvant = TexteEn(x, c.Offset);
+      const UString& LApres = TexteEn(y, c.Offset);
+      if ((LEcartsLongueurs != 0 && LAvant.size() != LApres.size()) ||
+          !MemesCaracteres(LAvant, LApres))
         for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
     }
     if (LSuivi.Mots.Differents(x, y)) {
