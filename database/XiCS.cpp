@@ -201,6 +201,10 @@ const std::vector<uint32_t>* TReferencementSimple::ValeursInterdites(const void*
   return FValsInterdites.empty() ? nullptr : &FValsInterdites;
 }
 
+bool TReferencementSimple::MemeReference(const void* A, const void* B) const {
+  return TImplReferencement::MemeReference(A, B);
+}
+
 UString TReferencementSimple::TexteCible() const {
   return FTableDest ? UString(FTableDest->ClassName()) : UString(u"NIL");
 }
@@ -230,6 +234,10 @@ TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const 
     ChoisirIndexRecherche({AChamp});
   else
     ChoisirIndexRecherche({AChampGenre, AChamp});
+}
+
+bool TReferencementParGenre::MemeReference(const void* A, const void* B) const {
+  return Valeur(A) == Valeur(B) && Genre(A) == Genre(B);
 }
 
 int64_t TReferencementParGenre::Genre(const void* AEnregistrement) const {
@@ -364,6 +372,29 @@ void TXiClientServeur_::DetruireReferencements() {
   for (auto& r : FReferencements)
     for (TXiClientServeur_* t : r->TablesCibles()) t->RetirerReferencementEntrant(r.get());
   FReferencements.clear();
+  FMotsReferences.reset();
+}
+
+const TMotsMasques& TXiClientServeur_::MotsReferences() {
+  if (FMotsReferences) return *FMotsReferences;
+  TMotsMasques m(Description().TailleEnregistrement);
+  const auto Ajouter = [&](const TInfoChamp* c, size_t ATaille) {
+    if (ATaille == 0) m.Abandonner();
+    m.Ajouter(c->Offset(), ATaille);
+  };
+  for (const auto& r : FReferencements) {
+    // The number is read as 4 bytes; the kind as its type's bytes.
+    if (const auto* g = dynamic_cast<const TReferencementParGenre*>(r.get())) {
+      Ajouter(g->Champ(), 4);
+      Ajouter(g->ChampGenre(), g->ChampGenre()->TypeInfo()->TailleCpp);
+    } else if (const auto* x = dynamic_cast<const TReferencementSimple*>(r.get())) {
+      Ajouter(x->Champ(), 4);
+    } else {
+      m.Abandonner();
+    }
+  }
+  FMotsReferences = std::move(m);
+  return *FMotsReferences;
 }
 
 void TXiClientServeur_::AjouterReferencementEntrant(TReferencement* AReferencement) {
@@ -408,6 +439,7 @@ void TXiClientServeur_::DeclarerReferences(const std::vector<UString>& AChamps,
       auto r = std::make_unique<TReferencementSimple>(this, c, ACible, ANilAccepte, AParIdent);
       r->Enregistrer();
       FReferencements.push_back(std::move(r));
+      FMotsReferences.reset();
     }
   }
 }
@@ -435,6 +467,7 @@ void TXiClientServeur_::DeclarerReferenceParGenre(const TInfoType* ATypeGenre, b
                                                         ANilAccepte, AParIdent);
       r->Enregistrer();
       FReferencements.push_back(std::move(r));
+      FMotsReferences.reset();
     }
   }
 }
@@ -495,10 +528,12 @@ uint32_t TXiClientServeur_::CreerArticle(void* AEnregistrement) {
 bool TXiClientServeur_::Modifier(uint32_t ANumero, void* AEnregistrement) {
   const void* LAncien = Enregistrement(ANumero);
   if (!LAncien) throw EExceptionArticleInexistant(this, ANumero);
+  // Only the references whose fields changed are checked again.
   std::vector<const TReferencement*> LInvalides;
-  for (const auto& x : FReferencements)
-    if (!x->MemeReference(LAncien, AEnregistrement) && !x->EstValide(AEnregistrement))
-      LInvalides.push_back(x.get());
+  if (MotsReferences().Differents(LAncien, AEnregistrement))
+    for (const auto& x : FReferencements)
+      if (!x->MemeReference(LAncien, AEnregistrement) && !x->EstValide(AEnregistrement))
+        LInvalides.push_back(x.get());
   VerifierReferences(LInvalides);
   if (FChampIdent && LireCardinal(FChampIdent->Adresse(LAncien)) !=
                          LireCardinal(FChampIdent->Adresse(AEnregistrement)))
@@ -540,10 +575,12 @@ uint32_t TXiClientServeur_::CreerArticleLocal(void* AEnregistrement) {
 bool TXiClientServeur_::ModifierLocal(uint32_t ANumero, void* AEnregistrement) {
   const void* LAncien = Enregistrement(ANumero);
   if (!LAncien) throw EExceptionArticleInexistant(this, ANumero);
+  // Only the references whose fields changed are checked again.
   std::vector<const TReferencement*> LInvalides;
-  for (const auto& x : FReferencements)
-    if (!x->MemeReference(LAncien, AEnregistrement) && !x->EstValide(AEnregistrement))
-      LInvalides.push_back(x.get());
+  if (MotsReferences().Differents(LAncien, AEnregistrement))
+    for (const auto& x : FReferencements)
+      if (!x->MemeReference(LAncien, AEnregistrement) && !x->EstValide(AEnregistrement))
+        LInvalides.push_back(x.get());
   VerifierReferences(LInvalides);
   if (FChampIdent && LireCardinal(FChampIdent->Adresse(LAncien)) !=
                          LireCardinal(FChampIdent->Adresse(AEnregistrement)))

@@ -19,11 +19,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <vector>
 
 #include "database/IndexXi.h"
+#include "database/MotsMasques.h"
 #include "database/PersistanceXi.h"
 #include "database/XiCourant.h"
 
@@ -162,6 +164,8 @@ class TReferencementSimple : public TImplReferencement {
   UString TexteCible() const override;
   void OublierTable(const TXiClientServeur_* ATable) override;
   void AjouterValeurInterdite(uint32_t AValeur) { FValsInterdites.push_back(AValeur); }
+  // The referenced number only.
+  bool MemeReference(const void* A, const void* B) const final;
 
  private:
   TXiClientServeur_* FTableDest;
@@ -182,6 +186,8 @@ class TReferencementParGenre : public TImplReferencement {
   UString TexteCible() const override;
   void OublierTable(const TXiClientServeur_* ATable) override;
   void AjouterValeurInterdite(int64_t AGenre, uint32_t AValeur);
+  // The referenced number and the kind, which chooses the target table.
+  bool MemeReference(const void* A, const void* B) const final;
   const TInfoChamp* ChampGenre() const { return FChampGenre; }
   const TInfoType* TypeInfoChampGenre() const { return FTypeInfoChampGenre; }
   int32_t NbGenres() const { return FMaxValGenre; }
@@ -382,6 +388,10 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   std::vector<std::unique_ptr<TReferencement>> FReferencements;
   std::vector<TReferencement*> FReferencementsEntrants;
   IPersistanceXi* FPersistance = nullptr;
+  // The fields the references compare on a change (MemeReference), built at
+  // the first change after the references change.
+  const TMotsMasques& MotsReferences();
+  std::optional<TMotsMasques> FMotsReferences;
 };
 
 }  // namespace tessaron

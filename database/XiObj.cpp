@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "database/IndexXi.h"
+#include "database/MotsMasques.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
@@ -553,6 +554,7 @@ class TRangsHooks {
     }
   }
   void Ajouter(size_t ARang) { FMots[ARang / 64] |= uint64_t(1) << (ARang % 64); }
+  bool Contient(size_t ARang) const { return FMots[ARang / 64] >> (ARang % 64) & 1; }
   // AFaire(rank) for each rank in it, in order, until one answers false
   // (then false).
   template <class F>
@@ -593,9 +595,15 @@ struct TCustomXi::TSuiviHooks {
     size_t Debut, Fin;
   };
   std::vector<TPlage> Plages;
+  // The plain fields together: a change that keeps them leaves Plages
+  // unread.
+  TMotsMasques Mots;
   size_t NbTextes = 0;  // the texts lead Champs
   // The indexes whose filter may set the two records apart.
   std::vector<std::pair<uint32_t, const TIndexComparaison_*>> Filtres;
+  // Those whose filter reads only their key (TFiltreIndex::SurLesCles):
+  // asked only when their indexes are verified.
+  std::vector<std::pair<uint32_t, const TIndexComparaison_*>> FiltresSurLesCles;
   // The hooks that answer for themselves.
   std::vector<uint32_t> Autres;
 };
@@ -609,7 +617,9 @@ const TCustomXi::TSuiviHooks& TCustomXi::SuiviHooks() {
       s->Autres.push_back(static_cast<uint32_t>(k));
       continue;
     }
-    if (!i->EstUniforme()) s->Filtres.emplace_back(static_cast<uint32_t>(k), i);
+    if (!i->EstUniforme())
+      (i->Filtre().SurLesCles ? s->FiltresSurLesCles : s->Filtres)
+          .emplace_back(static_cast<uint32_t>(k), i);
     for (const TIndexComparaison_::TChampSuivi& c : i->ChampsSuivis()) {
       auto it = std::find_if(s->Champs.begin(), s->Champs.end(), [&](const TSuiviHooks::TChamp& d) {
         return d.Offset == c.Offset && d.Taille == c.Taille;
@@ -633,9 +643,25 @@ const TCustomXi::TSuiviHooks& TCustomXi::SuiviHooks() {
       s->Plages.push_back({c.Offset, c.Taille, j, j + 1});
     }
   }
+  s->Mots = TMotsMasques(FDescription.TailleEnregistrement);
+  for (const TSuiviHooks::TPlage& p : s->Plages) s->Mots.Ajouter(p.Offset, p.Taille);
   FSuiviHooks = std::move(s);
   return *FSuiviHooks;
 }
+
+namespace {
+
+const UString& TexteEn(const char* AEnregistrement, size_t AOffset) {
+  return *reinterpret_cast<const UString*>(AEnregistrement + AOffset);
+}
+
+// Exact equality of two texts of the same length, contents as bytes.
+bool MemesCaracteres(const UString& A, const UString& B) {
+  return A.empty() || A.data() == B.data() ||
+         std::memcmp(A.data(), B.data(), A.size() * sizeof(char16_t)) == 0;
+}
+
+}  // namespace
 
 bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   FHookRefusant = nullptr;
@@ -648,10 +674,11 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   // The hooks that the change leaves nothing to do (an index whose key and
   // mode stay) are neither asked nor told: a change of one field costs the
   // hooks that follow it. Each key field of the indexes is compared once for
-  // all the indexes that follow it; while an index has put-off work, or for
-  // a record changed in place (no old one to compare with), each hook
-  // answers for itself. Hooks added while the change is asked are asked and
-  // told after the others.
+  // all the indexes that follow it, the plain ones first together as masked
+  // words of the record; while an index has put-off work, or for a record
+  // changed in place (no old one to compare with), each hook answers for
+  // itself. Hooks added while the change is asked are asked and told after
+  // the others.
   const size_t LNbHooks = FHooks.size();
   TRangsHooks LAVisiter(LNbHooks);
   if (AEnregistrement == LEnregistrement) {
@@ -663,22 +690,37 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
     const TSuiviHooks& LSuivi = SuiviHooks();
     const auto* x = static_cast<const char*>(LEnregistrement);
     const auto* y = static_cast<const char*>(AEnregistrement);
+    // The texts' lengths together, without a branch each; their contents
+    // then.
+    size_t LEcartsLongueurs = 0;
+    for (size_t j = 0; j < LSuivi.NbTextes; ++j) {
+      const size_t o = LSuivi.Champs[j].Offset;
+      LEcartsLongueurs |= TexteEn(x, o).size() ^ TexteEn(y, o).size();
+    }
     for (size_t j = 0; j < LSuivi.NbTextes; ++j) {
       const TSuiviHooks::TChamp& c = LSuivi.Champs[j];
-      if (*reinterpret_cast<const UString*>(x + c.Offset) !=
-          *reinterpret_cast<const UString*>(y + c.Offset))
+      const UString& LAvant = TexteEn(x, c.Offset);
+      const UString& LApres = TexteEn(y, c.Offset);
+      if ((LEcartsLongueurs != 0 && LAvant.size() != LApres.size()) ||
+          !MemesCaracteres(LAvant, LApres))
         for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
     }
-    for (const TSuiviHooks::TPlage& p : LSuivi.Plages) {
-      if (std::memcmp(x + p.Offset, y + p.Offset, p.Taille) == 0) continue;
-      for (size_t j = p.Debut; j < p.Fin; ++j) {
-        const TSuiviHooks::TChamp& c = LSuivi.Champs[j];
-        if (std::memcmp(x + c.Offset, y + c.Offset, c.Taille) != 0)
-          for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
+    if (LSuivi.Mots.Differents(x, y)) {
+      for (const TSuiviHooks::TPlage& p : LSuivi.Plages) {
+        if (std::memcmp(x + p.Offset, y + p.Offset, p.Taille) == 0) continue;
+        for (size_t j = p.Debut; j < p.Fin; ++j) {
+          const TSuiviHooks::TChamp& c = LSuivi.Champs[j];
+          if (std::memcmp(x + c.Offset, y + c.Offset, c.Taille) != 0)
+            for (uint32_t k : c.Hooks) LAVisiter.Ajouter(k);
+        }
       }
     }
     for (const auto& [k, i] : LSuivi.Filtres)
       if (!i->MemeMode(LEnregistrement, AEnregistrement)) LAVisiter.Ajouter(k);
+    if (OptionsLibrairies().xi.verifindexes)
+      for (const auto& [k, i] : LSuivi.FiltresSurLesCles)
+        if (!LAVisiter.Contient(k) && !i->MemeMode(LEnregistrement, AEnregistrement))
+          throw Exception(Charger(RS_ErreurTriMode));
     for (uint32_t k : LSuivi.Autres)
       if (!FHooks[k]->ModificationSansEffet(LEnregistrement, AEnregistrement)) LAVisiter.Ajouter(k);
   }

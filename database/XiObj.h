@@ -75,6 +75,10 @@ struct TFiltreIndex {
   TFonctionFiltreIndex Fonction = nullptr;
   const void* Contexte = nullptr;
   std::shared_ptr<const void> Proprietaire;
+  // The mode depends on no field but those the index's key compares: a
+  // change that keeps them keeps the mode, and the table does not ask it
+  // (checked when the indexes are verified, OptionsLibrairies().xi).
+  bool SurLesCles = false;
 
   TypeModeIndexation operator()(const void* AEnregistrement) const {
     return Fonction(Contexte, AEnregistrement);

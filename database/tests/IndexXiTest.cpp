@@ -241,6 +241,51 @@ TEST(IndexXi, ModificationHorsCleLaisseLesEntrees) {
   OptionsLibrairies().xi.verifindexes = false;
 }
 
+// A filter that reads only its key (SurLesCles) is not asked on a change
+// that keeps the key; its index still follows a key change that changes
+// the mode and still refuses a duplicate. A filter declared so that reads
+// another field is caught when the indexes are verified, the table
+// unchanged.
+TEST(IndexXi, FiltreSurLesClesSuitLaCle) {
+  auto t = NouvelleTable();
+  TFiltreIndex LSurLeGroupe;
+  LSurLeGroupe.Fonction = [](const void*, const void* r) {
+    return static_cast<const TRec*>(r)->Groupe != 0 ? modeUnique : modeNonIndexe;
+  };
+  LSurLeGroupe.SurLesCles = true;
+  TIndexComparaison_* LGroupe = t->DeclarerIndexFiltre({u"Groupe"}, LSurLeGroupe);
+  TFiltreIndex LAutreChamp;
+  LAutreChamp.Fonction = [](const void*, const void* r) {
+    return static_cast<const TRec*>(r)->Archive ? modeNonIndexe : modeNonUnique;
+  };
+  LAutreChamp.SurLesCles = true;
+  TIndexComparaison_* LNom = t->DeclarerIndexFiltre({u"Nom"}, LAutreChamp);
+  Creer_(*t, Rec(u"A", 1));
+  Creer_(*t, Rec(u"B", 0));
+  Creer_(*t, Rec(u"C", 2));
+  ASSERT_EQ(LGroupe->ListeNumeros(), (std::vector<uint32_t>{1, 3}));
+  ASSERT_EQ(LNom->ListeNumeros(), (std::vector<uint32_t>{1, 2, 3}));
+  const auto Modifier = [&](uint32_t n, auto AChanger) {
+    TRec r = t->Article(n);
+    AChanger(r);
+    return t->DoModifier(n, &r);
+  };
+  ASSERT_TRUE(Modifier(2, [](TRec& r) { r.Groupe = 3; }));
+  EXPECT_EQ(LGroupe->ListeNumeros(), (std::vector<uint32_t>{1, 3, 2}));
+  ASSERT_TRUE(Modifier(1, [](TRec& r) { r.Groupe = 0; }));
+  EXPECT_EQ(LGroupe->ListeNumeros(), (std::vector<uint32_t>{3, 2}));
+  EXPECT_FALSE(Modifier(3, [](TRec& r) { r.Groupe = 3; }));
+  EXPECT_EQ(t->HookRefusant(), LGroupe);
+  EXPECT_EQ(t->Article(3).Groupe, 2u);
+  ASSERT_TRUE(Modifier(3, [](TRec& r) { r.Nom = u"D"; }));
+  EXPECT_EQ(LGroupe->ListeNumeros(), (std::vector<uint32_t>{3, 2}));
+  OptionsLibrairies().xi.verifindexes = true;
+  EXPECT_THROW(Modifier(1, [](TRec& r) { r.Archive = true; }), Exception);
+  OptionsLibrairies().xi.verifindexes = false;
+  EXPECT_FALSE(t->Article(1).Archive);
+  EXPECT_EQ(LNom->ListeNumeros(), (std::vector<uint32_t>{1, 2, 3}));
+}
+
 TEST(IndexXi, FiltreSurChampInverse) {
   auto t = NouvelleTable();
   TIndexComparaison_* i = t->DeclarerIndexFiltre({u"Nom"}, t->CreerFiltreIndex(u"!Archive", true));
@@ -1434,56 +1479,95 @@ TEST(IndexXi, ClesEntieresDansLOrdreDuComparateur) {
   }
 }
 
-// Adjacent plain key fields are compared as one run first: a change of any
-// one of them, alone, still moves the record in that field's index and in
-// no other.
-TEST(IndexXi, UnChampSeulChangeDansUneSuiteDeChampsAdjacents) {
-  using TE = TypeEntiersEssai;
+// Each key field changed alone, from the lowest of three records to the
+// highest: that field's index moves the record, no other index does.
+template <class TE>
+struct TChampChange {
+  const char16_t* Champ;
+  void (*Changer)(TE&);
+};
+template <class TE, size_t N>
+void VerifierChaqueChampSeul(const TChampChange<TE> (&AChamps)[N],
+                             void (*AInitialiser)(TE&, uint32_t)) {
   OptionsLibrairies().xi.verifindexes = true;
-  using TTableEntiers = TXiClientServeur<TE>;
-  std::unique_ptr<TTableEntiers, TDetruire> t(CreerNonCompte<TTableEntiers>());
-  const struct {
-    const char16_t* Champ;
-    void (*Changer)(TE&);
-  } KChamps[] = {
-      {u"Octet", [](TE& r) { r.Octet = 200; }},
-      {u"Petit", [](TE& r) { r.Petit = 100; }},
-      {u"Mot", [](TE& r) { r.Mot = 60000; }},
-      {u"Court", [](TE& r) { r.Court = 30000; }},
-      {u"Entier", [](TE& r) { r.Entier = 1 << 30; }},
-      {u"Cardinal", [](TE& r) { r.Cardinal = 4000000000u; }},
-  };
+  using TTableEssai = TXiClientServeur<TE>;
+  std::unique_ptr<TTableEssai, TDetruire> t(CreerNonCompte<TTableEssai>());
   std::vector<TIndexComparaison_*> LIndex;
-  for (const auto& c : KChamps) LIndex.push_back(t->DeclarerIndex(false, {c.Champ}));
+  for (const auto& c : AChamps) LIndex.push_back(t->DeclarerIndex(false, {c.Champ}));
   for (uint32_t k = 1; k <= 3; ++k) {
     TE r;
     r.Ident = t->IdentProchain();
-    r.Octet = static_cast<uint8_t>(k);
-    r.Petit = static_cast<int8_t>(k);
-    r.Mot = static_cast<uint16_t>(k);
-    r.Court = static_cast<int16_t>(k);
-    r.Entier = static_cast<int32_t>(k);
-    r.Cardinal = k;
+    AInitialiser(r, k);
     ASSERT_NE(t->DoCreer(&r), 0u);
   }
   const std::vector<uint32_t> KOrdre = {1, 2, 3}, KDeplace = {2, 3, 1};
   // Read once, so that no index has put-off work (which each then checks
   // for itself).
   for (TIndexComparaison_* i : LIndex) ASSERT_EQ(i->ListeNumeros(), KOrdre);
-  for (size_t j = 0; j < std::size(KChamps); ++j) {
-    SCOPED_TRACE(VersUtf8(KChamps[j].Champ));
+  for (size_t j = 0; j < N; ++j) {
+    SCOPED_TRACE(VersUtf8(AChamps[j].Champ));
     t->DebutTransaction();
     TE r = t->Article(1);
-    KChamps[j].Changer(r);
+    AChamps[j].Changer(r);
     ASSERT_TRUE(t->DoModifier(1, &r));
     for (size_t i = 0; i < LIndex.size(); ++i) {
       EXPECT_EQ(LIndex[i]->ListeNumeros(), i == j ? KDeplace : KOrdre)
-          << VersUtf8(KChamps[i].Champ);
+          << VersUtf8(AChamps[i].Champ);
       EXPECT_NO_THROW(LIndex[i]->VerifierTri());
     }
     t->Rollback();
   }
   OptionsLibrairies().xi.verifindexes = false;
+}
+
+// Adjacent plain key fields are compared as one run first: a change of any
+// one of them, alone, still moves the record in that field's index and in
+// no other.
+TEST(IndexXi, UnChampSeulChangeDansUneSuiteDeChampsAdjacents) {
+  using TE = TypeEntiersEssai;
+  const TChampChange<TE> KChamps[] = {
+      {u"Octet", [](TE& r) { r.Octet = 200; }},
+      {u"Petit", [](TE& r) { r.Petit = 100; }},
+      {u"Mot", [](TE& r) { r.Mot = 60000; }},
+      {u"Court", [](TE& r) { r.Court = 30000; }},
+      {u"Entier", [](TE& r) { r.Entier = 1 << 30; }},
+      {u"Cardinal", [](TE& r) { r.Cardinal = 4000000000u; }},
+      {u"Long", [](TE& r) { r.Long = int64_t(1) << 40; }},
+  };
+  VerifierChaqueChampSeul<TE>(KChamps, [](TE& r, uint32_t k) {
+    r.Octet = static_cast<uint8_t>(k);
+    r.Petit = static_cast<int8_t>(k);
+    r.Mot = static_cast<uint16_t>(k);
+    r.Court = static_cast<int16_t>(k);
+    r.Entier = static_cast<int32_t>(k);
+    r.Cardinal = k;
+    r.Long = k;
+  });
+}
+
+// A record of 12 bytes: its last key bytes are compared in a word that
+// ends with the record, not past it.
+struct TypeCourtEssai {
+  uint32_t Ident = 0;
+  uint32_t Cardinal = 0;
+  uint16_t Mot = 0;
+  uint8_t Octet = 0;
+};
+TS_DECRIRE_RECORD(TypeCourtEssai, (Ident, Cardinal, Mot, Octet))
+
+TEST(IndexXi, UnChampSeulChangeEnFinDEnregistrement) {
+  using TE = TypeCourtEssai;
+  static_assert(sizeof(TE) % sizeof(uint64_t) != 0);
+  const TChampChange<TE> KChamps[] = {
+      {u"Cardinal", [](TE& r) { r.Cardinal = 4000000000u; }},
+      {u"Mot", [](TE& r) { r.Mot = 60000; }},
+      {u"Octet", [](TE& r) { r.Octet = 200; }},
+  };
+  VerifierChaqueChampSeul<TE>(KChamps, [](TE& r, uint32_t k) {
+    r.Cardinal = k;
+    r.Mot = static_cast<uint16_t>(k);
+    r.Octet = static_cast<uint8_t>(k);
+  });
 }
 
 }  // namespace

@@ -289,6 +289,49 @@ TEST(XiCS, References) {
   EXPECT_THROW(b.Parents->Supprimer(p1), EExceptionArticleInexistant);
 }
 
+// A change of any one field of a reference, alone, checks that reference
+// again (the kind of a reference by kind too: it chooses the target table);
+// a refused change leaves the article as it was.
+TEST(XiCS, ReferenceVerifieeQuandUnDeSesChampsChange) {
+  TBaseEssai b;
+  const uint32_t p1 = b.Parent(u"P1");
+  TypeEnfantEssai e;
+  e.NumeroParent = p1;
+  e.IdentParent = b.Parents->GetIdent(p1);
+  e.Genre = GCE_Parent;
+  e.NumeroCible = p1;
+  const uint32_t c = b.Enfants->CreerArticle(e);
+  const struct {
+    const char* Nom;
+    void (*Changer)(TypeEnfantEssai&);
+  } KInvalides[] = {
+      {"number", [](TypeEnfantEssai& r) { r.NumeroParent = 9; }},
+      {"by Ident", [](TypeEnfantEssai& r) { r.IdentParent = 99; }},
+      {"number of a reference by kind", [](TypeEnfantEssai& r) { r.NumeroCible = 5; }},
+      {"kind alone, the other table empty", [](TypeEnfantEssai& r) { r.Genre = GCE_Autre; }},
+      {"to the table itself", [](TypeEnfantEssai& r) { r.NumeroEnfant = 42; }},
+  };
+  for (const auto& x : KInvalides) {
+    TypeEnfantEssai r = b.Enfants->Article(c);
+    x.Changer(r);
+    EXPECT_THROW(b.Enfants->Modifier(c, r), EExceptionReferencementInvalide) << x.Nom;
+    const TypeEnfantEssai& LApres = b.Enfants->Article(c);
+    EXPECT_EQ(LApres.NumeroParent, e.NumeroParent) << x.Nom;
+    EXPECT_EQ(LApres.IdentParent, e.IdentParent) << x.Nom;
+    EXPECT_EQ(LApres.Genre, e.Genre) << x.Nom;
+    EXPECT_EQ(LApres.NumeroCible, e.NumeroCible) << x.Nom;
+    EXPECT_EQ(LApres.NumeroEnfant, e.NumeroEnfant) << x.Nom;
+  }
+  // The other table holding the number, the kind alone may change.
+  TypeParentEssai a;
+  a.Nom = u"A1";
+  ASSERT_EQ(b.Autres->CreerArticle(a), p1);
+  TypeEnfantEssai r = b.Enfants->Article(c);
+  r.Genre = GCE_Autre;
+  EXPECT_TRUE(b.Enfants->Modifier(c, r));
+  EXPECT_EQ(b.Autres->ListeReferencants(p1, b.Enfants.get()), (std::vector<uint32_t>{c}));
+}
+
 TEST(XiCS, ValeursInterdites) {
   TBaseEssai b;
   const uint32_t p1 = b.Parent(u"P1");

@@ -50,6 +50,15 @@ const char16_t* const KChampsIndexSimples[] = {
 };
 static_assert(std::size(KChampsIndexSimples) == RIE_Dernier - RIE_AuthentifiantIManuel + 1);
 
+// The index's filter reads its key field only: a change that keeps the
+// field is not asked the mode.
+TIndexComparaison_* FiltreSurLaCle(TIndexComparaison_* AIndex) {
+  TFiltreIndex f = AIndex->Filtre();
+  f.SurLesCles = true;
+  AIndex->SetFiltre(std::move(f));
+  return AIndex;
+}
+
 }  // namespace
 
 // --- TXiEleve_Base
@@ -62,16 +71,16 @@ TXiEleve_Base::TXiEleve_Base(TCiblesEleve ACibles) : FCibles(std::move(ACibles))
   FIndexes.push_back(CreerIndex(false, {u"!EstExportePostBac", u"Nom", u"Prenom"}));
   FIndexes.push_back(CreerIndex(false, {u"NumeroEleveGEP"}));
   FIndexes.push_back(CreerIndex(false, {u"!EstExtrait", u"Nom", u"Prenom"}));
-  FIndexes.push_back(
-      CreerIndexDeclare({u"NumeroNational"}, &TXiEleve_Base::FiltreIndexNumeroNational));
+  FIndexes.push_back(FiltreSurLaCle(
+      CreerIndexDeclare({u"NumeroNational"}, &TXiEleve_Base::FiltreIndexNumeroNational)));
   FIndexes.push_back(CreerIndex(false, {u"NumeroDansEtablissement"}));
   FIndexes.push_back(CreerIndex(false, {u"IdPrv"}));
   FIndexes.push_back(CreerIndex(false, {u"NumeroAuthentifiantENT"}));
   FIndexes.push_back(CreerIndex(false, {u"NumeroAuthentifiant"}));
-  FIndexes.push_back(
-      CreerIndexDeclare({u"NumeroAuthentifiantCAS"}, &TXiEleve_Base::FiltreIndexAuthentifiantCAS));
-  FIndexes.push_back(
-      CreerIndexDeclare({u"NumeroFichierExternePhoto"}, &TXiEleve_Base::FiltreIndexPhoto));
+  FIndexes.push_back(FiltreSurLaCle(
+      CreerIndexDeclare({u"NumeroAuthentifiantCAS"}, &TXiEleve_Base::FiltreIndexAuthentifiantCAS)));
+  FIndexes.push_back(FiltreSurLaCle(
+      CreerIndexDeclare({u"NumeroFichierExternePhoto"}, &TXiEleve_Base::FiltreIndexPhoto)));
   FIndexes.push_back(CreerIndex(false, {u"Dortoir", u"NumeroChambre"}));
   for (const char16_t* c : KChampsIndexSimples) FIndexes.push_back(CreerIndex(false, {c}));
 }
