@@ -15,6 +15,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,8 +26,10 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ServiceInvocable.h"
 #include "network/ClientProtocole.h"
+#include "network/CvServeur.h"
 #include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
+#include "protocol/OrdreReseau.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/base/GestionUtilisateurConnecte.h"
 
@@ -114,6 +119,10 @@ class TServeurBanc {
     Cv->SetServeurDonneesCourant(DS);
     Cv->SetAdresseLocaleTcp(u"127.0.0.1");
     Cv->SetPortTcp(u"0");
+    // The server program's orders: a server without a table refuses them all.
+    auto LOrdres = std::make_shared<TTableOrdres>();
+    DeclarerOrdresReseauServeur(*LOrdres);
+    Cv->SetTableOrdres(std::move(LOrdres));
     IPtr<IInterlocuteur> i;
     CreerInterlocuteurClientUnique(KInterlocuteurBanc, IPtr<ICommuniquantReseau>(Cv.get()), TCP, i,
                                    0);
@@ -155,6 +164,8 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   TServeurBanc LServeur;
   if (!LServeur.Cv->EstActifTcp()) return AEtat.SkipWithError("serveur inactif");
   std::atomic<int> LPrets{0}, LFinis{0}, LErreurs{0};
+  std::mutex LVerrou;
+  std::string LPremiereErreur;  // shown when a client fails
   std::atomic<bool> LArret{false};
   std::atomic<int64_t> LFaits{0};
   std::vector<std::thread> LClients;
@@ -177,6 +188,13 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
           s->Ajouter(1, u"Mathématiques", LTotal);
           ++LFaits;
         }
+      } catch (const std::exception& e) {
+        {
+          std::lock_guard LGarde(LVerrou);
+          if (LPremiereErreur.empty()) LPremiereErreur = e.what();
+        }
+        ++LErreurs;
+        ++LPrets;
       } catch (...) {
         ++LErreurs;
         ++LPrets;
@@ -200,7 +218,7 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   LArret = true;
   while (LFinis < LNbClients) LServir();
   for (auto& t : LClients) t.join();
-  if (LErreurs > 0) return AEtat.SkipWithError("un client a échoué");
+  if (LErreurs > 0) return AEtat.SkipWithError(("un client a échoué : " + LPremiereErreur).c_str());
   AEtat.counters["octets_requete"] = static_cast<double>(GTaillesAppel.first);
   AEtat.counters["octets_reponse"] = static_cast<double>(GTaillesAppel.second);
 }
