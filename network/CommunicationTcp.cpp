@@ -241,7 +241,8 @@ uint16_t TCommunicationTcp::PortDepuisTexte(const UString& p) {
 }
 
 bool TCommunicationTcp::ViderFile(TIdSocket aSocket, TBufferDynamique& AFile) {
-  std::vector<uint8_t> LMorceau;
+  // Kept from one call to the next: the layer's write copies what it keeps.
+  thread_local std::vector<uint8_t> LMorceau;
   while (!AFile.EstVide()) {
     const size_t n = std::min(AFile.GetSize(), KTcpMorceauFile);
     LMorceau.resize(n);
@@ -998,8 +999,9 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
   TTcpRefFile LFile(AClient.BuffersCommunication[0]);
   const TypeFormatFluxDonnees& f = AClient.InfosFluxDonnees.Format[0];
   std::vector<uint8_t> LAdaptee;
-  if (f.Genre == GFD_Cryptees) LAdaptee = ChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
-  const std::vector<uint8_t>& t = f.Genre == GFD_Cryptees ? LAdaptee : ATrame;
+  const bool LChiffree = f.Genre == GFD_Cryptees;
+  if (LChiffree) LAdaptee = ChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
+  const std::vector<uint8_t>& t = LChiffree ? LAdaptee : ATrame;
   if (FLecturesEnCours > 0 || FFinLotPrevue) {
     // Behind what is queued; written when the batch or the read ends, a
     // broadcast possibly later (only on a layer with batches).
@@ -1018,7 +1020,10 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
       }
       LListe.push_back(s);
     }
-    LFile->Put(t.data(), t.size());
+    if (LChiffree)
+      LFile->Put(std::move(LAdaptee));
+    else
+      LFile->Put(t.data(), t.size());
     // Beyond the limit, what the socket takes leaves now rather than at the
     // end of the read; a client that takes too little is closed.
     const size_t LMax = TailleMaxFileClient(AClient);
