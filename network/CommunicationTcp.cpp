@@ -6,7 +6,11 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
@@ -46,6 +50,35 @@ constexpr const char16_t* KTcpTraceClientsMorts = u"DebugDeconnexionClientsMorts
 constexpr int32_t KTcpNiveauTrace = 1;
 // Bytes handed to the socket at a time when a queue is emptied.
 constexpr size_t KTcpMorceauFile = 65536;
+
+// The frames of small records, sent again and again with the same content (a
+// request's start and end to each connection), built and compressed once per
+// content; a frame's bytes follow from its content alone. A few thousand
+// contents at most on a thread.
+constexpr uint32_t KTcpTailleRecordMemorise = 16;
+constexpr size_t KTcpTramesMemorisees = 4096;
+std::shared_ptr<const std::vector<uint8_t>> TcpTrameRecord(uint32_t AOrdreID, uint8_t AVersion,
+                                                           const TypeInfosEchange& AInfos,
+                                                           const uint8_t* AOctets,
+                                                           uint32_t ATaille) {
+  const auto LConstruire = [&] {
+    return std::make_shared<const std::vector<uint8_t>>(TCommunicationIp::ConstruireTrame(
+        AOrdreID, AVersion, AInfos, std::vector<uint8_t>(AOctets, AOctets + ATaille)));
+  };
+  if (ATaille > KTcpTailleRecordMemorise) return LConstruire();
+  uint8_t LCle[4 + 1 + KTailleInfosEchange + KTcpTailleRecordMemorise];
+  std::memcpy(LCle, &AOrdreID, 4);
+  LCle[4] = AVersion;
+  EcrireInfosEchange(AInfos, LCle + 5);
+  if (ATaille) std::memcpy(LCle + 5 + KTailleInfosEchange, AOctets, ATaille);
+  const std::string LTexte(reinterpret_cast<const char*>(LCle), 5 + KTailleInfosEchange + ATaille);
+  thread_local std::unordered_map<std::string, std::shared_ptr<const std::vector<uint8_t>>> LTrames;
+  if (auto it = LTrames.find(LTexte); it != LTrames.end()) return it->second;
+  auto r = LConstruire();
+  if (LTrames.size() >= KTcpTramesMemorisees) LTrames.clear();
+  LTrames.emplace(LTexte, r);
+  return r;
+}
 
 double TcpMaintenant() {
   using namespace std::chrono;
@@ -985,10 +1018,9 @@ void TCommunicationTcpServeur::EnvoyerOrdreRecordAuSeul(int32_t aIdentConnexion,
   } else if (!DestinataireDiffusion(*c, AInfos)) {
     return;
   }
-  const auto* o = static_cast<const uint8_t*>(ABuffer);
-  const std::vector<uint8_t> LTrame =
-      ConstruireTrame(AOrdreID, AVersion, AInfos, std::vector<uint8_t>(o, o + ATaille));
-  EnvoyerAuClient(*c, LTrame, AInfos.Genre != GE_Unique);
+  const auto LTrame =
+      TcpTrameRecord(AOrdreID, AVersion, AInfos, static_cast<const uint8_t*>(ABuffer), ATaille);
+  EnvoyerAuClient(*c, *LTrame, AInfos.Genre != GE_Unique);
 }
 
 void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
