@@ -22,6 +22,8 @@ TDictionnaireExtensions* GInstance = nullptr;
 // controls. Another table walks its vector.
 using TypePositions = std::unordered_map<TGUID, size_t, HachageGUID>;
 TypePositions* GPositions = nullptr;
+// Up to this many entries, a walk of the vector is quicker than the index.
+constexpr size_t KExtensionsSansIndex = 8;
 
 // After a removal: the positions of the process-wide table from its entries.
 void Reindexer(const TDictionnaireExtensions* ADictionnaire,
@@ -50,7 +52,7 @@ void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid,
 }
 
 IPtr<IInterface> TDictionnaireExtensions::GetExtension(const TGUID& AGuid) const {
-  if (this == GInstance) {
+  if (this == GInstance && FExtensions.size() > KExtensionsSansIndex) {
     auto it = GPositions->find(AGuid);
     return it == GPositions->end() ? nullptr : FExtensions[it->second].second;
   }

@@ -113,6 +113,16 @@ TEST_F(Localisateur, AccesseurDuJournalAdministration) {
   EXPECT_THROW(GetAdminJournalEvenement(), EInvalidCast);
 }
 
+// Registers ANombre more objects, so that the table is past the size below
+// which its lookups walk it.
+void Remplir(size_t ANombre) {
+  for (size_t k = 0; k < ANombre; ++k) {
+    TGUID g{};
+    g.D1 = static_cast<uint32_t>(0x1000 + k);
+    TSingletonDictionnaireExtensions::AjouterExtension(g, Nouveau<TB>(true));
+  }
+}
+
 // After each way out of the table, every GUID left still finds its own
 // object, those behind a removed entry included, and the GUIDs gone find
 // nothing; a GUID freed is taken again.
@@ -150,6 +160,7 @@ TEST_F(Localisateur, LesRecherchesSuiventLesRetraits) {
     const std::vector<IPtr<IInterface>> LObjets{a, x, b, x, c};
     for (size_t n = 0; n < 5; ++n)
       TSingletonDictionnaireExtensions::AjouterExtension(LGuids[n], LObjets[n]);
+    Remplir(8);
     k.Retirer(LObjets);
     for (size_t n = 0; n < 5; ++n) {
       const bool LReste =
@@ -189,14 +200,16 @@ TEST_F(Localisateur, UneLiberationQuiRappelleLeLocalisateurLeTrouveAJour) {
         LVuG3 = Extension(G3).get();
         TSingletonDictionnaireExtensions::AjouterExtension(G1, c);
       }));
-  TSingletonDictionnaireExtensions::AjouterExtension(G2, Nouveau<TA>(true));
+  IPtr<IInterface> a = Nouveau<TA>(true);
+  TSingletonDictionnaireExtensions::AjouterExtension(G2, a);
   TSingletonDictionnaireExtensions::AjouterExtension(G3, b);
+  Remplir(8);
   TSingletonDictionnaireExtensions::SupprimerExtension(G1);
   EXPECT_TRUE(LG1Absent);
   EXPECT_EQ(LVuG3, b.get());
   EXPECT_EQ(Extension(G1).get(), c.get());
+  EXPECT_EQ(Extension(G2).get(), a.get());
   EXPECT_EQ(Extension(G3).get(), b.get());
-  EXPECT_EQ(TSingletonDictionnaireExtensions::FormatterExtensions(), u"\"TA\", \"TB\", \"TA\"");
 }
 
 // The scoped registrations.
