@@ -401,7 +401,7 @@ struct TCommunicationTcpServeur::TChiffreursConnexions {
     TypeChaineCourte60 Cle;
     std::unique_ptr<TChiffreurClientServeur> Chiffreur;
   };
-  std::map<TIdSocket, TEntree> Entrees;
+  std::unordered_map<TIdSocket, TEntree> Entrees;
 
   ~TChiffreursConnexions() {
     for (auto& [s, e] : Entrees) ::explicit_bzero(&e.Cle, sizeof e.Cle);
