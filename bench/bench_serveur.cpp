@@ -9,7 +9,8 @@
 // clients (bench_programme_serveur.cpp). The in-process round trip of two
 // interlocutors joined back to back is BM_AllerRetourInterlocuteursBoucle.
 //
-// Reported: requests per second of wall-clock time ("requetes/s"). The
+// Reported: requests per second of wall-clock time ("requetes/s") and the
+// serving thread's allocations per request ("allocations/requete"). The
 // machine running the benchmarks may be loaded: compare the two in one run.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/CompteurAllocations.h"
 #include "bench/EchoTcp.h"
 #include "bench/ServicesBenchServeur.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -208,6 +210,7 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   };
   while (LPrets < LNbClients) LServir();
   const int64_t LDebut = LFaits;
+  const uint64_t LAllocationsAvant = banc::AllocationsDuFil();
   const auto LT0 = std::chrono::steady_clock::now();
   for (auto _ : AEtat) {
     const int64_t LCible = LFaits + LNbClients;
@@ -215,6 +218,11 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   }
   const int64_t LNombre = LFaits - LDebut;
   Debit(AEtat, LNombre, LT0);
+  // The main thread's allocations (operator new) per request.
+  if (LNombre > 0)
+    AEtat.counters["allocations/requete"] =
+        static_cast<double>(banc::AllocationsDuFil() - LAllocationsAvant) /
+        static_cast<double>(LNombre);
   LArret = true;
   while (LFinis < LNbClients) LServir();
   for (auto& t : LClients) t.join();
