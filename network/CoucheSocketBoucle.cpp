@@ -40,10 +40,10 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -654,7 +654,9 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   // False once the layer is gone, for a handler still on the stack.
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
   int FEcoute = -1;
-  std::map<TIdSocket, TSocket> FSockets;
+  // Hashed: each request finds its socket several times. A socket's record
+  // stays in place while others come and go.
+  std::unordered_map<TIdSocket, TSocket> FSockets;
   TIdSocket FDernierId = 0;
   std::vector<uint8_t> FTampon = std::vector<uint8_t>(KBoucleTailleLecture);
   bool FTamponPris = false;
