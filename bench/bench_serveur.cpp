@@ -9,22 +9,29 @@
 // clients (bench_programme_serveur.cpp). The in-process round trip of two
 // interlocutors joined back to back is BM_AllerRetourInterlocuteursBoucle.
 //
-// Reported: requests per second of wall-clock time ("requetes/s"). The
+// Reported: requests per second of wall-clock time ("requetes/s") and the
+// serving thread's allocations per request ("allocations/requete"). The
 // machine running the benchmarks may be loaded: compare the two in one run.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/CompteurAllocations.h"
 #include "bench/EchoTcp.h"
 #include "bench/ServicesBenchServeur.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ServiceInvocable.h"
 #include "network/ClientProtocole.h"
+#include "network/CvServeur.h"
 #include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
+#include "protocol/OrdreReseau.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/base/GestionUtilisateurConnecte.h"
 
@@ -114,6 +121,10 @@ class TServeurBanc {
     Cv->SetServeurDonneesCourant(DS);
     Cv->SetAdresseLocaleTcp(u"127.0.0.1");
     Cv->SetPortTcp(u"0");
+    // The server program's orders: a server without a table refuses them all.
+    auto LOrdres = std::make_shared<TTableOrdres>();
+    DeclarerOrdresReseauServeur(*LOrdres);
+    Cv->SetTableOrdres(std::move(LOrdres));
     IPtr<IInterlocuteur> i;
     CreerInterlocuteurClientUnique(KInterlocuteurBanc, IPtr<ICommuniquantReseau>(Cv.get()), TCP, i,
                                    0);
@@ -155,6 +166,8 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   TServeurBanc LServeur;
   if (!LServeur.Cv->EstActifTcp()) return AEtat.SkipWithError("serveur inactif");
   std::atomic<int> LPrets{0}, LFinis{0}, LErreurs{0};
+  std::mutex LVerrou;
+  std::string LPremiereErreur;  // shown when a client fails
   std::atomic<bool> LArret{false};
   std::atomic<int64_t> LFaits{0};
   std::vector<std::thread> LClients;
@@ -177,6 +190,13 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
           s->Ajouter(1, u"Mathématiques", LTotal);
           ++LFaits;
         }
+      } catch (const std::exception& e) {
+        {
+          std::lock_guard LGarde(LVerrou);
+          if (LPremiereErreur.empty()) LPremiereErreur = e.what();
+        }
+        ++LErreurs;
+        ++LPrets;
       } catch (...) {
         ++LErreurs;
         ++LPrets;
@@ -190,6 +210,7 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   };
   while (LPrets < LNbClients) LServir();
   const int64_t LDebut = LFaits;
+  const uint64_t LAllocationsAvant = banc::AllocationsDuFil();
   const auto LT0 = std::chrono::steady_clock::now();
   for (auto _ : AEtat) {
     const int64_t LCible = LFaits + LNbClients;
@@ -197,10 +218,15 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   }
   const int64_t LNombre = LFaits - LDebut;
   Debit(AEtat, LNombre, LT0);
+  // The main thread's allocations (operator new) per request.
+  if (LNombre > 0)
+    AEtat.counters["allocations/requete"] =
+        static_cast<double>(banc::AllocationsDuFil() - LAllocationsAvant) /
+        static_cast<double>(LNombre);
   LArret = true;
   while (LFinis < LNbClients) LServir();
   for (auto& t : LClients) t.join();
-  if (LErreurs > 0) return AEtat.SkipWithError("un client a échoué");
+  if (LErreurs > 0) return AEtat.SkipWithError(("un client a échoué : " + LPremiereErreur).c_str());
   AEtat.counters["octets_requete"] = static_cast<double>(GTaillesAppel.first);
   AEtat.counters["octets_reponse"] = static_cast<double>(GTaillesAppel.second);
 }

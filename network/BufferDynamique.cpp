@@ -15,6 +15,12 @@ void TBufferDynamique::Put(const void* ABuf, size_t ACount) {
   FNonLus += ACount;
 }
 
+void TBufferDynamique::Put(std::vector<uint8_t>&& AOctets) {
+  if (AOctets.empty()) return;
+  FNonLus += AOctets.size();
+  FMorceaux.push_back(std::move(AOctets));
+}
+
 bool TBufferDynamique::Get(void* ABuf, size_t ACount) {
   if (ACount > FNonLus) return false;
   auto* d = static_cast<uint8_t*>(ABuf);

@@ -27,6 +27,8 @@ class TBufferDynamique {
 
   // Appends a copy of ACount bytes as a new chunk (nothing for 0).
   void Put(const void* ABuf, size_t ACount);
+  // Appends the bytes as a new chunk, without copying them (nothing when empty).
+  void Put(std::vector<uint8_t>&& AOctets);
   // Copies the next ACount unread bytes; false, reading nothing, when fewer
   // are queued.
   bool Get(void* ABuf, size_t ACount);

@@ -600,7 +600,9 @@ bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AForma
   }
   AOrdre.OrdreID = LireU32(LBloc.data() + 2);
   AOrdre.InfosEchange = LireInfosEchange(LBloc.data() + 6);
-  AOrdre.Parametres.assign(LBloc.begin() + KTailleEnteteBlocOrdre, LBloc.end());
+  // The block's own buffer, without its header, rather than a copy.
+  LBloc.erase(LBloc.begin(), LBloc.begin() + KTailleEnteteBlocOrdre);
+  AOrdre.Parametres = std::move(LBloc);
   return true;
 }
 

@@ -6,7 +6,11 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
@@ -46,6 +50,35 @@ constexpr const char16_t* KTcpTraceClientsMorts = u"DebugDeconnexionClientsMorts
 constexpr int32_t KTcpNiveauTrace = 1;
 // Bytes handed to the socket at a time when a queue is emptied.
 constexpr size_t KTcpMorceauFile = 65536;
+
+// The frames of small records, sent again and again with the same content (a
+// request's start and end to each connection), built and compressed once per
+// content; a frame's bytes follow from its content alone. A few thousand
+// contents at most on a thread.
+constexpr uint32_t KTcpTailleRecordMemorise = 16;
+constexpr size_t KTcpTramesMemorisees = 4096;
+std::shared_ptr<const std::vector<uint8_t>> TcpTrameRecord(uint32_t AOrdreID, uint8_t AVersion,
+                                                           const TypeInfosEchange& AInfos,
+                                                           const uint8_t* AOctets,
+                                                           uint32_t ATaille) {
+  const auto LConstruire = [&] {
+    return std::make_shared<const std::vector<uint8_t>>(TCommunicationIp::ConstruireTrame(
+        AOrdreID, AVersion, AInfos, std::vector<uint8_t>(AOctets, AOctets + ATaille)));
+  };
+  if (ATaille > KTcpTailleRecordMemorise) return LConstruire();
+  uint8_t LCle[4 + 1 + KTailleInfosEchange + KTcpTailleRecordMemorise];
+  std::memcpy(LCle, &AOrdreID, 4);
+  LCle[4] = AVersion;
+  EcrireInfosEchange(AInfos, LCle + 5);
+  if (ATaille) std::memcpy(LCle + 5 + KTailleInfosEchange, AOctets, ATaille);
+  const std::string LTexte(reinterpret_cast<const char*>(LCle), 5 + KTailleInfosEchange + ATaille);
+  thread_local std::unordered_map<std::string, std::shared_ptr<const std::vector<uint8_t>>> LTrames;
+  if (auto it = LTrames.find(LTexte); it != LTrames.end()) return it->second;
+  auto r = LConstruire();
+  if (LTrames.size() >= KTcpTramesMemorisees) LTrames.clear();
+  LTrames.emplace(LTexte, r);
+  return r;
+}
 
 double TcpMaintenant() {
   using namespace std::chrono;
@@ -241,7 +274,8 @@ uint16_t TCommunicationTcp::PortDepuisTexte(const UString& p) {
 }
 
 bool TCommunicationTcp::ViderFile(TIdSocket aSocket, TBufferDynamique& AFile) {
-  std::vector<uint8_t> LMorceau;
+  // Kept from one call to the next: the layer's write copies what it keeps.
+  thread_local std::vector<uint8_t> LMorceau;
   while (!AFile.EstVide()) {
     const size_t n = std::min(AFile.GetSize(), KTcpMorceauFile);
     LMorceau.resize(n);
@@ -367,7 +401,7 @@ struct TCommunicationTcpServeur::TChiffreursConnexions {
     TypeChaineCourte60 Cle;
     std::unique_ptr<TChiffreurClientServeur> Chiffreur;
   };
-  std::map<TIdSocket, TEntree> Entrees;
+  std::unordered_map<TIdSocket, TEntree> Entrees;
 
   ~TChiffreursConnexions() {
     for (auto& [s, e] : Entrees) ::explicit_bzero(&e.Cle, sizeof e.Cle);
@@ -984,10 +1018,9 @@ void TCommunicationTcpServeur::EnvoyerOrdreRecordAuSeul(int32_t aIdentConnexion,
   } else if (!DestinataireDiffusion(*c, AInfos)) {
     return;
   }
-  const auto* o = static_cast<const uint8_t*>(ABuffer);
-  const std::vector<uint8_t> LTrame =
-      ConstruireTrame(AOrdreID, AVersion, AInfos, std::vector<uint8_t>(o, o + ATaille));
-  EnvoyerAuClient(*c, LTrame, AInfos.Genre != GE_Unique);
+  const auto LTrame =
+      TcpTrameRecord(AOrdreID, AVersion, AInfos, static_cast<const uint8_t*>(ABuffer), ATaille);
+  EnvoyerAuClient(*c, *LTrame, AInfos.Genre != GE_Unique);
 }
 
 void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
@@ -998,8 +1031,9 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
   TTcpRefFile LFile(AClient.BuffersCommunication[0]);
   const TypeFormatFluxDonnees& f = AClient.InfosFluxDonnees.Format[0];
   std::vector<uint8_t> LAdaptee;
-  if (f.Genre == GFD_Cryptees) LAdaptee = ChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
-  const std::vector<uint8_t>& t = f.Genre == GFD_Cryptees ? LAdaptee : ATrame;
+  const bool LChiffree = f.Genre == GFD_Cryptees;
+  if (LChiffree) LAdaptee = ChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
+  const std::vector<uint8_t>& t = LChiffree ? LAdaptee : ATrame;
   if (FLecturesEnCours > 0 || FFinLotPrevue) {
     // Behind what is queued; written when the batch or the read ends, a
     // broadcast possibly later (only on a layer with batches).
@@ -1018,7 +1052,10 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
       }
       LListe.push_back(s);
     }
-    LFile->Put(t.data(), t.size());
+    if (LChiffree)
+      LFile->Put(std::move(LAdaptee));
+    else
+      LFile->Put(t.data(), t.size());
     // Beyond the limit, what the socket takes leaves now rather than at the
     // end of the read; a client that takes too little is closed.
     const size_t LMax = TailleMaxFileClient(AClient);

@@ -40,10 +40,10 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,6 +72,8 @@ constexpr int KBoucleEcrituresDirectesParTour = 1;
 // Bytes the writer holds for one socket at most: beyond, a write takes less,
 // and the transport is told when the socket can take more.
 constexpr size_t KBoucleTailleMaxDifferee = 65536;
+// The room of a socket's sent bytes kept for its next writes, at most.
+constexpr size_t KBoucleCapaciteGardee = 8192;
 
 // The sends of one socket handed to the writer thread. Fields under the
 // writer's lock; the descriptor is the writer's while EnFile is set, and only
@@ -189,6 +191,10 @@ class TEcrivainSockets {
       } else if (LErreur == 0 && !e->Octets.empty() && !e->Abandonner) {
         FListe.push_back(e);
         continue;
+      } else if (LErreur == 0 && e->Octets.empty() && b.capacity() <= KBoucleCapaciteGardee) {
+        // Everything left: the room serves the socket's next writes.
+        b.clear();
+        e->Octets.swap(b);
       }
       Liberer(*e);
       if (e->Abandonner) continue;
@@ -648,7 +654,9 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   // False once the layer is gone, for a handler still on the stack.
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
   int FEcoute = -1;
-  std::map<TIdSocket, TSocket> FSockets;
+  // Hashed: each request finds its socket several times. A socket's record
+  // stays in place while others come and go.
+  std::unordered_map<TIdSocket, TSocket> FSockets;
   TIdSocket FDernierId = 0;
   std::vector<uint8_t> FTampon = std::vector<uint8_t>(KBoucleTailleLecture);
   bool FTamponPris = false;

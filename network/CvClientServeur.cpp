@@ -341,6 +341,7 @@ void TCvClientServeur::RepondreOrdre(TypeDefinitionProtocole AProtocole, TOrdreR
 }
 
 bool TCvClientServeur::GetClasseOrdre(const UString& ANomOrdre) {
+  if (ClasseOrdreParNom(ANomOrdre)) return true;
   TVerrouMetaInfo LVerrou;
   IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(ANomOrdre);
   return ConversionMemorisee<IMetaInfoClasse>(m.get()) != nullptr;

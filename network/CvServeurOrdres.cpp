@@ -102,23 +102,24 @@ class TCvsRestaurer {
 
 // --- Authorisation of the remote calls.
 
-bool TAutorisationInvocationServeur::DroitAccorde(const TypeContexteUtilisateurConnecte& AContexte,
-                                                  IGestionUtilisateurConnecte* AGestion,
-                                                  const UString& ADroit) const {
-  const TypeGenreDroit LGenre = GenreDuDroit(ADroit);
-  if (LGenre == TypeGenreDroit::Tous) return true;
-  if (LGenre == TypeGenreDroit::Inconnu) return false;
-  if (!FServeur || !AGestion || !EstLogue(static_cast<TypeStatutConnection>(AContexte.Statut)))
+namespace {
+
+// Whether a context grants a right of kind AGenre on AServeur.
+bool CvsGenreAccorde(TCvServeur* AServeur, const TypeContexteUtilisateurConnecte& AContexte,
+                     IGestionUtilisateurConnecte* AGestion, TypeGenreDroit AGenre) {
+  if (AGenre == TypeGenreDroit::Tous) return true;
+  if (AGenre == TypeGenreDroit::Inconnu) return false;
+  if (!AServeur || !AGestion || !EstLogue(static_cast<TypeStatutConnection>(AContexte.Statut)))
     return false;
   const bool LAdministratif = AContexte.GenreUtilisateur == 0;
   auto LAdministrateur = [&] {
     if (!LAdministratif) return false;
     if (AGestion->EstSuperUtilisateur()) return true;
-    TBaseXiUTI* b = FServeur->BaseUtilisateurs();
+    TBaseXiUTI* b = AServeur->BaseUtilisateurs();
     return b && b->Affectations()->EstAdministrateur(AContexte.NumeroUtilisateur,
-                                                     FServeur->GetServeurDonneesCourant());
+                                                     AServeur->GetServeurDonneesCourant());
   };
-  switch (LGenre) {
+  switch (AGenre) {
     case TypeGenreDroit::Logue:
       return true;
     case TypeGenreDroit::Modification:
@@ -135,6 +136,14 @@ bool TAutorisationInvocationServeur::DroitAccorde(const TypeContexteUtilisateurC
   return false;
 }
 
+}  // namespace
+
+bool TAutorisationInvocationServeur::DroitAccorde(const TypeContexteUtilisateurConnecte& AContexte,
+                                                  IGestionUtilisateurConnecte* AGestion,
+                                                  const UString& ADroit) const {
+  return CvsGenreAccorde(FServeur, AContexte, AGestion, GenreDuDroit(ADroit));
+}
+
 void TAutorisationInvocationServeur::RefuserEcritureHorsDetenteur(
     const TypeContexteUtilisateurConnecte& AContexte, const UString& ADroit) const {
   if (GenreDuDroit(ADroit) != TypeGenreDroit::Modification) return;
@@ -148,20 +157,22 @@ bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&,
                                                          IProxyServiceInvocable* AProxy,
                                                          int32_t AIndiceMethode,
                                                          const UString& ADroit) {
-  if (GenreDuDroit(ADroit) == TypeGenreDroit::Tous) return true;
+  // The right's kind, looked up once for the whole decision.
+  const TypeGenreDroit LGenre = GenreDuDroit(ADroit);
+  if (LGenre == TypeGenreDroit::Tous) return true;
   IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
   if (!FServeur || !g) return false;
   TypeContexteUtilisateurConnecte x;
   g->GetTout(x);
-  if (!DroitAccorde(x, g.get(), ADroit)) return false;
+  if (!CvsGenreAccorde(FServeur, x, g.get(), LGenre)) return false;
   // An order of the table of orders (no proxy, no method): the right alone;
   // the gate asked the exclusive mode by the order's own name.
   if (!AProxy && AIndiceMethode < 0) return true;
-  RefuserEcritureHorsDetenteur(x, ADroit);
+  if (LGenre == TypeGenreDroit::Modification) RefuserEcritureHorsDetenteur(x, ADroit);
   // The exclusive mode goes by the method's special authorisations as this
   // server declares them.
   uint32_t LAutorisations = 0;
-  if (auto* a = dynamic_cast<IAvecInfoServiceInvocable*>(AProxy)) {
+  if (auto* a = ConversionMemorisee<IAvecInfoServiceInvocable>(AProxy)) {
     IPtr<IInfoServiceInvocable> i = a->GetInfoServiceInvocable();
     if (i && AIndiceMethode >= 0 && AIndiceMethode < i->GetNombreMethodes())
       LAutorisations = i->GetInfoMethodeDIndice(AIndiceMethode)->FAutorisationsSpeciales;

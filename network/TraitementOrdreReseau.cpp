@@ -2,10 +2,13 @@
 #include "network/TraitementOrdreReseau.h"
 
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 #include "foundation/noyau/ConversionMemorisee.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/objets/MetaInfo.h"
 #include "invocation/FormateurInvocation.h"
 #include "network/CommunicationIp.h"
 #include "network/InterlocuteurReseau.h"
@@ -62,9 +65,8 @@ void TraitOrdVerifierClasse(IFormatter* AFormateur, const UString& ANomEntete,
   LFlux->SetPosition(LPosition);
   bool LAccepte = TraitOrdMemeNom(LNomLu, ANomEntete);
   if (LAccepte) {
-    TVerrouMetaInfo LVerrou;
-    auto LClasse = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(LNomLu));
-    LAccepte = LClasse && LClasse->GetClasse() && LClasse->GetClasse()->HeriteDe(AAncetre);
+    const TClasse* LClasse = ClasseOrdreParNom(LNomLu);
+    LAccepte = LClasse && LClasse->HeriteDe(AAncetre);
   }
   if (!LAccepte)
     throw EExceptionSerialisable(Format(RS_OrdreObjetClasseRefusee, {ANomEntete, LNomLu}));
@@ -74,10 +76,12 @@ void TraitOrdVerifierClasse(IFormatter* AFormateur, const UString& ANomEntete,
 // case), as the table of orders declares it; the name as written when no
 // class is registered under it.
 UString TraitOrdNomClasse(const UString& ANom) {
-  TVerrouMetaInfo LVerrou;
-  auto LClasse = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
-  return LClasse && LClasse->GetClasse() ? UString(LClasse->GetClasse()->Nom) : ANom;
+  const TClasse* LClasse = ClasseOrdreParNom(ANom);
+  return LClasse ? UString(LClasse->Nom) : ANom;
 }
+
+// A peer could write one name in many ways: a few hundred at most are kept.
+constexpr size_t KClassesOrdresRetenues = 512;
 
 // An order read as an interface: the object as TOrdreReseau (counted).
 IPtr<TOrdreReseau> TraitOrdLireOrdre(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
@@ -96,6 +100,26 @@ void TraitOrdRepondreException(const Exception& AException,
 }
 
 }  // namespace
+
+const TClasse* ClasseOrdreParNom(const UString& ANom) {
+  static std::mutex LVerrouClasses;
+  static std::unordered_map<UString, const TClasse*> LClasses;
+  {
+    std::lock_guard LGarde(LVerrouClasses);
+    if (auto it = LClasses.find(ANom); it != LClasses.end()) return it->second;
+  }
+  const TClasse* LClasse = nullptr;
+  {
+    TVerrouMetaInfo LVerrou;
+    auto LMeta = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
+    LClasse = LMeta ? LMeta->GetClasse() : nullptr;
+  }
+  if (!LClasse) return nullptr;
+  std::lock_guard LGarde(LVerrouClasses);
+  if (LClasses.size() >= KClassesOrdresRetenues) LClasses.clear();
+  LClasses.emplace(ANom, LClasse);
+  return LClasse;
+}
 
 // ---------------------------------------------------------------------------
 // Payloads.

@@ -129,6 +129,13 @@ void EnvoyerOrdreObjet(TCommunicationIp& ACommunication, const TypeInfosEchange&
 // (which must outlive the registration).
 void DefinirOrdresObjets(TCommunicationIp& ACommunication, TTransportOrdresReseau& ATransport);
 
+struct TClasse;
+
+// The class registered under the name (the registry ignores case), nil when
+// none. A name found is kept as written, so that the next orders of that name
+// skip the registry: a class, once registered, stays. Any thread.
+const TClasse* ClasseOrdreParNom(const UString& ANom);
+
 // --- The owner's side of a received order.
 using TypeRepondreOrdre =
     std::function<void(const TypeChaineCourte128& ANom, const std::vector<uint8_t>& AOctets)>;

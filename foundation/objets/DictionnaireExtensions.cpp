@@ -2,9 +2,12 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 
 #include <algorithm>
+#include <memory>
 #include <thread>
+#include <unordered_map>
 
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Guid.h"
 #include "foundation/objets/Ressources.h"
 
 namespace tessaron {
@@ -13,6 +16,22 @@ namespace {
 // Static initialisation runs on the thread that starts the process.
 const std::thread::id GThreadPrincipal = std::this_thread::get_id();
 TDictionnaireExtensions* GInstance = nullptr;
+
+// The process-wide table's positions by GUID, so that its lookups (several a
+// request) walk no vector: made and freed with the table, whose life this file
+// controls. Another table walks its vector.
+using TypePositions = std::unordered_map<TGUID, size_t, HachageGUID>;
+TypePositions* GPositions = nullptr;
+// Up to this many entries, a walk of the vector is quicker than the index.
+constexpr size_t KExtensionsSansIndex = 8;
+
+// After a removal: the positions of the process-wide table from its entries.
+void Reindexer(const TDictionnaireExtensions* ADictionnaire,
+               const std::vector<std::pair<TGUID, IPtr<IInterface>>>& AExtensions) {
+  if (ADictionnaire != GInstance) return;
+  GPositions->clear();
+  for (size_t k = 0; k < AExtensions.size(); ++k) GPositions->emplace(AExtensions[k].first, k);
+}
 }  // namespace
 
 bool EstThreadPrincipal() {
@@ -21,12 +40,22 @@ bool EstThreadPrincipal() {
 
 void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid,
                                                const IPtr<IInterface>& AInterface) {
+  if (this == GInstance) {
+    if (GPositions->count(AGuid)) throw EListError(Charger(RS_DoublonsNonAutorises));
+    FExtensions.emplace_back(AGuid, AInterface);
+    GPositions->emplace(AGuid, FExtensions.size() - 1);
+    return;
+  }
   for (const auto& e : FExtensions)
     if (e.first == AGuid) throw EListError(Charger(RS_DoublonsNonAutorises));
   FExtensions.emplace_back(AGuid, AInterface);
 }
 
 IPtr<IInterface> TDictionnaireExtensions::GetExtension(const TGUID& AGuid) const {
+  if (this == GInstance && FExtensions.size() > KExtensionsSansIndex) {
+    auto it = GPositions->find(AGuid);
+    return it == GPositions->end() ? nullptr : FExtensions[it->second].second;
+  }
   for (const auto& e : FExtensions)
     if (e.first == AGuid) return e.second;
   return nullptr;
@@ -38,6 +67,7 @@ void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
   if (it == FExtensions.end()) return;
   IPtr<IInterface> LObjet = std::move(it->second);
   FExtensions.erase(it);
+  Reindexer(this, FExtensions);
   if (!LObjet) return;
   // Entries are moved out before their release, which may run destructors
   // that call back into the locator.
@@ -50,11 +80,13 @@ void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
       LGardees.push_back(std::move(e));
   }
   FExtensions = std::move(LGardees);
+  Reindexer(this, FExtensions);
 }
 
 void TDictionnaireExtensions::ViderExtensions() {
   auto LAnciennes = std::move(FExtensions);
   FExtensions.clear();
+  Reindexer(this, FExtensions);
   // Released in reverse order of registration.
   while (!LAnciennes.empty()) LAnciennes.pop_back();
 }
@@ -66,6 +98,7 @@ bool TDictionnaireExtensions::RetirerEntree(const TGUID& AGuid, const IInterface
   // Released once out of the table, as in SupprimerExtension.
   IPtr<IInterface> LObjet = std::move(it->second);
   FExtensions.erase(it);
+  Reindexer(this, FExtensions);
   return true;
 }
 
@@ -84,6 +117,7 @@ UString TDictionnaireExtensions::FormatterExtensions() const {
 
 TDictionnaireExtensions& TSingletonDictionnaireExtensions::Instance() {
   if (!GInstance) {
+    if (!GPositions) GPositions = new TypePositions;
     GInstance = new TDictionnaireExtensions;
     InscrirePourFinalisation(&TSingletonDictionnaireExtensions::Finaliser);
   }
@@ -118,7 +152,10 @@ UString TSingletonDictionnaireExtensions::FormatterExtensions() {
 }
 
 void TSingletonDictionnaireExtensions::Finaliser() {
-  delete std::exchange(GInstance, nullptr);
+  // Out first: a release that calls back finds a table of its own.
+  std::unique_ptr<TDictionnaireExtensions> LInstance(std::exchange(GInstance, nullptr));
+  std::unique_ptr<TypePositions> LPositions(std::exchange(GPositions, nullptr));
+  LInstance.reset();
 }
 
 TInscriptionExtensions::TInscriptionExtensions(const TGUID& AGuid, const IPtr<IInterface>& AObjet) {

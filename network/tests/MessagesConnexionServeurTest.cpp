@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "database/tests/SourceAleatoireEssai.h"
@@ -223,28 +224,31 @@ TEST_F(MessagesConnexion, SignauxDeRequeteAuSeulEmetteur) {
       {"not logged", LNonLogue, 0},
       {"gone", 0x0104, 0},
   };
-  for (const TCas& c : LCas) {
-    SCOPED_TRACE(c.Nom);
-    Serveur->SignalerDebutRequete(c.Emetteur);
-    Serveur->SignalerFinRequete(c.Emetteur);
-    for (TIdSocket s : {1, 2, 3, 4}) {
-      if (s != c.Recoit) {
-        EXPECT_TRUE(Couche->Connexions[s].Ecrits.empty()) << "socket " << s;
-        continue;
+  // The second round sends the same contents again.
+  for (int LTour = 0; LTour < 2; ++LTour)
+    for (const TCas& c : LCas) {
+      SCOPED_TRACE(c.Nom + std::string(LTour ? " again" : ""));
+      for (TIdSocket s : {1, 2, 3, 4}) Couche->Connexions[s].Ecrits.clear();
+      Serveur->SignalerDebutRequete(c.Emetteur);
+      Serveur->SignalerFinRequete(c.Emetteur);
+      for (TIdSocket s : {1, 2, 3, 4}) {
+        if (s != c.Recoit) {
+          EXPECT_TRUE(Couche->Connexions[s].Ecrits.empty()) << "socket " << s;
+          continue;
+        }
+        if (s != 3) {
+          EXPECT_EQ(Couche->Connexions[s].Ecrits, Trames(c.Emetteur));
+        }
+        const auto r = Recus(s, s == 3 ? LChiffre : TypeFormatFluxDonnees{});
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[0].OrdreID, 0x70010u);
+        EXPECT_EQ(r[1].OrdreID, 0x70011u);
+        EXPECT_EQ(r[0].InfosEchange.IdentConnexion, 0);
+        EXPECT_EQ(r[0].InfosEchange.Genre, GE_TousLogues);
+        EXPECT_EQ(LireU32Mc(r[0].Parametres, 0), static_cast<uint32_t>(c.Emetteur));
+        EXPECT_EQ(r[1].Parametres, r[0].Parametres);
       }
-      if (s != 3) {
-        EXPECT_EQ(Couche->Connexions[s].Ecrits, Trames(c.Emetteur));
-      }
-      const auto r = Recus(s, s == 3 ? LChiffre : TypeFormatFluxDonnees{});
-      ASSERT_EQ(r.size(), 2u);
-      EXPECT_EQ(r[0].OrdreID, 0x70010u);
-      EXPECT_EQ(r[1].OrdreID, 0x70011u);
-      EXPECT_EQ(r[0].InfosEchange.IdentConnexion, 0);
-      EXPECT_EQ(r[0].InfosEchange.Genre, GE_TousLogues);
-      EXPECT_EQ(LireU32Mc(r[0].Parametres, 0), static_cast<uint32_t>(c.Emetteur));
-      EXPECT_EQ(r[1].Parametres, r[0].Parametres);
     }
-  }
 }
 
 TEST_F(MessagesConnexion, IdentificationChallengeChiffreSousLesIdentifiants) {

@@ -11,7 +11,9 @@
 #include "essais/CommandesEssai.h"
 #include "essais/NetBaseEssai.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/objets/MetaInfo.h"
 #include "invocation/FormateurInvocation.h"
+#include "network/TraitementOrdreReseau.h"
 #include "network/tests/OrdresEssai.h"
 #include "service/base/ContexteSerialisationNetBase.h"
 
@@ -267,6 +269,28 @@ TEST_F(OrdresReseau, CorpsDUneAutreClasseRefuseSansEtreConstruit) {
                                                SerialiserOrdreRequete(*c, false, nullptr))),
                      1);
   EXPECT_EQ(TCommandeEssaiOrdre::Executions, 1);
+}
+
+// A class that no registration declares: its meta-information is made at
+// its first use.
+class TOrdreDeclareTardEssai : public TCommandeEssaiOrdre {
+ public:
+  TS_CLASSE(TOrdreDeclareTardEssai, TCommandeEssaiOrdre)
+  using TCommandeEssaiOrdre::TCommandeEssaiOrdre;
+};
+
+// The class an order's name designates, whatever the name's case, and again
+// once kept; a name that designates nothing yet is asked again, so that a
+// class declared later is found.
+TEST(ClasseOrdreParNom, NomsTrouvesGardesEtNomsInconnusRedemandes) {
+  const TClasse* LRequete = &TRequeteEssaiOrdre::ClasseStatique();
+  for (const char16_t* n : {u"TRequeteEssaiOrdre", u"trequeteessaiordre", u"TRequeteEssaiOrdre"})
+    EXPECT_EQ(ClasseOrdreParNom(n), LRequete) << VersUtf8(n);
+  EXPECT_EQ(ClasseOrdreParNom(u"TOrdreDeclareTardEssai"), nullptr);
+  TSingletonMetaInfo::GetMetaInfoClasse(&TOrdreDeclareTardEssai::ClasseStatique());
+  EXPECT_EQ(ClasseOrdreParNom(u"TOrdreDeclareTardEssai"),
+            &TOrdreDeclareTardEssai::ClasseStatique());
+  EXPECT_EQ(ClasseOrdreParNom(u"TInconnue"), nullptr);
 }
 
 // The server's table decides by the header's class before the order is

@@ -8,6 +8,7 @@
 
 #include "network/CvServeurDonnees.h"
 #include "network/ReponseConnexionVoviVev.h"
+#include "network/TraitementOrdreReseau.h"
 #include "network/tests/CvServeurEssai.h"
 #include "service/hosting/GestionSSOVoviVev.h"
 

@@ -2,7 +2,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/AdminJournal.h"
@@ -24,6 +27,10 @@ class TB : public TObjetInterfacable {
 
 constexpr TGUID G1 = TGUID::Depuis("{00000001-0000-0000-0000-000000000001}");
 constexpr TGUID G2 = TGUID::Depuis("{00000002-0000-0000-0000-000000000002}");
+
+IPtr<IInterface> Extension(const TGUID& AGuid) {
+  return TSingletonDictionnaireExtensions::GetExtension(AGuid);
+}
 
 // The locator's own calls, by hand; TearDown empties the locator, which held
 // nothing before.
@@ -106,11 +113,106 @@ TEST_F(Localisateur, AccesseurDuJournalAdministration) {
   EXPECT_THROW(GetAdminJournalEvenement(), EInvalidCast);
 }
 
-// The scoped registrations.
-
-IPtr<IInterface> Extension(const TGUID& AGuid) {
-  return TSingletonDictionnaireExtensions::GetExtension(AGuid);
+// Registers ANombre more objects, so that the table is past the size below
+// which its lookups walk it.
+void Remplir(size_t ANombre) {
+  for (size_t k = 0; k < ANombre; ++k) {
+    TGUID g{};
+    g.D1 = static_cast<uint32_t>(0x1000 + k);
+    TSingletonDictionnaireExtensions::AjouterExtension(g, Nouveau<TB>(true));
+  }
 }
+
+// After each way out of the table, every GUID left still finds its own
+// object, those behind a removed entry included, and the GUIDs gone find
+// nothing; a GUID freed is taken again.
+TEST_F(Localisateur, LesRecherchesSuiventLesRetraits) {
+  constexpr TGUID G3 = TGUID::Depuis("{00000003-0000-0000-0000-000000000003}");
+  constexpr TGUID G4 = TGUID::Depuis("{00000004-0000-0000-0000-000000000004}");
+  constexpr TGUID G5 = TGUID::Depuis("{00000005-0000-0000-0000-000000000005}");
+  const TGUID LGuids[] = {G1, G2, G3, G4, G5};
+  struct TCas {
+    const char* Nom;
+    std::function<void(const std::vector<IPtr<IInterface>>&)> Retirer;
+    std::vector<TGUID> Restants;
+  };
+  // Registered: G1 a, G2 x, G3 b, G4 x, G5 c.
+  const TCas LCas[] = {
+      {"one GUID of an object under two",
+       [](const auto&) { TSingletonDictionnaireExtensions::SupprimerExtension(G2); },
+       {G1, G3, G5}},
+      {"the first",
+       [](const auto&) { TSingletonDictionnaireExtensions::SupprimerExtension(G1); },
+       {G2, G3, G4, G5}},
+      {"one entry by its object",
+       [&](const auto& o) {
+         TInscriptionExtensions LInscription;
+         LInscription.Adopter(G3);
+         ASSERT_EQ(o[2].get(), Extension(G3).get());
+       },
+       {G1, G2, G4, G5}},
+      {"all", [](const auto&) { TSingletonDictionnaireExtensions::ViderExtensions(); }, {}},
+  };
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    IPtr<IInterface> a = Nouveau<TA>(true), x = Nouveau<TB>(true), b = Nouveau<TA>(true),
+                     c = Nouveau<TB>(true);
+    const std::vector<IPtr<IInterface>> LObjets{a, x, b, x, c};
+    for (size_t n = 0; n < 5; ++n)
+      TSingletonDictionnaireExtensions::AjouterExtension(LGuids[n], LObjets[n]);
+    Remplir(8);
+    k.Retirer(LObjets);
+    for (size_t n = 0; n < 5; ++n) {
+      const bool LReste =
+          std::find(k.Restants.begin(), k.Restants.end(), LGuids[n]) != k.Restants.end();
+      EXPECT_EQ(Extension(LGuids[n]).get(), LReste ? LObjets[n].get() : nullptr) << n + 1;
+    }
+    // Taken again, at the end of the table.
+    IPtr<IInterface> d = Nouveau<TA>(true);
+    if (!Extension(G2)) {
+      TSingletonDictionnaireExtensions::AjouterExtension(G2, d);
+      EXPECT_EQ(Extension(G2).get(), d.get());
+    }
+    EXPECT_THROW(TSingletonDictionnaireExtensions::AjouterExtension(G2, d), EListError);
+    TSingletonDictionnaireExtensions::ViderExtensions();
+    EXPECT_FALSE(Extension(G2));
+  }
+}
+
+// An object whose release calls back into the locator, as a service's
+// destructor may.
+class TRappel : public TObjetInterfacable {
+ public:
+  TS_CLASSE(TRappel, TObjetInterfacable)
+  TRappel(std::function<void()> ARappel) : TObjetInterfacable(true), F(std::move(ARappel)) {}
+  ~TRappel() override { F(); }
+  std::function<void()> F;
+};
+
+TEST_F(Localisateur, UneLiberationQuiRappelleLeLocalisateurLeTrouveAJour) {
+  constexpr TGUID G3 = TGUID::Depuis("{00000003-0000-0000-0000-000000000003}");
+  IPtr<IInterface> b = Nouveau<TB>(true), c = Nouveau<TA>(true);
+  IInterface* LVuG3 = nullptr;
+  bool LG1Absent = false;
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      G1, Nouveau<TRappel>([&] {
+        LG1Absent = !Extension(G1);
+        LVuG3 = Extension(G3).get();
+        TSingletonDictionnaireExtensions::AjouterExtension(G1, c);
+      }));
+  IPtr<IInterface> a = Nouveau<TA>(true);
+  TSingletonDictionnaireExtensions::AjouterExtension(G2, a);
+  TSingletonDictionnaireExtensions::AjouterExtension(G3, b);
+  Remplir(8);
+  TSingletonDictionnaireExtensions::SupprimerExtension(G1);
+  EXPECT_TRUE(LG1Absent);
+  EXPECT_EQ(LVuG3, b.get());
+  EXPECT_EQ(Extension(G1).get(), c.get());
+  EXPECT_EQ(Extension(G2).get(), a.get());
+  EXPECT_EQ(Extension(G3).get(), b.get());
+}
+
+// The scoped registrations.
 
 // A helper of a test that registers, then fails a fatal assertion before
 // its removal by hand.
