@@ -9,7 +9,10 @@
 // only added to a pending set and placed at the next read of the index, so
 // that a bulk load costs one sort and forward-only searches; during a bulk
 // load of the table (TCustomXi::DebutChargement), the unique entries of a
-// key that the table's hash index holds (the Ident) wait there too.
+// key that the table's hash index holds (the Ident) wait there too, as do,
+// once the loader puts the checks off (DiffererControles), those of any
+// index whose comparison is an order: one sort at the load's end places
+// them and tells whether a creation would have been refused.
 // Searches compare the first K fields of the key (all when K is 0).
 // Positions count from 1.
 //
