@@ -379,6 +379,9 @@ TCleEntiers CleEntiers(const std::vector<TChampEntier>& AChamps, const void* AEn
   return k;
 }
 
+// The fewest elements per thread of a sort on several threads.
+constexpr size_t KParFilTri = 8192;
+
 // Stable sort of [ADebut, AFin) through a scratch array of the same length:
 // sorted runs of sixteen, then merged two by two, the last merges cut into
 // parts on several threads. It never reads outside its arrays, even under a
@@ -391,8 +394,7 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = f
   // On several threads, one block of LBloc (runs of sixteen) for each, sorted
   // apart, then merged level by level: the same merges within a block as on
   // one thread, each touching its own elements only.
-  constexpr size_t KParFil = 8192;
-  const size_t LFils = AParallele ? std::min(NombreProcesseursUtilisables(), n / KParFil) : 1;
+  const size_t LFils = AParallele ? std::min(NombreProcesseursUtilisables(), n / KParFilTri) : 1;
   size_t LBloc = n;
   if (LFils >= 2) LBloc = ((n + LFils - 1) / LFils + KSerie - 1) / KSerie * KSerie;
   // The merge of the runs of w from i, within [0, AFin).
@@ -515,6 +517,46 @@ void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntre
   PourTranches(AEntrees.size(), 32768, [&](size_t ADebut, size_t AFin) {
     for (size_t k = ADebut; k < AFin; ++k) ANumeros[LAvant + k] = AEntrees[k].Numero;
   });
+}
+
+// AEntrees (packed keys Cle, a Mode, numbers that increase along the list)
+// in the order of (key, mode, number): a stable sort on the bytes of the
+// key and the mode alone, least significant first, skipping those that no
+// two entries differ by. A few passes over the entries in place of a
+// comparison sort's many.
+template <class TEntree>
+void TrierParOctets(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>>& AEntrees) {
+  const size_t n = AEntrees.size();
+  if (n < 2) return;
+  const TEntree& LPremiere = AEntrees[0];
+  uint64_t LHaut = 0, LBas = 0;
+  bool LModes = false;
+  for (const TEntree& e : AEntrees) {
+    LHaut |= e.Cle.Haut ^ LPremiere.Cle.Haut;
+    LBas |= e.Cle.Bas ^ LPremiere.Cle.Bas;
+    LModes |= e.Mode != LPremiere.Mode;
+  }
+  // Byte k: the mode (0), then the low word's (1 to 8), then the high one's.
+  auto Octet = [](const TEntree& e, unsigned k) -> uint8_t {
+    if (k == 0) return static_cast<uint8_t>(e.Mode);
+    return static_cast<uint8_t>((k <= 8 ? e.Cle.Bas : e.Cle.Haut) >> (8 * ((k - 1) % 8)));
+  };
+  auto Differe = [&](unsigned k) {
+    if (k == 0) return LModes;
+    return (((k <= 8 ? LBas : LHaut) >> (8 * ((k - 1) % 8))) & 0xFF) != 0;
+  };
+  std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>> LTampon(n);
+  TEntree* LSource = AEntrees.data();
+  TEntree* LCible = LTampon.data();
+  for (unsigned k = 0; k <= 16; ++k) {
+    if (!Differe(k)) continue;
+    std::array<size_t, 257> LDebuts{};
+    for (size_t i = 0; i < n; ++i) ++LDebuts[size_t{Octet(LSource[i], k)} + 1];
+    for (size_t v = 1; v < LDebuts.size(); ++v) LDebuts[v] += LDebuts[v - 1];
+    for (size_t i = 0; i < n; ++i) LCible[LDebuts[Octet(LSource[i], k)]++] = LSource[i];
+    std::swap(LSource, LCible);
+  }
+  if (LSource != AEntrees.data()) AEntrees.swap(LTampon);
 }
 
 // The entries whose keys a thread computes at a time, in one block: a few
@@ -694,6 +736,18 @@ TIndexComparaison_* TIndexComparaison_::CreateParChamps(
 
 namespace {
 
+// The comparer orders its values: two values equal to a third are equal
+// (collated texts through their sort keys, numbers, bytes); not the short
+// strings' locale comparison, nor a comparer of the model's own (durations
+// under a tolerance).
+bool ComparateurOrdonne(TComparateurValeur c) {
+  using B = TBaseComparer;
+  return !c || TailleExacte(c) != 0 || c == &B::ComparerTexte || c == &B::ComparerString ||
+         c == &B::ComparerTGUID || c == &B::ComparerBlob || c == &B::ComparerDouble ||
+         c == &B::ComparerDate || c == &B::ComparerReal || c == &B::ComparerSingle ||
+         c == &B::ComparerExtended || c == &B::ComparerMois || c == &B::ComparerTObject;
+}
+
 // Equal bytes of a value of the type are equal values, and the reverse: it
 // holds no pointer nor text.
 bool SansIndirection(const TInfoType* AType) {
@@ -755,6 +809,9 @@ void TIndexComparaison_::AttacherParChamps(std::unique_ptr<TComparateurChamps> A
   }
   FClesSeules = std::all_of(FChampsTri.begin(), FChampsTri.end(),
                             [](const TChampTri& f) { return f.Collation || !f.Comparateur; });
+  FComparaisonOrdonnee =
+      std::all_of(AComparateur->Comparateurs().begin(), AComparateur->Comparateurs().end(),
+                  [](const TypeComparateur& c) { return ComparateurOrdonne(c.FComparateur); });
   if (!LCollation) FChampsTri.clear();
   FContexteComparaison = AComparateur.get();
   FComparaison = &TComparateurChamps::Comparer;
@@ -946,6 +1003,13 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const TSonde& AArticle,
 
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement) {
   FNouveauMode = Mode(AEnregistrement);
+  if (FUniquesDifferes && !Table()->EnTransaction()) {
+    // Unchecked: every entry waits, its keys set (TerminerUniquesDifferes).
+    FTeteNouvelle = Sonder(AEnregistrement, 0, FClesNouvelles).Tete;
+    FClesNouvellesPretes = !FChampsTri.empty();
+    FCreationDifferee = FNouveauMode == modeUnique;
+    return true;
+  }
   // A creation in a level would make it real: the level's rollback must find
   // every entry in place.
   if ((FDifferes || FIdentsDifferes) && FNouveauMode == modeUnique && !Table()->EnTransaction()) {
@@ -1034,13 +1098,15 @@ bool TIndexComparaison_::AccepteCreationEnBloc(std::span<const void* const> AEnr
     return true;
   }
   // ... or, with no keys to compute, records left out and entries not
-  // unique, which wait to be placed.
+  // unique (or unique, in a load that lets them wait unchecked), which wait
+  // to be placed.
   if (!FChampsTri.empty() || FEmpreintesActives) return false;
+  const bool LUniquesAttendent = FUniquesDifferes && !Table()->EnTransaction();
   const bool LUniforme = EstUniforme();
   if (!LUniforme) FRangsBloc.clear();
   for (size_t k = 0; k < AEnregistrements.size(); ++k) {
     const TypeModeIndexation m = Mode(LUniforme ? nullptr : AEnregistrements[k]);
-    if (m == modeUnique) return false;
+    if (m == modeUnique && !LUniquesAttendent) return false;
     if (LUniforme) break;
     if (m != modeNonIndexe) FRangsBloc.push_back(static_cast<uint32_t>(k));
   }
@@ -1130,7 +1196,7 @@ bool TIndexComparaison_::DiffererControles() {
   // The entries made since the load began wait by fingerprint: every one is
   // unique and pending, the list empty. Keys that only a text decides
   // between would need the records in the sort's checks: left as they are.
-  if (FIdentsDifferes) return true;
+  if (FIdentsDifferes || FUniquesDifferes) return true;
   if (FChargement && UniciteParIndexHache()) {
     // The hash index counts the Idents held twice: a new repeat at the
     // load's end is a creation that the look-up would have refused.
@@ -1138,7 +1204,19 @@ bool TIndexComparaison_::DiffererControles() {
     FRepetitionsAvant = Table()->IndexHache()->NbRepetitions();
     return true;
   }
-  if (!FChargement || !FEmpreintesActives || FChampsTri.empty()) return FDifferes;
+  if (FDifferes) return true;
+  if (!FChargement) return false;
+  if (!FEmpreintesActives || FChampsTri.empty()) {
+    // Any other index whose comparison orders the records, none of its
+    // entries placed yet: the unique entries wait unchecked with the others,
+    // checked by the sort that places them all at the load's end.
+    if (!FComparaisonOrdonnee || FListe.Count() != 0 ||
+        (EstUniforme() && Mode(nullptr) != modeUnique))
+      return false;
+    ArreterEmpreintes();
+    FixerDiffere(FUniquesDifferes, true);
+    return true;
+  }
   ArreterEmpreintes();
   FixerDiffere(FDifferes, true);
   // Sized for the load's forecast now: the first creations may come one by
@@ -1500,7 +1578,63 @@ void TIndexComparaison_::FixerDiffere(bool& ADrapeau, bool AValeur) {
   if (Table()) Table()->CompterTravailDiffere(AValeur ? 1 : -1);
 }
 
+void TIndexComparaison_::TerminerUniquesDifferes() {
+  FixerDiffere(FUniquesDifferes, false);
+  // In order, the entries of one key are neighbours: where one of them is
+  // unique, the later one made would have been refused (or this one was).
+  // Mostly read in the index's order: one pass over the pending entries
+  // tells it, else one sort.
+  const auto Doublon = [](int c, TypeModeIndexation a, TypeModeIndexation b) {
+    return c == 0 && (a == modeUnique || b == modeUnique);
+  };
+  std::vector<uint32_t> LTries;
+  LTries.reserve(static_cast<size_t>(FEnAttente.Count()));
+  bool LDansLOrdre = true;
+  TSonde LPrecedente{};
+  TypeModeIndexation LModePrecedent = modeNonIndexe;
+  for (const uint32_t n : FEnAttente) {
+    const void* r = Rec(n);
+    if (!r) continue;
+    const TypeModeIndexation m = Mode(r);
+    if (m == modeNonIndexe) continue;
+    const TSonde LSonde = SondeArticle(n, r);
+    if (!LTries.empty()) {
+      const int c = ComparerSondes(LPrecedente, LSonde, 0);
+      if (Doublon(c, LModePrecedent, m)) {
+        FDoublonDiffere = true;
+        return;
+      }
+      if (c > 0 || (c == 0 && LModePrecedent > m)) {
+        LDansLOrdre = false;
+        break;
+      }
+    }
+    LTries.push_back(n);
+    LPrecedente = LSonde;
+    LModePrecedent = m;
+  }
+  if (!LDansLOrdre) {
+    LTries.clear();
+    if (!TrierEnAttenteUnTexte(LTries)) TrierEnAttente(LTries);
+    for (size_t k = 1; k < LTries.size(); ++k) {
+      const void* a = Rec(LTries[k - 1]);
+      const void* b = Rec(LTries[k]);
+      const TypeModeIndexation ma = Mode(a), mb = Mode(b);
+      if (ma != modeUnique && mb != modeUnique) continue;
+      const int c = ComparerSondes(SondeArticle(LTries[k - 1], a), SondeArticle(LTries[k], b), 0);
+      if (Doublon(c, ma, mb)) {
+        FDoublonDiffere = true;
+        return;
+      }
+    }
+  }
+  if (FListe.Count() != 0 || OptionsLibrairies().xi.verifindexes) return;
+  FListe.AppendRange(LTries);
+  FEnAttente.Clear();
+}
+
 void TIndexComparaison_::TerminerDifferes() {
+  if (FUniquesDifferes) TerminerUniquesDifferes();
   if (FIdentsDifferes) {
     FixerDiffere(FIdentsDifferes, false);
     const TIndexHacheNumeros* h = Table()->IndexHache();
@@ -1824,6 +1958,7 @@ void TIndexComparaison_::Vider() {
   ArreterEmpreintes();
   FixerDiffere(FDifferes, false);
   FixerDiffere(FIdentsDifferes, false);
+  FixerDiffere(FUniquesDifferes, false);
   OublierPreparations();
   FNumerosDifferes.clear();
   FEnregistrementsDifferes.clear();
@@ -1911,6 +2046,13 @@ void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
       if (a.Mode != b.Mode) return a.Mode < b.Mode;
       return a.Numero < b.Numero;
     };
+    // The pending numbers increase: on one thread, sorted by their keys'
+    // bytes, then found in order below.
+    constexpr size_t KTriParOctets = 256;
+    if (LEntrees.size() >= KTriParOctets &&
+        (LEntrees.size() < 2 * KParFilTri || NombreProcesseursUtilisables() == 1) &&
+        !std::is_sorted(LEntrees.begin(), LEntrees.end(), LInferieur))
+      TrierParOctets(LEntrees);
     // The keys are the entries' own: the sort may share them between threads.
     NumerosDansLOrdre(LEntrees, LInferieur, ANumeros, true);
     return;

@@ -9,7 +9,10 @@
 // only added to a pending set and placed at the next read of the index, so
 // that a bulk load costs one sort and forward-only searches; during a bulk
 // load of the table (TCustomXi::DebutChargement), the unique entries of a
-// key that the table's hash index holds (the Ident) wait there too.
+// key that the table's hash index holds (the Ident) wait there too, as do,
+// once the loader puts the checks off (DiffererControles), those of any
+// index whose comparison is an order: one sort at the load's end places
+// them and tells whether a creation would have been refused.
 // Searches compare the first K fields of the key (all when K is 0).
 // Positions count from 1.
 //
@@ -309,8 +312,17 @@ class TIndexComparaison_ : public TIndexXi {
   // threads), and the entries' order then tells whether two share a key.
   // In one whose unique entries wait by the hash index: creations no longer
   // look their Ident up, and a key the hash index holds once more at the end
-  // is a creation that would have been refused.
+  // is a creation that would have been refused. In any other load of an
+  // index still unplaced whose comparison is an order (an index on fields
+  // whose comparers are, or DeclarerComparaisonOrdonnee):
+  // the unique entries wait unchecked with the others, and two entries of
+  // one key, one of them unique, found at the load's end by one sort, are a
+  // creation that may have been refused.
   bool DiffererControles() override;
+  // The comparison function that the index was created with orders the
+  // records: two records equal to a third are equal. An index on fields
+  // knows it of its fields' comparers.
+  void DeclarerComparaisonOrdonnee() { FComparaisonOrdonnee = true; }
   bool RefusDiffere() const override { return FDoublonDiffere; }
   // The keys of the articles created so far in the load, computed ahead.
   std::shared_ptr<TTravailChargement> TravailChargement() override;
@@ -487,6 +499,10 @@ class TIndexComparaison_ : public TIndexXi {
   void TerminerDifferes();
   // Sets one of the flags of put-off work, the table told of each change.
   void FixerDiffere(bool& ADrapeau, bool AValeur);
+  // Ends a load's wait of the unique entries with the others: the pending
+  // entries placed when no unique one shares its key with another entry
+  // (FDoublonDiffere otherwise, the entries left pending).
+  void TerminerUniquesDifferes();
   // The keys of the records ARecs, each one's head and place in ACles at the
   // same rank, their bytes in the block returned.
   std::unique_ptr<char[]> ClesDe(std::span<const void* const> ARecs,
@@ -565,6 +581,11 @@ class TIndexComparaison_ : public TIndexXi {
   // FRangsBlocPrets: each record's mode is then asked once.
   std::vector<uint32_t> FRangsBloc;
   bool FRangsBlocPrets = false;
+  // The key's comparison is an order (DeclarerComparaisonOrdonnee, or the
+  // comparers of its fields); since DiffererControles, the unique entries of
+  // the load wait unchecked with the others.
+  bool FComparaisonOrdonnee = false;
+  bool FUniquesDifferes = false;
 };
 
 // The index that a reference declaration creates when its table has none on

@@ -682,6 +682,111 @@ TEST_F(NetXiTest, NomsUniquesLusCommeArticleParArticle) {
   }
 }
 
+// A table whose values are unique: for every record, or under a filter by
+// the name's first letter ("n": not unique, "x": left out, else unique).
+class TXiArticlesValeursEssai : public TXiArticlesEssai {
+ public:
+  TS_CLASSE(TXiArticlesValeursEssai, TXiArticlesEssai)
+  explicit TXiArticlesValeursEssai(bool AFiltre) {
+    TFiltreIndex f = DeclIndex(true);
+    if (AFiltre)
+      f.Fonction = [](const void*, const void* r) {
+        const UString& n = static_cast<const TypeArticleEssai*>(r)->Nom;
+        if (!n.empty() && n[0] == u'n') return modeNonUnique;
+        return !n.empty() && n[0] == u'x' ? modeNonIndexe : modeUnique;
+      };
+    IndexValeur = DeclarerIndexFiltre({u"Valeur"}, f);
+  }
+  TIndexComparaison_* IndexValeur;
+};
+
+// The checks of a unique index on a number, with or without a filter, are
+// put off to the read's end too: a unique value that another entry had
+// before it (or that a later entry repeats) is found there and the table
+// read again, each article checked as it is created: the same refusal and
+// message as article by article, the table and its indexes those of a table
+// fed the same records one by one. A value read after a unique one of it
+// but not unique itself is no refusal. Large tables, out of order, are
+// checked by the sort.
+TEST_F(NetXiTest, ValeursUniquesLuesCommeArticleParArticle) {
+  struct TCas {
+    const char* Nom;
+    bool Filtre;
+    std::vector<std::pair<std::string, int32_t>> Articles;
+    bool Refus;
+    uint32_t Remplissage = 0;  // distinct values read after the first one
+  };
+  constexpr uint32_t KGrande = 40000;
+  const TCas LCas[] = {
+      {"distinct values", false, {{"a", 5}, {"b", 1}, {"c", 9}}, false},
+      {"a value read twice", false, {{"a", 5}, {"b", 1}, {"c", 5}}, true},
+      {"in order, a value read twice", false, {{"a", 1}, {"b", 5}, {"c", 5}}, true},
+      {"a value read twice, large table", false, {{"a", 5}, {"b", -1}, {"c", 5}}, true, KGrande},
+      {"distinct values, large table", false, {{"a", 5}, {"b", -1}, {"c", -2}}, false, KGrande},
+      {"filtered: two unique of one value", true, {{"a", 5}, {"b", 1}, {"c", 5}}, true},
+      {"filtered: not unique after unique", true, {{"a", 5}, {"n", 5}, {"n", 5}}, false},
+      {"filtered: unique after not unique", true, {{"n", 5}, {"b", 1}, {"c", 5}}, true},
+      {"filtered: two not unique", true, {{"n", 5}, {"n", 5}, {"c", 6}}, false},
+      {"filtered: left out beside unique", true, {{"x", 5}, {"a", 5}, {"x", 5}}, false},
+      {"filtered: unique after not unique, large table",
+       true,
+       {{"n", 5}, {"b", -1}, {"c", 5}},
+       true,
+       KGrande},
+      {"filtered: not unique after unique, large table",
+       true,
+       {{"a", 5}, {"b", -1}, {"n", 5}},
+       false,
+       KGrande},
+  };
+  for (const TCas& c : LCas) {
+    std::vector<std::pair<std::string, int32_t>> LArticles(c.Articles.begin(),
+                                                           c.Articles.begin() + 1);
+    for (uint32_t k = 0; k < c.Remplissage; ++k)
+      LArticles.emplace_back("r", 100 + int32_t(k * 7919 % c.Remplissage));
+    LArticles.insert(LArticles.end(), c.Articles.begin() + 1, c.Articles.end());
+    std::vector<uint8_t> o;
+    Ajouter32(o, 3 + 2 * uint32_t(LArticles.size()));
+    Ajouter32(o, uint32_t(LArticles.size()));
+    auto* LReference = CreerNonCompte<TXiArticlesValeursEssai>(c.Filtre);
+    FAutres.push_back(LReference);
+    uint32_t LIdent = 3;
+    for (const auto& [LNom, LValeur] : LArticles) {
+      Ajouter32(o, 0x69547241);
+      Ajouter32(o, LIdent);
+      AjouterTexte(o, LNom);
+      Ajouter32(o, uint32_t(LValeur));
+      TypeArticleEssai a{LIdent, DepuisUtf8(LNom), LValeur};
+      LReference->DoCreer(&a);
+      LIdent += 2;
+    }
+    auto* t = CreerNonCompte<TXiArticlesValeursEssai>(c.Filtre);
+    FAutres.push_back(t);
+    {
+      TCustomXi::TChargement LChargement(t, 1);
+      EXPECT_TRUE(t->DiffererControlesChargement()) << c.Nom;
+    }
+    const UString LMessage = LireDans(o, t);
+    if (!c.Refus) {
+      EXPECT_EQ(LMessage, u"") << c.Nom;
+    } else {
+      const UString LAttendu =
+          u"LireArticle ARTICLE : Erreur de création - " + t->IndexValeur->ToString();
+      const size_t p = LMessage.find(LAttendu);
+      EXPECT_NE(p, UString::npos) << c.Nom << ": " << VersUtf8(LMessage);
+      EXPECT_EQ(LMessage.find(LAttendu, p + 1), UString::npos)
+          << c.Nom << ": " << VersUtf8(LMessage);
+    }
+    EXPECT_EQ(t->GetNumerosArticles(), LReference->GetNumerosArticles()) << c.Nom;
+    EXPECT_EQ(t->IndexValeur->ListeNumeros(), LReference->IndexValeur->ListeNumeros()) << c.Nom;
+    EXPECT_EQ(t->IndexIdent()->ListeNumeros(), LReference->IndexIdent()->ListeNumeros()) << c.Nom;
+    EXPECT_NO_THROW(t->IndexValeur->VerifierTri()) << c.Nom;
+    // The table goes on checking as the reference does.
+    TypeArticleEssai a{0, u"z", 5}, b = a;
+    EXPECT_EQ(t->DoCreer(&a) == 0, LReference->DoCreer(&b) == 0) << c.Nom;
+  }
+}
+
 // A stored table that says whether its conversions touch only their
 // records; the stored records they were given are noted (the read on the
 // loading thread has one).

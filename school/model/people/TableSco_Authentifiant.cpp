@@ -28,6 +28,36 @@ const std::string& CleVide() {
   return LCle;
 }
 
+// The empty login and password that a record made during a bulk load (a
+// read) starts with, enciphered once for the process: the read sets its own
+// values in their place, without one encryption per article. A record
+// created or changed with one of them still (a field its file does not
+// hold) gets an empty value of its own (PropresValeurs).
+template <class V>
+const V& VideDeChargement() {
+  static const V LVide = [] {
+    V v;
+    v.SetEnClair(u"");
+    return v;
+  }();
+  return LVide;
+}
+
+bool VideDeChargement(const TypeAuthentifiant& r) {
+  return r.Login.FValeurChiffree == VideDeChargement<TypeLoginChiffre>().FValeurChiffree ||
+         r.MotDePasse.FValeurChiffree == VideDeChargement<TypeMotDePasseChiffre>().FValeurChiffree;
+}
+
+// The record with its own empty values in place of the load's.
+TypeAuthentifiant PropresValeurs(const TypeAuthentifiant& r) {
+  TypeAuthentifiant c = r;
+  if (c.Login.FValeurChiffree == VideDeChargement<TypeLoginChiffre>().FValeurChiffree)
+    c.Login.SetEnClair(u"");
+  if (c.MotDePasse.FValeurChiffree == VideDeChargement<TypeMotDePasseChiffre>().FValeurChiffree)
+    c.MotDePasse.SetEnClair(u"");
+  return c;
+}
+
 template <class E>
 int ComparerEnum(E A, E B) {
   return A == B ? 0 : (A < B ? -1 : 1);
@@ -51,6 +81,9 @@ TXiAuthentifiant_Base::TXiAuthentifiant_Base() {
       this, LFiltre, &ComparerArticles, this,
       {c.GetInfoChamp(u"Login"), c.GetInfoChamp(u"GenreAuthentifiant"),
        c.GetInfoChamp(u"GenreConnexion")});
+  // Equal enciphered bytes or equal keys: an order, which lets a read check
+  // the unique logins once, at its end.
+  FIndexLogin->DeclarerComparaisonOrdonnee();
   FIndexGenres = CreerIndex(false, {u"GenreAuthentifiant", u"GenreConnexion"});
 }
 
@@ -124,6 +157,11 @@ void TXiAuthentifiant_Base::Vider() {
 }
 
 uint32_t TXiAuthentifiant_Base::DoCreer(const void* AEnregistrement) {
+  if (const auto* r = static_cast<const TypeAuthentifiant*>(AEnregistrement);
+      EnChargement() && VideDeChargement(*r)) {
+    TypeAuthentifiant c = PropresValeurs(*r);
+    return DoCreer(&c);
+  }
   const uint32_t n = TXiSco<TypeAuthentifiant>::DoCreer(AEnregistrement);
   // A refused login leaves no key behind.
   if (n == 0) OublierCle(static_cast<const TypeAuthentifiant*>(AEnregistrement)->Login);
@@ -131,6 +169,11 @@ uint32_t TXiAuthentifiant_Base::DoCreer(const void* AEnregistrement) {
 }
 
 bool TXiAuthentifiant_Base::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
+  if (const auto* r = static_cast<const TypeAuthentifiant*>(AEnregistrement);
+      EnChargement() && VideDeChargement(*r)) {
+    TypeAuthentifiant c = PropresValeurs(*r);
+    return DoModifier(ANumero, &c);
+  }
   const TypeAuthentifiant* LAncien = TrouverArticle(ANumero);
   const TypeLoginChiffre& LNouveau = static_cast<const TypeAuthentifiant*>(AEnregistrement)->Login;
   TypeLoginChiffre LAncienLogin;
@@ -157,8 +200,13 @@ void TXiAuthentifiant_Base::AssignerEtat(const TEtatXi& AEtat) {
 
 void TXiAuthentifiant::ValeursParDefaut(TypeAuthentifiant& AEnregistrement) {
   TXiAuthentifiant_Base::ValeursParDefaut(AEnregistrement);
-  AEnregistrement.Login.SetEnClair(u"");
-  AEnregistrement.MotDePasse.SetEnClair(u"");
+  if (EnChargement()) {
+    AEnregistrement.Login = VideDeChargement<TypeLoginChiffre>();
+    AEnregistrement.MotDePasse = VideDeChargement<TypeMotDePasseChiffre>();
+  } else {
+    AEnregistrement.Login.SetEnClair(u"");
+    AEnregistrement.MotDePasse.SetEnClair(u"");
+  }
   AEnregistrement.MasquerMDP = false;
   AEnregistrement.GenreModifMDP = TMMDP_Initialisation;
   AEnregistrement.DateModifMDP = HeureCouranteModele();

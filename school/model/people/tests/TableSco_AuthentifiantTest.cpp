@@ -3,9 +3,12 @@
 // the undecipherable login, and the dump that shows no secret.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "database/BaseXi.h"
+#include "database/IndexXi.h"
 #include "database/InfosChamps.h"
 #include "foundation/noyau/Exceptions.h"
 #include "school/model/people/TableSco_Authentifiant.h"
@@ -194,6 +197,112 @@ TEST_F(AuthentifiantTest, ValeursParDefautEtDumpSansSecret) {
     EXPECT_EQ(s.find(LMdp.substr(0, 16)), UString::npos);
     EXPECT_EQ(s.find(u"11223344"), UString::npos);
   }
+}
+
+// A read loads the logins in bulk, their uniqueness checked once at its
+// end: the same logins refused as article by article (equal but for case
+// and accents, in one kind and population), none otherwise (empty logins
+// share their key), and every index then in the order of a table fed the
+// same records one by one.
+TEST_F(AuthentifiantTest, UnChargementRefuseLesMemesLoginsQuArticleParArticle) {
+  struct TLogin {
+    const char16_t* Texte;
+    TypeGenreAuthentifiant Genre;
+    TypeGenreConnexion Connexion;
+  };
+  struct TCas {
+    const char* Nom;
+    std::vector<TLogin> Logins;
+    bool Refus;
+  };
+  const TCas LCas[] = {
+      {"distinct",
+       {{u"Élodie", GAut_Nebrix, GConnex_Eleves},
+        {u"marc", GAut_Nebrix, GConnex_Eleves},
+        {u"elodie", GAut_ENT, GConnex_Eleves},
+        {u"ELODIE", GAut_Nebrix, GConnex_Resp},
+        {u"Anne", GAut_Nebrix, GConnex_Eleves}},
+       false},
+      {"empty logins",
+       {{u"", GAut_Nebrix, GConnex_Eleves},
+        {u"zoe", GAut_Nebrix, GConnex_Eleves},
+        {u"", GAut_Nebrix, GConnex_Eleves},
+        {u"", GAut_Nebrix, GConnex_Eleves}},
+       false},
+      {"equal but for case and accents",
+       {{u"Élodie", GAut_Nebrix, GConnex_Eleves},
+        {u"marc", GAut_Nebrix, GConnex_Eleves},
+        {u"ELODIE", GAut_Nebrix, GConnex_Eleves}},
+       true},
+  };
+  for (const TCas& c : LCas) {
+    auto* LBase = CreerNonCompte<TBaseLoginsEssai>();
+    TXiAuthentifiant* t = LBase->Authentifiants;
+    auto* LReference = CreerNonCompte<TBaseLoginsEssai>();
+    TXiAuthentifiant* r = LReference->Authentifiants;
+    {
+      TCustomXi::TChargement LChargement(t, int32_t(c.Logins.size()));
+      EXPECT_TRUE(t->DiffererControlesChargement()) << c.Nom;
+      uint32_t LIdent = 0;
+      for (const TLogin& l : c.Logins) {
+        TypeAuthentifiant a = Login(l.Texte, l.Genre, l.Connexion);
+        a.Ident = ++LIdent;
+        TypeAuthentifiant b = a;
+        t->DoCreer(&a);
+        r->DoCreer(&b);
+      }
+      LChargement.Terminer();
+    }
+    EXPECT_EQ(t->RefusDifferes(), c.Refus) << c.Nom;
+    if (!c.Refus) {
+      ASSERT_EQ(t->Hooks().size(), r->Hooks().size());
+      for (size_t k = 0; k < t->Hooks().size(); ++k) {
+        auto* i = dynamic_cast<TIndexComparaison_*>(t->Hooks()[k].get());
+        auto* j = dynamic_cast<TIndexComparaison_*>(r->Hooks()[k].get());
+        if (!i || !j) continue;
+        EXPECT_EQ(i->ListeNumeros(), j->ListeNumeros()) << c.Nom << ", index " << k;
+        EXPECT_NO_THROW(i->VerifierTri()) << c.Nom << ", index " << k;
+      }
+    }
+    LBase->Detruire();
+    LReference->Detruire();
+  }
+}
+
+// The defaults of a record made during a load spare an encryption per
+// article, yet no two articles created from them share an enciphered value:
+// each empty login and password created is one of its own, empty still.
+TEST_F(AuthentifiantTest, LesValeursVidesDUnChargementSontPropresAChaqueArticle) {
+  std::vector<uint32_t> LCrees;
+  {
+    TCustomXi::TChargement LChargement(T, 3);
+    for (int k = 0; k < 3; ++k) {
+      TypeAuthentifiant r;
+      T->ValeursParDefaut(r);
+      r.Ident = uint32_t(k + 1);
+      r.GenreConnexion = GConnex_Eleves;
+      LCrees.push_back(T->DoCreer(&r));
+      ASSERT_NE(LCrees.back(), 0u);
+    }
+    // A change made from the defaults too.
+    TypeAuthentifiant r;
+    T->ValeursParDefaut(r);
+    r.Ident = 1;
+    ASSERT_TRUE(T->DoModifier(LCrees[0], &r));
+    LChargement.Terminer();
+  }
+  std::vector<std::vector<uint8_t>> LVus;
+  for (const uint32_t n : LCrees) {
+    const TypeAuthentifiant& a = *T->TrouverArticle(n);
+    EXPECT_EQ(a.Login.GetEnClair(), u"");
+    EXPECT_EQ(a.Login.FModeComparaison, 1u);
+    EXPECT_EQ(a.MotDePasse.GetEnClair(), u"");
+    EXPECT_EQ(a.MotDePasse.FModeComparaison, 0u);
+    LVus.push_back(a.Login.FValeurChiffree);
+    LVus.push_back(a.MotDePasse.FValeurChiffree);
+  }
+  std::sort(LVus.begin(), LVus.end());
+  EXPECT_EQ(std::adjacent_find(LVus.begin(), LVus.end()), LVus.end());
 }
 
 }  // namespace table_sco_authentifiant_test
