@@ -64,11 +64,16 @@ struct TypeRessourceContexte {
   friend bool operator==(const TypeRessourceContexte&, const TypeRessourceContexte&) = default;
 };
 
+class TContexteContraintesCours;
+
 class TContexteContraintes {
  public:
   TContexteContraintes() = default;  // Create_Default
   explicit TContexteContraintes(const TypeInfoGrilleCalcul& AInfoBase) : InfoBase(AInfoBase) {}
   virtual ~TContexteContraintes() = default;
+  // This context as a course's, none when it is not one (what a
+  // dynamic_cast answers, without its cost on the constraints' paths).
+  virtual TContexteContraintesCours* CommeContexteCours() { return nullptr; }
   TContexteContraintes(const TContexteContraintes&) = delete;
   TContexteContraintes& operator=(const TContexteContraintes&) = delete;
 
@@ -305,6 +310,7 @@ class TContexteContraintesCours : public TContexteContraintes {
   // effect; no table of in-the-way places, no cousins, no mask.
   TContexteContraintesCours(TBaseXiSco* ABase, bool APourSubstitut);
   ~TContexteContraintesCours() override;
+  TContexteContraintesCours* CommeContexteCours() override { return this; }
 
   TBaseXiSco* Base() const { return FBase; }
   const TypeDateEffet& DateEffet() const { return FDateEffet; }

@@ -350,6 +350,7 @@ TContrainteSite::TContrainteSite(TBaseXiSco* ABase, const TypeDiagnostics& ADiag
 
 bool TContrainteSite::EstCoursPereHeterogene() const {
   const uint32_t n = ContexteCours()->CoursAEvaluer.Numero;
+  if (FPereHeterogeneDuPasse && FPereHeterogeneCours == n) return FPereHeterogene;
   if (const auto* jeu = dynamic_cast<const IJeuContraintesMatieres*>(Jeu()))
     return jeu->EstCoursPereHeterogene(n);
   const TypeCours* c = Base()->XiCours()->TrouverArticle(n);
@@ -416,6 +417,7 @@ bool TContrainteSite::FenetrePauses(uint32_t APos, uint32_t ADuree, int64_t& AAv
 }
 
 bool TContrainteSite::Applicable(const TypeDomaine& ADomaine) {
+  FPereHeterogeneDuPasse = false;
   if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
   const TParametresSite& ps = *Base()->ParametresSite();
   if (ps.GetGenreActivation() == TypeGenreActivation::Aucune) return false;
@@ -425,7 +427,12 @@ bool TContrainteSite::Applicable(const TypeDomaine& ADomaine) {
       g != TypeGenreRessource::PartieDivision)
     return false;
   const uint32_t n = ctx.CoursAEvaluer.Numero;
-  if (EstCoursPereHeterogene()) {
+  // Kept for the pass's cousins: the course and the base do not change
+  // within it.
+  FPereHeterogene = EstCoursPereHeterogene();
+  FPereHeterogeneCours = n;
+  FPereHeterogeneDuPasse = true;
+  if (FPereHeterogene) {
     FTousSitesCAE = TypeSitesCourts();
     TXiCours& tous = *Base()->XiCours();
     TIndexComparaison_& index = *tous.IndexStatutParente();

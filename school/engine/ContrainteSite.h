@@ -231,6 +231,11 @@ class TContrainteSite : public TContrainteIndirecteCours {
   void FixerCoursMaitreEsclave(uint32_t AMaitre, uint32_t AEsclave);
   void InterdireHorsSitesPresents(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
 
+  // EstCoursPereHeterogene's answer for FPereHeterogeneCours, set by
+  // Applicable for the pass it opens.
+  bool FPereHeterogeneDuPasse = false;
+  bool FPereHeterogene = false;
+  uint32_t FPereHeterogeneCours = 0;
   TypeSitesCourts FTousSitesCAE;
   std::array<TypeSitesSemaine, 53> FSitesDuCAE{};
   std::array<int32_t, 53> FNombreChangements{};

@@ -35,7 +35,7 @@ TContexteContraintesCours& ContexteCoursExige(const TContrainte& AContrainte) {
 TContexteContraintesCours* ContexteCoursDe(const TContrainte& AContrainte) {
   TContexteContraintes* c = AContrainte.Contexte();
   if (!c) return nullptr;
-  auto* r = dynamic_cast<TContexteContraintesCours*>(c);
+  auto* r = c->CommeContexteCours();
   if (!r)
     throw EInvalidCast(u"Le contexte de " + AContrainte.NomClasse() +
                        u" n'est pas celui d'un cours");

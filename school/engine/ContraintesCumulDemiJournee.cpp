@@ -620,6 +620,12 @@ void TContrainteMaxHeureRessource::Initialiser(TValeursPlaces& AValeursPlaces,
 bool TContrainteMaxHeureRessource::CousinDeLaRessource(const TypeDomaine& ADomaine) const {
   const TypeRessourceContexte& r = ContexteCours()->RessourceAEvaluer;
   const uint32_t cousin = FBaseXiSco->XiCours()->Courant()->NumeroArticleCourant();
+  // The relation the cousin was reached by answers without a search when
+  // it is one of those the search looks for.
+  const TypeRelationCoursRessource& courante = RelationCourante();
+  if (cousin != 0 && courante.NumeroCours == cousin && courante.GenreRessource == r.Genre &&
+      courante.NumeroRessource == r.Numero && !courante.DomaineRelation.EstDisjoint(ADomaine))
+    return true;
   return ccdj::CoursDeLaRessource(*FBaseXiSco, r.Genre, r.Numero, cousin, ADomaine);
 }
 

@@ -143,6 +143,35 @@ void TGenantsParPlace::AjouterVue(const TGenants& AVue, int32_t APlace, const Ty
   FDerniers[p] = dernier;
 }
 
+void TGenantsParPlace::AjouterChaineParSemaines(const TGenant* AChaine, int32_t APlace,
+                                                uint64_t ASemaines, bool AEstDirect) {
+  const size_t p = Case(APlace);
+  TGenant** lien = &FGenantsParPlace[p];
+  TGenant* dernier = FDerniers[p];
+  for (const TGenant* g = AChaine; g; g = g->FGenantSuivant) {
+    const uint64_t w = g->Domaine.Valeur() & ASemaines;
+    if (!w) continue;
+    const TypeDomaine d = TypeDomaine::DepuisValeur(w);
+    const uint32_t c = g->NumeroGenant;
+    while (*lien && (*lien)->NumeroGenant < c) lien = &(*lien)->FGenantSuivant;
+    if (*lien && (*lien)->NumeroGenant == c) {
+      dernier = *lien;
+      dernier->Domaine.AjouterDomaine(d);
+      if (AEstDirect) dernier->DomaineOuDirect.AjouterDomaine(d);
+    } else {
+      TGenant* n = FAllocateur.Allouer();
+      n->NumeroGenant = c;
+      n->Domaine = d;
+      if (AEstDirect) n->DomaineOuDirect = d;
+      n->FGenantSuivant = *lien;
+      *lien = n;
+      dernier = n;
+    }
+    lien = &dernier->FGenantSuivant;
+  }
+  FDerniers[p] = dernier;
+}
+
 int32_t TGenantsParPlace::NombreGenants(int32_t APlace, const TypeDomaine& ADomaine) const {
   int32_t r = 0;
   for (const TGenant* n = FGenantsParPlace[Case(APlace)]; n; n = n->FGenantSuivant)

@@ -190,6 +190,11 @@ class TGenantsParPlace {
   // another list's.
   void AjouterVue(const TGenants& AVue, int32_t APlace, const TypeDomaine& ADomaine,
                   bool AEstDirect);
+  // Each course of the chain (another place's or another list's) added at
+  // the place over its own weeks among ASemaines, as the one-week views of
+  // those weeks would add it one after the other; one walk of both chains.
+  void AjouterChaineParSemaines(const TGenant* AChaine, int32_t APlace, uint64_t ASemaines,
+                                bool AEstDirect);
   // Some node whose Domaine meets ADomaine has its course in AListeCours.
   bool ContientUnCours(int32_t APlace, const TypeDomaine& ADomaine,
                        const TypeEnsembleCardinal& AListeCours) const;

@@ -218,7 +218,8 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(
 TJeuDeContraintesCours::~TJeuDeContraintesCours() = default;
 
 TContexteContraintesCours* TJeuDeContraintesCours::ContexteCours() const {
-  auto* c = dynamic_cast<TContexteContraintesCours*>(Contexte());
+  TContexteContraintes* x = Contexte();
+  auto* c = x ? x->CommeContexteCours() : nullptr;
   if (!c) throw EInvalidCast(u"Le contexte du jeu de contraintes n'est pas celui d'un cours");
   return c;
 }

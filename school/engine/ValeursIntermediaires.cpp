@@ -503,6 +503,7 @@ void TValeursIntermediaires::DecrementerValSurDomaine(
   FValeursPlaces->ViderPlacesJusteNotifiees();
   const marche::TBornes b = marche::Bornes(FInfoBase.PlacesParJour, ADebut, AFin, ADuree);
   const uint64_t d = ADomaine.Valeur();
+  const bool groupable = FValeursPlaces->InterdictionSemainesGroupable();
   for (uint32_t s = b.Premier; !b.Vide() && s <= b.Dernier; ++s) {
     uint64_t w = d;
     if (AMasque) {
@@ -519,10 +520,23 @@ void TValeursIntermediaires::DecrementerValSurDomaine(
     const int32_t* cumul = AValeurs.ValeursPlace(s);
     const uint64_t justes = FValeursPlaces->PlacesJusteImpossibles(s).Valeur();
     MarquerEcrite(s);
+    uint64_t franchies = 0;
     for (; w; w &= w - 1) {
       const int32_t semaine = std::countr_zero(w);
       l[semaine] = IncrementSature(l[semaine], Oppose(cumul[semaine]));
       if (l[semaine] >= seuils[semaine] || (justes >> semaine) & 1) continue;
+      franchies |= uint64_t(1) << semaine;
+    }
+    if (!franchies) continue;
+    // A forbid touches its start's tables only: the weeks crossed at a
+    // start are forbidden together, each with its own courses in the way.
+    if (groupable) {
+      FValeursPlaces->InterdirePlaceSemaineParSemaine(franchies, s, ACauseDiagno,
+                                                      AValeurs.Genants().Tete(int32_t(s)));
+      continue;
+    }
+    for (; franchies; franchies &= franchies - 1) {
+      const int32_t semaine = std::countr_zero(franchies);
       FValeursPlaces->InterdirePlace(semaine, s, ACauseDiagno, AGenreDiagno, false,
                                      AValeurs.GetGenants(s, semaine), APourMat1, APourMat2, 0);
     }

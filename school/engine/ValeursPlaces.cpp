@@ -450,6 +450,40 @@ void TValeursPlaces::AjouterGenants(const TypeDomaine& ADomaine, uint32_t APlace
 
 // --- Forbid family
 
+bool TValeursPlaces::InterdictionSemainesGroupable() const {
+  return !FDiagnostics && InterdictionOrdinaire() &&
+         !TracesCalculateur().TracesActives.Contient(tcEvaluationInterdiction);
+}
+
+void TValeursPlaces::InterdirePlaceSemaineParSemaine(uint64_t ASemaines, uint32_t APlace,
+                                                     TypeDiagnostic ACauseDiagno,
+                                                     const TGenant* AChaine) {
+  assert(InterdictionSemainesGroupable() && "the ordinary forbid, untraced, no diagnostics");
+  if (ACauseDiagno == DiagAucun || !ASemaines) return;
+  const TypeDomaine d = TypeDomaine::DepuisValeur(ASemaines);
+  AjouterImpossibles(APlace, d);
+  AjouterSuspectes(APlace, d);
+  AjouterJustes(APlace, d, d);
+  AjouterCause(APlace, ACauseDiagno, ASemaines);
+  if (!AChaine) return;
+  // The weeks that one node meets, and those that several meet.
+  uint64_t une = 0, plusieurs = 0;
+  for (const TGenant* g = AChaine; g; g = g->FGenantSuivant) {
+    const uint64_t w = g->Domaine.Valeur() & ASemaines;
+    plusieurs |= une & w;
+    une |= w;
+  }
+  const bool direct = EstOccupation(ACauseDiagno);
+  if (const uint64_t seules = une & ~plusieurs)
+    for (const TGenant* g = AChaine; g; g = g->FGenantSuivant)
+      if (const uint64_t w = g->Domaine.Valeur() & seules)
+        FGenantsParPlace.AjouterGenant(g->NumeroGenant, int32_t(APlace),
+                                       TypeDomaine::DepuisValeur(w), direct);
+  if (plusieurs)
+    FGenantsCollectifsParPlace.AjouterChaineParSemaines(AChaine, int32_t(APlace), plusieurs,
+                                                        direct);
+}
+
 bool TValeursPlaces::InterdirePlace(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
                                     TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                     const TGenants& AGenants, uint32_t APourMat1,

@@ -227,6 +227,15 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                              bool AGererPlageBleue, const TGenants& AGenants = {},
                              uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
                              uint32_t APartieLieeGenante = 0);
+  // For each week w of ASemaines, InterdirePlace(w, APlace, ACauseDiagno,
+  // any genre, false, AChaine's view for w), in one call: the same tables,
+  // causes and courses in the way (a week that one course of the chain
+  // meets alone gives it to the single courses, one that several meet to
+  // the collective ones). For the ordinary forbid without diagnostics or
+  // forbid trace only (InterdictionSemainesGroupable).
+  void InterdirePlaceSemaineParSemaine(uint64_t ASemaines, uint32_t APlace,
+                                       TypeDiagnostic ACauseDiagno, const TGenant* AChaine);
+  bool InterdictionSemainesGroupable() const;
   // Every start place covering ADebut..AFin (one day) for ADuree, within
   // the mask's weeks when there is a mask, less the weeks AExclus gives
   // each start (entry s - first place of the day; ignored under

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/noyau/Format.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/OptimisationsCoursPeres.h"
 #include "school/engine/VerificateurCoursPere.h"

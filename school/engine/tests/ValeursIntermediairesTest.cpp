@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/Diagnostics.h"
+#include "school/engine/Genants.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/TableauDomaine.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
@@ -193,6 +195,17 @@ TEST_F(ValeursIntermediaires, DecrementCumule) {
   TCumulParPlace::Liberer(autre);
 }
 
+// The courses in the way of the list at the place in the week, each with
+// whether it is so directly.
+std::vector<std::pair<uint32_t, bool>> GenantsSemaine(const TGenantsParPlace& AListe,
+                                                      uint32_t APlace, int32_t ASemaine) {
+  std::vector<std::pair<uint32_t, bool>> r;
+  for (const TGenant* g = AListe.Tete(int32_t(APlace)); g; g = g->FGenantSuivant)
+    if (g->Domaine.Contient(ASemaine))
+      r.emplace_back(g->NumeroGenant, g->DomaineOuDirect.Contient(ASemaine));
+  return r;
+}
+
 // The weeks of a cumulated decrement walked together leave what the week
 // form leaves when called for each week in turn: values, forbidden weeks,
 // and the in-the-way courses of each forbidden week.
@@ -249,12 +262,12 @@ TEST(DecrementCumuleSurDomaine, CommeSemaineParSemaine) {
       for (int32_t s = 1; s <= 4; ++s) {
         EXPECT_EQ(viUne->GetValeur(s, p), viToutes->GetValeur(s, p)) << p << " " << s;
         EXPECT_EQ(une.DiagnosticsSemaine(p, s), toutes.DiagnosticsSemaine(p, s)) << p << " " << s;
-        std::vector<uint32_t> a, b;
-        for (uint32_t k : une.GenantsCollectifsParPlace().GetTGenants(int32_t(p), s))
-          a.push_back(k);
-        for (uint32_t k : toutes.GenantsCollectifsParPlace().GetTGenants(int32_t(p), s))
-          b.push_back(k);
-        EXPECT_EQ(a, b) << p << " " << s;
+        EXPECT_EQ(GenantsSemaine(une.GenantsParPlace(), p, s),
+                  GenantsSemaine(toutes.GenantsParPlace(), p, s))
+            << "seuls " << p << " " << s;
+        EXPECT_EQ(GenantsSemaine(une.GenantsCollectifsParPlace(), p, s),
+                  GenantsSemaine(toutes.GenantsCollectifsParPlace(), p, s))
+            << "collectifs " << p << " " << s;
       }
     }
   }
