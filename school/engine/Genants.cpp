@@ -74,6 +74,25 @@ TGenant* TAllocateurGenants::Allouer() {
 TGenantsParPlace::TGenantsParPlace(int32_t ANbPlaces)
     : FGenantsParPlace(size_t(ANbPlaces > 0 ? ANbPlaces : 0)), FDerniers(FGenantsParPlace.size()) {}
 
+TGenant* TGenantsParPlace::AjouterDepuis(TGenant**& ALien, uint32_t ANumeroCours,
+                                         const TypeDomaine& ADomaine, bool AEstDirect) {
+  while (*ALien && (*ALien)->NumeroGenant < ANumeroCours) ALien = &(*ALien)->FGenantSuivant;
+  TGenant* g = *ALien;
+  if (g && g->NumeroGenant == ANumeroCours) {
+    g->Domaine.AjouterDomaine(ADomaine);
+    if (AEstDirect) g->DomaineOuDirect.AjouterDomaine(ADomaine);
+  } else {
+    g = FAllocateur.Allouer();
+    g->NumeroGenant = ANumeroCours;
+    g->Domaine = ADomaine;
+    if (AEstDirect) g->DomaineOuDirect = ADomaine;
+    g->FGenantSuivant = *ALien;
+    *ALien = g;
+  }
+  ALien = &g->FGenantSuivant;
+  return g;
+}
+
 void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace,
                                      const TypeDomaine& ADomaine, bool AEstDirect) {
   const size_t p = Case(APlace);
@@ -89,20 +108,7 @@ void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace,
     }
     lien = &dernier->FGenantSuivant;
   }
-  while (*lien && (*lien)->NumeroGenant < ANumeroCours) lien = &(*lien)->FGenantSuivant;
-  if (*lien && (*lien)->NumeroGenant == ANumeroCours) {
-    dernier = *lien;
-    dernier->Domaine.AjouterDomaine(ADomaine);
-    if (AEstDirect) dernier->DomaineOuDirect.AjouterDomaine(ADomaine);
-    return;
-  }
-  TGenant* n = FAllocateur.Allouer();
-  n->NumeroGenant = ANumeroCours;
-  n->Domaine = ADomaine;
-  if (AEstDirect) n->DomaineOuDirect = ADomaine;
-  n->FGenantSuivant = *lien;
-  *lien = n;
-  dernier = n;
+  dernier = AjouterDepuis(lien, ANumeroCours, ADomaine, AEstDirect);
 }
 
 void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace, int32_t ASemaine,
@@ -122,23 +128,7 @@ void TGenantsParPlace::AjouterVue(const TGenants& AVue, int32_t APlace, const Ty
   TGenant** lien = &FGenantsParPlace[p];
   TGenant* dernier = FDerniers[p];
   for (const TGenant* g = AVue.FNoeud; g; g = g->FGenantSuivant) {
-    if (!AVue.Concerne(*g)) continue;
-    const uint32_t c = g->NumeroGenant;
-    while (*lien && (*lien)->NumeroGenant < c) lien = &(*lien)->FGenantSuivant;
-    if (*lien && (*lien)->NumeroGenant == c) {
-      dernier = *lien;
-      dernier->Domaine.AjouterDomaine(ADomaine);
-      if (AEstDirect) dernier->DomaineOuDirect.AjouterDomaine(ADomaine);
-    } else {
-      TGenant* n = FAllocateur.Allouer();
-      n->NumeroGenant = c;
-      n->Domaine = ADomaine;
-      if (AEstDirect) n->DomaineOuDirect = ADomaine;
-      n->FGenantSuivant = *lien;
-      *lien = n;
-      dernier = n;
-    }
-    lien = &dernier->FGenantSuivant;
+    if (AVue.Concerne(*g)) dernier = AjouterDepuis(lien, g->NumeroGenant, ADomaine, AEstDirect);
   }
   FDerniers[p] = dernier;
 }
@@ -150,24 +140,8 @@ void TGenantsParPlace::AjouterChaineParSemaines(const TGenant* AChaine, int32_t 
   TGenant* dernier = FDerniers[p];
   for (const TGenant* g = AChaine; g; g = g->FGenantSuivant) {
     const uint64_t w = g->Domaine.Valeur() & ASemaines;
-    if (!w) continue;
-    const TypeDomaine d = TypeDomaine::DepuisValeur(w);
-    const uint32_t c = g->NumeroGenant;
-    while (*lien && (*lien)->NumeroGenant < c) lien = &(*lien)->FGenantSuivant;
-    if (*lien && (*lien)->NumeroGenant == c) {
-      dernier = *lien;
-      dernier->Domaine.AjouterDomaine(d);
-      if (AEstDirect) dernier->DomaineOuDirect.AjouterDomaine(d);
-    } else {
-      TGenant* n = FAllocateur.Allouer();
-      n->NumeroGenant = c;
-      n->Domaine = d;
-      if (AEstDirect) n->DomaineOuDirect = d;
-      n->FGenantSuivant = *lien;
-      *lien = n;
-      dernier = n;
-    }
-    lien = &dernier->FGenantSuivant;
+    if (w)
+      dernier = AjouterDepuis(lien, g->NumeroGenant, TypeDomaine::DepuisValeur(w), AEstDirect);
   }
   FDerniers[p] = dernier;
 }

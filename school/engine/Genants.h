@@ -224,6 +224,10 @@ class TGenantsParPlace {
     return AVue;
   }
   TGenant* CopierChaine(const TGenant* ANoeud);
+  // Adds ADomaine to the course's node of the chain sorted by course, from
+  // the link ALien on, or makes the node there; ALien is left after it.
+  TGenant* AjouterDepuis(TGenant**& ALien, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                         bool AEstDirect);
 
   TAllocateurGenants FAllocateur;
   std::vector<TGenant*> FGenantsParPlace;
