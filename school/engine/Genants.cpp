@@ -140,8 +140,7 @@ void TGenantsParPlace::AjouterChaineParSemaines(const TGenant* AChaine, int32_t 
   TGenant* dernier = FDerniers[p];
   for (const TGenant* g = AChaine; g; g = g->FGenantSuivant) {
     const uint64_t w = g->Domaine.Valeur() & ASemaines;
-    if (w)
-      dernier = AjouterDepuis(lien, g->NumeroGenant, TypeDomaine::DepuisValeur(w), AEstDirect);
+    if (w) dernier = AjouterDepuis(lien, g->NumeroGenant, TypeDomaine::DepuisValeur(w), AEstDirect);
   }
   FDerniers[p] = dernier;
 }
