@@ -270,6 +270,11 @@ def choisir_fuzz(args):
     construction = pathlib.Path(args.construction).resolve()
     sources = pathlib.Path(args.sources).resolve()
     lignes = [l for l in pathlib.Path(args.cibles).read_text().splitlines() if l.strip()]
+    for ligne in lignes:
+        if len(ligne.split()) != 3:
+            print(f"fuzz: {args.cibles}: not a line of name, program and seeds folder: {ligne!r}",
+                  file=sys.stderr)
+            return 1
     try:
         arbre = Arbre(sources)
     except (OSError, subprocess.CalledProcessError):

@@ -62,8 +62,12 @@ mkdir -p "$TRAVAIL/journaux" "$TRAVAIL/artefacts"
 REUSSIES="$TRAVAIL/reussies.txt"
 : > "$REUSSIES"
 if [ "$MEMOIRE" = 1 ]; then
-  mapfile -t CIBLES < <(python3 scripts/essais_memorises.py choisir-fuzz --construction "$DOSSIER_CI" \
-    --cibles "$DOSSIER_CI/fuzz-cibles.txt" --reglages "$SECONDES $TAILLE_MAX" $NEUVE)
+  # Through a file: a failure of the choice ends the script (a process
+  # substitution's status would be lost, and every target skipped).
+  python3 scripts/essais_memorises.py choisir-fuzz --construction "$DOSSIER_CI" \
+    --cibles "$DOSSIER_CI/fuzz-cibles.txt" --reglages "$SECONDES $TAILLE_MAX" $NEUVE \
+    > "$TRAVAIL/cibles-a-lancer.txt"
+  mapfile -t CIBLES < "$TRAVAIL/cibles-a-lancer.txt"
   retenir() {
     python3 scripts/essais_memorises.py retenir-fuzz --construction "$DOSSIER_CI" --reussies "$REUSSIES"
   }
