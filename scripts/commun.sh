@@ -144,8 +144,21 @@ phases_a_l_echec() {
     noter_phase "${PHASE_EN_COURS[@]}" "  (failed)"
     PHASE_EN_COURS=()
     afficher_phases
+    signaler_disque_plein
   fi
   exit "$statut"
+}
+
+# A compiler or linker that finds the disk full may print no more than
+# ninja's "FAILED:": name the cause when the build folders' disk is nearly
+# full. The test command's three build folders take about 32 GB.
+signaler_disque_plein() {
+  local libres_ko
+  libres_ko=$(df -Pk . | awk 'NR == 2 { print $4 }')
+  if [[ -n $libres_ko ]] && (( libres_ko < 2 * 1024 * 1024 )); then
+    echo "The disk of the build folders is full: $((libres_ko / 1024)) MB free;" \
+      "the test command's builds need about 32 GB." >&2
+  fi
 }
 
 # The table, then the phases' CPU per thousand lines of the clone (those
