@@ -17,6 +17,10 @@ trap '[ -n "$PID" ] && kill -9 "$PID" 2>/dev/null; rm -rf "$TRAVAIL"' EXIT
 export TESSARON_HOME=$TRAVAIL/donnees XDG_CONFIG_HOME=$TRAVAIL/config XDG_DATA_HOME=$TRAVAIL/utilisateur
 export XDG_RUNTIME_DIR=$TRAVAIL/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No session bus, as on a machine without one: left unset, the bus library
+# launches one for the X display, whose start still under way at SIGTERM
+# leaves its buffers behind.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 # The program never reads it: a password lying in its environment must not
 # reach a file.
 SECRET="mdp-superviseur-$$-$RANDOM"
