@@ -4,11 +4,11 @@
 JOBS=$(nproc)
 
 # Peak memory of one compile job of the optimised gcc build (RelWithDebInfo,
-# -O2 -g, batches of four), in MB, measured with /usr/bin/time -v: a list of
-# the school base's tables compiled alone, 2.34 GB (the engine's, courses',
-# exchanges' and patchers' batches 1.2-1.5 GB). A build of N jobs needs
-# about N times that.
-MEMOIRE_PAR_TACHE_MO=2400
+# -O2 -g, batches of twelve), in MB, measured with /usr/bin/time for each of
+# the 289 units of the four programs: the school stored forms' first batches
+# 2.5-2.6 GB, the school base's 2.0-2.3 GB, all others under 2 GB. A build of
+# N jobs needs about N times that.
+MEMOIRE_PAR_TACHE_MO=2700
 
 # Peak memory of one compile job of CI's builds, in MB: a bound. The dearest
 # units measured under the sanitizers: the database's tests (one batch)
@@ -65,13 +65,12 @@ configurer_ci() {
 # warnings as errors: the libraries that handle raw memory compiled at -O1
 # (the flow-based warnings need code generation; TESSARON_VERIFICATION_CODE),
 # every other unit checked only (-fsyntax-only, less than half the cost), no
-# program linked. The libraries and programs in the very batches of four
+# program linked. The libraries and programs in the very batches of twelve
 # that users build (scripts/run.sh), so that a source that compiles only
-# after a neighbour's includes fails here, not in their build (the
-# compiled ones cost the same as in twelves: the database 78 CPU s against
-# 80; the checked ones about 2.5 times as much: the school model's structure
-# 34.7 against 13.7 in 48s); the tests, benchmarks and fuzz targets, which
-# users do not build, in batches of 48.
+# after a neighbour's includes fails here, not in their build (checked in
+# batches of four, as users once built, the units cost about 2.5 times as
+# much); the tests, benchmarks and fuzz targets, which users do not build,
+# in batches of 48.
 # The ThreadSanitizer build of the libraries that run threads of their own
 # (the bounded pool, the base's write by slices, the socket writer, the HTTP
 # listener): their tests only, no fuzz target, no program.
@@ -91,7 +90,7 @@ configurer_gcc() {
   CC=gcc CXX=g++ cmake -S . -B "$DOSSIER_GCC" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" \
     -DTESSARON_VERIFICATION=ON -DTESSARON_BENCH=ON -DTESSARON_WERROR=ON \
-    -DTESSARON_UNITE=4 -DTESSARON_UNITE_ESSAIS=48 -DTESSARON_UNITE_VERIFIEES=0 >/dev/null
+    -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=48 -DTESSARON_UNITE_VERIFIEES=0 >/dev/null
 }
 
 # CPU time (user + system, in hundredths of a second) of the shell's finished

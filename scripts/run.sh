@@ -2,7 +2,7 @@
 # Installs the dependencies, builds and starts the server (gcc, optimised).
 # Warnings are checked by the test command; they never stop this build. The
 # build runs one compile job per core, as many as the available memory holds
-# (scripts/commun.sh: up to 2.4 GB each).
+# (scripts/commun.sh: up to 2.6 GB each).
 #
 # The server runs in the foreground, outside the service manager, with the
 # option autoriserlancementserveursansservicent of the data root's key store
@@ -19,7 +19,7 @@ source scripts/commun.sh
 if [ -z "${TESSARON_SANS_CONSTRUCTION:-}" ]; then
   bash scripts/install-deps.sh
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARON_WERROR=OFF \
-    -DTESSARON_FUZZ=OFF -DTESSARON_SANITIZE=OFF -DTESSARON_UNITE=4 >/dev/null
+    -DTESSARON_FUZZ=OFF -DTESSARON_SANITIZE=OFF -DTESSARON_UNITE=12 >/dev/null
   cmake --build build -j "$(taches_selon_memoire)" --target Tessaron
 fi
 programme=${TESSARON_PROGRAMME:-./build/server/Tessaron}
