@@ -4,6 +4,7 @@
 // replay onto the set of the block it names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -183,9 +184,12 @@ struct TDonneeEssai {
   IPtr<TContexteSerialisation> Contexte = Nouveau<TContexteSerialisation>();
 };
 
+// A string as stored: its length on four bytes, then its bytes. Sized
+// first: gcc 12 -O2 takes an insert after a four-byte list for an overflow.
 std::vector<uint8_t> Chaine(const std::string& s) {
-  std::vector<uint8_t> r{static_cast<uint8_t>(s.size()), 0, 0, 0};
-  r.insert(r.end(), s.begin(), s.end());
+  std::vector<uint8_t> r(4 + s.size(), 0);
+  r[0] = static_cast<uint8_t>(s.size());
+  std::copy(s.begin(), s.end(), r.begin() + 4);
   return r;
 }
 
