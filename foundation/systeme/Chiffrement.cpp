@@ -39,9 +39,9 @@ void OctetsAleatoires(uint8_t* AOctets, size_t ATaille) {
 }
 
 // Initialisation vectors, drawn for every encrypted block: each thread takes
-// them from a reserve of the library's random bytes, filled a few hundred
-// bytes at a time, as a call to the generator costs several times the
-// encryption of a short block. A forked child never reuses its parent's
+// them from a reserve of the library's random bytes, filled 4 KB at a time,
+// as a call to the generator costs several times the encryption of a short
+// block (and a system call). A forked child never reuses its parent's
 // reserve. Keys are drawn directly.
 std::atomic<uint32_t> GGenerationFork{0};
 
@@ -67,7 +67,7 @@ class TReserveVecteurs {
   ~TReserveVecteurs() { OPENSSL_cleanse(FOctets, sizeof FOctets); }
 
  private:
-  uint8_t FOctets[512];
+  uint8_t FOctets[4096];
   size_t FPris = sizeof FOctets;
   uint32_t FGeneration = 0;
 };

@@ -388,7 +388,7 @@ TEST(AES128, AleatoireEtCodes) {
 // replay what its parent's reserve still holds).
 TEST(AES128, VecteursDistinctsApresReserveEtFork) {
   std::set<TGUID> LVus;
-  for (int k = 0; k < 200; ++k)
+  for (int k = 0; k < 600; ++k)
     EXPECT_TRUE(LVus.insert(TChiffreurAES128::GenererVecteurInitialisation()).second) << k;
   int t[2];
   ASSERT_EQ(::pipe(t), 0);
