@@ -1,5 +1,6 @@
 #include "invocation/DroitsServices.h"
 
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -30,10 +31,18 @@ std::string_view Rogner(std::string_view t) {
   return t;
 }
 
+// Looked up by the text as given, without a string made for it: the rights
+// of a method are asked at every call.
+struct THachageDroit {
+  using is_transparent = void;
+  size_t operator()(UStringView ADroit) const { return std::hash<UStringView>{}(ADroit); }
+};
+using TDroits = std::unordered_map<UString, TypeGenreDroit, THachageDroit, std::equal_to<>>;
+
 // The list compiled in: 'Name kind' a line, '#' starting a comment. A line
 // of any other shape is a fault of the build, raised at the first lookup.
-std::unordered_map<UString, TypeGenreDroit> LireDroits() {
-  std::unordered_map<UString, TypeGenreDroit> r;
+TDroits LireDroits() {
+  TDroits r;
   std::string_view t = TRessourcesNommees::Obtenir(U(KRessource)).Contenu();
   while (!t.empty()) {
     const size_t fin = t.find('\n');
@@ -53,8 +62,8 @@ std::unordered_map<UString, TypeGenreDroit> LireDroits() {
 }  // namespace droits_services
 
 TypeGenreDroit GenreDuDroit(UStringView ADroit) {
-  static const std::unordered_map<UString, TypeGenreDroit> LDroits = droits_services::LireDroits();
-  const auto it = LDroits.find(UString(ADroit));
+  static const droits_services::TDroits LDroits = droits_services::LireDroits();
+  const auto it = LDroits.find(ADroit);
   return it == LDroits.end() ? TypeGenreDroit::Inconnu : it->second;
 }
 

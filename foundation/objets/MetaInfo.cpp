@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <unordered_map>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -40,11 +41,30 @@ UString CleNom(const UString& ANom) {
   return LCle;
 }
 
+// Whether ANom is its own key: ASCII without lower-case letters, as the names
+// written in streams are.
+bool EstCleNom(const UString& ANom) {
+  for (const char16_t c : ANom)
+    if (c >= 0x80 || (c >= u'a' && c <= u'z')) return false;
+  return true;
+}
+
+// Each registry's class meta-information by the class's address: the
+// serialisers ask for an object's class at every object written. Kept beside
+// the registries (never destroyed: registries are released at exit), an
+// entry lives as long as its registry, which never removes a class.
+using TClassesConnues = std::unordered_map<const TClasse*, IMetaInfoClasse*>;
+std::unordered_map<const TListeMetaInfo*, TClassesConnues>& ClassesConnues() {
+  static auto* LClasses = new std::unordered_map<const TListeMetaInfo*, TClassesConnues>;
+  return *LClasses;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 
 TListeMetaInfo::~TListeMetaInfo() {
+  ClassesConnues().erase(this);
   // Lists hold the meta-information; parents are released after their children.
   FAssocGuidInterface.clear();
   FAssocStringInterface.clear();
@@ -55,7 +75,7 @@ std::vector<IPtr<IMetaInfo>>& TListeMetaInfo::Liste(const UString& ANom) {
 }
 
 const std::vector<IPtr<IMetaInfo>>* TListeMetaInfo::Trouver(const UString& ANom) const {
-  auto it = FAssocStringInterface.find(CleNom(ANom));
+  auto it = FAssocStringInterface.find(EstCleNom(ANom) ? ANom : CleNom(ANom));
   return it == FAssocStringInterface.end() || it->second.empty() ? nullptr : &it->second;
 }
 
@@ -80,16 +100,22 @@ IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const UString& A
 
 IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) {
   if (!AClasse) return nullptr;
+  TClassesConnues& LConnues = ClassesConnues()[this];
+  if (auto it = LConnues.find(AClasse); it != LConnues.end()) return it->second;
   if (const auto* LMemeNom = Trouver(AClasse->Nom)) {
     for (const auto& m : *LMemeNom) {
       auto c = Supports<IMetaInfoClasse>(m);
       if (!c) throw Exception(Format(RS_MetaInfoNomPris, {MajusculesLocale(AClasse->Nom)}));
-      if (c->GetClasse() == AClasse) return c;
+      if (c->GetClasse() == AClasse) {
+        LConnues.emplace(AClasse, c.get());
+        return c;
+      }
     }
   }
   IPtr<IMetaInfoClasse> LParent = GetMetaInfoClasse(AClasse->Parent);
   IPtr<IMetaInfoClasse> LMetaInfo = Nouveau<TMetaInfoClasse>(AClasse, LParent);
   Liste(AClasse->Nom).push_back(IPtr<IMetaInfo>(LMetaInfo));
+  ClassesConnues()[this].emplace(AClasse, LMetaInfo.get());
   return LMetaInfo;
 }
 

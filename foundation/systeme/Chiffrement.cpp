@@ -39,9 +39,9 @@ void OctetsAleatoires(uint8_t* AOctets, size_t ATaille) {
 }
 
 // Initialisation vectors, drawn for every encrypted block: each thread takes
-// them from a reserve of the library's random bytes, filled a few hundred
-// bytes at a time, as a call to the generator costs several times the
-// encryption of a short block. A forked child never reuses its parent's
+// them from a reserve of the library's random bytes, filled 4 KB at a time,
+// as a call to the generator costs several times the encryption of a short
+// block (and a system call). A forked child never reuses its parent's
 // reserve. Keys are drawn directly.
 std::atomic<uint32_t> GGenerationFork{0};
 
@@ -67,7 +67,7 @@ class TReserveVecteurs {
   ~TReserveVecteurs() { OPENSSL_cleanse(FOctets, sizeof FOctets); }
 
  private:
-  uint8_t FOctets[512];
+  uint8_t FOctets[4096];
   size_t FPris = sizeof FOctets;
   uint32_t FGeneration = 0;
 };
@@ -78,7 +78,12 @@ EExceptionChiffrement::EExceptionChiffrement(uint32_t ACode)
     : Exception(MessageChiffrement(ACode)), FCode(ACode) {}
 
 // The key object: its bytes, its vector, the chain of the unpadded calls and
-// one library context per direction, keyed once.
+// one library context per direction, keyed once and never restarted: a
+// restart costs more than a short message. Each context runs without padding
+// and carries the chain of everything it went through (its last cipher
+// block, kept in Suite); a message from another vector takes that chain off
+// its first block, so that its bytes are those of a message started from its
+// own vector. Padding is added and checked here.
 struct TChiffreurAES128::TEtat {
   struct TLibererContexte {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
@@ -89,71 +94,86 @@ struct TChiffreurAES128::TEtat {
   uint8_t Vecteur[16] = {};
   uint8_t Chaine[16] = {};
   bool ChaineEnCours = false;
-  TContexte Chiffrement, Dechiffrement;
+  TContexte Contextes[2];  // decryption, encryption
+  uint8_t Suite[2][16] = {};
 
   explicit TEtat(const uint8_t* ACle, uint32_t AMode) {
     if (AMode != CRYPT_MODE_CBC) throw EExceptionChiffrement();
     TSingletonCryptographieMS::GetContexte();
     std::memcpy(Cle, ACle, 16);
-    Chiffrement.reset(EVP_CIPHER_CTX_new());
-    Dechiffrement.reset(EVP_CIPHER_CTX_new());
-    if (!Chiffrement || !Dechiffrement ||
-        !EVP_EncryptInit_ex(Chiffrement.get(), EVP_aes_128_cbc(), nullptr, Cle, Vecteur) ||
-        !EVP_DecryptInit_ex(Dechiffrement.get(), EVP_aes_128_cbc(), nullptr, Cle, Vecteur))
-      ErreurBibliotheque();
+    for (int d = 0; d < 2; ++d) {
+      Contextes[d].reset(EVP_CIPHER_CTX_new());
+      if (!Contextes[d] || !Cler(d)) ErreurBibliotheque();
+    }
   }
   ~TEtat() {
     OPENSSL_cleanse(Cle, sizeof Cle);
     OPENSSL_cleanse(Chaine, sizeof Chaine);
+    OPENSSL_cleanse(Suite, sizeof Suite);
   }
 
-  // Restarts a direction's context from AVecteur with or without padding.
-  EVP_CIPHER_CTX* Demarrer(bool AChiffrer, const uint8_t* AVecteur, bool APadding) {
-    EVP_CIPHER_CTX* c = AChiffrer ? Chiffrement.get() : Dechiffrement.get();
-    if (!EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, AVecteur, AChiffrer ? 1 : 0) ||
-        !EVP_CIPHER_CTX_set_padding(c, APadding ? 1 : 0))
-      ErreurBibliotheque();
-    return c;
+  // Keys direction d's context from the zero vector, without padding.
+  bool Cler(int d) {
+    static const uint8_t KZero[16] = {};
+    std::memset(Suite[d], 0, 16);
+    return EVP_CipherInit_ex(Contextes[d].get(), EVP_aes_128_cbc(), nullptr, Cle, KZero, d) &&
+           EVP_CIPHER_CTX_set_padding(Contextes[d].get(), 0);
+  }
+
+  // CBC over ATaille bytes in place (a positive multiple of 16) from
+  // AVecteur; false when the library fails, the context keyed again.
+  bool Traverser(bool AChiffrer, const uint8_t* AVecteur, uint8_t* ADonnees, size_t ATaille) {
+    const int d = AChiffrer ? 1 : 0;
+    EVP_CIPHER_CTX* c = Contextes[d].get();
+    uint8_t LEcart[16], LDernier[16];
+    for (int k = 0; k < 16; ++k) LEcart[k] = static_cast<uint8_t>(AVecteur[k] ^ Suite[d][k]);
+    if (AChiffrer)
+      for (int k = 0; k < 16; ++k) ADonnees[k] ^= LEcart[k];
+    else
+      std::memcpy(LDernier, ADonnees + ATaille - 16, 16);
+    for (size_t LFait = 0; LFait < ATaille;) {
+      const int LMorceau =
+          static_cast<int>(std::min<size_t>(ATaille - LFait, size_t(INT_MAX) & ~size_t(15)));
+      int LSortie = 0;
+      if (!EVP_CipherUpdate(c, ADonnees + LFait, &LSortie, ADonnees + LFait, LMorceau) ||
+          LSortie != LMorceau) {
+        OPENSSL_cleanse(LEcart, sizeof LEcart);
+        if (!Cler(d)) Contextes[d].reset();
+        return false;
+      }
+      LFait += static_cast<size_t>(LMorceau);
+    }
+    if (AChiffrer) {
+      std::memcpy(Suite[d], ADonnees + ATaille - 16, 16);
+    } else {
+      for (int k = 0; k < 16; ++k) ADonnees[k] ^= LEcart[k];
+      std::memcpy(Suite[d], LDernier, 16);
+    }
+    OPENSSL_cleanse(LEcart, sizeof LEcart);
+    return true;
   }
 
   // One block-aligned piece of the unpadded chain, in place.
   void Enchainer(bool AChiffrer, uint8_t* ADonnees, size_t ATaille) {
     if (ATaille % 16 != 0) throw EExceptionChiffrement();
     if (ATaille == 0) return;
-    uint8_t LDernier[16];
-    if (!AChiffrer) std::memcpy(LDernier, ADonnees + ATaille - 16, 16);
-    EVP_CIPHER_CTX* c = Demarrer(AChiffrer, ChaineEnCours ? Chaine : Vecteur, false);
-    for (size_t LFait = 0; LFait < ATaille;) {
-      int LMorceau =
-          static_cast<int>(std::min<size_t>(ATaille - LFait, size_t(INT_MAX) & ~size_t(15)));
-      int LSortie = 0;
-      if (!EVP_CipherUpdate(c, ADonnees + LFait, &LSortie, ADonnees + LFait, LMorceau) ||
-          LSortie != LMorceau)
-        ErreurBibliotheque();
-      LFait += static_cast<size_t>(LMorceau);
-    }
-    std::memcpy(Chaine, AChiffrer ? ADonnees + ATaille - 16 : LDernier, 16);
+    if (!Contextes[AChiffrer ? 1 : 0] ||
+        !Traverser(AChiffrer, ChaineEnCours ? Chaine : Vecteur, ADonnees, ATaille))
+      ErreurBibliotheque();
+    std::memcpy(Chaine, Suite[AChiffrer ? 1 : 0], 16);
     ChaineEnCours = true;
   }
 };
 
 namespace {
 
-// A whole padded message in place: encrypts ATaille clear bytes (the buffer
-// holds their padded size) or decrypts ATaille bytes; returns the size out.
-bool Message(EVP_CIPHER_CTX* c, uint8_t* ADonnees, size_t ATaille, size_t& ATailleSortie) {
-  size_t LFait = 0, LSortie = 0;
-  while (LFait < ATaille) {
-    int LMorceau =
-        static_cast<int>(std::min<size_t>(ATaille - LFait, size_t(INT_MAX) & ~size_t(15)));
-    int n = 0;
-    if (!EVP_CipherUpdate(c, ADonnees + LSortie, &n, ADonnees + LFait, LMorceau)) return false;
-    LFait += static_cast<size_t>(LMorceau);
-    LSortie += static_cast<size_t>(n);
-  }
-  int n = 0;
-  if (!EVP_CipherFinal_ex(c, ADonnees + LSortie, &n)) return false;
-  ATailleSortie = LSortie + static_cast<size_t>(n);
+// The PKCS #7 padding of a decrypted message: its clear size, or false.
+bool SansPadding(const uint8_t* ADonnees, size_t ATaille, size_t& ATailleClaire) {
+  const uint8_t p = ADonnees[ATaille - 1];
+  if (p == 0 || p > 16) return false;
+  for (size_t k = ATaille - p; k < ATaille; ++k)
+    if (ADonnees[k] != p) return false;
+  ATailleClaire = ATaille - p;
   return true;
 }
 
@@ -205,11 +225,11 @@ void TChiffreurAES128::Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer,
   if (ATailleChiffre != TailleAvecPadding(ATailleAChiffrer)) throw EExceptionChiffrement();
   auto* LSortie = static_cast<uint8_t*>(AChiffre);
   if (ATailleAChiffrer) std::memmove(LSortie, AAChiffrer, ATailleAChiffrer);
+  std::memset(LSortie + ATailleAChiffrer, static_cast<int>(ATailleChiffre - ATailleAChiffrer),
+              ATailleChiffre - ATailleAChiffrer);
   FCle->ChaineEnCours = false;
-  EVP_CIPHER_CTX* c = FCle->Demarrer(true, FCle->Vecteur, true);
-  size_t LTaille = 0;
-  if (!Message(c, LSortie, ATailleAChiffrer, LTaille)) ErreurBibliotheque();
-  if (LTaille != ATailleChiffre) throw EExceptionChiffrement();
+  if (!FCle->Contextes[1] || !FCle->Traverser(true, FCle->Vecteur, LSortie, ATailleChiffre))
+    ErreurBibliotheque();
 }
 
 std::vector<uint8_t> TChiffreurAES128::Chiffrer(const void* ADonnees, size_t ATailleDonnees) {
@@ -235,14 +255,9 @@ bool TChiffreurAES128::TryDechiffrer(const void* ADechiffrer, void* ADechiffre,
   if (ATailleBuffers == 0 || ATailleBuffers % 16 != 0) return false;
   auto* LSortie = static_cast<uint8_t*>(ADechiffre);
   std::memmove(LSortie, ADechiffrer, ATailleBuffers);
-  EVP_CIPHER_CTX* c = nullptr;
-  try {
-    c = FCle->Demarrer(false, FCle->Vecteur, true);
-  } catch (const EExceptionChiffrement&) {
-    return false;
-  }
   size_t LTaille = 0;
-  if (!Message(c, LSortie, ATailleBuffers, LTaille)) {
+  if (!FCle->Contextes[0] || !FCle->Traverser(false, FCle->Vecteur, LSortie, ATailleBuffers) ||
+      !SansPadding(LSortie, ATailleBuffers, LTaille)) {
     ERR_clear_error();
     return false;
   }

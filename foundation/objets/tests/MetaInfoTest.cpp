@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "foundation/noyau/Chaine.h"
@@ -45,6 +46,21 @@ TEST(MetaInfo, ClasseDeriveeCreeSonParentEtResteUnique) {
   EXPECT_EQ(l.GetMetaInfoParNom(u"tmetaa").get(), a.get());
   EXPECT_EQ(a->GetMetaInfoParent()->GetNom(), u"TOBJETINTERFACABLE");
   EXPECT_FALSE(a->GetMetaInfoParent()->GetMetaInfoParent());
+}
+
+// A registry made where another was gives its own classes, never the other's.
+TEST(MetaInfo, RegistreRefaitAuMemeEndroit) {
+  std::optional<TListeMetaInfo> l;
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    l.emplace();
+    auto b = l->GetMetaInfoClasse(&TMetaB::ClasseStatique());
+    ASSERT_TRUE(b);
+    EXPECT_EQ(l->GetMetaInfoParNom(u"TMetaB").get(), b.get());
+    EXPECT_EQ(l->GetMetaInfoParNom(u"TMETAA").get(), b->GetMetaInfoParent().get());
+    EXPECT_EQ(l->GetMetaInfoClasse(&TMetaB::ClasseStatique()).get(), b.get());
+    l.reset();
+  }
 }
 
 TEST(MetaInfo, DeuxClassesDeMemeNomRendentLeNomAmbigu) {

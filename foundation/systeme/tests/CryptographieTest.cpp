@@ -231,6 +231,106 @@ TEST(AES128, PaddingMaisonEnchaineLesAppels) {
   EXPECT_THROW(a.DechiffrerPaddingMaison(LImpair.data(), 20), EExceptionChiffrement);
 }
 
+// One cipher used for message after message, vectors changing, unpadded
+// chains and refused decryptions between them, gives each message the bytes
+// a new cipher gives it.
+TEST(AES128, MessagesSuccessifsCommeUnChiffreurNeuf) {
+  enum Genre { Message, Dechiffrement, Chaine, ChaineDechiffree, Refus };
+  struct Cas {
+    Genre G;
+    size_t Taille;
+    uint8_t Vecteur;  // first byte of the vector; 0: the vector stays
+  };
+  const Cas LCas[] = {{Message, 5, 1},      {Message, 33, 2},       {Dechiffrement, 16, 3},
+                      {Message, 0, 0},      {Chaine, 32, 4},        {Message, 100, 0},
+                      {Refus, 48, 5},       {Dechiffrement, 47, 0}, {ChaineDechiffree, 16, 6},
+                      {Message, 17, 7},     {Refus, 16, 0},         {Message, 1, 8},
+                      {Dechiffrement, 0, 9}};
+  TChiffreurAES128 a(KCleGuid, CRYPT_MODE_CBC);
+  int k = 0;
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(k++);
+    TChiffreurAES128 n(KCleGuid, CRYPT_MODE_CBC);
+    if (c.Vecteur) {
+      std::vector<uint8_t> o(16);
+      std::memcpy(o.data(), KVecteur.Octets().data(), 16);
+      o[0] = c.Vecteur;
+      a.SetVecteurInitialisation(TGUID::DepuisOctets(o.data()));
+    }
+    n.SetVecteurInitialisation(a.VecteurInitialisation());
+    std::vector<uint8_t> LClair(c.Taille);
+    for (size_t i = 0; i < c.Taille; ++i) LClair[i] = static_cast<uint8_t>(i * 7 + k);
+    switch (c.G) {
+      case Message:
+        EXPECT_EQ(a.Chiffrer(LClair), n.Chiffrer(LClair));
+        break;
+      case Dechiffrement: {
+        const std::vector<uint8_t> LChiffre = n.Chiffrer(LClair);
+        EXPECT_EQ(a.Dechiffrer(LChiffre), LClair);
+        break;
+      }
+      case Chaine: {
+        std::vector<uint8_t> x = LClair, y = LClair;
+        a.ChiffrerPaddingMaison(x.data(), 16);
+        a.ChiffrerPaddingMaison(x.data() + 16, c.Taille - 16);
+        n.ChiffrerPaddingMaison(y.data(), c.Taille);
+        EXPECT_EQ(x, y);
+        break;
+      }
+      case ChaineDechiffree: {
+        std::vector<uint8_t> x = LClair;
+        n.ChiffrerPaddingMaison(x.data(), c.Taille);
+        a.DechiffrerPaddingMaison(x.data(), c.Taille);
+        EXPECT_EQ(x, LClair);
+        break;
+      }
+      case Refus: {
+        // Bytes of another key: the padding found is wrong (or, rarely, the
+        // size); the cipher must go on as before either way.
+        TChiffreurAES128 b(u"autre", CRYPT_MODE_CBC);
+        std::vector<uint8_t> LChiffre = b.Chiffrer(LClair.data(), c.Taille - 1);
+        std::vector<uint8_t> LSortie(LChiffre.size());
+        size_t LTaille = 0;
+        const bool r = a.TryDechiffrer(LChiffre.data(), LSortie.data(), LChiffre.size(), LTaille);
+        EXPECT_TRUE(!r || LTaille != c.Taille - 1);
+        break;
+      }
+    }
+  }
+}
+
+// The padding of a decrypted message: its last byte n, from 1 to 16, and n
+// bytes equal to n; anything else is refused.
+TEST(AES128, PaddingsRefuses) {
+  struct Cas {
+    std::vector<uint8_t> Fin;  // the last bytes of the clear block
+    int TailleClaire;          // -1: refused
+  };
+  const Cas LCas[] = {{{0x01}, 31},
+                      {{0x02, 0x02}, 30},
+                      {std::vector<uint8_t>(16, 0x10), 16},
+                      {{0x00}, -1},
+                      {{0x11}, -1},
+                      {{0xFF}, -1},
+                      {{0x01, 0x02}, -1},
+                      {{0x02, 0x03, 0x03}, -1},
+                      {std::vector<uint8_t>(15, 0x10), -1}};
+  TChiffreurAES128 a(KCleGuid, CRYPT_MODE_CBC);
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.TailleClaire);
+    std::vector<uint8_t> b(32, 0x41);
+    std::copy(c.Fin.begin(), c.Fin.end(), b.end() - static_cast<std::ptrdiff_t>(c.Fin.size()));
+    a.SetVecteurInitialisation(KVecteur);
+    a.ChiffrerPaddingMaison(b.data(), b.size());
+    std::vector<uint8_t> LSortie(b.size());
+    size_t LTaille = 99;
+    EXPECT_EQ(a.TryDechiffrer(b.data(), LSortie.data(), b.size(), LTaille), c.TailleClaire >= 0);
+    if (c.TailleClaire >= 0) {
+      EXPECT_EQ(LTaille, static_cast<size_t>(c.TailleClaire));
+    }
+  }
+}
+
 TEST(AES128, ClesEtDechiffrementsRefuses) {
   TChiffreurAES128 a(u"abc", CRYPT_MODE_CBC), b(u"abc", CRYPT_MODE_CBC), c(u"ABC", CRYPT_MODE_CBC);
   EXPECT_NE(a.Cle(), c.Cle());
@@ -288,7 +388,7 @@ TEST(AES128, AleatoireEtCodes) {
 // replay what its parent's reserve still holds).
 TEST(AES128, VecteursDistinctsApresReserveEtFork) {
   std::set<TGUID> LVus;
-  for (int k = 0; k < 200; ++k)
+  for (int k = 0; k < 600; ++k)
     EXPECT_TRUE(LVus.insert(TChiffreurAES128::GenererVecteurInitialisation()).second) << k;
   int t[2];
   ASSERT_EQ(::pipe(t), 0);
