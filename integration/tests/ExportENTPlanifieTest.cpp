@@ -124,8 +124,15 @@ TEST(ExportENTPlanifie, LeConteneurDuPartenaireApparaitALHeureDite) {
     for (const auto& f : fs::directory_iterator(LDossier, e)) r.push_back(f.path());
     return r;
   };
+  // Written beside its place and renamed into it: waits for a file that is
+  // not the temporary one (a loaded machine may take seconds to write it).
+  auto EnPlace = [&] {
+    for (const auto& f : Conteneurs())
+      if (f.extension() != ".~tmp") return true;
+    return false;
+  };
   const auto LLimite = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-  while (Conteneurs().empty() && std::chrono::steady_clock::now() < LLimite)
+  while (!EnPlace() && std::chrono::steady_clock::now() < LLimite)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
   // Renamed into place whole: one file, nothing beside it.
   std::this_thread::sleep_for(std::chrono::seconds(1));
