@@ -14,6 +14,7 @@
 #include "database/BaseXi.h"
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/FichierNetBase.h"
+#include "database/IdentsEcriture.h"
 #include "database/ListeNetFormatterClass.h"
 #include "database/NetBase.h"
 #include "database/NetBaseOutils.h"
@@ -816,7 +817,13 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
     }
     LErreurs.Etape([&](IPtr<IErreur>& e) { SurEvenement(evt_AvantEcritureBase, e); });
     VerifierConteneur();
-    LErreurs.Etape([&](IPtr<IErreur>& e) { FFichierNetBase->Ecrire(AFormatter, AProgression, e); });
+    LErreurs.Etape([&](IPtr<IErreur>& e) {
+      // The base stays as it is until its bytes are made: its references
+      // find their Idents in one array per table.
+      const TIdentsEcriture LIdents(FBaseXi ? FBaseXi->Tables()
+                                            : std::vector<TXiClientServeur_*>{});
+      FFichierNetBase->Ecrire(AFormatter, AProgression, e);
+    });
     // Without a layout to write, the container wrote nothing: that is no
     // success, and the work session must stay open.
     if (!FListeFormatters || !FListeFormatters->GetFormatterCourant())

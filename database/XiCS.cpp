@@ -2,8 +2,15 @@
 #include "database/XiCS.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 
+#include "database/IdentsEcriture.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
@@ -688,6 +695,96 @@ std::vector<uint32_t> TXiClientServeur_::ListeReferencants(uint32_t ANumero,
   std::sort(l.begin(), l.end());
   l.erase(std::unique(l.begin(), l.end()), l.end());
   return l;
+}
+
+// --- Idents by number for the length of a write
+
+namespace {
+
+// A table held by an open scope, its array made at the first look-up.
+struct TIdentsTable {
+  bool Fait = false;
+  std::vector<uint32_t> Idents;  // [number - 1]
+};
+
+std::mutex GGardeIdents;
+// Under GGardeIdents; the elements keep their place when others come.
+std::unordered_map<const TXiClientServeur_*, TIdentsTable> GIdentsTables;
+// Changed at each scope's opening and closing: a thread's own memo of
+// arrays is valid while it holds the same value.
+std::atomic<uint64_t> GGenerationIdents{0};
+std::atomic<int32_t> GPorteesIdents{0};
+
+// A table's array as a thread last found it (Taille 0: not held).
+struct TIdentsVus {
+  const TXiClientServeur_* Table = nullptr;
+  const uint32_t* Idents = nullptr;
+  size_t Taille = 0;
+};
+
+// A thread's memo of the tables it looked up, one place per table by its
+// address (a table of the same place replaces it), valid while the
+// generation is the same.
+struct TMemoIdents {
+  static constexpr unsigned KBitsPlaces = 8;
+  uint64_t Generation = ~uint64_t{0};
+  std::array<TIdentsVus, size_t{1} << KBitsPlaces> Places{};
+  static size_t Place(const TXiClientServeur_* ATable) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(ATable) * 0x9E3779B97F4A7C15ull) >>
+                               (64 - KBitsPlaces));
+  }
+};
+thread_local TMemoIdents TLMemoIdents;
+
+// The table's array, made at the first look-up of its scope.
+TIdentsVus ChercherIdents(const TXiClientServeur_* ATable) {
+  const std::lock_guard LVerrou(GGardeIdents);
+  auto i = GIdentsTables.find(ATable);
+  if (i == GIdentsTables.end()) return {ATable, nullptr, 0};
+  TIdentsTable& e = i->second;
+  if (!e.Fait) {
+    e.Idents.assign(*ATable->end() - 1, 0);
+    for (const uint32_t n : *ATable) e.Idents[n - 1] = ATable->GetIdent(n);
+    e.Fait = true;
+  }
+  return {ATable, e.Idents.data(), e.Idents.size()};
+}
+
+}  // namespace
+
+TIdentsEcriture::TIdentsEcriture(const std::vector<TXiClientServeur_*>& ATables) {
+  const std::lock_guard LVerrou(GGardeIdents);
+  for (const TXiClientServeur_* t : ATables)
+    if (t && GIdentsTables.try_emplace(t).second) FTables.push_back(t);
+  GPorteesIdents.fetch_add(1, std::memory_order_relaxed);
+  GGenerationIdents.fetch_add(1, std::memory_order_release);
+}
+
+TIdentsEcriture::~TIdentsEcriture() {
+  const std::lock_guard LVerrou(GGardeIdents);
+  for (const TXiClientServeur_* t : FTables) GIdentsTables.erase(t);
+  GPorteesIdents.fetch_sub(1, std::memory_order_relaxed);
+  GGenerationIdents.fetch_add(1, std::memory_order_release);
+}
+
+uint32_t IdentEcrit(const TXiClientServeur_* ATable, uint32_t ANumero) {
+  if (GPorteesIdents.load(std::memory_order_relaxed) == 0) return ATable->GetIdent(ANumero);
+  TMemoIdents& m = TLMemoIdents;
+  const uint64_t g = GGenerationIdents.load(std::memory_order_acquire);
+  if (m.Generation != g) m = TMemoIdents{.Generation = g};
+  TIdentsVus& v = m.Places[TMemoIdents::Place(ATable)];
+  if (v.Table != ATable) {
+    const TIdentsVus LTrouves = ChercherIdents(ATable);
+    // A scope opened or closed meanwhile: not kept.
+    if (GGenerationIdents.load(std::memory_order_acquire) != g) {
+      m.Generation = ~uint64_t{0};
+      return ATable->GetIdent(ANumero);
+    }
+    v = LTrouves;
+  }
+  // Local numbers and those past the last article: read as ever.
+  if (ANumero - 1 >= v.Taille) return ATable->GetIdent(ANumero);
+  return v.Idents[ANumero - 1];
 }
 
 }  // namespace tessaron

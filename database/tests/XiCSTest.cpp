@@ -4,7 +4,7 @@
 // creation, checked operations and their messages, forbidden values, the
 // persistence delegate, current articles and the per-thread last result, and
 // searches by Ident that stay exact through changes and levels; the genre
-// map's entries by value.
+// map's entries by value; a write's Idents by number.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "database/IdentsEcriture.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Xi.h"
 
@@ -744,6 +745,83 @@ TEST(AssocParGenre, IndexeParLOrdinalMoinsLePlusBas) {
   } LCas[] = {{-3, nullptr}, {-2, b.Parents.get()}, {-1, nullptr},
               {0, nullptr},  {1, b.Autres.get()},   {2, nullptr}};
   for (const auto& c : LCas) EXPECT_EQ(g.Table(&LType, c.Valeur), c.Attendue) << c.Valeur;
+}
+
+// A write's Idents by number: the same answers as the articles' records,
+// for every kind of number, while the scope is open, on several threads,
+// and after the table changed between two scopes.
+std::vector<uint32_t> IdentsVus(const TXiClientServeur_& ATable, uint32_t ADernier) {
+  std::vector<uint32_t> r;
+  for (uint32_t n = 0; n <= ADernier + 2; ++n) r.push_back(IdentEcrit(&ATable, n));
+  for (uint32_t n : {0x7FFFFFFFu, 0xFFFFFFFFu}) r.push_back(IdentEcrit(&ATable, n));
+  return r;
+}
+
+std::vector<uint32_t> IdentsDesArticles(const TXiClientServeur_& ATable, uint32_t ADernier) {
+  std::vector<uint32_t> r;
+  for (uint32_t n = 0; n <= ADernier + 2; ++n) r.push_back(ATable.GetIdent(n));
+  for (uint32_t n : {0x7FFFFFFFu, 0xFFFFFFFFu}) r.push_back(ATable.GetIdent(n));
+  return r;
+}
+
+TEST(IdentsEcriture, CommeLesArticlesPourChaqueNumero) {
+  TBaseEssai b;
+  std::vector<uint32_t> LNumeros;
+  for (int i = 0; i < 50; ++i)
+    LNumeros.push_back(b.Parent(DepuisUtf8("p" + std::to_string(i)).c_str()));
+  // Holes: numbers whose article is gone.
+  for (size_t k = 3; k < LNumeros.size(); k += 7) b.Parents->Supprimer(LNumeros[k]);
+  const uint32_t LDernier = LNumeros.back();
+  const std::vector<uint32_t> LAttendus = IdentsDesArticles(*b.Parents, LDernier);
+  ASSERT_NE(LAttendus[1], 0u);
+  ASSERT_EQ(LAttendus[4], 0u);
+  EXPECT_EQ(IdentsVus(*b.Parents, LDernier), LAttendus);
+  {
+    const TIdentsEcriture LPortee({b.Parents.get(), b.Autres.get(), b.Enfants.get()});
+    EXPECT_EQ(IdentsVus(*b.Parents, LDernier), LAttendus);
+    // The write's threads share the arrays.
+    std::vector<std::thread> LFils;
+    std::vector<std::vector<uint32_t>> LVus(4);
+    for (auto& v : LVus)
+      LFils.emplace_back([&b, &v, LDernier] { v = IdentsVus(*b.Parents, LDernier); });
+    for (std::thread& f : LFils) f.join();
+    for (const auto& v : LVus) EXPECT_EQ(v, LAttendus);
+    EXPECT_EQ(IdentsVus(*b.Autres, 3), IdentsDesArticles(*b.Autres, 3));
+  }
+  EXPECT_EQ(IdentsVus(*b.Parents, LDernier), LAttendus);
+}
+
+TEST(IdentsEcriture, UnePorteeFermeeOublieSesTables) {
+  TBaseEssai a, b;
+  const uint32_t a1 = a.Parent(u"a1");
+  const uint32_t a2 = a.Parent(u"a2");
+  const uint32_t b1 = b.Parent(u"b1");
+  const uint32_t LIdentA2 = a.Parents->GetIdent(a2);
+  const TIdentsEcriture LPorteeA({a.Parents.get()});
+  EXPECT_EQ(IdentEcrit(a.Parents.get(), a2), LIdentA2);
+  for (int k = 0; k < 2; ++k) {
+    const uint32_t LIdentB1 = b.Parents->GetIdent(b1);
+    {
+      const TIdentsEcriture LPorteeB({b.Parents.get()});
+      EXPECT_EQ(IdentEcrit(b.Parents.get(), b1), LIdentB1);
+    }
+    // Changed once its scope closed, while another is open: the change is
+    // seen, in the next scope too.
+    b.Parents->Supprimer(b1);
+    EXPECT_EQ(IdentEcrit(b.Parents.get(), b1), 0u);
+    {
+      const TIdentsEcriture LPorteeB({b.Parents.get()});
+      EXPECT_EQ(IdentEcrit(b.Parents.get(), b1), 0u);
+    }
+    // The number taken again, by an article of another Ident.
+    ASSERT_EQ(b.Parent(u"b1"), b1);
+    ASSERT_NE(b.Parents->GetIdent(b1), LIdentB1);
+    EXPECT_EQ(IdentEcrit(b.Parents.get(), b1), b.Parents->GetIdent(b1));
+  }
+  // A table already held stays its first scope's.
+  { const TIdentsEcriture LAutre({a.Parents.get()}); }
+  EXPECT_EQ(IdentEcrit(a.Parents.get(), a1), a.Parents->GetIdent(a1));
+  EXPECT_EQ(IdentEcrit(a.Parents.get(), a2), LIdentA2);
 }
 
 }  // namespace

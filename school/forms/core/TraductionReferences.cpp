@@ -2,6 +2,7 @@
 
 #include "database/BaseXi.h"
 #include "database/CustomNetDonnee.h"
+#include "database/IdentsEcriture.h"
 #include "database/NetXiTrans.h"
 #include "database/XiCS.h"
 #include "foundation/noyau/ChainesRessources.h"
@@ -53,7 +54,7 @@ uint32_t TraduireNumeroEnIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool
                                bool AUtiliserSubstitut, uint32_t ASubstitut) {
   if (ANumero == 0 && !AObligatoire) return 0;
   if (ANumero != 0 && ATable) {
-    const uint32_t i = ATable->GetIdent(ANumero);
+    const uint32_t i = IdentEcrit(ATable, ANumero);
     if (i != 0) return i;
   }
   if (AUtiliserSubstitut) return ASubstitut;
