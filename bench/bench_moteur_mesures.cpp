@@ -24,6 +24,11 @@
 //    set, then with each of the four constraints taken out alone; the label
 //    names those whose absence changes it; the allocations per evaluation of
 //    each set.
+//  - BM_EvaluationCoursLents: the tail of BM_EvaluationCours/0/0 alone, to
+//    profile it: the 5% of the standard school's courses slowest in
+//    places-possible mode (each course's least CPU time over three passes),
+//    evaluated in turn over and over; their median and mean microseconds
+//    beside the whole grid's mean.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -282,5 +287,47 @@ void BM_EffetContraintesRepartition(benchmark::State& state) {
   state.SetLabel(Hexa(reference) + " changee par " + (changent.empty() ? "aucune" : changent));
 }
 BENCHMARK(BM_EffetContraintesRepartition)->Unit(benchmark::kSecond)->Iterations(1);
+
+// --- The slowest courses.
+
+void BM_EvaluationCoursLents(benchmark::State& state) {
+  TJeuDeContraintesCours& jeu = bench_moteur::JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  vp.PourNbRessources = 3;
+  const std::vector<uint32_t>& tous = CoursEvalues();
+  std::vector<double> moindre(tous.size(), 1e300);
+  double totalGrille = 0;
+  for (int passe = 0; passe < 4; ++passe)
+    for (size_t i = 0; i < tous.size(); ++i) {
+      const double t0 = MicrosecondesCpu();
+      EvaluerUnCours(jeu, vp, nullptr, tous[i], meEvaluerCoursPlacesPossibles);
+      const double t = MicrosecondesCpu() - t0;
+      if (passe == 0) continue;  // buffers grown
+      moindre[i] = std::min(moindre[i], t);
+      totalGrille += t;
+    }
+  std::vector<size_t> rangs(tous.size());
+  for (size_t i = 0; i < rangs.size(); ++i) rangs[i] = i;
+  const size_t n = std::max<size_t>(tous.size() / 20, 1);
+  std::partial_sort(rangs.begin(), rangs.begin() + ptrdiff_t(n), rangs.end(),
+                    [&](size_t A, size_t B) { return moindre[A] > moindre[B]; });
+  std::vector<uint32_t> lents;
+  for (size_t i = 0; i < n; ++i) lents.push_back(tous[rangs[i]]);
+  std::vector<double> durees;
+  double total = 0;
+  for (auto _ : state)
+    for (uint32_t k : lents) {
+      const double t0 = MicrosecondesCpu();
+      EvaluerUnCours(jeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);
+      const double t = MicrosecondesCpu() - t0;
+      durees.push_back(t);
+      total += t;
+    }
+  state.counters["cours_lents"] = double(n);
+  state.counters["us_median_lents"] = Quantile(durees, 0.5);
+  state.counters["us_moyenne_lents"] = total / double(std::max<size_t>(durees.size(), 1));
+  state.counters["us_moyenne_grille"] = totalGrille / double(3 * tous.size());
+}
+BENCHMARK(BM_EvaluationCoursLents)->Unit(benchmark::kSecond)->Iterations(40);
 
 }  // namespace tessaron::banc::bench_moteur_mesures

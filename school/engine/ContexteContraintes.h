@@ -319,6 +319,13 @@ class TContexteContraintesCours : public TContexteContraintes {
     if (FMemoLien) FMemoLien->Vider(RessourceAEvaluer.Genre, RessourceAEvaluer.Numero);
   }
 
+  // Non-zero while the course set's worker runs one evaluation, a new value
+  // for each: the base does not change within one, so what a constraint
+  // reads of it may be kept for as long as the value stays the same.
+  uint64_t EvaluationEnCours() const { return FEvaluationEnCours; }
+  void OuvrirEvaluation() { FEvaluationEnCours = ++FDerniereEvaluation; }
+  void FermerEvaluation() { FEvaluationEnCours = 0; }
+
   void ViderInfosDJ() { InfosDJ.Vider(); }
   void ViderInfosDP() { InfosDP.Vider(); }
 
@@ -437,6 +444,8 @@ class TContexteContraintesCours : public TContexteContraintes {
 
   TBaseXiSco* FBase;
   TypeDateEffet FDateEffet;
+  uint64_t FEvaluationEnCours = 0;
+  uint64_t FDerniereEvaluation = 0;
   // Owned objects (kept for reuse once made) and the views in use.
   std::shared_ptr<TPartage> FPartagePropre;
   std::unique_ptr<TXiPlacesOuCousinGenant> FTablePropre;

@@ -358,6 +358,25 @@ bool TContrainteSite::EstCoursPereHeterogene() const {
 }
 
 void TContrainteSite::SitesDuCours(uint32_t ACours, TypeSitesCourts& ASites) const {
+  // A room evaluated reads its own sites, not the course's rooms: not kept.
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  const uint64_t evaluation = ctx.EvaluationEnCours();
+  constexpr uint32_t KRetenusMax = uint32_t(1) << 18;
+  if (evaluation == 0 || ctx.RessourceAEvaluer.Genre == TypeGenreRessource::Salle ||
+      ACours >= KRetenusMax) {
+    LireSitesDuCours(ACours, ASites);
+    return;
+  }
+  if (ACours >= FSitesRetenus.size()) FSitesRetenus.resize(size_t(ACours) + 1);
+  TypeSitesRetenus& r = FSitesRetenus[ACours];
+  if (r.Evaluation != evaluation) {
+    LireSitesDuCours(ACours, r.Sites);
+    r.Evaluation = evaluation;
+  }
+  ASites = r.Sites;
+}
+
+void TContrainteSite::LireSitesDuCours(uint32_t ACours, TypeSitesCourts& ASites) const {
   ASites = TypeSitesCourts();
   TBaseXiSco& b = *FBaseXiSco;
   const TypeCours* c = b.XiCours()->TrouverArticle(ACours);

@@ -226,6 +226,7 @@ class TContrainteSite : public TContrainteIndirecteCours {
     bool PlusieursDerniers = false;
   };
   bool EstCoursPereHeterogene() const;
+  void LireSitesDuCours(uint32_t ACours, TypeSitesCourts& ASites) const;
   void CalculerSitesDuCAE(const TypeDomaine& ADomaine);
   uint32_t NouveauxSites(const TypeSitesCourts& ASites);
   void FixerCoursMaitreEsclave(uint32_t AMaitre, uint32_t AEsclave);
@@ -244,6 +245,13 @@ class TContrainteSite : public TContrainteIndirecteCours {
   std::vector<uint32_t> FSitesDuFilsALaPlace;
   TOccupationSites FOccupationSites;
   bool FAvecMaxHebdo = false;
+  // SitesDuCours's answers per course number for the evaluation in
+  // progress (the context's EvaluationEnCours); none kept outside one.
+  struct TypeSitesRetenus {
+    uint64_t Evaluation = 0;
+    TypeSitesCourts Sites;
+  };
+  mutable std::vector<TypeSitesRetenus> FSitesRetenus;
   // Index 0: the empty set.
   std::vector<TypeSitesCourts> FPool;
   TTrajetsSites FTrajets;

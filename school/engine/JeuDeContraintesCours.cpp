@@ -353,6 +353,7 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
           : 0;
   c.RessourceAEvaluer = {};
 
+  c.OuvrirEvaluation();
   TEvaluation evaluation(*this);
   // The tables stay as they are until the evaluation ends: the violation
   // manager reads the linked resources of each resource once.
@@ -386,6 +387,7 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
 
 void TJeuDeContraintesCours::TerminerEvaluation() {
   TContexteContraintesCours& c = *ContexteCours();
+  c.FermerEvaluation();
   c.FermerPlacesOuCousinGenant();
   c.NumerosMatieresAEvaluer.Clear();
   if (c.NumerosCousinsAIgnorer()) c.SetNumerosCousinsAIgnorer(IPtr<TTableauIndices>());

@@ -247,6 +247,43 @@ TEST(ContrainteSite, SitesDuCours) {
   EXPECT_EQ(r, Sites({b.S[0], b.S[2]}));
 }
 
+// An evaluation keeps each course's sites until it ends; the next one reads
+// the base again, and a room evaluated reads its own sites even when the
+// course's are kept.
+TEST(ContrainteSite, SitesDuCoursGardesLeTempsDUneEvaluation) {
+  TBancSite b;
+  auto* s = b.E.Ajouter<TContrainteSite>(ncContrainteDeCousin, KDiags);
+  auto salleSur = [&](uint32_t ASite) {
+    const uint32_t n = b.E.Base.Salle();
+    TypeSalle r = b.E.B()->XiSalle()->Article(n);
+    r.NumeroSite = ASite;
+    b.E.B()->XiSalle()->Modifier(n, r);
+    return n;
+  };
+  const uint32_t salle = salleSur(b.S[1]), evaluee = salleSur(b.S[2]);
+  const uint32_t cours = b.E.Cours(1, Annee());
+  b.E.Modifier(cours, [&](TypeCours& x) { x.NumeroSite = b.S[0]; });
+  b.E.Base.Ressource(cours, G::Salle, salle, Annee());
+  TContexteContraintesCours& ctx = *b.E.Contexte;
+  TypeSitesCourts lus;
+  ctx.OuvrirEvaluation();
+  ctx.RessourceAEvaluer = {G::Professeur, b.Prof};
+  s->SitesDuCours(cours, lus);
+  EXPECT_EQ(lus, Sites({b.S[0], b.S[1]}));
+  ctx.RessourceAEvaluer = {G::Salle, evaluee};
+  s->SitesDuCours(cours, lus);
+  EXPECT_EQ(lus, Sites({b.S[0], b.S[2]}));
+  ctx.FermerEvaluation();
+  b.E.Modifier(cours, [&](TypeCours& x) { x.NumeroSite = b.S[2]; });
+  for (bool ouverte : {false, true}) {
+    if (ouverte) ctx.OuvrirEvaluation();
+    ctx.RessourceAEvaluer = {G::Professeur, b.Prof};
+    s->SitesDuCours(cours, lus);
+    EXPECT_EQ(lus, Sites({b.S[1], b.S[2]})) << (ouverte ? "ouverte" : "fermee");
+  }
+  ctx.FermerEvaluation();
+}
+
 // Travel around a cousin of two places at 10..11 on another site (or the
 // course's own), the other pairs of sites having their records.
 TEST(ContrainteSite, TrajetsAutourDuCousin) {
