@@ -122,6 +122,14 @@ class TBancSite {
     t.DureeTrajet = E.B()->ParametresGrille()->GetDureePlace() * APlaces;
     Refs.Creer(E.B()->XiTrajetSite(), t);
   }
+  // A room of its own on ASite.
+  uint32_t SalleSur(uint32_t ASite) {
+    const uint32_t n = E.Base.Salle();
+    TypeSalle r = E.B()->XiSalle()->Article(n);
+    r.NumeroSite = ASite;
+    E.B()->XiSalle()->Modifier(n, r);
+    return n;
+  }
   void TrajetsEntreTous(double APlaces) {
     for (uint32_t a : S)
       for (uint32_t b : S)
@@ -220,14 +228,8 @@ TEST(ContrainteSite, Applicable) {
 TEST(ContrainteSite, SitesDuCours) {
   TBancSite b;
   auto* s = b.E.Ajouter<TContrainteSite>(ncContrainteDeCousin, KDiags);
-  auto salle = [&](uint32_t ASite) {
-    const uint32_t n = b.E.Base.Salle();
-    TypeSalle r = b.E.B()->XiSalle()->Article(n);
-    r.NumeroSite = ASite;
-    b.E.B()->XiSalle()->Modifier(n, r);
-    return n;
-  };
-  const uint32_t groupe = salle(b.S[2]), dansGroupe = salle(b.S[1]), autre = salle(b.S[0]);
+  const uint32_t groupe = b.SalleSur(b.S[2]), dansGroupe = b.SalleSur(b.S[1]),
+                 autre = b.SalleSur(b.S[0]);
   b.E.Base.MembreSalle(groupe, dansGroupe);
   const uint32_t cours = b.E.Cours(1, Annee());
   b.E.Modifier(cours, [&](TypeCours& x) { x.NumeroSite = 0; });
@@ -253,14 +255,7 @@ TEST(ContrainteSite, SitesDuCours) {
 TEST(ContrainteSite, SitesDuCoursGardesLeTempsDUneEvaluation) {
   TBancSite b;
   auto* s = b.E.Ajouter<TContrainteSite>(ncContrainteDeCousin, KDiags);
-  auto salleSur = [&](uint32_t ASite) {
-    const uint32_t n = b.E.Base.Salle();
-    TypeSalle r = b.E.B()->XiSalle()->Article(n);
-    r.NumeroSite = ASite;
-    b.E.B()->XiSalle()->Modifier(n, r);
-    return n;
-  };
-  const uint32_t salle = salleSur(b.S[1]), evaluee = salleSur(b.S[2]);
+  const uint32_t salle = b.SalleSur(b.S[1]), evaluee = b.SalleSur(b.S[2]);
   const uint32_t cours = b.E.Cours(1, Annee());
   b.E.Modifier(cours, [&](TypeCours& x) { x.NumeroSite = b.S[0]; });
   b.E.Base.Ressource(cours, G::Salle, salle, Annee());
