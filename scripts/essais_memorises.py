@@ -8,7 +8,9 @@ bytes; any other file's SHA-256), the tracked files that are neither C++
 sources nor prose (data, fixtures, scripts, interfaces), the sanitizers'
 settings and the installed packages. An entry that is not a unit test program of the build
 (scripts, whole-system tests) also depends on every tracked file and on every
-program of the build but the libraries' test programs. A key that passed less than three days ago is skipped.
+program of the build but the libraries' test programs. A key that passed less than three days ago is skipped,
+but for the entries labelled "toujours" (the starts of the programs a user starts), which every run runs: the
+record proves the bytes unchanged, not the machine the clone runs on.
 
   choisir  computes the keys of the build's entries, keeps them in the build
            folder and prints a CTest exclusion pattern (empty: skip nothing);
@@ -45,6 +47,8 @@ EXTENSIONS_PROSE = (".md",)
 VARIABLES = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS")
 FICHIER_CLES = "essais-memorises.json"
 FICHIER_CLES_FUZZ = "fuzz-memorises.json"
+# The label of the entries that run whatever the record holds.
+ETIQUETTE_TOUJOURS = "toujours"
 
 
 def dossier_memoire():
@@ -245,11 +249,19 @@ def choisir(args):
     if os.environ.get("TESSARON_TOUS_LES_ESSAIS") == "1":
         print(f"tests: all {len(table)} entries run (TESSARON_TOUS_LES_ESSAIS=1)", file=sys.stderr)
         return 0
-    sautes = sautes_recemment(table)
+    toujours = {t["name"] for t in entrees if ETIQUETTE_TOUJOURS in etiquettes(t)}
+    sautes = [n for n in sautes_recemment(table) if n not in toujours]
     print(f"tests: {len(sautes)} of {len(table)} entries passed on these very programs and files "
-          f"less than 3 days ago: not run", file=sys.stderr)
+          f"less than 3 days ago: not run; {len(toujours)} run in every run", file=sys.stderr)
     print(motif_exclusion(sautes))
     return 0
+
+
+def etiquettes(entree):
+    for p in entree.get("properties", []):
+        if p["name"] == "LABELS":
+            return p["value"]
+    return []
 
 
 def sautes_recemment(table):

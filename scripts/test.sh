@@ -11,7 +11,8 @@
 #     (build-ci/), whose tests run once, whose fuzz targets link the same
 #     objects, and where every header is also compiled alone; a test that
 #     passed on the very same programs and files in the last three days is
-#     not run again (scripts/essais_memorises.py);
+#     not run again (scripts/essais_memorises.py), but the starts of the
+#     programs a user starts (label "toujours") run every time;
 #   - the warnings check of gcc (build-gcc/), neither linked nor run;
 #   - the tests of the libraries that run threads, under ThreadSanitizer
 #     (build-tsan/);

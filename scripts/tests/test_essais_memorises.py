@@ -31,6 +31,8 @@ enable_testing()
 add_test(NAME lib_tests/entier COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/build/lib_tests)
 add_test(NAME echoue COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/build/echoue_tests)
 add_test(NAME script COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_SOURCE_DIR}/script.cmake)
+add_test(NAME demarrage COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/build/serveur)
+set_tests_properties(demarrage PROPERTIES LABELS "rapide;toujours")
 """
 
 
@@ -91,11 +93,14 @@ class Memorisation(unittest.TestCase):
         commande = ["ctest", "--output-junit", str(junit)] + (["-E", sortie] if sortie else [])
         rapport = subprocess.run(commande, cwd=self.construction, capture_output=True, text=True).stdout
         self.script("retenir", "--construction", str(self.construction), "--junit", str(junit), env=env)
+        # The entry labelled to run in every run is left out of the sets below.
+        self.assertIn(" demarrage ", rapport)
         return {n for n in ("lib_tests/entier", "echoue", "script") if f" {n} " in rapport}
 
     def test_un_passage_reussi_n_est_pas_refait(self):
         self.assertEqual(self.passe(), {"lib_tests/entier", "echoue", "script"})
-        # The failing entry runs again; the passed ones are skipped.
+        # The failing entry runs again; the passed ones are skipped, but the
+        # one labelled to run every time (checked in passe).
         self.assertEqual(self.passe(), {"echoue"})
 
     def test_ce_qui_change_une_entree_la_refait(self):
