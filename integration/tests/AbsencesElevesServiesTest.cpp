@@ -20,13 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/EcritureBaseEcole.h"
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/FormatDate.h"
 #include "integration/tests/BaseServieEssai.h"
 #include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
-#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
@@ -174,23 +172,16 @@ std::string JournalDuJour(const fs::path& ADossier) {
 
 TEST(AbsencesElevesServies, DeuxSaisiesSurTroisElevesRestentApresLeRedemarrage) {
   essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
-  const fs::path LBase = LServeur.Instance / "Bases/Tessaron.kiv";
-  fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = LServeur.Racine / "ecriture.txt";
+  const fs::path LBase = essai::FichierBaseServie(LServeur);
   // The year starts this week: the meals of the entered day are still to
   // come, and so can be planned.
-  ASSERT_EQ(essai::EcrireEcole({LBase.string(), "--taille", "realiste", "--premier-jour",
-                                essai::LundiDeCetteSemaine()},
-                               LSortie),
-            0)
-      << LServeur.Lire(LSortie);
+  ASSERT_TRUE(essai::EcrireBaseServie(
+      LServeur, {"--taille", "realiste", "--premier-jour", essai::LundiDeCetteSemaine()}));
   TChoix c;
   {
     // The reader lets go of the file before the server opens it.
-    TBaseScoEssai b;
-    banc::TEcritureBaseEcole LLecture;
-    LLecture.Lier(&*b);
-    ASSERT_FALSE(LLecture.Lire(LBase.string()));
+    essai::TBaseServieRelue b(LBase);
+    ASSERT_EQ(b.Erreur, "");
     c = Choisir(&*b);
   }
   ASSERT_EQ(c.Eleves.size(), 3u) << "no class with the three regimes";

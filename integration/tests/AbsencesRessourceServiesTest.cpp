@@ -72,11 +72,8 @@ TEtatLu Lire(const fs::path& AFichier, uint32_t ACoursIdent, uint32_t AProfIdent
 // which the absence cancels or strips (their notebooks moved).
 void AbsenceRaccourcie(bool AAvecSubstituts) {
   essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
-  const fs::path LBase = LServeur.Instance / "Bases/Tessaron.kiv";
-  fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = LServeur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole({LBase.string(), "--taille", "realiste"}, LSortie), 0)
-      << LServeur.Lire(LSortie);
+  const fs::path LBase = essai::FichierBaseServie(LServeur);
+  ASSERT_TRUE(essai::EcrireBaseServie(LServeur, {"--taille", "realiste"}));
 
   // A teacher with a placed ordinary course over weeks w and w + 1, after
   // the teacher's absences.

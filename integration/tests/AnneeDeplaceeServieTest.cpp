@@ -15,13 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "bench/EcritureBaseEcole.h"
 #include "database/NetInvocateurNotifications.h"
 #include "essais/RefusEssai.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "integration/tests/BaseServieEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/CopieClienteEssai.h"
-#include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "invocation/InvocateurMultipleCS.h"
@@ -29,7 +28,6 @@
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
 #include "protocol/OrdreReseau.h"
-#include "school/base/tests/BaseScoEssai.h"
 #include "school/files/FluxNetBase.h"
 #include "school/interfaces/grading/ServiceSco_SessionConseil.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
@@ -116,19 +114,13 @@ TypeDomaine UneSemaineAvant(const TypeDomaine& ASemaines) {
 
 TEST(AnneeDeplaceeServie, UnAdministrateurRepousseLaPremiereDateDUneSemaine) {
   S LServeur{essai::ProgrammeServeur()};
-  const fs::path LBase = LServeur.Instance / "Bases/Tessaron.kiv";
-  fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = LServeur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole(
-                {LBase.string(), "--taille", "standard", "--premier-jour", "2025-09-01"}, LSortie),
-            0)
-      << LServeur.Lire(LSortie);
+  const fs::path LBase = essai::FichierBaseServie(LServeur);
+  ASSERT_TRUE(
+      essai::EcrireBaseServie(LServeur, {"--taille", "standard", "--premier-jour", "2025-09-01"}));
   TChoix c;
   {
-    TBaseScoEssai b;
-    banc::TEcritureBaseEcole LLecture;
-    LLecture.Lier(&*b);
-    ASSERT_FALSE(LLecture.Lire(LBase.string()));
+    essai::TBaseServieRelue b(LBase);
+    ASSERT_EQ(b.Erreur, "");
     c = Choisir(&*b);
   }
   ASSERT_NE(c.Cours, 0u) << "no course inside the year";
@@ -139,9 +131,7 @@ TEST(AnneeDeplaceeServie, UnAdministrateurRepousseLaPremiereDateDUneSemaine) {
 
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   {
-    TClientProtocole lea(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    lea.EnvoyerHost(GP_Client, u"poste");
-    lea.Ouvrir(S::KLogin, S::KMotDePasse, LServeur.ServeurDonnees);
+    essai::TClientConnecte lea(LServeur);
     IPtr<TInfosFlux> LProduit;
     std::string LErreur;
     EXPECT_FALSE(
@@ -168,9 +158,8 @@ TEST(AnneeDeplaceeServie, UnAdministrateurRepousseLaPremiereDateDUneSemaine) {
               }),
               "(rien)");
 
-    TClientProtocole paul(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    paul.EnvoyerHost(GP_Client, u"poste2");
-    paul.Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, LServeur.ServeurDonnees);
+    essai::TClientConnecte paul(LServeur, S::KLoginAdministrateur, S::KMotDePasseAdministrateur,
+                                u"poste2");
     // The whole year's dates moved in one call: longer than an ordinary order
     // in the sanitised build on a loaded machine.
     paul.DelaiReponseOrdreMs = 600000;

@@ -19,6 +19,7 @@
 
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/systeme/CryptographieMS.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
@@ -50,11 +51,7 @@ class AnneesPrecedentesBoucle : public ::testing::Test {
   AnneesPrecedentesBoucle() { DeclarerInfosFluxFichiers(); }
 
   std::unique_ptr<TClientProtocole> Ouvrir(const char16_t* ALogin, const char16_t* AMotDePasse) {
-    auto c = std::make_unique<TClientProtocole>(
-        TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
-    c->EnvoyerHost(GP_Client, u"poste");
-    c->Ouvrir(ALogin, AMotDePasse, Serveur.ServeurDonnees);
-    return c;
+    return std::make_unique<essai::TClientConnecte>(Serveur, ALogin, AMotDePasse);
   }
   // The first file of that name under the data root; empty when none.
   fs::path Chercher(const std::string& ANom) const {

@@ -7,14 +7,38 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/EcritureBaseEcole.h"
+#include "integration/tests/ClientConnecteEssai.h"
+#include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "server/ServiceBasePubliee.h"
 
 namespace tessaron::essai {
+
+// The base file the launched server serves.
+inline std::filesystem::path FichierBaseServie(const TServeurLanceEssai& AServeur) {
+  return AServeur.Instance / "Bases/Tessaron.kiv";
+}
+
+// Writes the base file the server will serve with the school writer and its
+// options AOptions (the writer's output on failure); before the server
+// starts.
+inline ::testing::AssertionResult EcrireBaseServie(const TServeurLanceEssai& AServeur,
+                                                   const std::vector<std::string>& AOptions) {
+  const std::filesystem::path LBase = FichierBaseServie(AServeur);
+  std::filesystem::create_directories(LBase.parent_path());
+  const std::filesystem::path LSortie = AServeur.Racine / "ecriture.txt";
+  std::vector<std::string> LArguments{LBase.string()};
+  LArguments.insert(LArguments.end(), AOptions.begin(), AOptions.end());
+  if (const int s = EcrireEcole(LArguments, LSortie); s != 0)
+    return ::testing::AssertionFailure() << "the school writer ended with status " << s << "\n"
+                                         << TServeurLanceEssai::Lire(LSortie);
+  return ::testing::AssertionSuccess();
+}
 
 // Stops the server, starts it again on the base it wrote and stops it: what
 // a test's clients changed is then in the base file, which a server starts
@@ -35,23 +59,21 @@ struct TClientBaseServie {
   explicit TClientBaseServie(TServeurLanceEssai& AServeur,
                              const char16_t* ALogin = TServeurLanceEssai::KLogin,
                              const char16_t* AMotDePasse = TServeurLanceEssai::KMotDePasse)
-      : Client(TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false)) {
-    Client.EnvoyerHost(GP_Client, u"poste");
-    Client.Ouvrir(ALogin, AMotDePasse, AServeur.ServeurDonnees);
+      : Client(AServeur, ALogin, AMotDePasse) {
     Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
   }
   template <class I>
   IPtr<I> Service() {
     return Client.Service<I>(1, Liste);
   }
-  TClientProtocole Client;
+  TClientConnecte Client;
   TGUID Liste;
 };
 
 class TBaseServieRelue {
  public:
   explicit TBaseServieRelue(const TServeurLanceEssai& AServeur)
-      : TBaseServieRelue(AServeur.Instance / "Bases/Tessaron.kiv") {}
+      : TBaseServieRelue(FichierBaseServie(AServeur)) {}
   // Any base file, such as a copy a client keeps while the server runs.
   explicit TBaseServieRelue(const std::filesystem::path& AFichier) {
     FLecture.Lier(&*FBase);
@@ -59,6 +81,7 @@ class TBaseServieRelue {
     Erreur = e ? banc::TexteErreur(e) : std::string();
   }
   TBaseXiSco* operator->() const { return &*FBase; }
+  TBaseXiSco& operator*() const { return *FBase; }
   TNetBase* Net() const { return FLecture.Net.get(); }
   // Empty when the file was read.
   std::string Erreur;

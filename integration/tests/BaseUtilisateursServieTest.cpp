@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "integration/tests/AnnexesEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "network/ClientProtocole.h"
@@ -32,11 +33,7 @@ inline constexpr uint32_t KInterlocuteurBaseUtilisateurs = 8;
 
 std::unique_ptr<TClientProtocole> Connecter(TServeurLanceEssai& AServeur, const UString& ALogin,
                                             const char16_t* AMotDePasse, uint8_t AStatut) {
-  auto c = std::make_unique<TClientProtocole>(
-      TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false));
-  c->EnvoyerHost(GP_Client, u"poste");
-  c->Ouvrir(ALogin, AMotDePasse, AServeur.ServeurDonnees, AStatut);
-  return c;
+  return std::make_unique<essai::TClientConnecte>(AServeur, ALogin, AMotDePasse, u"poste", AStatut);
 }
 
 // The users-base change orders pushed to AClient until AAttendus are all

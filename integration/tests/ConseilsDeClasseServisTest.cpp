@@ -50,11 +50,8 @@ struct TChoix {
 };
 
 void EcrireEcole(essai::TServeurLanceEssai& AServeur, TChoix& c) {
-  const fs::path LBase = AServeur.Instance / "Bases/Tessaron.kiv";
-  fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = AServeur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole({LBase.string(), "--taille", "realiste"}, LSortie), 0)
-      << AServeur.Lire(LSortie);
+  const fs::path LBase = essai::FichierBaseServie(AServeur);
+  ASSERT_TRUE(essai::EcrireBaseServie(AServeur, {"--taille", "realiste"}));
   // The reader lets go of the file before the server opens it.
   TBaseScoEssai b;
   banc::TEcritureBaseEcole LLecture;

@@ -12,13 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
 #include "integration/tests/BaseServieEssai.h"
-#include "integration/tests/EcrivainEcoleEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
-#include "school/base/tests/BaseScoEssai.h"
 #include "school/courses/PlacabiliteCours.h"
 #include "school/interfaces/settings/ServiceSco_GestionConversionBase.h"
 #include "school/model/settings/ParametresGrille.h"
@@ -77,19 +75,13 @@ TChoix Choisir(TBaseXiSco* b) {
 
 TEST(ConversionGrilleServie, UnAdministrateurDedoubleLesPlaces) {
   S LServeur{essai::ProgrammeServeur()};
-  const fs::path LBase = LServeur.Instance / "Bases/Tessaron.kiv";
-  fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = LServeur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole(
-                {LBase.string(), "--taille", "standard", "--premier-jour", "2025-09-01"}, LSortie),
-            0)
-      << LServeur.Lire(LSortie);
+  const fs::path LBase = essai::FichierBaseServie(LServeur);
+  ASSERT_TRUE(
+      essai::EcrireBaseServie(LServeur, {"--taille", "standard", "--premier-jour", "2025-09-01"}));
   TChoix c;
   {
-    TBaseScoEssai b;
-    banc::TEcritureBaseEcole LLecture;
-    LLecture.Lier(&*b);
-    ASSERT_FALSE(LLecture.Lire(LBase.string()));
+    essai::TBaseServieRelue b(LBase);
+    ASSERT_EQ(b.Erreur, "");
     c = Choisir(&*b);
   }
   ASSERT_NE(c.Cours, 0u) << "no placed course";
@@ -97,18 +89,15 @@ TEST(ConversionGrilleServie, UnAdministrateurDedoubleLesPlaces) {
 
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   {
-    TClientProtocole lea(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    lea.EnvoyerHost(GP_Client, u"poste");
-    lea.Ouvrir(S::KLogin, S::KMotDePasse, LServeur.ServeurDonnees);
+    essai::TClientConnecte lea(LServeur);
     const TGUID LListe = lea.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
     EXPECT_NE(Refus([&] {
                 lea.Service<IServiceGestionConversionBase>(1, LListe)->LancerConversion(c.Demande);
               }),
               "(rien)");
 
-    TClientProtocole paul(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    paul.EnvoyerHost(GP_Client, u"poste2");
-    paul.Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, LServeur.ServeurDonnees);
+    essai::TClientConnecte paul(LServeur, S::KLoginAdministrateur, S::KMotDePasseAdministrateur,
+                                u"poste2");
     // The whole base in one call: longer than an ordinary order in the
     // sanitised build.
     paul.DelaiReponseOrdreMs = 600000;

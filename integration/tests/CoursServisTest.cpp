@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
@@ -31,10 +32,7 @@ namespace {
 TEST(CoursServis, UnClientAppelleLeServiceDesCoursSelonSesDroits) {
   essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  TClientProtocole LClient(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-  LClient.EnvoyerHost(GP_Client, u"poste");
-  ASSERT_NO_THROW(LClient.Ouvrir(essai::TServeurLanceEssai::KLogin,
-                                 essai::TServeurLanceEssai::KMotDePasse, LServeur.ServeurDonnees));
+  essai::TClientConnecte LClient(LServeur);
   TGUID LListe;
   ASSERT_NO_THROW(LListe = LClient.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
   auto LCours = LClient.Service<IServiceCoursDirect>(1, LListe);
@@ -73,11 +71,7 @@ TEST(CoursServis, LaBaseServieALeGestionnaireDeViolationsDeSesCachesDeCalcul) {
   S LServeur{essai::ProgrammeServeur()};
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   auto Ouvrir = [&](const char16_t* ALogin, const char16_t* AMotDePasse) {
-    auto c = std::make_unique<TClientProtocole>(
-        TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    c->EnvoyerHost(GP_Client, u"poste");
-    c->Ouvrir(ALogin, AMotDePasse, LServeur.ServeurDonnees);
-    return c;
+    return std::make_unique<essai::TClientConnecte>(LServeur, ALogin, AMotDePasse);
   };
   std::unique_ptr<TClientProtocole> LLea, LPaul;
   ASSERT_NO_THROW(LLea = Ouvrir(S::KLogin, S::KMotDePasse));

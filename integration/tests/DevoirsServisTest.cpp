@@ -12,12 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/EcritureBaseEcole.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "integration/tests/BaseServieEssai.h"
-#include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
-#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/grading/ServiceSco_Devoir.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
@@ -130,18 +127,13 @@ TChoix Choisir(TBaseXiSco* b) {
 
 TEST(DevoirsServis, UnDevoirNoteEtSonCorrigeRestentApresLeRedemarrage) {
   essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
-  const fs::path LBase = LServeur.Instance / "Bases/Tessaron.kiv";
-  fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = LServeur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole({LBase.string(), "--taille", "realiste"}, LSortie), 0)
-      << LServeur.Lire(LSortie);
+  const fs::path LBase = essai::FichierBaseServie(LServeur);
+  ASSERT_TRUE(essai::EcrireBaseServie(LServeur, {"--taille", "realiste"}));
   TChoix c;
   {
     // The reader lets go of the file before the server opens it.
-    TBaseScoEssai b;
-    banc::TEcritureBaseEcole LLecture;
-    LLecture.Lier(&*b);
-    ASSERT_FALSE(LLecture.Lire(LBase.string()));
+    essai::TBaseServieRelue b(LBase);
+    ASSERT_EQ(b.Erreur, "");
     c = Choisir(&*b);
   }
   ASSERT_NE(c.Service, 0u) << "no class service with three pupils in an active period";

@@ -97,14 +97,9 @@ TChoix Choisir(TBaseXiSco* b) {
 // Ident of a dossier object added to the file (clients send whole objects
 // in their stored form, which this test's client does not speak).
 void EcrireEcole(essai::TServeurLanceEssai& AServeur, TChoix& AChoix, uint32_t* AObjet = nullptr) {
-  const fs::path LBase = AServeur.Instance / "Bases/Tessaron.kiv";
-  fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = AServeur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole({LBase.string(), "--taille", "realiste", "--premier-jour",
-                                essai::LundiDeCetteSemaine()},
-                               LSortie),
-            0)
-      << AServeur.Lire(LSortie);
+  const fs::path LBase = essai::FichierBaseServie(AServeur);
+  ASSERT_TRUE(essai::EcrireBaseServie(
+      AServeur, {"--taille", "realiste", "--premier-jour", essai::LundiDeCetteSemaine()}));
   // The reader lets go of the file before the server opens it.
   TBaseScoEssai b;
   banc::TEcritureBaseEcole LLecture;

@@ -13,6 +13,7 @@
 
 #include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -53,9 +54,7 @@ TEST(DocumentsElevesServis, UnDocumentDansLeDossierDeLEleveEtUnStageFaitPourLui)
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   uint32_t LEleve = 0, LBulletin = 0, LConvention = 0, LStage = 0;
   {
-    TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    c.EnvoyerHost(GP_Client, u"poste");
-    c.Ouvrir(S::KLogin, S::KMotDePasse, LServeur.ServeurDonnees);
+    essai::TClientConnecte c(LServeur);
     const TGUID LListe = c.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
     ASSERT_EQ(Refus([&] {
                 c.Service<IServiceEleve>(1, LListe)->Creer(u"Quillard", u"Zoe", 39500, LEleve);

@@ -22,6 +22,7 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/systeme/SauvegardeurXML.h"
 #include "foundation/systeme/XMLUtils.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -103,9 +104,7 @@ TEST(ExportICALPlanifie, LesCalendriersDesProfesseursApparaissentALHeureDite) {
   const fs::path LProfesseurs = LServeur.Racine / "ics/professeurs",
                  LSalles = LServeur.Racine / "ics/salles";
   {
-    TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    c.EnvoyerHost(GP_Client, u"poste");
-    c.Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, LServeur.ServeurDonnees);
+    essai::TClientConnecte c(LServeur, S::KLoginAdministrateur, S::KMotDePasseAdministrateur);
     const std::string t = Document({{TypeExportAutoICal::teiCal_Prof, LProfesseurs},
                                     {TypeExportAutoICal::teiCal_Salle, LSalles}});
     TFluxSerialisable f;

@@ -23,6 +23,7 @@
 #include "bench/CopiesFichier.h"
 #include "bench/EcoleGenereeSco.h"
 #include "bench/EcritureBaseEcole.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ComparaisonBasesEssai.h"
 #include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
@@ -59,12 +60,7 @@ class GrandeBase : public ::testing::Test {
   }
 
   // A client logs in and runs the connection test.
-  void SeConnecter() {
-    TClientProtocole LClient(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
-    LClient.EnvoyerHost(GP_Client, u"poste");
-    ASSERT_NO_THROW(LClient.Ouvrir(essai::TServeurLanceEssai::KLogin,
-                                   essai::TServeurLanceEssai::KMotDePasse, Serveur.ServeurDonnees));
-  }
+  void SeConnecter() { essai::TClientConnecte LClient(Serveur); }
 
   // Starts the program without waiting for it to serve; the fixture stops
   // it.

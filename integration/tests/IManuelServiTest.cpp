@@ -14,12 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
 #include "integration/tests/BaseServieEssai.h"
 #include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
-#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/grading/ServiceSco_IManuel.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -36,15 +34,10 @@ constexpr char16_t KCanari[] = u"CANARI-5521-MANUEL";
 
 // The Idents of the school's first two teachers.
 void EcrireEcole(essai::TServeurLanceEssai& AServeur, uint32_t& AProf, uint32_t& AAutre) {
-  const fs::path LBase = AServeur.Instance / "Bases/Tessaron.kiv";
-  fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = AServeur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole({LBase.string(), "--taille", "realiste"}, LSortie), 0)
-      << AServeur.Lire(LSortie);
-  TBaseScoEssai b;
-  banc::TEcritureBaseEcole LLecture;
-  LLecture.Lier(&*b);
-  ASSERT_FALSE(LLecture.Lire(LBase.string()));
+  const fs::path LBase = essai::FichierBaseServie(AServeur);
+  ASSERT_TRUE(essai::EcrireBaseServie(AServeur, {"--taille", "realiste"}));
+  essai::TBaseServieRelue b(LBase);
+  ASSERT_EQ(b.Erreur, "");
   const std::vector<uint32_t> LProfesseurs = b->XiProfesseur()->GetNumerosArticles();
   ASSERT_GE(LProfesseurs.size(), 2u);
   AProf = b->XiProfesseur()->GetIdent(LProfesseurs[0]);

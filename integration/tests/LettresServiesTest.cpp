@@ -20,6 +20,7 @@
 
 #include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -56,9 +57,7 @@ TEST(LettresServies, UnModeleEtSonDocumentRestentLesNomsHostilesNon) {
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   uint32_t LEntete = 0, LModele = 0, LEleve = 0, LEnvoi = 0, LPerdu = 0;
   {
-    TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    c.EnvoyerHost(GP_Client, u"poste");
-    c.Ouvrir(S::KLogin, S::KMotDePasse, LServeur.ServeurDonnees);
+    essai::TClientConnecte c(LServeur);
     const TGUID LListe = c.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
     auto e = c.Service<IServiceEntete>(1, LListe);
     auto m = c.Service<IServiceLettreType>(1, LListe);
@@ -183,9 +182,7 @@ TEST(LettresServies, UneBaseNeuveASesModelesProtegesEtSesIssuesFixes) {
   uint32_t LUtilisateur = 0;
   std::vector<uint32_t> LPredefinis;
   {
-    TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    c.EnvoyerHost(GP_Client, u"poste");
-    c.Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, LServeur.ServeurDonnees);
+    essai::TClientConnecte c(LServeur, S::KLoginAdministrateur, S::KMotDePasseAdministrateur);
     const TGUID LListe = c.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
     auto m = c.Service<IServiceLettreType>(1, LListe);
     TFluxSerialisable f = Flux("document");

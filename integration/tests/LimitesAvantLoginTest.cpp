@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
@@ -91,12 +92,7 @@ class LimitesAvantLogin : public ::testing::Test {
   }
   // A user's session, logged in.
   std::unique_ptr<TClientProtocole> Loguer() const {
-    auto c = std::make_unique<TClientProtocole>(
-        TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
-    c->EnvoyerHost(GP_Client, u"poste");
-    c->Ouvrir(essai::TServeurLanceEssai::KLogin, essai::TServeurLanceEssai::KMotDePasse,
-              Serveur.ServeurDonnees);
-    return c;
+    return std::make_unique<essai::TClientConnecte>(Serveur);
   }
   // The session runs an order and gets its answer.
   static void Servir(TClientProtocole& c) {

@@ -16,6 +16,7 @@
 
 #include "essais/RefusEssai.h"
 #include "integration/tests/AppelsBaseEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
@@ -31,11 +32,8 @@ namespace {
 
 std::unique_ptr<TClientProtocole> Connecter(essai::TServeurLanceEssai& AServeur,
                                             const char16_t* ALogin) {
-  auto c = std::make_unique<TClientProtocole>(
-      TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false));
-  c->EnvoyerHost(GP_Client, u"poste");
-  c->Ouvrir(ALogin, essai::TServeurLanceEssai::KMotDePasse, AServeur.ServeurDonnees);
-  return c;
+  return std::make_unique<essai::TClientConnecte>(AServeur, ALogin,
+                                                  essai::TServeurLanceEssai::KMotDePasse);
 }
 
 using essai::Envoyer;

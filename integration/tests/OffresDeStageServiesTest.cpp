@@ -7,6 +7,7 @@
 
 #include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -35,9 +36,7 @@ TEST(OffresDeStageServies, LeStageSuitLeSujetPuisResteSansOffre) {
   uint32_t LEleve = 0, LGarage = 0, LType = 0, LMecanique = 0, LCarrosserie = 0, LOffre = 0,
            LStage = 0;
   {
-    TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    c.EnvoyerHost(GP_Client, u"poste");
-    c.Ouvrir(S::KLogin, S::KMotDePasse, LServeur.ServeurDonnees);
+    essai::TClientConnecte c(LServeur);
     const TGUID LListe = c.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
     ASSERT_EQ(Refus([&] {
                 c.Service<IServiceEleve>(1, LListe)->Creer(u"Quillard", u"Zoe", 39500, LEleve);

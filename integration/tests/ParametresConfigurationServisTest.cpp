@@ -15,6 +15,7 @@
 #include "essais/RefusEssai.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "integration/tests/BaseServieEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/CopieClienteEssai.h"
 #include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
@@ -59,9 +60,7 @@ TEST(ParametresConfigurationServis, SeulUnAdministrateurLesEcritLesAutresSontPre
   S LServeur{essai::ProgrammeServeur()};
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   {
-    TClientProtocole lea(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    lea.EnvoyerHost(GP_Client, u"poste");
-    lea.Ouvrir(S::KLogin, S::KMotDePasse, LServeur.ServeurDonnees);
+    essai::TClientConnecte lea(LServeur);
     // Lea works on the published base: its broadcasts reach her.
     IPtr<TInfosFlux> LProduit;
     std::string LErreur;
@@ -73,9 +72,8 @@ TEST(ParametresConfigurationServis, SeulUnAdministrateurLesEcritLesAutresSontPre
     EXPECT_NE(Refus([&] { LLea->ModifierDateEffetMinimum(TDateTime(-3)); }), "(rien)");
     EXPECT_NE(Refus([&] { LLea->ModifierClotureAutomatiqueSemaines(true); }), "(rien)");
 
-    TClientProtocole paul(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    paul.EnvoyerHost(GP_Client, u"poste2");
-    paul.Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, LServeur.ServeurDonnees);
+    essai::TClientConnecte paul(LServeur, S::KLoginAdministrateur, S::KMotDePasseAdministrateur,
+                                u"poste2");
     auto LPaul = Configuration(paul);
     EXPECT_EQ(Refus([&] { LPaul->ModifierDateEffetMinimum(TDateTime(-2)); }), "(rien)");
     EXPECT_EQ(Refus([&] { LPaul->ModifierClotureAutomatiqueSemaines(true); }), "(rien)");

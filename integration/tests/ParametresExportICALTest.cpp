@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/interfaces/settings/ServiceSco_ParametresExportICAL.h"
@@ -18,11 +19,7 @@ class ParametresExportICALBoucle : public ::testing::Test {
  protected:
   using S = essai::TServeurLanceEssai;
   std::unique_ptr<TClientProtocole> Ouvrir(const char16_t* ALogin, const char16_t* AMotDePasse) {
-    auto c = std::make_unique<TClientProtocole>(
-        TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
-    c->EnvoyerHost(GP_Client, u"poste");
-    c->Ouvrir(ALogin, AMotDePasse, Serveur.ServeurDonnees);
-    return c;
+    return std::make_unique<essai::TClientConnecte>(Serveur, ALogin, AMotDePasse);
   }
   static void Ecrire(TClientProtocole& AClient, const std::string& ATexte) {
     TFluxSerialisable f;

@@ -67,11 +67,8 @@ TEST(PeriodesNotationServies, UneBaseNeuveTientSesNeufPeriodes) {
 
 // The Ident of the council session the test adds on the continuous year.
 void EcrireEcole(S& AServeur, uint32_t& ASession) {
-  const fs::path LBase = AServeur.Instance / "Bases/Tessaron.kiv";
-  fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = AServeur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole({LBase.string(), "--taille", "realiste"}, LSortie), 0)
-      << AServeur.Lire(LSortie);
+  const fs::path LBase = essai::FichierBaseServie(AServeur);
+  ASSERT_TRUE(essai::EcrireBaseServie(AServeur, {"--taille", "realiste"}));
   TBaseScoEssai b;
   banc::TEcritureBaseEcole LLecture;
   LLecture.Lier(&*b);

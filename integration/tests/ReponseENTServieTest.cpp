@@ -12,6 +12,7 @@
 
 #include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -58,9 +59,7 @@ TEST(ReponseENTServie, LAdministrateurDonneLeCASDUnEleveSansLeJournaliser) {
   uint32_t LEleve = 0;
   const std::vector<uint8_t> LReponse = Reponse();
   {
-    TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    c.EnvoyerHost(GP_Client, u"poste");
-    c.Ouvrir(S::KLogin, S::KMotDePasse, LServeur.ServeurDonnees);
+    essai::TClientConnecte c(LServeur);
     const TGUID LListe = c.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
     EXPECT_NE(Refus([&] {
                 c.Service<IServiceGestionExportDonneesVersENT>(1, LListe)->GererReponseRequetesENT(
@@ -69,9 +68,7 @@ TEST(ReponseENTServie, LAdministrateurDonneLeCASDUnEleveSansLeJournaliser) {
               "(rien)");
   }
   {
-    TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    c.EnvoyerHost(GP_Client, u"poste");
-    c.Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, LServeur.ServeurDonnees);
+    essai::TClientConnecte c(LServeur, S::KLoginAdministrateur, S::KMotDePasseAdministrateur);
     const TGUID LListe = c.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
     auto e = c.Service<IServiceEleve>(1, LListe);
     ASSERT_EQ(Refus([&] { e->Creer(u"Quillard", u"Zoe", 39500, LEleve); }), "(rien)");

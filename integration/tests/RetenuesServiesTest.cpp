@@ -10,6 +10,7 @@
 
 #include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -31,9 +32,7 @@ TEST(RetenuesServies, NaturesDeLaBaseServie) {
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   uint32_t LNature = 0;
   {
-    TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
-    c.EnvoyerHost(GP_Client, u"poste");
-    c.Ouvrir(S::KLogin, S::KMotDePasse, LServeur.ServeurDonnees);
+    essai::TClientConnecte c(LServeur);
     const TGUID LListe = c.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
     auto n = c.Service<IServiceNaturePunition>(1, LListe);
     ASSERT_EQ(Refus([&] { n->Creer(u"Colle du mercredi", GP_Devoir, LNature); }), "(rien)");

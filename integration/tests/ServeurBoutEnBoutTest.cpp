@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "database/CheminsAnnexesBase.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
@@ -78,10 +79,7 @@ TEST_F(ServeurBoutEnBout, ServitLaBaseParDefautPuisSArreteEtLaRouvre) {
     EXPECT_EQ(h.FPortTCP, Serveur.PortTcp);
   }
 
-  TClientProtocole LClient(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
-  LClient.EnvoyerHost(GP_Client, u"poste");
-  ASSERT_NO_THROW(LClient.Ouvrir(essai::TServeurLanceEssai::KLogin,
-                                 essai::TServeurLanceEssai::KMotDePasse, Serveur.ServeurDonnees));
+  essai::TClientConnecte LClient(Serveur);
   EXPECT_TRUE(LClient.Chiffre());
   // A logged round trip: the connection test command through interlocutor 1.
   {

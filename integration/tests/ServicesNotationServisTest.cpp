@@ -62,11 +62,8 @@ std::vector<uint32_t> CoursDeDeuxClassesEtDUnGroupe(const fs::path& ABase) {
 
 TEST(ServicesNotationServis, LesServicesDesCoursTiennentApresLeRedemarrage) {
   essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
-  const fs::path LBase = LServeur.Instance / "Bases/Tessaron.kiv";
-  fs::create_directories(LBase.parent_path());
-  const fs::path LSortie = LServeur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole({LBase.string(), "--taille", "realiste"}, LSortie), 0)
-      << LServeur.Lire(LSortie);
+  const fs::path LBase = essai::FichierBaseServie(LServeur);
+  ASSERT_TRUE(essai::EcrireBaseServie(LServeur, {"--taille", "realiste"}));
   const std::vector<uint32_t> LCours = CoursDeDeuxClassesEtDUnGroupe(LBase);
   ASSERT_FALSE(LCours.empty());
 

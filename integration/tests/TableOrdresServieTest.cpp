@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
@@ -28,11 +29,7 @@ using essai::TServeurLanceEssai;
 
 std::unique_ptr<TClientProtocole> Connecter(TServeurLanceEssai& AServeur, const char16_t* ALogin,
                                             const char16_t* AMotDePasse) {
-  auto c = std::make_unique<TClientProtocole>(
-      TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false));
-  c->EnvoyerHost(GP_Client, u"poste");
-  c->Ouvrir(ALogin, AMotDePasse, AServeur.ServeurDonnees);
-  return c;
+  return std::make_unique<essai::TClientConnecte>(AServeur, ALogin, AMotDePasse);
 }
 
 // The test order's answer: its number echoed, or "refus: <message>".

@@ -12,6 +12,7 @@
 
 #include "essais/RefusEssai.h"
 #include "integration/tests/AnnexesEssai.h"
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
@@ -27,11 +28,7 @@ namespace {
 // A logged client's alternation service on the served base, its annex data
 // in Annexes.
 struct TClientAlternances {
-  explicit TClientAlternances(essai::TServeurLanceEssai& AServeur)
-      : Client(TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false)) {
-    Client.EnvoyerHost(GP_Client, u"poste");
-    Client.Ouvrir(essai::TServeurLanceEssai::KLogin, essai::TServeurLanceEssai::KMotDePasse,
-                  AServeur.ServeurDonnees);
+  explicit TClientAlternances(essai::TServeurLanceEssai& AServeur) : Client(AServeur) {
     const TGUID LListe = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
     IPtr<IProxyServiceInvocable> p =
         Client.Proxy(InfoServiceInvocable<IServiceAlternance>(), 1, LListe);
@@ -49,7 +46,7 @@ struct TClientAlternances {
     uint32_t n = 0;
     return Creer(ACode, n);
   }
-  TClientProtocole Client;
+  essai::TClientConnecte Client;
   IPtr<TAnnexesEssai> Annexes = Nouveau<TAnnexesEssai>();
   IPtr<IServiceAlternance> Service;
 };

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "integration/tests/ClientConnecteEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "server/ServiceInfosServeur.h"
@@ -23,11 +24,7 @@ class UtilisateursConnectesBoucle : public ::testing::Test {
 
   std::unique_ptr<TClientProtocole> Ouvrir(const char16_t* ALogin, const char16_t* AMotDePasse,
                                            const char16_t* APoste) {
-    auto c = std::make_unique<TClientProtocole>(
-        TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
-    c->EnvoyerHost(GP_Client, APoste);
-    c->Ouvrir(ALogin, AMotDePasse, Serveur.ServeurDonnees);
-    return c;
+    return std::make_unique<essai::TClientConnecte>(Serveur, ALogin, AMotDePasse, APoste);
   }
   // The connection numbers the server lists, in increasing order.
   static std::vector<uint32_t> Connexions(TClientProtocole& AClient) {
