@@ -77,12 +77,8 @@ void MarquerLigneKIV(TAppelDeclare&) {
   MarquerChangementKIV();
 }
 
-TXiClientServeur_* Cours(TBaseXiSco* b) {
-  return b->XiCours();
-}
-TXiClientServeur_* Etiquettes(TBaseXiSco* b) {
-  return b->XiEtiquetteCours();
-}
+constexpr auto& Cours = TableSco<&TBaseXiSco::XiCours>;
+constexpr auto& Etiquettes = TableSco<&TBaseXiSco::XiEtiquetteCours>;
 
 // --- The labels of the courses.
 
@@ -398,7 +394,7 @@ const TDeclarationService& DeclarationServiceRelationCoursEtiquette() {
   static const TDeclarationService d{
       .Nom = u"TServiceRelationCoursEtiquette",
       .Interface = IServiceRelationCoursEtiquette::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationCoursEtiquette(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationCoursEtiquette>,
       .Operations = {{.Methode = u"Creer",
                       .Genre = Creation,
                       .ChampsDesParametres = {{u"ANumeroEtiquette", u"NumeroEtiquetteCours"}},
@@ -442,7 +438,7 @@ const TDeclarationService& DeclarationServiceRelationCoursSubstitut() {
   static const TDeclarationService d{
       .Nom = u"TServiceRelationCoursSubstitut",
       .Interface = IServiceRelationCoursSubstitut::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationCoursSubstitut(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationCoursSubstitut>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation, .Avant = &ControlerRelationSubstitut},
                      {.Methode = u"Supprimer",
                       .Genre = Suppression,
@@ -456,7 +452,7 @@ const TDeclarationService& DeclarationServiceRelationCoursSubstitut() {
       .Liens = {{u"Creer", u"ANumeroCoursNormal", &Cours},
                 {u"Creer", u"ANumeroCoursSubstitut", &Cours},
                 {u"ModifierDomaine", u"ANumeroRelationCoursSubstitut",
-                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationCoursSubstitut(); }},
+                 &TableSco<&TBaseXiSco::XiRelationCoursSubstitut>},
                 {u"EnleverSubstituts", u"ANumeroCoursNormal", &Cours},
                 {u"EnleverSubstituts", u"ANumeroDeposant", &Cours}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
@@ -472,14 +468,11 @@ const TDeclarationService& DeclarationServiceRelationConseilCoursMaintenu() {
   static const TDeclarationService d{
       .Nom = u"TServiceRelationConseilCoursMaintenu",
       .Interface = IServiceRelationConseilCoursMaintenu::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationConseilCoursMaintenu();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationConseilCoursMaintenu>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression},
                      {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
-      .Liens = {{u"Creer", u"ANumeroConseil",
-                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiConseilDeClasse(); }},
+      .Liens = {{u"Creer", u"ANumeroConseil", &TableSco<&TBaseXiSco::XiConseilDeClasse>},
                 {u"Creer", u"ANumeroCoursMaintenu", &relations_cours::Cours}},
   };
   return d;

@@ -15,6 +15,26 @@
 
 namespace tessaron {
 
+void LierParametresParNom(TDeclarationService& ADeclaration, const TInterfaceInvocable& AInterface,
+                          const std::map<UString, TLiaisonParametre>& ALiaisons,
+                          const std::map<UString, TypeControleLien>& AControles) {
+  for (const TInfoMethodeType& m : AInterface.Methodes())
+    for (const TInfoParametreMethode& p : m.Parametres) {
+      const UString LQualifie = m.Nom + u"." + p.Nom;
+      auto l = ALiaisons.find(LQualifie);
+      if (l == ALiaisons.end()) l = ALiaisons.find(p.Nom);
+      if (l == ALiaisons.end()) continue;
+      const bool LTableau = p.Nom.starts_with(u"ATableau") || p.Nom.starts_with(u"ANumeros");
+      const auto c = AControles.find(LQualifie);
+      ADeclaration.Liens.push_back(
+          {.Methode = m.Nom,
+           .Parametre = LTableau ? p.Nom + u".Elements" : p.Nom,
+           .Table = l->second.Table,
+           .Controle = c == AControles.end() ? l->second.Controle : c->second,
+           .Enregistrement = l->second.Enregistrement});
+    }
+}
+
 TS_RESOURCESTRING(RS_ServiceDeclareDeuxFois, u"Service déclaré deux fois : %s");
 
 template class TServiceDeclareDe<TAppelDeclare, TServiceNebrix>;

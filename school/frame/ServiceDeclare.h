@@ -73,6 +73,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -98,6 +99,33 @@ using THookDeclare = std::function<void(TAppelDeclare& AAppel)>;
 using TOperationDeclaree = TOperationDeclareeDe<TAppelDeclare>;
 using TLienDeclare = TLienDeclareDe<TBaseXiSco>;
 using TDeclarationService = TDeclarationServiceDe<TAppelDeclare>;
+
+// The table of the school base that AAcces (a table accessor of TBaseXiSco)
+// returns, as a declaration's Table or a link's Table names it:
+//   constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+template <auto AAcces>
+TXiClientServeur_* TableSco(TBaseXiSco* ABase) {
+  return (ABase->*AAcces)();
+}
+
+// A parameter's table named by the parameter's name (LierParametresParNom).
+struct TLiaisonParametre {
+  TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
+  // A whole record of that table (in its stored form on the wire), not a number.
+  bool Enregistrement = false;
+  TypeControleLien Controle = TypeControleLien::Aucun;
+};
+
+// Adds to ADeclaration's links one per parameter of AInterface's methods
+// that ALiaisons names, by "Method.Parameter" first, else by the
+// parameter's name in every method that has it; an array of numbers
+// ("ATableau...", "ANumeros...") by its elements ("<name>.Elements").
+// AControles ("Method.Parameter") sets the control of one method's
+// parameter. The interface's generated code is read, not its registry: a
+// declaration made during the start-up registrations may call it.
+void LierParametresParNom(TDeclarationService& ADeclaration, const TInterfaceInvocable& AInterface,
+                          const std::map<UString, TLiaisonParametre>& ALiaisons,
+                          const std::map<UString, TypeControleLien>& AControles = {});
 
 // The client types the proxies of the school's declared services serve.
 inline constexpr uint32_t KTypesDeClientServicesDeclares = 10;

@@ -60,24 +60,12 @@ TS_RESOURCESTRING(RS_PlageAbsenceHorsAnnee, u"L'absence finit après la dernièr
 TS_RESOURCESTRING(RS_ProfesseurAbsenceEtranger,
                   u"Un professeur ne saisit d'absence qu'en son propre nom");
 
-TXiClientServeur_* Absences(TBaseXiSco* b) {
-  return b->XiAbsenceEleve();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Motifs(TBaseXiSco* b) {
-  return b->XiMotifAbsenceEleve();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
+constexpr auto& Absences = TableSco<&TBaseXiSco::XiAbsenceEleve>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Motifs = TableSco<&TBaseXiSco::XiMotifAbsenceEleve>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& LettresTypes = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& SMSTypes = TableSco<&TBaseXiSco::XiSMSType>;
 
 template <class T>
 T ParametreOu(TAppelDeclare& a, const char16_t* ANom, T ADefaut) {

@@ -31,15 +31,9 @@ namespace tessaron {
 
 namespace service_absence_internat {
 
-TXiClientServeur_* Absences(TBaseXiSco* b) {
-  return b->XiAbsenceInternat();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Motifs(TBaseXiSco* b) {
-  return b->XiMotifAbsenceEleve();
-}
+constexpr auto& Absences = TableSco<&TBaseXiSco::XiAbsenceInternat>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Motifs = TableSco<&TBaseXiSco::XiMotifAbsenceEleve>;
 
 TypeAbsenceInternat& Absence(TAppelDeclare& a) {
   return *static_cast<TypeAbsenceInternat*>(a.Enregistrement);

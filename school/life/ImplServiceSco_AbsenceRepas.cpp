@@ -42,21 +42,11 @@ namespace tessaron {
 
 namespace service_absence_repas {
 
-TXiClientServeur_* Repas(TBaseXiSco* b) {
-  return b->XiAbsenceRepas();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Motifs(TBaseXiSco* b) {
-  return b->XiMotifAbsenceEleve();
-}
-TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
+constexpr auto& Repas = TableSco<&TBaseXiSco::XiAbsenceRepas>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Motifs = TableSco<&TBaseXiSco::XiMotifAbsenceEleve>;
+constexpr auto& LettresTypes = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& SMSTypes = TableSco<&TBaseXiSco::XiSMSType>;
 
 IPtr<IServiceAbsenceRepas> Service(TBaseXiSco* B) {
   return ServiceRequis<IServiceAbsenceRepas>(B);

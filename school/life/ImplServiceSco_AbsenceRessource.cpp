@@ -80,15 +80,9 @@ constexpr TypeStatutsCours KStatutsSubstitues{TypeStatutCours::EnseignementNorma
 constexpr TypeOptionsParcoursAbsenceRessource KAvecComposantes{
     TypeOptionParcoursAbsenceRessource::opaAvecComposantes};
 
-TXiClientServeur_* Absences(TBaseXiSco* b) {
-  return b->XiAbsenceRessource();
-}
-TXiClientServeur_* Motifs(TBaseXiSco* b) {
-  return b->XiMotifAbsenceRessource();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Absences = TableSco<&TBaseXiSco::XiAbsenceRessource>;
+constexpr auto& Motifs = TableSco<&TBaseXiSco::XiMotifAbsenceRessource>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 TypeDomaine Semaine(int32_t w) {
   TypeDomaine d;

@@ -14,9 +14,7 @@ namespace tessaron {
 
 namespace service_acte_medical {
 
-TXiClientServeur_* Actes(TBaseXiSco* b) {
-  return b->XiActeMedical();
-}
+constexpr auto& Actes = TableSco<&TBaseXiSco::XiActeMedical>;
 
 void RetirerDesPassages(TAppelDeclare& a) {
   IPtr<IServiceRelationActeMedicalPassageInfirmerie> s =

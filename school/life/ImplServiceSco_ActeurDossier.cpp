@@ -16,9 +16,7 @@ namespace tessaron {
 
 namespace service_acteur_dossier {
 
-TXiClientServeur_* ActeursDossier(TBaseXiSco* b) {
-  return b->XiActeurDossier();
-}
+constexpr auto& ActeursDossier = TableSco<&TBaseXiSco::XiActeurDossier>;
 
 void RetirerActeurDesDossiers(TAppelDeclare& a) {
   TXiDossier* t = a.Base->XiDossier();

@@ -28,15 +28,9 @@ namespace tessaron {
 
 namespace service_bourse {
 
-TXiClientServeur_* Bourses(TBaseXiSco* b) {
-  return b->XiBourse();
-}
-TXiClientServeur_* Assureurs(TBaseXiSco* b) {
-  return b->XiCompagnieAssurance();
-}
-TXiClientServeur_* Mutuelles(TBaseXiSco* b) {
-  return b->XiMutuelle();
-}
+constexpr auto& Bourses = TableSco<&TBaseXiSco::XiBourse>;
+constexpr auto& Assureurs = TableSco<&TBaseXiSco::XiCompagnieAssurance>;
+constexpr auto& Mutuelles = TableSco<&TBaseXiSco::XiMutuelle>;
 
 // The grant's links to pupils, then to national-import pupils.
 void AvantSuppressionBourse(TAppelDeclare& a) {

@@ -21,18 +21,10 @@ namespace tessaron {
 
 namespace service_communication {
 
-TXiClientServeur_* Communications(TBaseXiSco* b) {
-  return b->XiCommunication();
-}
-TXiClientServeur_* LettresEnvoyees(TBaseXiSco* b) {
-  return b->XiLettreEnvoyee();
-}
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
-TXiClientServeur_* Personnels(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
+constexpr auto& Communications = TableSco<&TBaseXiSco::XiCommunication>;
+constexpr auto& LettresEnvoyees = TableSco<&TBaseXiSco::XiLettreEnvoyee>;
+constexpr auto& SMSTypes = TableSco<&TBaseXiSco::XiSMSType>;
+constexpr auto& Personnels = TableSco<&TBaseXiSco::XiPersonnel>;
 
 void AvantSuppression(TAppelDeclare& a) {
   SupprimerElementsDossierDeLEvenement(a.Base, GE_Communication, a.Numero);

@@ -18,9 +18,7 @@ namespace tessaron {
 
 namespace service_controle_demi_pension {
 
-TXiClientServeur_* Controles(TBaseXiSco* b) {
-  return b->XiControleDemiPension();
-}
+constexpr auto& Controles = TableSco<&TBaseXiSco::XiControleDemiPension>;
 
 // The meal AGenreRepas, 0 (midday) or 1 (evening): any other is refused
 // before anything is written.

@@ -20,12 +20,8 @@ namespace tessaron {
 
 namespace service_convocation_vs {
 
-TXiClientServeur_* ConvocationsVS(TBaseXiSco* b) {
-  return b->XiConvocationVieScolaire();
-}
-TXiClientServeur_* EvenementsConvocationVS(TBaseXiSco* b) {
-  return b->XiConvocationVieScolaireEvenement();
-}
+constexpr auto& ConvocationsVS = TableSco<&TBaseXiSco::XiConvocationVieScolaire>;
+constexpr auto& EvenementsConvocationVS = TableSco<&TBaseXiSco::XiConvocationVieScolaireEvenement>;
 
 void SupprimerEvenementsEtElements(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

@@ -36,18 +36,10 @@ namespace tessaron {
 
 namespace service_coordonnees {
 
-TXiClientServeur_* Coordonnees(TBaseXiSco* b) {
-  return b->XiCoordonnees();
-}
-TXiClientServeur_* Villes(TBaseXiSco* b) {
-  return b->XiVille();
-}
-TXiClientServeur_* Departements(TBaseXiSco* b) {
-  return b->XiDepartement();
-}
-TXiClientServeur_* Pays(TBaseXiSco* b) {
-  return b->XiPays();
-}
+constexpr auto& Coordonnees = TableSco<&TBaseXiSco::XiCoordonnees>;
+constexpr auto& Villes = TableSco<&TBaseXiSco::XiVille>;
+constexpr auto& Departements = TableSco<&TBaseXiSco::XiDepartement>;
+constexpr auto& Pays = TableSco<&TBaseXiSco::XiPays>;
 
 TypeCoordonnees& CoordonneesDeLAppel(TAppelDeclare& a) {
   return *static_cast<TypeCoordonnees*>(a.Enregistrement);

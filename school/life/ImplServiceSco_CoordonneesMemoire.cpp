@@ -14,15 +14,9 @@ namespace tessaron {
 
 namespace service_coordonnees_memoire {
 
-TXiClientServeur_* Memoires(TBaseXiSco* b) {
-  return b->XiCoordonneesMemoire();
-}
-TXiClientServeur_* Villes(TBaseXiSco* b) {
-  return b->XiVille();
-}
-TXiClientServeur_* Pays(TBaseXiSco* b) {
-  return b->XiPays();
-}
+constexpr auto& Memoires = TableSco<&TBaseXiSco::XiCoordonneesMemoire>;
+constexpr auto& Villes = TableSco<&TBaseXiSco::XiVille>;
+constexpr auto& Pays = TableSco<&TBaseXiSco::XiPays>;
 
 }  // namespace service_coordonnees_memoire
 

@@ -11,9 +11,7 @@ namespace tessaron {
 
 namespace service_correspondance {
 
-TXiClientServeur_* Correspondances(TBaseXiSco* b) {
-  return b->XiCorrespondance();
-}
+constexpr auto& Correspondances = TableSco<&TBaseXiSco::XiCorrespondance>;
 
 }  // namespace service_correspondance
 

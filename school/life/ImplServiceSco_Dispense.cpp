@@ -21,15 +21,9 @@ namespace tessaron {
 
 namespace service_dispense {
 
-TXiClientServeur_* Dispenses(TBaseXiSco* b) {
-  return b->XiDispense();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& Dispenses = TableSco<&TBaseXiSco::XiDispense>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 // The dossier elements that show it go, its documents are told.
 void AvantSuppression(TAppelDeclare& a) {

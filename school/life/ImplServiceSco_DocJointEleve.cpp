@@ -52,24 +52,12 @@ namespace service_doc_joint_eleve {
 
 constexpr uint32_t KGenreFichierDocJointEleve = 13;
 
-TXiClientServeur_* DocumentsEleve(TBaseXiSco* b) {
-  return b->XiDocJointEleve();
-}
-TXiClientServeur_* ElevesDesDocuments(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* RelationsDocuments(TBaseXiSco* b) {
-  return b->XiRelationDocJointEleveEvenementVS();
-}
-TXiClientServeur_* DossiersDesDocuments(TBaseXiSco* b) {
-  return b->XiDossier();
-}
-TXiClientServeur_* PunitionsDesDocuments(TBaseXiSco* b) {
-  return b->XiPunition();
-}
-TXiClientServeur_* SanctionsDesDocuments(TBaseXiSco* b) {
-  return b->XiSanction();
-}
+constexpr auto& DocumentsEleve = TableSco<&TBaseXiSco::XiDocJointEleve>;
+constexpr auto& ElevesDesDocuments = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& RelationsDocuments = TableSco<&TBaseXiSco::XiRelationDocJointEleveEvenementVS>;
+constexpr auto& DossiersDesDocuments = TableSco<&TBaseXiSco::XiDossier>;
+constexpr auto& PunitionsDesDocuments = TableSco<&TBaseXiSco::XiPunition>;
+constexpr auto& SanctionsDesDocuments = TableSco<&TBaseXiSco::XiSanction>;
 
 // The file's name relative to the kind's folder, the label checked.
 UString NomRelatif(TBaseXiSco* B, uint32_t AEleve, UStringView ALibelle) {
@@ -160,12 +148,8 @@ uint32_t CreerSuiviStageDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, ui
                                               D.DateCreation, GIA_Administratif, 0, n);
   return n;
 }
-TXiClientServeur_* StagesDesDocuments(TBaseXiSco* b) {
-  return b->XiStage();
-}
-TXiClientServeur_* SuivisStageDesDocuments(TBaseXiSco* b) {
-  return b->XiSuiviStage();
-}
+constexpr auto& StagesDesDocuments = TableSco<&TBaseXiSco::XiStage>;
+constexpr auto& SuivisStageDesDocuments = TableSco<&TBaseXiSco::XiSuiviStage>;
 
 // An exemption of the document's pupil from the first subject by code, from
 // and to the document's date.
@@ -176,13 +160,9 @@ uint32_t CreerDispenseDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint
                                             u"", n);
   return n;
 }
-TXiClientServeur_* DispensesDesDocuments(TBaseXiSco* b) {
-  return b->XiDispense();
-}
+constexpr auto& DispensesDesDocuments = TableSco<&TBaseXiSco::XiDispense>;
 
-TXiClientServeur_* MemosDesDocuments(TBaseXiSco* b) {
-  return b->XiMemoEleve();
-}
+constexpr auto& MemosDesDocuments = TableSco<&TBaseXiSco::XiMemoEleve>;
 
 // An empty administrative memo of the document's pupil, dated today.
 uint32_t CreerMemoDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t) {
@@ -192,9 +172,7 @@ uint32_t CreerMemoDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t
   return n;
 }
 
-TXiClientServeur_* OrientationsDesDocuments(TBaseXiSco* b) {
-  return b->XiOrientationEleve();
-}
+constexpr auto& OrientationsDesDocuments = TableSco<&TBaseXiSco::XiOrientationEleve>;
 
 // An orientation wish of the document's pupil, from the table's defaults.
 uint32_t CreerOrientationDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D, uint32_t) {

@@ -32,9 +32,7 @@ namespace service_doc_joint_etablissement {
 TS_RESOURCESTRING(RS_LienEtablissementInvalide,
                   u"Le document de l'établissement ne peut désigner que son propre fichier");
 
-TXiClientServeur_* DocumentsEtablissement(TBaseXiSco* b) {
-  return b->XiDocJointEtablissement();
-}
+constexpr auto& DocumentsEtablissement = TableSco<&TBaseXiSco::XiDocJointEtablissement>;
 
 // A link, or a kind-7 file that no establishment document holds.
 void ControlerLien(TBaseXiSco* B, const TypeLienExterne& ALien) {
@@ -170,9 +168,7 @@ const TDeclarationService& DeclarationServiceDocJointEtablissement() {
                       .Apres = &SupprimerFichierDuDocument}},
       .Liens = {{.Methode = u"Creer",
                  .Parametre = u"ALienExterne.NumeroFichierExterne",
-                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-                   return b->XiFichierExterne();
-                 }}},
+                 .Table = &TableSco<&TBaseXiSco::XiFichierExterne>}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesDocJointEtablissement>(b);
       },

@@ -35,12 +35,8 @@ namespace service_document_joint {
 
 constexpr uint32_t KGenreFichierDocumentJoint = 1;
 
-TXiClientServeur_* Documents(TBaseXiSco* b) {
-  return b->XiDocumentJoint();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Documents = TableSco<&TBaseXiSco::XiDocumentJoint>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 IPtr<IServiceFichierExterne> Fichiers(TBaseXiSco* B) {
   return ServiceRequis<IServiceFichierExterne>(B);

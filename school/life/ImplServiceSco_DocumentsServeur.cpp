@@ -24,12 +24,8 @@ namespace service_documents_serveur {
 // What a file stream read's method description carries.
 constexpr uint32_t KAutorisationsLectureDocument = 12;
 
-TXiClientServeur_* DocumentsEleves(TBaseXiSco* b) {
-  return b->XiDocJointEleve();
-}
-TXiClientServeur_* DocumentsEtablissement(TBaseXiSco* b) {
-  return b->XiDocJointEtablissement();
-}
+constexpr auto& DocumentsEleves = TableSco<&TBaseXiSco::XiDocJointEleve>;
+constexpr auto& DocumentsEtablissement = TableSco<&TBaseXiSco::XiDocJointEtablissement>;
 
 void LireFichier(TBaseXiSco* B, uint32_t AFichier, TFluxSerialisable*& AStream) {
   ServiceRequis<IServiceFichierExterne>(B)->GetStreamFichier(AFichier, AStream);
@@ -76,9 +72,7 @@ class TDocJointEtablissementServeur : public TObjetInterfacable,
   TBaseXiSco* B;
 };
 
-TXiClientServeur_* DocumentsProfesseurs(TBaseXiSco* b) {
-  return b->XiDocumentJoint();
-}
+constexpr auto& DocumentsProfesseurs = TableSco<&TBaseXiSco::XiDocumentJoint>;
 
 class TDocumentJointServeur : public TObjetInterfacable,
                               public virtual IServiceDocumentJointServeur {

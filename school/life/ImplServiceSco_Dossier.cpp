@@ -32,24 +32,12 @@ namespace tessaron {
 
 namespace service_dossier {
 
-TXiClientServeur_* Dossiers(TBaseXiSco* b) {
-  return b->XiDossier();
-}
-TXiClientServeur_* Objets(TBaseXiSco* b) {
-  return b->XiObjetDossier();
-}
-TXiClientServeur_* Acteurs(TBaseXiSco* b) {
-  return b->XiActeurDossier();
-}
-TXiClientServeur_* Lieux(TBaseXiSco* b) {
-  return b->XiLieuDossier();
-}
-TXiClientServeur_* Personnels(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Dossiers = TableSco<&TBaseXiSco::XiDossier>;
+constexpr auto& Objets = TableSco<&TBaseXiSco::XiObjetDossier>;
+constexpr auto& Acteurs = TableSco<&TBaseXiSco::XiActeurDossier>;
+constexpr auto& Lieux = TableSco<&TBaseXiSco::XiLieuDossier>;
+constexpr auto& Personnels = TableSco<&TBaseXiSco::XiPersonnel>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 // --- Publication.
 

@@ -20,9 +20,7 @@ namespace tessaron {
 
 namespace service_dossier_medical {
 
-TXiClientServeur_* Dossiers(TBaseXiSco* b) {
-  return b->XiDossierMedical();
-}
+constexpr auto& Dossiers = TableSco<&TBaseXiSco::XiDossierMedical>;
 
 void DetacherInfosEtEleves(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

@@ -18,9 +18,7 @@ namespace tessaron {
 
 namespace service_element_dossier {
 
-TXiClientServeur_* ElementsDossier(TBaseXiSco* b) {
-  return b->XiElementDossier();
-}
+constexpr auto& ElementsDossier = TableSco<&TBaseXiSco::XiElementDossier>;
 
 bool UnElementPublie(TXiElementDossier* t, uint32_t ADossier) {
   const std::vector<uint32_t> l = t->ListerParDossier(ADossier);

@@ -119,51 +119,21 @@ constexpr uint32_t KSansIdPrv = 0xFFFFFFFFu;
 // An identifier below is assigned; a reserved one is stored plus this.
 constexpr uint32_t KIdPrvReserve = 100000;
 
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Etablissements(TBaseXiSco* b) {
-  return b->XiEtablissement();
-}
-TXiClientServeur_* EtablissementsBase(TBaseXiSco* b) {
-  return b->XiEtablissementBase();
-}
-TXiClientServeur_* DossiersMedicaux(TBaseXiSco* b) {
-  return b->XiDossierMedical();
-}
-TXiClientServeur_* ElevesGEP(TBaseXiSco* b) {
-  return b->XiEleveGEP();
-}
-TXiClientServeur_* CoordonneesEleve(TBaseXiSco* b) {
-  return b->XiCoordonnees();
-}
-TXiClientServeur_* ElevesHistoriques(TBaseXiSco* b) {
-  return b->XiEleveHistorique();
-}
-TXiClientServeur_* Civilites(TBaseXiSco* b) {
-  return b->XiCivilite();
-}
-TXiClientServeur_* ClassesEleve(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* RegimesEleve(TBaseXiSco* b) {
-  return b->XiRegimeEleve();
-}
-TXiClientServeur_* BoursesEleve(TBaseXiSco* b) {
-  return b->XiBourse();
-}
-TXiClientServeur_* VillesEleve(TBaseXiSco* b) {
-  return b->XiVille();
-}
-TXiClientServeur_* MEFEleve(TBaseXiSco* b) {
-  return b->XiMEF();
-}
-TXiClientServeur_* PaysEleve(TBaseXiSco* b) {
-  return b->XiPays();
-}
-TXiClientServeur_* AuthentifiantsEleve(TBaseXiSco* b) {
-  return b->XiAuthentifiant();
-}
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Etablissements = TableSco<&TBaseXiSco::XiEtablissement>;
+constexpr auto& EtablissementsBase = TableSco<&TBaseXiSco::XiEtablissementBase>;
+constexpr auto& DossiersMedicaux = TableSco<&TBaseXiSco::XiDossierMedical>;
+constexpr auto& ElevesGEP = TableSco<&TBaseXiSco::XiEleveGEP>;
+constexpr auto& CoordonneesEleve = TableSco<&TBaseXiSco::XiCoordonnees>;
+constexpr auto& ElevesHistoriques = TableSco<&TBaseXiSco::XiEleveHistorique>;
+constexpr auto& Civilites = TableSco<&TBaseXiSco::XiCivilite>;
+constexpr auto& ClassesEleve = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& RegimesEleve = TableSco<&TBaseXiSco::XiRegimeEleve>;
+constexpr auto& BoursesEleve = TableSco<&TBaseXiSco::XiBourse>;
+constexpr auto& VillesEleve = TableSco<&TBaseXiSco::XiVille>;
+constexpr auto& MEFEleve = TableSco<&TBaseXiSco::XiMEF>;
+constexpr auto& PaysEleve = TableSco<&TBaseXiSco::XiPays>;
+constexpr auto& AuthentifiantsEleve = TableSco<&TBaseXiSco::XiAuthentifiant>;
 
 template <class T>
 T& ParametreEleve(TAppelDeclare& a, const char16_t* ANom) {
@@ -2063,11 +2033,11 @@ const TDeclarationService& DeclarationServiceEleve() {
               .Table = &ElevesGEP},
              {.Methode = u"ModifierMotifDeSortie",
               .Parametre = u"ANumeroMotifDeSortie",
-              .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMotifDeSortie(); },
+              .Table = &TableSco<&TBaseXiSco::XiMotifDeSortie>,
               .Controle = TypeControleLien::ZeroOuExistant},
              {.Methode = u"ModifierMotifDeSortieTableau",
               .Parametre = u"ANumeroMotifDeSortie",
-              .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMotifDeSortie(); }},
+              .Table = &TableSco<&TBaseXiSco::XiMotifDeSortie>},
              {.Methode = u"ModifierCivilite", .Parametre = u"ANumeroCivilite", .Table = &Civilites},
              {.Methode = u"ModifierCiviliteTableau",
               .Parametre = u"ANumeroCivilite",
@@ -2099,9 +2069,7 @@ const TDeclarationService& DeclarationServiceEleve() {
                        .Table = &AuthentifiantsEleve,
                        .Enregistrement = true});
     // The parts that could not follow the year change, and their pupils.
-    auto PartiesDeClasse = [](TBaseXiSco* b) -> TXiClientServeur_* {
-      return b->XiPartieDeClasse();
-    };
+    auto PartiesDeClasse = &TableSco<&TBaseXiSco::XiPartieDeClasse>;
     r.Liens.push_back({.Methode = u"TtSurChangementAnneeScolaire",
                        .Parametre = u"APartiesEnErreur.Elements.NumeroPartie",
                        .Table = PartiesDeClasse});
@@ -2188,30 +2156,27 @@ const TDeclarationService& DeclarationServiceEleve() {
       const char16_t* Parametre;
       TXiClientServeur_* (*Table)(TBaseXiSco*);
     } KListes[] = {
-        {u"ModifierProvenanceTableau", u"ANumeroProvenance",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProvenance(); }},
+        {u"ModifierProvenanceTableau", u"ANumeroProvenance", &TableSco<&TBaseXiSco::XiProvenance>},
         {u"ModifierRaisonNonCotisationMutuelleTableau", u"ANumeroRaisonNonCotisationMutuelle",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRaisonNonCotisationMutuelle(); }},
+         &TableSco<&TBaseXiSco::XiRaisonNonCotisationMutuelle>},
         {u"ModifierStatutEleveScolariteActiveTableau", u"ANumeroStatutEleve",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
+         &TableSco<&TBaseXiSco::XiStatutEleve>},
         {u"ModifierStatutEleveScolaritePrecedenteTableau", u"ANumeroStatutEleve",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
+         &TableSco<&TBaseXiSco::XiStatutEleve>},
         {u"ModifierRegimeSortieTableau", u"ANumeroRegimeSortie",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeSortie(); }},
+         &TableSco<&TBaseXiSco::XiRegimeSortie>},
         {u"ModifierEtablissementAnneePrecedente", u"ANumeroEtablissement", &Etablissements},
         {u"ModifierEtablissementAnneePrecedenteTableau", u"ANumeroEtablissement", &Etablissements},
         {u"ModifierMEFScolariteActive", u"ANumeroMEF", &MEFEleve},
         {u"ModifierMEFScolaritePrecedente", u"ANumeroMEF", &MEFEleve},
         {u"ModifierPaysNationalite", u"ANumeroPays", &PaysEleve},
         {u"ModifierPaysNaissance", u"ANumeroPays", &PaysEleve},
-        {u"ModifierProvenance", u"ANumeroProvenance",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProvenance(); }},
-        {u"ModifierRegimeSortie", u"ANumeroRegimeSortie",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeSortie(); }},
+        {u"ModifierProvenance", u"ANumeroProvenance", &TableSco<&TBaseXiSco::XiProvenance>},
+        {u"ModifierRegimeSortie", u"ANumeroRegimeSortie", &TableSco<&TBaseXiSco::XiRegimeSortie>},
         {u"ModifierStatutEleveScolariteActive", u"ANumeroStatutEleve",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
+         &TableSco<&TBaseXiSco::XiStatutEleve>},
         {u"ModifierStatutEleveScolaritePrecedente", u"ANumeroStatutEleve",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); }},
+         &TableSco<&TBaseXiSco::XiStatutEleve>},
         {u"ModifierVilleNaissance", u"ANumeroVille", &VillesEleve},
     };
     for (const auto& l : KListes)
@@ -2221,10 +2186,9 @@ const TDeclarationService& DeclarationServiceEleve() {
                          .Controle = TypeControleLien::ZeroOuExistant});
     // A remote caller names the person by its Ident; no check, since a person
     // not linked to the pupil does nothing.
-    r.Liens.push_back(
-        {.Methode = u"DetacherDuResponsable",
-         .Parametre = u"ANumeroResponsable",
-         .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiResponsable(); }});
+    r.Liens.push_back({.Methode = u"DetacherDuResponsable",
+                       .Parametre = u"ANumeroResponsable",
+                       .Table = &TableSco<&TBaseXiSco::XiResponsable>});
     r.Liens.push_back({.Methode = u"ModifierVilleNaissanceTableau",
                        .Parametre = u"ANumeroVille",
                        .Table = &VillesEleve,
@@ -2285,13 +2249,13 @@ const TDeclarationService& DeclarationServiceEleve() {
       std::initializer_list<const char16_t*> Methodes;
     } KLiensLies[] = {
         {u"ANumeroExamenScolaire",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiExamenScolaire(); },
+         &TableSco<&TBaseXiSco::XiExamenScolaire>,
          {u"ModifierExamenScolaire", u"ModifierExamenScolaireTableau"}},
         {u"ANumeroFiliere",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiFiliere(); },
+         &TableSco<&TBaseXiSco::XiFiliere>,
          {u"ModifierNumeroFiliere", u"ModifierNumeroFiliereTableau"}},
         {u"ANumeroAvisChefDEtablissement",
-         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiAvisChefDEtablissement(); },
+         &TableSco<&TBaseXiSco::XiAvisChefDEtablissement>,
          {u"ModifierAvisChefDEtablissement", u"ModifierAvisChefDEtablissementTableau"}},
     };
     for (const auto& l : KLiensLies)

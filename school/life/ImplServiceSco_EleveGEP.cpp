@@ -37,15 +37,9 @@ namespace service_eleve_gep {
 
 TS_RESOURCESTRING(RS_EleveGEPNonTransfere, u"Elève GEP non transferé vers un autre établissement");
 
-TXiClientServeur_* ElevesGEP(TBaseXiSco* b) {
-  return b->XiEleveGEP();
-}
-TXiClientServeur_* MEFGEP(TBaseXiSco* b) {
-  return b->XiMEFGEP();
-}
-TXiClientServeur_* EtablissementsBase(TBaseXiSco* b) {
-  return b->XiEtablissementBase();
-}
+constexpr auto& ElevesGEP = TableSco<&TBaseXiSco::XiEleveGEP>;
+constexpr auto& MEFGEP = TableSco<&TBaseXiSco::XiMEFGEP>;
+constexpr auto& EtablissementsBase = TableSco<&TBaseXiSco::XiEtablissementBase>;
 
 TypeEleveGEP Lu(TBaseXiSco* B, uint32_t ACopie) {
   TypeEleveGEP g;

@@ -32,9 +32,7 @@ namespace service_eleve_gep_direct {
 TS_RESOURCESTRING(RS_AdresseGEPDejaReferencee,
                   u"Modification impossible : adresse déjà référencée");
 
-TXiClientServeur_* ElevesGEP(TBaseXiSco* b) {
-  return b->XiEleveGEP();
-}
+constexpr auto& ElevesGEP = TableSco<&TBaseXiSco::XiEleveGEP>;
 
 // Contact details another copy points to are refused.
 void RefuserCoordonneesDUneAutreCopie(TAppelDeclare& a) {

@@ -12,9 +12,7 @@ namespace tessaron {
 
 namespace service_eleve_historique {
 
-TXiClientServeur_* ElevesHistoriques(TBaseXiSco* b) {
-  return b->XiEleveHistorique();
-}
+constexpr auto& ElevesHistoriques = TableSco<&TBaseXiSco::XiEleveHistorique>;
 
 }  // namespace service_eleve_historique
 

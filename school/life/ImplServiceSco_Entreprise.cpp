@@ -43,9 +43,7 @@ namespace tessaron {
 
 namespace service_entreprise {
 
-TXiClientServeur_* Entreprises(TBaseXiSco* b) {
-  return b->XiEntreprise();
-}
+constexpr auto& Entreprises = TableSco<&TBaseXiSco::XiEntreprise>;
 
 // --- Contact details.
 
@@ -163,12 +161,12 @@ const TDeclarationService& DeclarationServiceEntreprise() {
                               .Genre = Modification,
                               .Remplacer = SetterCoordonnees(r, m, AAbsenteIgnoree)};
   };
-  auto Domaines = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiDomaineProfessionnel(); };
-  auto Sieges = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSiegeSocial(); };
-  auto Metiers = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMetier(); };
-  auto Villes = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiVille(); };
-  auto Pays = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPays(); };
-  auto Assurances = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiCompagnieAssurance(); };
+  auto Domaines = &TableSco<&TBaseXiSco::XiDomaineProfessionnel>;
+  auto Sieges = &TableSco<&TBaseXiSco::XiSiegeSocial>;
+  auto Metiers = &TableSco<&TBaseXiSco::XiMetier>;
+  auto Villes = &TableSco<&TBaseXiSco::XiVille>;
+  auto Pays = &TableSco<&TBaseXiSco::XiPays>;
+  auto Assurances = &TableSco<&TBaseXiSco::XiCompagnieAssurance>;
   static const TDeclarationService d{
       .Nom = u"TServiceEntreprise",
       .Interface = IServiceEntreprise::IID,
@@ -319,7 +317,7 @@ const TDeclarationService& DeclarationServiceEntreprise() {
                 {u"ModifierSiegeSocial", u"ANumeroSiegeSocial", Sieges, ZeroOuExistant},
                 {.Methode = u"ModifierCoordonneesSiegeSocial",
                  .Parametre = u"ACoordonnees",
-                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiCoordonnees(); },
+                 .Table = &TableSco<&TBaseXiSco::XiCoordonnees>,
                  .Enregistrement = true},
                 {.Methode = u"ModifierSiegeSocialSurModele",
                  .Parametre = u"ASiegeSocial",

@@ -34,9 +34,7 @@ TS_DECLARER_CLASSE_SERIALISABLE(EErreurDEPDateHorsAnneeScolaire);
 
 namespace service_gestion_dep {
 
-TXiClientServeur_* Fermees(TBaseXiSco* b) {
-  return b->XiDemiJourneeFermeeDEP();
-}
+constexpr auto& Fermees = TableSco<&TBaseXiSco::XiDemiJourneeFermeeDEP>;
 
 bool DansLAnnee(TBaseXiSco* B, double ADate) {
   const TParametresAnnee* a = B->ParametresAnnee();

@@ -43,7 +43,7 @@ const TDeclarationService& DeclarationServiceGestionExportDonneesVersENT() {
       .Nom = u"TServiceGestionExportDonneesVersENT",
       .Interface = IServiceGestionExportDonneesVersENT::IID,
       // The logins it changes, through the persons' services.
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiAuthentifiant(); },
+      .Table = &TableSco<&TBaseXiSco::XiAuthentifiant>,
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<service_reponse_ent::TMethodesReponseENT>(b);
       },

@@ -17,9 +17,7 @@ namespace tessaron {
 
 namespace service_info_medicale {
 
-TXiClientServeur_* Infos(TBaseXiSco* b) {
-  return b->XiInfoMedicale();
-}
+constexpr auto& Infos = TableSco<&TBaseXiSco::XiInfoMedicale>;
 
 void RetirerDesDossiers(TAppelDeclare& a) {
   const std::vector<uint32_t> L = a.Base->XiRelationDossierInfoMedical()->ListerParInfo(a.Numero);

@@ -23,9 +23,7 @@ namespace tessaron {
 
 namespace service_internet_categorie {
 
-TXiClientServeur_* CategoriesInternet(TBaseXiSco* b) {
-  return b->XiInternetCategorie();
-}
+constexpr auto& CategoriesInternet = TableSco<&TBaseXiSco::XiInternetCategorie>;
 
 const TFluxSerialisable* Image(const TAppelDeclare& a) {
   return Parametre<const TFluxSerialisable*>(a, u"AStreamImage");

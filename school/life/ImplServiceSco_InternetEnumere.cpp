@@ -18,12 +18,8 @@ namespace tessaron {
 
 namespace service_internet_enumere {
 
-TXiClientServeur_* EnumeresReponses(TBaseXiSco* b) {
-  return b->XiInternetEnumere();
-}
-TXiClientServeur_* EntreesReponses(TBaseXiSco* b) {
-  return b->XiInternetListeReponse();
-}
+constexpr auto& EnumeresReponses = TableSco<&TBaseXiSco::XiInternetEnumere>;
+constexpr auto& EntreesReponses = TableSco<&TBaseXiSco::XiInternetListeReponse>;
 
 void DetacherEtSupprimerEntrees(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

@@ -22,9 +22,7 @@ namespace tessaron {
 
 namespace service_internet_evenement {
 
-TXiClientServeur_* Evenements(TBaseXiSco* b) {
-  return b->XiInternetEvenement();
-}
+constexpr auto& Evenements = TableSco<&TBaseXiSco::XiInternetEvenement>;
 
 void SupprimerPublicsEtDocuments(TAppelDeclare& a) {
   const std::vector<uint32_t> LPublics =

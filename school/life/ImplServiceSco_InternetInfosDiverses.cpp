@@ -24,21 +24,11 @@ namespace tessaron {
 
 namespace service_internet_actualites {
 
-TXiClientServeur_* Actualites(TBaseXiSco* b) {
-  return b->XiInternetInfosDiverses();
-}
-TXiClientServeur_* Categories(TBaseXiSco* b) {
-  return b->XiInternetCategorie();
-}
-TXiClientServeur_* Enumeres(TBaseXiSco* b) {
-  return b->XiInternetEnumere();
-}
-TXiClientServeur_* Reponses(TBaseXiSco* b) {
-  return b->XiInternetReponseQuest();
-}
-TXiClientServeur_* ElevesReponses(TBaseXiSco* b) {
-  return b->XiEleve();
-}
+constexpr auto& Actualites = TableSco<&TBaseXiSco::XiInternetInfosDiverses>;
+constexpr auto& Categories = TableSco<&TBaseXiSco::XiInternetCategorie>;
+constexpr auto& Enumeres = TableSco<&TBaseXiSco::XiInternetEnumere>;
+constexpr auto& Reponses = TableSco<&TBaseXiSco::XiInternetReponseQuest>;
+constexpr auto& ElevesReponses = TableSco<&TBaseXiSco::XiEleve>;
 
 void SupprimerDependancesActualite(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

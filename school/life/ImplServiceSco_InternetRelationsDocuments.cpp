@@ -16,9 +16,7 @@ namespace tessaron {
 
 namespace service_internet_documents {
 
-TXiClientServeur_* Documents(TBaseXiSco* b) {
-  return b->XiDocJointEtablissement();
-}
+constexpr auto& Documents = TableSco<&TBaseXiSco::XiDocJointEtablissement>;
 
 TDeclarationService DeclarationDocuments(const char16_t* ANom, const TGUID& AInterface,
                                          TXiClientServeur_* (*ATable)(TBaseXiSco*),
@@ -46,11 +44,8 @@ const TDeclarationService& DeclarationServiceInternetRelationEvenementDocJointEt
   static const TDeclarationService d = DeclarationDocuments(
       u"TServiceInternetRelationEvenementDocJointEtablissement",
       IServiceInternetRelationEvenementDocJointEtablissement::IID,
-      [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiInternetRelationEvenementDocJointEtablissement();
-      },
-      [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiInternetEvenement(); },
-      u"ANumeroInternetEvenement");
+      &TableSco<&TBaseXiSco::XiInternetRelationEvenementDocJointEtablissement>,
+      &TableSco<&TBaseXiSco::XiInternetEvenement>, u"ANumeroInternetEvenement");
   return d;
 }
 TS_DECLARER_SERVICE(DeclarationServiceInternetRelationEvenementDocJointEtablissement);
@@ -60,11 +55,8 @@ const TDeclarationService& DeclarationServiceInternetRelationActualiteDocJointEt
   static const TDeclarationService d = DeclarationDocuments(
       u"TServiceInternetRelationActualiteDocJointEtablissement",
       IServiceInternetRelationActualiteDocJointEtablissement::IID,
-      [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiInternetRelationActualiteDocJointEtablissement();
-      },
-      [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiInternetInfosDiverses(); },
-      u"ANumeroInternetActualite");
+      &TableSco<&TBaseXiSco::XiInternetRelationActualiteDocJointEtablissement>,
+      &TableSco<&TBaseXiSco::XiInternetInfosDiverses>, u"ANumeroInternetActualite");
   return d;
 }
 TS_DECLARER_SERVICE(DeclarationServiceInternetRelationActualiteDocJointEtablissement);

@@ -25,9 +25,7 @@ namespace tessaron {
 
 namespace service_internet_publics {
 
-TXiClientServeur_* Groupes(TBaseXiSco* b) {
-  return b->XiGroupe();
-}
+constexpr auto& Groupes = TableSco<&TBaseXiSco::XiGroupe>;
 
 // The member must be one of its kind's table; 0 designates no one, which
 // the relation does not take.
@@ -160,10 +158,8 @@ const TDeclarationService& DeclarationServiceInternetRelationEvenementPublic() {
   static const TDeclarationService d = DeclarationPublics({
       .Nom = u"TServiceInternetRelationEvenementPublic",
       .Interface = IServiceInternetRelationEvenementPublic::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiInternetRelationEvenementPublic();
-      },
-      .Proprietaires = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiInternetEvenement(); },
+      .Table = &TableSco<&TBaseXiSco::XiInternetRelationEvenementPublic>,
+      .Proprietaires = &TableSco<&TBaseXiSco::XiInternetEvenement>,
       .Ajouter = u"AjouterPublicAEvenement",
       .AjouterTableau = u"AjouterTableauPublicsAEvenement",
       .Proprietaire = u"ANumeroInternetEvenement",
@@ -182,12 +178,8 @@ const TDeclarationService& DeclarationServiceInternetRelationActualitePublic() {
     TDeclarationService r = DeclarationPublics({
         .Nom = u"TServiceInternetRelationActualitePublic",
         .Interface = IServiceInternetRelationActualitePublic::IID,
-        .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-          return b->XiInternetRelationActualitePublic();
-        },
-        .Proprietaires = [](TBaseXiSco* b) -> TXiClientServeur_* {
-          return b->XiInternetInfosDiverses();
-        },
+        .Table = &TableSco<&TBaseXiSco::XiInternetRelationActualitePublic>,
+        .Proprietaires = &TableSco<&TBaseXiSco::XiInternetInfosDiverses>,
         .Ajouter = u"AjouterPublicAActualite",
         .AjouterTableau = u"AjouterTableauPublicsAActualite",
         .Proprietaire = u"ANumeroInternetActualite",

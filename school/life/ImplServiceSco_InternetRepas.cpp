@@ -22,15 +22,9 @@ namespace tessaron {
 
 namespace service_internet_repas {
 
-TXiClientServeur_* Repas(TBaseXiSco* b) {
-  return b->XiInternetRepas();
-}
-TXiClientServeur_* Aliments(TBaseXiSco* b) {
-  return b->XiInternetAliment();
-}
-TXiClientServeur_* Menus(TBaseXiSco* b) {
-  return b->XiInternetRelationRepasAliment();
-}
+constexpr auto& Repas = TableSco<&TBaseXiSco::XiInternetRepas>;
+constexpr auto& Aliments = TableSco<&TBaseXiSco::XiInternetAliment>;
+constexpr auto& Menus = TableSco<&TBaseXiSco::XiInternetRelationRepasAliment>;
 
 // The menu lines that name the article in AChamp go first.
 void RetirerDesMenus(TAppelDeclare& a, const char16_t* AChamp) {

@@ -16,9 +16,7 @@ namespace tessaron {
 
 namespace service_issue_infirmerie {
 
-TXiClientServeur_* Issues(TBaseXiSco* b) {
-  return b->XiIssueInterventionInfirmerie();
-}
+constexpr auto& Issues = TableSco<&TBaseXiSco::XiIssueInterventionInfirmerie>;
 
 void OrigineUtilisateur(TAppelDeclare& a) {
   static_cast<TypeIssueInterventionInfirmerie*>(a.Enregistrement)->OrigineCreation =

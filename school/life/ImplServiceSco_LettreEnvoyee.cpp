@@ -37,15 +37,9 @@ namespace tessaron {
 
 namespace service_lettre_envoyee {
 
-TXiClientServeur_* LettresEnvoyees(TBaseXiSco* b) {
-  return b->XiLettreEnvoyee();
-}
-TXiClientServeur_* LettresTypesEnvoi(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* EntetesEnvoi(TBaseXiSco* b) {
-  return b->XiEntete();
-}
+constexpr auto& LettresEnvoyees = TableSco<&TBaseXiSco::XiLettreEnvoyee>;
+constexpr auto& LettresTypesEnvoi = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& EntetesEnvoi = TableSco<&TBaseXiSco::XiEntete>;
 
 // A letter from the creation's arguments (its file not set).
 TypeLettreEnvoyee LettreDe(TBaseXiSco* B, const TypeGenreIndividu& AGenreDestinataire,

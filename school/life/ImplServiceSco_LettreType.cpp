@@ -61,12 +61,8 @@ namespace tessaron {
 
 namespace service_lettre_type {
 
-TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* Entetes(TBaseXiSco* b) {
-  return b->XiEntete();
-}
+constexpr auto& LettresTypes = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& Entetes = TableSco<&TBaseXiSco::XiEntete>;
 
 // The presence flag set to AValeur when it differs, in the table.
 void MarquerFichierPresent(TBaseXiSco* B, uint32_t ANumero, bool AValeur) {

@@ -22,9 +22,7 @@ namespace tessaron {
 
 namespace service_lieu_dossier {
 
-TXiClientServeur_* LieuxDossier(TBaseXiSco* b) {
-  return b->XiLieuDossier();
-}
+constexpr auto& LieuxDossier = TableSco<&TBaseXiSco::XiLieuDossier>;
 
 // Each article of the list through the owner's setter AVider (the service,
 // the article).

@@ -16,9 +16,7 @@ namespace tessaron {
 
 namespace service_mail_type {
 
-TXiClientServeur_* MailsTypes(TBaseXiSco* b) {
-  return b->XiMailType();
-}
+constexpr auto& MailsTypes = TableSco<&TBaseXiSco::XiMailType>;
 
 // The enumerated fields and the products from the call.
 void RemplirMailType(const TAppelDeclare& a, TypeMailType& r) {

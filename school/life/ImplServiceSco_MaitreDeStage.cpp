@@ -44,9 +44,7 @@ namespace tessaron {
 
 namespace service_maitre_de_stage {
 
-TXiClientServeur_* Maitres(TBaseXiSco* b) {
-  return b->XiMaitreDeStage();
-}
+constexpr auto& Maitres = TableSco<&TBaseXiSco::XiMaitreDeStage>;
 
 template <class T>
 T& Valeur(const TAppelDeclare& a, const char16_t* ANom) {
@@ -354,11 +352,11 @@ const TDeclarationService& DeclarationServiceMaitreDeStage() {
                               .Tableau = ATableau,
                               .ControlerParDefaut = false};
   };
-  auto Civilites = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiCivilite(); };
-  auto Fonctions = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiFonctionEntreprise(); };
-  auto Entreprises = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEntreprise(); };
-  auto CoordonneesT = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiCoordonnees(); };
-  auto Authentifiants = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiAuthentifiant(); };
+  auto Civilites = &TableSco<&TBaseXiSco::XiCivilite>;
+  auto Fonctions = &TableSco<&TBaseXiSco::XiFonctionEntreprise>;
+  auto Entreprises = &TableSco<&TBaseXiSco::XiEntreprise>;
+  auto CoordonneesT = &TableSco<&TBaseXiSco::XiCoordonnees>;
+  auto Authentifiants = &TableSco<&TBaseXiSco::XiAuthentifiant>;
   static const TDeclarationService d{
       .Nom = u"TServiceMaitreDeStage",
       .Interface = IServiceMaitreDeStage::IID,

@@ -19,12 +19,8 @@ namespace tessaron {
 
 namespace service_memo_eleve {
 
-TXiClientServeur_* Memos(TBaseXiSco* b) {
-  return b->XiMemoEleve();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
+constexpr auto& Memos = TableSco<&TBaseXiSco::XiMemoEleve>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
 
 // A field set with the author of the change.
 template <auto KChamp, class V>

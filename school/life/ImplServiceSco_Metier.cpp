@@ -47,7 +47,7 @@ void AvantSuppressionDomaine(TAppelDeclare& a) {
 const TDeclarationService& DeclarationServiceMetier() {
   using enum TypeOperationDeclaree;
   using namespace service_metier;
-  auto Metiers = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMetier(); };
+  auto Metiers = &TableSco<&TBaseXiSco::XiMetier>;
   static const TDeclarationService d{
       .Nom = u"TServiceMetier",
       .Interface = IServiceMetier::IID,
@@ -74,7 +74,7 @@ TS_DECLARER_SERVICE(DeclarationServiceMetier);
 const TDeclarationService& DeclarationServiceDomaineProfessionnel() {
   using enum TypeOperationDeclaree;
   using namespace service_metier;
-  auto Domaines = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiDomaineProfessionnel(); };
+  auto Domaines = &TableSco<&TBaseXiSco::XiDomaineProfessionnel>;
   static const TDeclarationService d{
       .Nom = u"TServiceDomaineProfessionnel",
       .Interface = IServiceDomaineProfessionnel::IID,
@@ -107,7 +107,7 @@ const TDeclarationService& DeclarationServiceFonctionEntreprise() {
   static const TDeclarationService d{
       .Nom = u"TServiceFonctionEntreprise",
       .Interface = IServiceFonctionEntreprise::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiFonctionEntreprise(); },
+      .Table = &TableSco<&TBaseXiSco::XiFonctionEntreprise>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierNom", .Genre = Modification},
                      {.Methode = u"Supprimer", .Genre = Suppression},

@@ -14,7 +14,7 @@ const TDeclarationService& DeclarationServiceModeleOrientation() {
   static const TDeclarationService d{
       .Nom = u"TServiceModeleOrientation",
       .Interface = IServiceModeleOrientation::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiModeleOrientation(); },
+      .Table = &TableSco<&TBaseXiSco::XiModeleOrientation>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Modifier",

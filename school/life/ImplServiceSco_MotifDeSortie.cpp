@@ -21,9 +21,7 @@ namespace tessaron {
 
 namespace service_motif_de_sortie {
 
-TXiClientServeur_* MotifsDeSortie(TBaseXiSco* b) {
-  return b->XiMotifDeSortie();
-}
+constexpr auto& MotifsDeSortie = TableSco<&TBaseXiSco::XiMotifDeSortie>;
 
 void LibererMotifDeSortie(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

@@ -23,15 +23,9 @@ namespace tessaron {
 
 namespace service_motif_retard {
 
-TXiClientServeur_* Motifs(TBaseXiSco* b) {
-  return b->XiMotifRetard();
-}
-TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
+constexpr auto& Motifs = TableSco<&TBaseXiSco::XiMotifRetard>;
+constexpr auto& LettresTypes = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& SMSTypes = TableSco<&TBaseXiSco::XiSMSType>;
 
 bool EstPredefini(TBaseXiSco* B, uint32_t n) {
   return n != 0 && n == B->XiMotifRetard()->GetNumeroMotifNonEncoreConnu();

@@ -28,9 +28,7 @@ bool NaturePunitionProgrammableParDefaut(TypeGenrePunition AGenre) {
   return AGenre == GP_Retenues || AGenre == GP_TIG || AGenre == GP_Devoir;
 }
 
-TXiClientServeur_* Natures(TBaseXiSco* b) {
-  return b->XiNaturePunition();
-}
+constexpr auto& Natures = TableSco<&TBaseXiSco::XiNaturePunition>;
 
 void ProgrammableSelonGenre(TAppelDeclare& a) {
   auto* r = static_cast<TypeNaturePunition*>(a.Enregistrement);

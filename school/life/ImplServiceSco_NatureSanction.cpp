@@ -18,9 +18,7 @@ namespace tessaron {
 
 namespace service_nature_sanction {
 
-TXiClientServeur_* Natures(TBaseXiSco* b) {
-  return b->XiNatureSanction();
-}
+constexpr auto& Natures = TableSco<&TBaseXiSco::XiNatureSanction>;
 
 void SupprimerSanctions(TAppelDeclare& a) {
   std::vector<uint32_t> L = a.Base->XiSanction()->ListerParNature(a.Numero);

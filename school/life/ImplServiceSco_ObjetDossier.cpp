@@ -28,9 +28,7 @@ namespace tessaron {
 
 namespace service_objet_dossier {
 
-TXiClientServeur_* ObjetsDossier(TBaseXiSco* b) {
-  return b->XiObjetDossier();
-}
+constexpr auto& ObjetsDossier = TableSco<&TBaseXiSco::XiObjetDossier>;
 
 // A fixed object is left as it is.
 void SiModifiable(TAppelDeclare& a) {

@@ -18,9 +18,7 @@ namespace tessaron {
 
 namespace service_observation {
 
-TXiClientServeur_* Observations(TBaseXiSco* b) {
-  return b->XiObservation();
-}
+constexpr auto& Observations = TableSco<&TBaseXiSco::XiObservation>;
 
 void SupprimerObservationsDuLibelle(TAppelDeclare& a) {
   const std::vector<uint32_t> l =

@@ -41,15 +41,9 @@ TS_RESOURCESTRING(
     u"%d défauts de carnet n'ont pas été supprimés car ils ont été saisi par une autre "
     u"personne");
 
-TXiClientServeur_* ObservationsEleves(TBaseXiSco* b) {
-  return b->XiObservationIndividuEleve();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Punitions(TBaseXiSco* b) {
-  return b->XiPunition();
-}
+constexpr auto& ObservationsEleves = TableSco<&TBaseXiSco::XiObservationIndividuEleve>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Punitions = TableSco<&TBaseXiSco::XiPunition>;
 
 TDateTime Jour(TDateTime ADate) {
   return std::floor(ADate.Valeur);

@@ -33,12 +33,8 @@ namespace tessaron {
 
 namespace service_offre_de_stage {
 
-TXiClientServeur_* Offres(TBaseXiSco* b) {
-  return b->XiOffreDeStage();
-}
-TXiClientServeur_* Contrats(TBaseXiSco* b) {
-  return b->XiContrat();
-}
+constexpr auto& Offres = TableSco<&TBaseXiSco::XiOffreDeStage>;
+constexpr auto& Contrats = TableSco<&TBaseXiSco::XiContrat>;
 
 void UnePlace(TAppelDeclare& a) {
   static_cast<TypeOffreDeStage*>(a.Enregistrement)->Nombre = 1;
@@ -81,9 +77,9 @@ const TDeclarationService& DeclarationServiceOffreDeStage() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
   using namespace service_offre_de_stage;
-  auto Entreprises = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEntreprise(); };
-  auto Types = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiTypeDeStage(); };
-  auto Sujets = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSujetDeStage(); };
+  auto Entreprises = &TableSco<&TBaseXiSco::XiEntreprise>;
+  auto Types = &TableSco<&TBaseXiSco::XiTypeDeStage>;
+  auto Sujets = &TableSco<&TBaseXiSco::XiSujetDeStage>;
   static const TDeclarationService d{
       .Nom = u"TServiceOffreDeStage",
       .Interface = IServiceOffreDeStage::IID,

@@ -21,9 +21,7 @@ namespace tessaron {
 
 namespace service_orientation {
 
-TXiClientServeur_* Orientations(TBaseXiSco* b) {
-  return b->XiOrientation();
-}
+constexpr auto& Orientations = TableSco<&TBaseXiSco::XiOrientation>;
 
 void SupprimerLiensNiveaux(TBaseXiSco* B, uint32_t AOrientation) {
   if (auto l = B->XiRelationOrientationNiveau()->ListerParOrientation(AOrientation); !l.empty())

@@ -27,15 +27,9 @@ namespace tessaron {
 
 namespace service_orientation_eleve {
 
-TXiClientServeur_* OrientationsEleves(TBaseXiSco* b) {
-  return b->XiOrientationEleve();
-}
-TXiClientServeur_* ElevesOrientation(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* ZonesOrientation(TBaseXiSco* b) {
-  return b->XiZone();
-}
+constexpr auto& OrientationsEleves = TableSco<&TBaseXiSco::XiOrientationEleve>;
+constexpr auto& ElevesOrientation = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& ZonesOrientation = TableSco<&TBaseXiSco::XiZone>;
 
 void DetacherDocumentsDeLOrientation(TAppelDeclare& a) {
   ServiceRequis<IServiceDocJointEleve>(a.Base)->MAJSurSuppressionEvenementVS(GEVS_OrientationEleve,

@@ -45,24 +45,12 @@ namespace service_passage_infirmerie {
 TS_RESOURCESTRING(RS_PassageConfidentielNonPubliable,
                   u"Un passage à l'infirmerie confidentiel ne peut pas être publié");
 
-TXiClientServeur_* Passages(TBaseXiSco* b) {
-  return b->XiPassageInfirmerie();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Symptomes(TBaseXiSco* b) {
-  return b->XiSymptomeMedical();
-}
-TXiClientServeur_* Actes(TBaseXiSco* b) {
-  return b->XiActeMedical();
-}
-TXiClientServeur_* TypesIntervention(TBaseXiSco* b) {
-  return b->XiTypeInterventionInfirmerie();
-}
-TXiClientServeur_* Issues(TBaseXiSco* b) {
-  return b->XiIssueInterventionInfirmerie();
-}
+constexpr auto& Passages = TableSco<&TBaseXiSco::XiPassageInfirmerie>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Symptomes = TableSco<&TBaseXiSco::XiSymptomeMedical>;
+constexpr auto& Actes = TableSco<&TBaseXiSco::XiActeMedical>;
+constexpr auto& TypesIntervention = TableSco<&TBaseXiSco::XiTypeInterventionInfirmerie>;
+constexpr auto& Issues = TableSco<&TBaseXiSco::XiIssueInterventionInfirmerie>;
 
 IPtr<IServicePassageInfirmerie> Service(TBaseXiSco* B) {
   return ServiceRequis<IServicePassageInfirmerie>(B);

@@ -18,9 +18,7 @@ namespace service_photo_eleve {
 // The authorisations of a file stream read.
 constexpr uint32_t KAutorisationsFluxFichier = 12;
 
-TXiClientServeur_* ElevesPhotos(TBaseXiSco* b) {
-  return b->XiEleve();
-}
+constexpr auto& ElevesPhotos = TableSco<&TBaseXiSco::XiEleve>;
 
 class TMethodesPhotoEleve : public TObjetInterfacable, public TNonApplicable_IServicePhotoEleve {
  public:

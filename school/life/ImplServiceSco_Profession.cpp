@@ -32,12 +32,8 @@ namespace tessaron {
 
 namespace service_profession {
 
-TXiClientServeur_* Liens(TBaseXiSco* b) {
-  return b->XiLienParente();
-}
-TXiClientServeur_* Professions(TBaseXiSco* b) {
-  return b->XiProfession();
-}
+constexpr auto& Liens = TableSco<&TBaseXiSco::XiLienParente>;
+constexpr auto& Professions = TableSco<&TBaseXiSco::XiProfession>;
 
 void AvantSuppressionLien(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

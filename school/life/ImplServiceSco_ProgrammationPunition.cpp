@@ -31,24 +31,12 @@ namespace tessaron {
 
 namespace service_programmation_punition {
 
-TXiClientServeur_* Programmations(TBaseXiSco* b) {
-  return b->XiProgrammationPunition();
-}
-TXiClientServeur_* Punitions(TBaseXiSco* b) {
-  return b->XiPunition();
-}
-TXiClientServeur_* Lieux(TBaseXiSco* b) {
-  return b->XiLieuDossier();
-}
-TXiClientServeur_* Personnels(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Reports(TBaseXiSco* b) {
-  return b->XiReportPunition();
-}
+constexpr auto& Programmations = TableSco<&TBaseXiSco::XiProgrammationPunition>;
+constexpr auto& Punitions = TableSco<&TBaseXiSco::XiPunition>;
+constexpr auto& Lieux = TableSco<&TBaseXiSco::XiLieuDossier>;
+constexpr auto& Personnels = TableSco<&TBaseXiSco::XiPersonnel>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Reports = TableSco<&TBaseXiSco::XiReportPunition>;
 
 IPtr<IServiceProgrammationPunition> Service(TBaseXiSco* B) {
   return ServiceRequis<IServiceProgrammationPunition>(B);

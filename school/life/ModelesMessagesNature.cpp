@@ -1,6 +1,7 @@
 #include "school/life/ModelesMessagesNature.h"
 
 #include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/model/life/TableSco_LettreType.h"
 #include "school/model/life/TableSco_SMSType.h"
 
@@ -8,12 +9,8 @@ namespace tessaron {
 
 namespace modeles_messages_nature {
 
-TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
+constexpr auto& LettresTypes = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& SMSTypes = TableSco<&TBaseXiSco::XiSMSType>;
 
 }  // namespace modeles_messages_nature
 

@@ -27,12 +27,8 @@ namespace tessaron {
 
 namespace service_copie_utilisateur {
 
-TXiClientServeur_* CopiesGroupes(TBaseXiSco* b) {
-  return b->XiCopieGroupeUtilisateur();
-}
-TXiClientServeur_* CopiesUtilisateurs(TBaseXiSco* b) {
-  return b->XiCopieUtilisateur();
-}
+constexpr auto& CopiesGroupes = TableSco<&TBaseXiSco::XiCopieGroupeUtilisateur>;
+constexpr auto& CopiesUtilisateurs = TableSco<&TBaseXiSco::XiCopieUtilisateur>;
 
 void SupprimerPrecisions(TBaseXiSco* ABase, uint32_t ANumero, TypeGenrePrecisionDroitPour AGenre) {
   const std::vector<uint32_t> p = ABase->XiPrecisionDroit()->ListerParPour(ANumero, AGenre);

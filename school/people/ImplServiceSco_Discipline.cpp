@@ -44,12 +44,8 @@ namespace tessaron {
 
 namespace service_discipline {
 
-TXiClientServeur_* Disciplines(TBaseXiSco* b) {
-  return b->XiDiscipline();
-}
-TXiClientServeur_* DisciplinesGEP(TBaseXiSco* b) {
-  return b->XiDisciplineGEP();
-}
+constexpr auto& Disciplines = TableSco<&TBaseXiSco::XiDiscipline>;
+constexpr auto& DisciplinesGEP = TableSco<&TBaseXiSco::XiDisciplineGEP>;
 
 using V = std::vector<uint32_t>;
 
@@ -60,11 +56,6 @@ struct TEtapeDetachement {
   const char16_t* Champ;
   std::function<void(TBaseXiSco*, const V&, uint32_t)> Detacher;
 };
-
-template <auto AAcces>
-TXiClientServeur_* TableDe(TBaseXiSco* b) {
-  return (b->*AAcces)();
-}
 
 template <class I>
 void AZero(TBaseXiSco* B, const V& l, uint32_t) {
@@ -83,24 +74,25 @@ void OterDesProfesseurs(TBaseXiSco* B, const V& ARelations, uint32_t D) {
 const std::vector<TEtapeDetachement>& Etapes() {
   using B = TBaseXiSco;
   static const std::vector<TEtapeDetachement> r = {
-      {&TableDe<&B::XiRelationMatiereMEF>, u"NumeroDiscipline", &AZero<IServiceRelationMatiereMEF>},
-      {&TableDe<&B::XiStructurePRV>, u"NumeroDiscipline", &AZero<IServiceStructurePRV>},
-      {&TableDe<&B::XiServicePrevisionnel>, u"NumeroDiscipline",
+      {&TableSco<&B::XiRelationMatiereMEF>, u"NumeroDiscipline",
+       &AZero<IServiceRelationMatiereMEF>},
+      {&TableSco<&B::XiStructurePRV>, u"NumeroDiscipline", &AZero<IServiceStructurePRV>},
+      {&TableSco<&B::XiServicePrevisionnel>, u"NumeroDiscipline",
        &AZero<IServiceServicePrevisionnel>},
-      {&TableDe<&B::XiProfesseurPrevisionnel>, u"NumeroDiscipline",
+      {&TableSco<&B::XiProfesseurPrevisionnel>, u"NumeroDiscipline",
        &AZero<IServiceProfesseurPrevisionnel>},
-      {&TableDe<&B::XiMatiere>, u"NumeroDiscipline", &AZero<IServiceMatiere>},
-      {&TableDe<&B::XiRelationProfesseurDiscipline>, u"NumeroDiscipline", &OterDesProfesseurs},
-      {&TableDe<&B::XiProfesseur>, u"NumeroDisciplineRecrut",
+      {&TableSco<&B::XiMatiere>, u"NumeroDiscipline", &AZero<IServiceMatiere>},
+      {&TableSco<&B::XiRelationProfesseurDiscipline>, u"NumeroDiscipline", &OterDesProfesseurs},
+      {&TableSco<&B::XiProfesseur>, u"NumeroDisciplineRecrut",
        [](B* b, const V& l, uint32_t) {
          ServiceRequis<IServiceProfesseur>(b)->ModifierDisciplineRecrutTableau(l, 0,
                                                                                OOT_AnnulerSiErreur);
        }},
-      {&TableDe<&B::XiStructureClassePrev>, u"NumeroDiscipline",
+      {&TableSco<&B::XiStructureClassePrev>, u"NumeroDiscipline",
        &AZero<IServiceStructureClassePrev>},
-      {&TableDe<&B::XiRelationDisciplineStructurePRV>, u"NumeroDiscipline",
+      {&TableSco<&B::XiRelationDisciplineStructurePRV>, u"NumeroDiscipline",
        &AZero<IServiceRelationDisciplineStructurePRV>},
-      {&TableDe<&B::XiRelationInspecteurDiscipline>, u"NumeroDiscipline",
+      {&TableSco<&B::XiRelationInspecteurDiscipline>, u"NumeroDiscipline",
        [](B* b, const V& l, uint32_t) {
          ServiceRequis<IServiceRelationInspecteurDiscipline>(b)->SupprimerTableau(
              l, OOT_AnnulerSiErreur);

@@ -24,9 +24,7 @@ namespace tessaron {
 
 namespace service_discipline_gep {
 
-TXiClientServeur_* DisciplinesGEP(TBaseXiSco* b) {
-  return b->XiDisciplineGEP();
-}
+constexpr auto& DisciplinesGEP = TableSco<&TBaseXiSco::XiDisciplineGEP>;
 
 void DetacherDisciplineGEP(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

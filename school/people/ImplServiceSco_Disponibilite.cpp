@@ -56,12 +56,8 @@ TS_RESOURCESTRING(RS_SeulesRessourcesAvecIndisponibilites,
 // week's grid can need, a guard against a loop on records that overlap.
 constexpr size_t KEtapesMax = 1u << 20;
 
-TXiClientServeur_* Disponibilites(TBaseXiSco* b) {
-  return b->XiDisponibilite();
-}
-TXiClientServeur_* Calendriers(TBaseXiSco* b) {
-  return b->XiCalendrier();
-}
+constexpr auto& Disponibilites = TableSco<&TBaseXiSco::XiDisponibilite>;
+constexpr auto& Calendriers = TableSco<&TBaseXiSco::XiCalendrier>;
 
 std::vector<uint32_t> Articles(const TCustomXi* ATable) {
   std::vector<uint32_t> r;

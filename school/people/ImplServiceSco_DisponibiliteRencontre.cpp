@@ -21,12 +21,8 @@ namespace service_disponibilite_rencontre {
 constexpr size_t KOctets = sizeof(TypeIndisponibiliteRencontre::Mots);
 static_assert(KOctets == 180);
 
-TXiClientServeur_* Disponibilites(TBaseXiSco* b) {
-  return b->XiDisponibiliteRencontre();
-}
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionRencontre();
-}
+constexpr auto& Disponibilites = TableSco<&TBaseXiSco::XiDisponibiliteRencontre>;
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionRencontre>;
 
 TypeIndisponibiliteRencontre DepuisOctets(const std::vector<uint8_t>& AOctets) {
   if (AOctets.size() > KOctets) throw EResultat(Nouveau<TResultatBaseModificationImpossible>());

@@ -20,9 +20,7 @@ namespace tessaron {
 
 namespace service_fonction_personnel {
 
-TXiClientServeur_* Fonctions(TBaseXiSco* b) {
-  return b->XiFonctionPersonnel();
-}
+constexpr auto& Fonctions = TableSco<&TBaseXiSco::XiFonctionPersonnel>;
 
 template <class T>
 const T& ValeurFonction(const TAppelDeclare& a, const char16_t* ANom) {

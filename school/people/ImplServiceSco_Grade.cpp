@@ -17,9 +17,7 @@ namespace tessaron {
 
 namespace service_grade {
 
-TXiClientServeur_* Grades(TBaseXiSco* b) {
-  return b->XiGrade();
-}
+constexpr auto& Grades = TableSco<&TBaseXiSco::XiGrade>;
 
 void LibererGrade(TAppelDeclare& a) {
   if (auto l = ArticlesDontChampVaut(a.Base->XiProfesseur(), u"NumeroGrade", a.Numero); !l.empty())

@@ -27,15 +27,9 @@ namespace tessaron {
 
 namespace service_hors_equipe {
 
-TXiClientServeur_* HorsEquipe(TBaseXiSco* b) {
-  return b->XiHorsEquipePedagogiqueRestreinte();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
+constexpr auto& HorsEquipe = TableSco<&TBaseXiSco::XiHorsEquipePedagogiqueRestreinte>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
 
 std::set<uint32_t> Equipe(TBaseXiSco* B, uint32_t AClasse) {
   const TypeEnsembleCardinal e =

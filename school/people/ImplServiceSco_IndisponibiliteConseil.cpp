@@ -92,18 +92,11 @@ void ModifierPlacesDe(TXiClientServeur<T>* t, uint32_t ANumero, uint64_t ADebut,
   t->Modifier(ANumero, r);
 }
 
-TXiClientServeur_* IndisponibilitesConseil(TBaseXiSco* b) {
-  return b->XiIndisponibiliteConseil();
-}
-TXiClientServeur_* IndisponibilitesParticipant(TBaseXiSco* b) {
-  return b->XiIndisponibiliteParticipantConseil();
-}
-TXiClientServeur_* Conseils(TBaseXiSco* b) {
-  return b->XiConseilDeClasse();
-}
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionConseil();
-}
+constexpr auto& IndisponibilitesConseil = TableSco<&TBaseXiSco::XiIndisponibiliteConseil>;
+constexpr auto& IndisponibilitesParticipant =
+    TableSco<&TBaseXiSco::XiIndisponibiliteParticipantConseil>;
+constexpr auto& Conseils = TableSco<&TBaseXiSco::XiConseilDeClasse>;
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionConseil>;
 
 template <class T>
 void ControlerCreation(TAppelDeclare& a) {

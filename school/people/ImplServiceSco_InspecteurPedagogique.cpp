@@ -68,9 +68,7 @@ using service_professeur::LeverModificationImpossible;
 using service_professeur::Valeur;
 using TArticles = std::vector<uint32_t>;
 
-TXiClientServeur_* Inspecteurs(TBaseXiSco* b) {
-  return b->XiInspecteurPedagogique();
-}
+constexpr auto& Inspecteurs = TableSco<&TBaseXiSco::XiInspecteurPedagogique>;
 TypeInspecteurPedagogique& InspecteurDeLAppel(TAppelDeclare& a) {
   return *static_cast<TypeInspecteurPedagogique*>(a.Enregistrement);
 }
@@ -359,46 +357,27 @@ class TIntegriteInspecteur : public TObjetInterfacable,
 
 // --- The numbers each parameter designates.
 
-template <auto AAcces>
-TXiClientServeur_* TableDe(TBaseXiSco* b) {
-  return (b->*AAcces)();
-}
-
 struct TLiaison {
   TXiClientServeur_* (*Table)(TBaseXiSco*);
   bool Enregistrement = false;
 };
 
-const std::map<UString, TLiaison>& Liaisons() {
-  static const std::map<UString, TLiaison> r = {
+const std::map<UString, TLiaisonParametre>& Liaisons() {
+  static const std::map<UString, TLiaisonParametre> r = {
       {u"ANumeroInspecteurPedagogique", {&Inspecteurs}},
       {u"ANumeroCree", {&Inspecteurs}},
       {u"ATableauInspecteurPedagogique", {&Inspecteurs}},
       {u"ATableauInspecteurs", {&Inspecteurs}},
       {u"AInspecteurPedagogique", {&Inspecteurs, true}},
-      {u"ACoordonnees", {&TableDe<&TBaseXiSco::XiCoordonnees>, true}},
-      {u"ANumeroCivilite", {&TableDe<&TBaseXiSco::XiCivilite>}},
-      {u"ATableauDiscipline", {&TableDe<&TBaseXiSco::XiDiscipline>}},
-      {u"AAuthentifiant", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
-      {u"AAuthentifiantCAS", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
-      {u"AAuthentifiantImportENT", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"ACoordonnees", {&TableSco<&TBaseXiSco::XiCoordonnees>, true}},
+      {u"ANumeroCivilite",
+       {.Table = &TableSco<&TBaseXiSco::XiCivilite>, .Controle = TypeControleLien::ZeroOuExistant}},
+      {u"ATableauDiscipline", {&TableSco<&TBaseXiSco::XiDiscipline>}},
+      {u"AAuthentifiant", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"AAuthentifiantCAS", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"AAuthentifiantImportENT", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
   };
   return r;
-}
-
-void LierParametres(TDeclarationService& d, const TInterfaceInvocable& AInterface) {
-  for (const TInfoMethodeType& m : AInterface.Methodes())
-    for (const TInfoParametreMethode& p : m.Parametres) {
-      const auto l = Liaisons().find(p.Nom);
-      if (l == Liaisons().end()) continue;
-      const bool LTableau = p.Nom.starts_with(u"ATableau");
-      d.Liens.push_back({.Methode = m.Nom,
-                         .Parametre = LTableau ? p.Nom + u".Elements" : p.Nom,
-                         .Table = l->second.Table,
-                         .Controle = p.Nom == u"ANumeroCivilite" ? TypeControleLien::ZeroOuExistant
-                                                                 : TypeControleLien::Aucun,
-                         .Enregistrement = l->second.Enregistrement});
-    }
 }
 
 }  // namespace service_inspecteur
@@ -471,7 +450,8 @@ const TDeclarationService& DeclarationServiceInspecteurPedagogique() {
             service_personne::VerifierMembre(a.Base->XiInspecteurPedagogique(), a.Numero, i);
           h(a);
         };
-    LierParametres(r, InterfaceInvocableDe(static_cast<IServiceInspecteurPedagogique*>(nullptr)));
+    LierParametresParNom(
+        r, InterfaceInvocableDe(static_cast<IServiceInspecteurPedagogique*>(nullptr)), Liaisons());
     return r;
   }();
   return d;

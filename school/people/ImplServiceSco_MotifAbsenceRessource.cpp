@@ -21,9 +21,7 @@ namespace service_motif_absence_ressource {
 
 using G = TypeGenreRessource;
 
-TXiClientServeur_* Motifs(TBaseXiSco* b) {
-  return b->XiMotifAbsenceRessource();
-}
+constexpr auto& Motifs = TableSco<&TBaseXiSco::XiMotifAbsenceRessource>;
 
 void ModifierStatutMotifDeGenre(TAppelDeclare& a) {
   const G LGenre = Parametre<G>(a, u"AGenre");

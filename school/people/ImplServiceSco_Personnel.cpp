@@ -69,9 +69,7 @@ using service_professeur::Valeur;
 // The authorisations of a file stream read, as the teachers' photos.
 constexpr uint32_t KAutorisationsFluxFichier = 12;
 
-TXiClientServeur_* Personnels(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
+constexpr auto& Personnels = TableSco<&TBaseXiSco::XiPersonnel>;
 TypePersonnel& PersonnelDeLAppel(TAppelDeclare& a) {
   return *static_cast<TypePersonnel*>(a.Enregistrement);
 }
@@ -440,22 +438,9 @@ class TMethodesPhotoPersonnel : public TObjetInterfacable,
 
 // --- The numbers each parameter designates.
 
-using TTable = TXiClientServeur_* (*)(TBaseXiSco*);
-
-template <auto AAcces>
-TXiClientServeur_* TableDe(TBaseXiSco* b) {
-  return (b->*AAcces)();
-}
-
-struct TLiaison {
-  TTable Table;
-  bool Enregistrement = false;
-};
-
-// By parameter name, in every method that has it; the elements of the
-// arrays of numbers under "<name>.Elements".
-const std::map<UString, TLiaison>& Liaisons() {
-  static const std::map<UString, TLiaison> r = {
+// The parameters' tables, by name (LierParametresParNom).
+const std::map<UString, TLiaisonParametre>& Liaisons() {
+  static const std::map<UString, TLiaisonParametre> r = {
       {u"ANumeroPersonnel", {&Personnels}},
       {u"ANumeroPresident", {&Personnels}},
       {u"ANumeroCree", {&Personnels}},
@@ -463,38 +448,21 @@ const std::map<UString, TLiaison>& Liaisons() {
       {u"ATableauPersonnels", {&Personnels}},
       {u"ANumerosPersonnels", {&Personnels}},
       {u"APersonnel", {&Personnels, true}},
-      {u"ANumeroCivilite", {&TableDe<&TBaseXiSco::XiCivilite>}},
-      {u"ANumeroFonction", {&TableDe<&TBaseXiSco::XiFonctionPersonnel>}},
-      {u"ANumeroAuthentifiant", {&TableDe<&TBaseXiSco::XiAuthentifiant>}},
-      {u"ANumeroAuthentifiantCAS", {&TableDe<&TBaseXiSco::XiAuthentifiant>}},
-      {u"ANumeroCoordonnees", {&TableDe<&TBaseXiSco::XiCoordonnees>}},
-      {u"ANumeroAutorisation", {&TableDe<&TBaseXiSco::XiAutorisationPersonnel>}},
-      {u"ANumeroPays", {&TableDe<&TBaseXiSco::XiPays>}},
-      {u"ANumeroUtilisateur", {&TableDe<&TBaseXiSco::XiCopieUtilisateur>}},
-      {u"ANumeroConseil", {&TableDe<&TBaseXiSco::XiConseilDeClasse>}},
-      {u"ACoordonnees", {&TableDe<&TBaseXiSco::XiCoordonnees>, true}},
-      {u"AAuthentifiant", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
-      {u"AAuthentifiantCAS", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
-      {u"AAuthentifiantImportENT", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"ANumeroCivilite", {&TableSco<&TBaseXiSco::XiCivilite>}},
+      {u"ANumeroFonction", {&TableSco<&TBaseXiSco::XiFonctionPersonnel>}},
+      {u"ANumeroAuthentifiant", {&TableSco<&TBaseXiSco::XiAuthentifiant>}},
+      {u"ANumeroAuthentifiantCAS", {&TableSco<&TBaseXiSco::XiAuthentifiant>}},
+      {u"ANumeroCoordonnees", {&TableSco<&TBaseXiSco::XiCoordonnees>}},
+      {u"ANumeroAutorisation", {&TableSco<&TBaseXiSco::XiAutorisationPersonnel>}},
+      {u"ANumeroPays", {&TableSco<&TBaseXiSco::XiPays>}},
+      {u"ANumeroUtilisateur", {&TableSco<&TBaseXiSco::XiCopieUtilisateur>}},
+      {u"ANumeroConseil", {&TableSco<&TBaseXiSco::XiConseilDeClasse>}},
+      {u"ACoordonnees", {&TableSco<&TBaseXiSco::XiCoordonnees>, true}},
+      {u"AAuthentifiant", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"AAuthentifiantCAS", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"AAuthentifiantImportENT", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
   };
   return r;
-}
-
-void LierParametres(TDeclarationService& d, const TInterfaceInvocable& AInterface,
-                    const std::map<UString, TypeControleLien>& AControles) {
-  for (const TInfoMethodeType& m : AInterface.Methodes()) {
-    for (const TInfoParametreMethode& p : m.Parametres) {
-      const auto l = Liaisons().find(p.Nom);
-      if (l == Liaisons().end()) continue;
-      const bool LTableau = p.Nom.starts_with(u"ATableau") || p.Nom.starts_with(u"ANumeros");
-      const auto c = AControles.find(m.Nom + u"." + p.Nom);
-      d.Liens.push_back({.Methode = m.Nom,
-                         .Parametre = LTableau ? p.Nom + u".Elements" : p.Nom,
-                         .Table = l->second.Table,
-                         .Controle = c == AControles.end() ? TypeControleLien::Aucun : c->second,
-                         .Enregistrement = l->second.Enregistrement});
-    }
-  }
 }
 
 }  // namespace service_personnel
@@ -595,17 +563,18 @@ const TDeclarationService& DeclarationServicePersonnel() {
           h(a);
         };
     using enum TypeControleLien;
-    LierParametres(r, InterfaceInvocableDe(static_cast<IServicePersonnel*>(nullptr)),
-                   {{u"ModifierCivilite.ANumeroCivilite", ZeroOuExistant},
-                    {u"ModifierCiviliteTableau.ANumeroCivilite", ZeroOuExistant},
-                    {u"ModifierFonction.ANumeroFonction", ZeroOuExistant},
-                    {u"ModifierFonctionTableau.ANumeroFonction", ZeroOuExistant},
-                    {u"ModifierAutorisation.ANumeroAutorisation", ZeroOuExistant},
-                    {u"ModifierAutorisationTableau.ANumeroAutorisation", ZeroOuExistant},
-                    {u"ModifierLienUtilisateur.ANumeroUtilisateur", ZeroOuExistant},
-                    {u"ModifierPays.ANumeroPays", ZeroOuExistant},
-                    {u"ModifierPaysTableau.ANumeroPays", ZeroOuExistant},
-                    {u"ModifierReferenceCoordonnees.ANumeroCoordonnees", ZeroOuExistant}});
+    LierParametresParNom(r, InterfaceInvocableDe(static_cast<IServicePersonnel*>(nullptr)),
+                         Liaisons(),
+                         {{u"ModifierCivilite.ANumeroCivilite", ZeroOuExistant},
+                          {u"ModifierCiviliteTableau.ANumeroCivilite", ZeroOuExistant},
+                          {u"ModifierFonction.ANumeroFonction", ZeroOuExistant},
+                          {u"ModifierFonctionTableau.ANumeroFonction", ZeroOuExistant},
+                          {u"ModifierAutorisation.ANumeroAutorisation", ZeroOuExistant},
+                          {u"ModifierAutorisationTableau.ANumeroAutorisation", ZeroOuExistant},
+                          {u"ModifierLienUtilisateur.ANumeroUtilisateur", ZeroOuExistant},
+                          {u"ModifierPays.ANumeroPays", ZeroOuExistant},
+                          {u"ModifierPaysTableau.ANumeroPays", ZeroOuExistant},
+                          {u"ModifierReferenceCoordonnees.ANumeroCoordonnees", ZeroOuExistant}});
     return r;
   }();
   return d;
@@ -625,7 +594,8 @@ const TDeclarationService& DeclarationServicePhotoPersonnel() {
           return ::tessaron::Nouveau<TMethodesPhotoPersonnel>(b);
         },
     };
-    LierParametres(r, InterfaceInvocableDe(static_cast<IServicePhotoPersonnel*>(nullptr)), {});
+    LierParametresParNom(r, InterfaceInvocableDe(static_cast<IServicePhotoPersonnel*>(nullptr)),
+                         Liaisons());
     return r;
   }();
   return d;

@@ -19,12 +19,8 @@ namespace tessaron {
 
 namespace service_pole_disciplinaire {
 
-TXiClientServeur_* Poles(TBaseXiSco* b) {
-  return b->XiPoleDisciplinaire();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Poles = TableSco<&TBaseXiSco::XiPoleDisciplinaire>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 void SupprimerRelations(TAppelDeclare& a) {
   if (auto l =

@@ -14,9 +14,7 @@ namespace tessaron {
 
 namespace service_precision_droit {
 
-TXiClientServeur_* Precisions(TBaseXiSco* b) {
-  return b->XiPrecisionDroit();
-}
+constexpr auto& Precisions = TableSco<&TBaseXiSco::XiPrecisionDroit>;
 
 // A holder's number is of the table of its kind, a target's likewise.
 TLienGenreDeclare Titulaire(const char16_t* AMethode) {

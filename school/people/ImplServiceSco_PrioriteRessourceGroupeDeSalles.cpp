@@ -28,12 +28,8 @@ namespace service_priorite_groupe_salles {
 
 using G = TypeGenreRessource;
 
-TXiClientServeur_* Priorites(TBaseXiSco* b) {
-  return b->XiPrioriteRessourceGroupeDeSalles();
-}
-TXiClientServeur_* Salles(TBaseXiSco* b) {
-  return b->XiSalle();
-}
+constexpr auto& Priorites = TableSco<&TBaseXiSco::XiPrioriteRessourceGroupeDeSalles>;
+constexpr auto& Salles = TableSco<&TBaseXiSco::XiSalle>;
 
 TypeDomaine Annee() {
   TypeDomaine r;

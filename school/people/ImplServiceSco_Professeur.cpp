@@ -71,9 +71,7 @@ namespace service_professeur {
 // The authorisations of a file stream read.
 constexpr uint32_t KAutorisationsFluxFichier = 12;
 
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 TypeProfesseur& ProfesseurDeLAppel(TAppelDeclare& a) {
   return *static_cast<TypeProfesseur*>(a.Enregistrement);
@@ -455,83 +453,45 @@ class TMethodesPhotoProfesseur : public TObjetInterfacable,
 
 // --- The numbers each parameter designates.
 
-using TTable = TXiClientServeur_* (*)(TBaseXiSco*);
-
-template <auto AAcces>
-TXiClientServeur_* TableDe(TBaseXiSco* b) {
-  return (b->*AAcces)();
-}
-
-struct TLiaison {
-  TTable Table;
-  bool Enregistrement = false;
-};
-
-// By parameter name, in every method that has it; the elements of the
-// arrays of numbers under "<name>.Elements".
-const std::map<UString, TLiaison>& Liaisons() {
-  static const std::map<UString, TLiaison> r = {
+// The parameters' tables, by name (LierParametresParNom).
+const std::map<UString, TLiaisonParametre>& Liaisons() {
+  static const std::map<UString, TLiaisonParametre> r = {
       {u"ANumeroProfesseur", {&Professeurs}},
       {u"ATableauProfesseurs", {&Professeurs}},
       {u"ATableauProfesseur", {&Professeurs}},
       {u"ANumerosProfesseurs", {&Professeurs}},
       {u"ANumeroCree", {&Professeurs}},
       {u"AProfesseur", {&Professeurs, true}},
-      {u"ANumeroCivilite", {&TableDe<&TBaseXiSco::XiCivilite>}},
-      {u"ANumeroStatut", {&TableDe<&TBaseXiSco::XiStatut>}},
-      {u"ANumeroVille", {&TableDe<&TBaseXiSco::XiVille>}},
-      {u"ANumeroVilleNaissance", {&TableDe<&TBaseXiSco::XiVille>}},
-      {u"ANumeroPays", {&TableDe<&TBaseXiSco::XiPays>}},
-      {u"ANumeroInspecteur", {&TableDe<&TBaseXiSco::XiInspecteurPedagogique>}},
-      {u"ANumeroMatierePref", {&TableDe<&TBaseXiSco::XiMatiere>}},
-      {u"ANumeroMatiere", {&TableDe<&TBaseXiSco::XiMatiere>}},
-      {u"ANumeroAutorisation", {&TableDe<&TBaseXiSco::XiAutorisationProfesseur>}},
-      {u"ANumeroAutorisationProfesseur", {&TableDe<&TBaseXiSco::XiAutorisationProfesseur>}},
-      {u"ANumeroCoordonnees", {&TableDe<&TBaseXiSco::XiCoordonnees>}},
-      {u"ACoordonnees", {&TableDe<&TBaseXiSco::XiCoordonnees>, true}},
-      {u"AAuthentifiant", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
-      {u"AAuthentifiantENT", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
-      {u"AAuthentifiantCAS", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
-      {u"AAuthentifiantTulvanex", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
-      {u"AAuthentifiantImportENT", {&TableDe<&TBaseXiSco::XiAuthentifiant>, true}},
-      {u"ANumeroGrade", {&TableDe<&TBaseXiSco::XiGrade>}},
-      {u"ANumeroModaliteAffectation", {&TableDe<&TBaseXiSco::XiModaliteAffectation>}},
-      {u"ANumeroModaliteService", {&TableDe<&TBaseXiSco::XiModaliteService>}},
-      {u"ANumeroFonctionProf", {&TableDe<&TBaseXiSco::XiFonctionProf>}},
-      {u"ANumeroNatureSupport", {&TableDe<&TBaseXiSco::XiNatureSupport>}},
-      {u"ANumeroDisciplineRecrut", {&TableDe<&TBaseXiSco::XiDiscipline>}},
-      {u"ANumeroDiscipline", {&TableDe<&TBaseXiSco::XiDiscipline>}},
-      {u"ANumerosDisciplines", {&TableDe<&TBaseXiSco::XiDiscipline>}},
-      {u"ANumeroSallePreferentielle", {&TableDe<&TBaseXiSco::XiSalle>}},
+      {u"ANumeroCivilite", {&TableSco<&TBaseXiSco::XiCivilite>}},
+      {u"ANumeroStatut", {&TableSco<&TBaseXiSco::XiStatut>}},
+      {u"ANumeroVille", {&TableSco<&TBaseXiSco::XiVille>}},
+      {u"ANumeroVilleNaissance", {&TableSco<&TBaseXiSco::XiVille>}},
+      {u"ANumeroPays", {&TableSco<&TBaseXiSco::XiPays>}},
+      {u"ANumeroInspecteur", {&TableSco<&TBaseXiSco::XiInspecteurPedagogique>}},
+      {u"ANumeroMatierePref", {&TableSco<&TBaseXiSco::XiMatiere>}},
+      {u"ANumeroMatiere", {&TableSco<&TBaseXiSco::XiMatiere>}},
+      {u"ANumeroAutorisation", {&TableSco<&TBaseXiSco::XiAutorisationProfesseur>}},
+      {u"ANumeroAutorisationProfesseur", {&TableSco<&TBaseXiSco::XiAutorisationProfesseur>}},
+      {u"ANumeroCoordonnees", {&TableSco<&TBaseXiSco::XiCoordonnees>}},
+      {u"ACoordonnees", {&TableSco<&TBaseXiSco::XiCoordonnees>, true}},
+      {u"AAuthentifiant", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"AAuthentifiantENT", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"AAuthentifiantCAS", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"AAuthentifiantTulvanex", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"AAuthentifiantImportENT", {&TableSco<&TBaseXiSco::XiAuthentifiant>, true}},
+      {u"ANumeroGrade", {&TableSco<&TBaseXiSco::XiGrade>}},
+      {u"ANumeroModaliteAffectation", {&TableSco<&TBaseXiSco::XiModaliteAffectation>}},
+      {u"ANumeroModaliteService", {&TableSco<&TBaseXiSco::XiModaliteService>}},
+      {u"ANumeroFonctionProf", {&TableSco<&TBaseXiSco::XiFonctionProf>}},
+      {u"ANumeroNatureSupport", {&TableSco<&TBaseXiSco::XiNatureSupport>}},
+      {u"ANumeroDisciplineRecrut", {&TableSco<&TBaseXiSco::XiDiscipline>}},
+      {u"ANumeroDiscipline", {&TableSco<&TBaseXiSco::XiDiscipline>}},
+      {u"ANumerosDisciplines", {&TableSco<&TBaseXiSco::XiDiscipline>}},
+      {u"ANumeroSallePreferentielle", {&TableSco<&TBaseXiSco::XiSalle>}},
+      // The number made by AjouterDiscipline is a discipline link.
+      {u"AjouterDiscipline.ANumeroCree", {&TableSco<&TBaseXiSco::XiRelationProfesseurDiscipline>}},
   };
   return r;
-}
-
-// The number made by AjouterDiscipline is a discipline link.
-constexpr const char16_t* KAjouterDiscipline = u"AjouterDiscipline";
-
-// One link per bound parameter of every method of the interface; the
-// numbers named in process are checked where the contract says so.
-// The declaration may be made during the start-up registrations: the
-// interface's generated code is asked directly, not through its registry.
-void LierParametres(TDeclarationService& d, const TInterfaceInvocable& AInterface,
-                    const std::map<UString, TypeControleLien>& AControles) {
-  for (const TInfoMethodeType& m : AInterface.Methodes()) {
-    for (const TInfoParametreMethode& p : m.Parametres) {
-      const auto l = Liaisons().find(p.Nom);
-      if (l == Liaisons().end()) continue;
-      const bool LTableau = p.Nom.starts_with(u"ATableau") || p.Nom.starts_with(u"ANumeros");
-      TTable t = l->second.Table;
-      if (m.Nom == KAjouterDiscipline && p.Nom == u"ANumeroCree")
-        t = &TableDe<&TBaseXiSco::XiRelationProfesseurDiscipline>;
-      const auto c = AControles.find(m.Nom + u"." + p.Nom);
-      d.Liens.push_back({.Methode = m.Nom,
-                         .Parametre = LTableau ? p.Nom + u".Elements" : p.Nom,
-                         .Table = t,
-                         .Controle = c == AControles.end() ? TypeControleLien::Aucun : c->second,
-                         .Enregistrement = l->second.Enregistrement});
-    }
-  }
 }
 
 }  // namespace service_professeur
@@ -761,8 +721,8 @@ const TDeclarationService& DeclarationServiceProfesseur() {
     // The numbers of other tables named in process: a civility, a profile,
     // a town, a country, contact details, or none.
     using enum TypeControleLien;
-    LierParametres(
-        r, InterfaceInvocableDe(static_cast<IServiceProfesseur*>(nullptr)),
+    LierParametresParNom(
+        r, InterfaceInvocableDe(static_cast<IServiceProfesseur*>(nullptr)), Liaisons(),
         {{u"ModifierCivilite.ANumeroCivilite", ZeroOuExistant},
          {u"ModifierAutorisation.ANumeroAutorisation", ZeroOuExistant},
          {u"ModifierVille.ANumeroVille", ZeroOuExistant},
@@ -804,7 +764,8 @@ const TDeclarationService& DeclarationServicePhotoProfesseur() {
           return Nouveau<TMethodesPhotoProfesseur>(b);
         },
     };
-    LierParametres(r, InterfaceInvocableDe(static_cast<IServicePhotoProfesseur*>(nullptr)), {});
+    LierParametresParNom(r, InterfaceInvocableDe(static_cast<IServicePhotoProfesseur*>(nullptr)),
+                         Liaisons());
     return r;
   }();
   return d;

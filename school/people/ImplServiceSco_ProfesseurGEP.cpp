@@ -47,12 +47,8 @@ TS_RESOURCESTRING(RS_ProfesseurGEPNonSupprime,
                   u"Professeur GEP non supprimé après echec de transfert vers un autre "
                   u"établissement");
 
-TXiClientServeur_* ProfesseursGEP(TBaseXiSco* b) {
-  return b->XiProfesseurGEP();
-}
-TXiClientServeur_* EtablissementsBase(TBaseXiSco* b) {
-  return b->XiEtablissementBase();
-}
+constexpr auto& ProfesseursGEP = TableSco<&TBaseXiSco::XiProfesseurGEP>;
+constexpr auto& EtablissementsBase = TableSco<&TBaseXiSco::XiEtablissementBase>;
 
 bool AvecErreurs(const IPtr<IResultat>& r) {
   std::vector<uint32_t> v;

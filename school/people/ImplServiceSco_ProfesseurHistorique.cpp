@@ -22,12 +22,8 @@ namespace tessaron {
 
 namespace service_professeur_historique {
 
-TXiClientServeur_* ProfesseursHistoriques(TBaseXiSco* b) {
-  return b->XiProfesseurHistorique();
-}
-TXiClientServeur_* Civilites(TBaseXiSco* b) {
-  return b->XiCivilite();
-}
+constexpr auto& ProfesseursHistoriques = TableSco<&TBaseXiSco::XiProfesseurHistorique>;
+constexpr auto& Civilites = TableSco<&TBaseXiSco::XiCivilite>;
 
 void LibererCeQuIlAEcrit(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

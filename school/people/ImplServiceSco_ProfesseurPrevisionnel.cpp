@@ -51,21 +51,11 @@ TS_RESOURCESTRING(
 inline constexpr int32_t COrdreNiveauSouhaite = 1;
 inline constexpr int32_t COrdreNiveauLibre = 2;
 
-TXiClientServeur_* Lignes(TBaseXiSco* b) {
-  return b->XiProfesseurPrevisionnel();
-}
-TXiClientServeur_* Alignements(TBaseXiSco* b) {
-  return b->XiAlignementMatierePrevisionnel();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Disciplines(TBaseXiSco* b) {
-  return b->XiDiscipline();
-}
-TXiClientServeur_* CoursPrevisionnels(TBaseXiSco* b) {
-  return b->XiCoursPrevisionnel();
-}
+constexpr auto& Lignes = TableSco<&TBaseXiSco::XiProfesseurPrevisionnel>;
+constexpr auto& Alignements = TableSco<&TBaseXiSco::XiAlignementMatierePrevisionnel>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Disciplines = TableSco<&TBaseXiSco::XiDiscipline>;
+constexpr auto& CoursPrevisionnels = TableSco<&TBaseXiSco::XiCoursPrevisionnel>;
 
 bool EstPere(const TypeProfesseurPrevisionnel& ALigne) {
   return ALigne.NumeroAlignementMatiere == 0;

@@ -440,15 +440,9 @@ void AvantSupprimerHistorique(TAppelDeclare& a) {
         ->ModifierIndividuTableau(LSousItems, GIA_Administratif, 0, C);
 }
 
-TXiClientServeur_* Historiques(TBaseXiSco* b) {
-  return b->XiPersonnelHistorique();
-}
-TXiClientServeur_* CivilitesHistoriques(TBaseXiSco* b) {
-  return b->XiCivilite();
-}
-TXiClientServeur_* FonctionsHistoriques(TBaseXiSco* b) {
-  return b->XiFonctionPersonnel();
-}
+constexpr auto& Historiques = TableSco<&TBaseXiSco::XiPersonnelHistorique>;
+constexpr auto& CivilitesHistoriques = TableSco<&TBaseXiSco::XiCivilite>;
+constexpr auto& FonctionsHistoriques = TableSco<&TBaseXiSco::XiFonctionPersonnel>;
 
 }  // namespace
 }  // namespace service_personnel

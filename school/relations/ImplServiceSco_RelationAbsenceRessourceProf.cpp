@@ -18,9 +18,7 @@ const TDeclarationService& DeclarationServiceRelationAbsenceRessourceProf() {
   static const TDeclarationService d{
       .Nom = u"TServiceRelationAbsenceRessourceProf",
       .Interface = IServiceRelationAbsenceRessourceProf::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationAbsenceRessourceProf();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationAbsenceRessourceProf>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false},
                      {.Methode = u"SupprimerTableau",
@@ -30,13 +28,11 @@ const TDeclarationService& DeclarationServiceRelationAbsenceRessourceProf() {
                       .ControlerParDefaut = false}},
       .Liens = {{.Methode = u"Creer",
                  .Parametre = u"ANumeroAbsenceRessource",
-                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-                   return b->XiAbsenceRessource();
-                 },
+                 .Table = &TableSco<&TBaseXiSco::XiAbsenceRessource>,
                  .Controle = Existant},
                 {.Methode = u"Creer",
                  .Parametre = u"ANumeroProf",
-                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseur(); },
+                 .Table = &TableSco<&TBaseXiSco::XiProfesseur>,
                  .Controle = Existant}},
   };
   return d;

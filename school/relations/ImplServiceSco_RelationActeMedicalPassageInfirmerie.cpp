@@ -13,9 +13,7 @@ const TDeclarationService& DeclarationServiceRelationActeMedicalPassageInfirmeri
   static const TDeclarationService d{
       .Nom = u"TServiceRelationActeMedicalPassageInfirmerie",
       .Interface = IServiceRelationActeMedicalPassageInfirmerie::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationActeMedicalPassageInfirmerie();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationActeMedicalPassageInfirmerie>,
       .Operations = {{.Methode = u"CreerActeMedicalPassageInfirmerie", .Genre = Creation},
                      {.Methode = u"SupprimerActeMedicalPassageInfirmerie",
                       .Genre = Suppression,
@@ -26,12 +24,10 @@ const TDeclarationService& DeclarationServiceRelationActeMedicalPassageInfirmeri
                       .ControlerParDefaut = false}},
       .Liens = {{.Methode = u"CreerActeMedicalPassageInfirmerie",
                  .Parametre = u"ANumeroPassageInfirmerie",
-                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-                   return b->XiPassageInfirmerie();
-                 }},
+                 .Table = &TableSco<&TBaseXiSco::XiPassageInfirmerie>},
                 {.Methode = u"CreerActeMedicalPassageInfirmerie",
                  .Parametre = u"ANumeroActeMedical",
-                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiActeMedical(); }}},
+                 .Table = &TableSco<&TBaseXiSco::XiActeMedical>}},
   };
   return d;
 }

@@ -30,18 +30,10 @@ namespace relation_alternance_periode_calendrier {
 using TRelation = TypeRelationAlternancePeriodeCalendrierCalendrier;
 using IServiceRelations = IServiceRelationAlternancePeriodeCalendrierCalendrier;
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationAlternancePeriodeCalendrierCalendrier();
-}
-TXiClientServeur_* Alternances(TBaseXiSco* b) {
-  return b->XiAlternance();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeCalendrier();
-}
-TXiClientServeur_* Calendriers(TBaseXiSco* b) {
-  return b->XiCalendrier();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationAlternancePeriodeCalendrierCalendrier>;
+constexpr auto& Alternances = TableSco<&TBaseXiSco::XiAlternance>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeCalendrier>;
+constexpr auto& Calendriers = TableSco<&TBaseXiSco::XiCalendrier>;
 
 TypeDomaine AnneeComplete() {
   return TypeDomaine::DepuisValeur(TypeDomaine::Masque);

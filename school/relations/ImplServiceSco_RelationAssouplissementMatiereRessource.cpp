@@ -16,9 +16,7 @@ const TDeclarationService& DeclarationServiceRelationAssouplissementMatiereResso
   static const TDeclarationService d{
       .Nom = u"TServiceRelationAssouplissementMatiereRessource",
       .Interface = IServiceRelationAssouplissementMatiereRessource::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationAssouplissementMatiereRessource();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationAssouplissementMatiereRessource>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression},
@@ -27,8 +25,7 @@ const TDeclarationService& DeclarationServiceRelationAssouplissementMatiereResso
                       .Genre = Suppression,
                       .Tableau = true,
                       .SansSucces = true}},
-      .Liens = {{u"Creer", u"ANumeroMatiere",
-                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiere(); }}},
+      .Liens = {{u"Creer", u"ANumeroMatiere", &TableSco<&TBaseXiSco::XiMatiere>}},
       .LiensGenre = {{u"Creer", u"ANumeroRessource", u"AGenreRessource",
                       &InfoType<TypeGenreRessource>}},
   };

@@ -13,12 +13,12 @@ namespace tessaron {
 
 const TDeclarationService& DeclarationServiceRelationBourseEleveGEP() {
   using enum TypeOperationDeclaree;
-  auto Eleves = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleveGEP(); };
-  auto Bourses = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiBourse(); };
+  auto Eleves = &TableSco<&TBaseXiSco::XiEleveGEP>;
+  auto Bourses = &TableSco<&TBaseXiSco::XiBourse>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationBourseEleveGEP",
       .Interface = IServiceRelationBourseEleveGEP::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationBourseEleveGEP(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationBourseEleveGEP>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression},

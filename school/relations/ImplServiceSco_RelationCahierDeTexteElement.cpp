@@ -20,15 +20,9 @@ namespace tessaron {
 
 namespace relation_cahier_de_texte_element {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationCahierDeTexteElement();
-}
-TXiClientServeur_* Cahiers(TBaseXiSco* b) {
-  return b->XiCahierDeTexte();
-}
-TXiClientServeur_* ElementsDeProgression(TBaseXiSco* b) {
-  return b->XiRelationDossierProgressionElement();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationCahierDeTexteElement>;
+constexpr auto& Cahiers = TableSco<&TBaseXiSco::XiCahierDeTexte>;
+constexpr auto& ElementsDeProgression = TableSco<&TBaseXiSco::XiRelationDossierProgressionElement>;
 
 // After the entry's last element of the kind; 0 for the first.
 void Ranger(TAppelDeclare& AAppel) {

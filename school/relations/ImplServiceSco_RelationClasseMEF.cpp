@@ -11,15 +11,9 @@ namespace tessaron {
 
 namespace relation_classe_mef {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationClasseMEF();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* MEFs(TBaseXiSco* b) {
-  return b->XiMEF();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationClasseMEF>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& MEFs = TableSco<&TBaseXiSco::XiMEF>;
 
 }  // namespace relation_classe_mef
 

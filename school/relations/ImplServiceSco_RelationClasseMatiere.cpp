@@ -28,15 +28,9 @@ namespace tessaron {
 
 namespace relation_classe_matiere {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationClasseMatiere();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationClasseMatiere>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 // The subjects course ACours gives to the resource.
 std::vector<uint32_t> MatieresPour(TBaseXiSco* B, uint32_t ACours, TypeGenreRessource AGenre,

@@ -19,15 +19,9 @@ namespace tessaron {
 
 namespace relation_classe_pp {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationClassePP();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationClassePP>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 class TPropresRelationClassePP : public TObjetInterfacable,
                                  public TNonApplicable_IServiceRelationClassePP {

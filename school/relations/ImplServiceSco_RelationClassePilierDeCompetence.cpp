@@ -35,18 +35,10 @@ namespace relation_classe_pilier {
 
 using TRel = TypeRelationClassePilierDeCompetence;
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationClassePilierDeCompetence();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Piliers(TBaseXiSco* b) {
-  return b->XiPilierDeCompetence();
-}
-TXiClientServeur_* Paliers(TBaseXiSco* b) {
-  return b->XiPalier();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationClassePilierDeCompetence>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Piliers = TableSco<&TBaseXiSco::XiPilierDeCompetence>;
+constexpr auto& Paliers = TableSco<&TBaseXiSco::XiPalier>;
 
 std::vector<uint32_t> ElevesDeLAnnee(TBaseXiSco* B, uint32_t AClasse) {
   std::vector<uint32_t> r;

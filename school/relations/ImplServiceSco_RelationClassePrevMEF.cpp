@@ -30,15 +30,9 @@ namespace relation_classe_prev_mef {
 // Asks the forecast-service service to compute the automatic head count.
 constexpr uint32_t KEffectifARecalculer = 4294967195u;  // -101
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationClassePrevMEF();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClassePrev();
-}
-TXiClientServeur_* MEFs(TBaseXiSco* b) {
-  return b->XiMEF();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationClassePrevMEF>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClassePrev>;
+constexpr auto& MEFs = TableSco<&TBaseXiSco::XiMEF>;
 
 uint32_t EffectifTotal(TBaseXiSco* B, uint32_t C) {
   uint32_t r = 0;

@@ -24,15 +24,9 @@ namespace tessaron {
 
 namespace relation_classe_session_rencontre {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationClasseSessionRencontre();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionRencontre();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationClasseSessionRencontre>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionRencontre>;
 
 void ActualiserRencontres(TAppelDeclare& a) {
   const auto& r = *static_cast<const TypeRelationClasseSessionRencontre*>(a.Enregistrement);

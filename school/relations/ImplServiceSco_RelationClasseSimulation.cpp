@@ -12,12 +12,12 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationClasseSimulation() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Classes = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiClasse(); };
-  auto Simulations = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSimulation(); };
+  auto Classes = &TableSco<&TBaseXiSco::XiClasse>;
+  auto Simulations = &TableSco<&TBaseXiSco::XiSimulation>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationClasseSimulation",
       .Interface = IServiceRelationClasseSimulation::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationClasseSimulation(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationClasseSimulation>,
       .Operations = {{.Methode = u"Creer",
                       .Genre = Creation,
                       .ChampsDesParametres = {{u"ANumeroCLasse", u"NumeroClasse"}}},

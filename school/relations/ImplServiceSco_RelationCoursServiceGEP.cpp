@@ -43,18 +43,10 @@ namespace relation_cours_service_gep {
 
 using TGenre = TypeGenreRessource;
 
-TXiClientServeur_* Liens(TBaseXiSco* b) {
-  return b->XiRelationCoursServiceGEP();
-}
-TXiClientServeur_* Cours(TBaseXiSco* b) {
-  return b->XiCours();
-}
-TXiClientServeur_* ServicesGEP(TBaseXiSco* b) {
-  return b->XiServiceGEP();
-}
-TXiClientServeur_* Groupes(TBaseXiSco* b) {
-  return b->XiGroupe();
-}
+constexpr auto& Liens = TableSco<&TBaseXiSco::XiRelationCoursServiceGEP>;
+constexpr auto& Cours = TableSco<&TBaseXiSco::XiCours>;
+constexpr auto& ServicesGEP = TableSco<&TBaseXiSco::XiServiceGEP>;
+constexpr auto& Groupes = TableSco<&TBaseXiSco::XiGroupe>;
 
 // The course's single teacher link over the year; 0 for none or several.
 uint32_t LienProfesseurUnique(TBaseXiSco* B, uint32_t ACours) {

@@ -24,18 +24,10 @@ namespace relation_devoir_service {
 
 using TRelation = TypeRelationDevoirService;
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationDevoirService();
-}
-TXiClientServeur_* Devoirs(TBaseXiSco* b) {
-  return b->XiDevoir();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiService();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationDevoirService>;
+constexpr auto& Devoirs = TableSco<&TBaseXiSco::XiDevoir>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiService>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
 
 TRelation& Relation(TAppelDeclare& AAppel) {
   return *static_cast<TRelation*>(AAppel.Enregistrement);

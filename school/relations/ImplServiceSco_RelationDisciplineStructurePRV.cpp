@@ -12,15 +12,9 @@ namespace tessaron {
 
 namespace relation_discipline_structure_prv {
 
-TXiClientServeur_* Lignes(TBaseXiSco* b) {
-  return b->XiRelationDisciplineStructurePRV();
-}
-TXiClientServeur_* Structures(TBaseXiSco* b) {
-  return b->XiStructurePRV();
-}
-TXiClientServeur_* Disciplines(TBaseXiSco* b) {
-  return b->XiDiscipline();
-}
+constexpr auto& Lignes = TableSco<&TBaseXiSco::XiRelationDisciplineStructurePRV>;
+constexpr auto& Structures = TableSco<&TBaseXiSco::XiStructurePRV>;
+constexpr auto& Disciplines = TableSco<&TBaseXiSco::XiDiscipline>;
 
 }  // namespace relation_discipline_structure_prv
 

@@ -12,12 +12,12 @@ namespace tessaron {
 
 const TDeclarationService& DeclarationServiceRelationDivisionMEFGEP() {
   using enum TypeOperationDeclaree;
-  auto Divisions = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiDivisionGEP(); };
-  auto MEF = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMEFGEP(); };
+  auto Divisions = &TableSco<&TBaseXiSco::XiDivisionGEP>;
+  auto MEF = &TableSco<&TBaseXiSco::XiMEFGEP>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationDivisionMEFGEP",
       .Interface = IServiceRelationDivisionMEFGEP::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationDivisionMEFGEP(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationDivisionMEFGEP>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false},
                      {.Methode = u"SupprimerTableau",

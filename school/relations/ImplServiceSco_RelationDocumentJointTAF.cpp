@@ -17,12 +17,8 @@ namespace tessaron {
 
 namespace relation_document_joint_taf {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationDocumentJointTAF();
-}
-TXiClientServeur_* Documents(TBaseXiSco* b) {
-  return b->XiDocumentJoint();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationDocumentJointTAF>;
+constexpr auto& Documents = TableSco<&TBaseXiSco::XiDocumentJoint>;
 
 // After a deletion: the element, when asked and left empty.
 void SupprimerElementVide(TBaseXiSco* B, const TypeRelationDocumentJointTAF& r, bool ADemande) {

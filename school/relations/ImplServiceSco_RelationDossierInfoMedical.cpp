@@ -50,18 +50,10 @@ TS_RESOURCESTRING(RS_EchecInfoMedicaleNonRapporte,
 TS_RESOURCESTRING(RS_AjoutInfoMedicale, u"Ajout");
 TS_RESOURCESTRING(RS_RetraitInfoMedicale, u"Retrait");
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationDossierInfoMedical();
-}
-TXiClientServeur_* Dossiers(TBaseXiSco* b) {
-  return b->XiDossierMedical();
-}
-TXiClientServeur_* Infos(TBaseXiSco* b) {
-  return b->XiInfoMedicale();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationDossierInfoMedical>;
+constexpr auto& Dossiers = TableSco<&TBaseXiSco::XiDossierMedical>;
+constexpr auto& Infos = TableSco<&TBaseXiSco::XiInfoMedicale>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
 
 IPtr<IServiceRelationDossierInfoMedical> Service(TBaseXiSco* B) {
   return ServiceRequis<IServiceRelationDossierInfoMedical>(B);

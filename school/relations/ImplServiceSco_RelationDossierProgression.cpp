@@ -25,12 +25,8 @@ namespace relation_dossier_progression {
 using namespace rangs_freres;
 using TRelation = TypeRelationDossierProgression;
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationDossierProgression();
-}
-TXiClientServeur_* Dossiers(TBaseXiSco* b) {
-  return b->XiDossierProgression();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationDossierProgression>;
+constexpr auto& Dossiers = TableSco<&TBaseXiSco::XiDossierProgression>;
 
 void RefuserAutreProgression(TBaseXiSco* B, uint32_t APere, uint32_t AFils) {
   TXiDossierProgression* d = B->XiDossierProgression();

@@ -36,18 +36,10 @@ namespace relation_dossier_progression_element {
 using namespace rangs_freres;
 using TRelation = TypeRelationDossierProgressionElement;
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationDossierProgressionElement();
-}
-TXiClientServeur_* Dossiers(TBaseXiSco* b) {
-  return b->XiDossierProgression();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Cours(TBaseXiSco* b) {
-  return b->XiCours();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationDossierProgressionElement>;
+constexpr auto& Dossiers = TableSco<&TBaseXiSco::XiDossierProgression>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Cours = TableSco<&TBaseXiSco::XiCours>;
 
 // After the folder's last element, whatever its kind.
 void Ranger(TAppelDeclare& AAppel) {

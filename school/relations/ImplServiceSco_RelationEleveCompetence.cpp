@@ -25,21 +25,11 @@ namespace relation_eleve_competence {
 
 using TRes = TypeRelationEleveCompetence;
 
-TXiClientServeur_* Resultats(TBaseXiSco* b) {
-  return b->XiRelationEleveCompetence();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Competences(TBaseXiSco* b) {
-  return b->XiCompetence();
-}
-TXiClientServeur_* RelationsPilier(TBaseXiSco* b) {
-  return b->XiRelationElevePilierDeCompetence();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveauDAcquisition();
-}
+constexpr auto& Resultats = TableSco<&TBaseXiSco::XiRelationEleveCompetence>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Competences = TableSco<&TBaseXiSco::XiCompetence>;
+constexpr auto& RelationsPilier = TableSco<&TBaseXiSco::XiRelationElevePilierDeCompetence>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveauDAcquisition>;
 
 void Exister(TXiClientServeur_* ATable, uint32_t ANumero) {
   if (ANumero == 0 || !ATable->ArticleExiste(ANumero))

@@ -13,21 +13,11 @@ namespace tessaron {
 
 namespace relation_eleve_element_pilier {
 
-TXiClientServeur_* Resultats(TBaseXiSco* b) {
-  return b->XiRelationEleveElementPilier();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Elements(TBaseXiSco* b) {
-  return b->XiElementPilierDeCompetence();
-}
-TXiClientServeur_* RelationsPilier(TBaseXiSco* b) {
-  return b->XiRelationElevePilierDeCompetence();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveauDAcquisition();
-}
+constexpr auto& Resultats = TableSco<&TBaseXiSco::XiRelationEleveElementPilier>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Elements = TableSco<&TBaseXiSco::XiElementPilierDeCompetence>;
+constexpr auto& RelationsPilier = TableSco<&TBaseXiSco::XiRelationElevePilierDeCompetence>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveauDAcquisition>;
 
 class TPropresRelationEleveElementPilier
     : public TObjetInterfacable,

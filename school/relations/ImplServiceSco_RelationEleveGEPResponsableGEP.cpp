@@ -53,9 +53,7 @@ const TDeclarationService& DeclarationServiceRelationEleveGEPResponsableGEP() {
   static const TDeclarationService d{
       .Nom = u"TServiceRelationEleveGEPResponsableGEP",
       .Interface = IServiceRelationEleveGEPResponsableGEP::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationEleveGEPResponsableGEP();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationEleveGEPResponsableGEP>,
       .Operations = {{.Methode = u"Creer",
                       .Genre = Creation,
                       .ParametresHorsChamps = {{u"AResponsableLegal"}},

@@ -25,18 +25,10 @@ namespace tessaron {
 
 namespace relation_eleve_jeu_coefficient {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationEleveJeuCoefficient();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Jeux(TBaseXiSco* b) {
-  return b->XiJeuCoefficient();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationEleveJeuCoefficient>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Jeux = TableSco<&TBaseXiSco::XiJeuCoefficient>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
 
 class TMethodesRelationEleveJeuCoefficient
     : public TObjetInterfacable,

@@ -41,30 +41,14 @@ namespace relation_eleve_pilier {
 
 using TRel = TypeRelationElevePilierDeCompetence;
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationElevePilierDeCompetence();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Piliers(TBaseXiSco* b) {
-  return b->XiPilierDeCompetence();
-}
-TXiClientServeur_* Paliers(TBaseXiSco* b) {
-  return b->XiPalier();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiService();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveauDAcquisition();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationElevePilierDeCompetence>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Piliers = TableSco<&TBaseXiSco::XiPilierDeCompetence>;
+constexpr auto& Paliers = TableSco<&TBaseXiSco::XiPalier>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiService>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveauDAcquisition>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 // The language pillar; 0 when the base has none.
 uint32_t PilierLVE(TBaseXiSco* B) {

@@ -31,18 +31,10 @@ namespace tessaron {
 
 namespace relation_eleve_responsable {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationEleveResponsable();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Responsables(TBaseXiSco* b) {
-  return b->XiResponsable();
-}
-TXiClientServeur_* LiensParente(TBaseXiSco* b) {
-  return b->XiLienParente();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationEleveResponsable>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Responsables = TableSco<&TBaseXiSco::XiResponsable>;
+constexpr auto& LiensParente = TableSco<&TBaseXiSco::XiLienParente>;
 
 // Creer: the flags of the legal rank, over the table's defaults.
 void FlagsDuRang(TAppelDeclare& AAppel) {

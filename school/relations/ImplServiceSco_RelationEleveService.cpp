@@ -11,14 +11,12 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationEleveService() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Eleves = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleve(); };
-  auto PeriodesServices = [](TBaseXiSco* b) -> TXiClientServeur_* {
-    return b->XiRelationPeriodeNotationService();
-  };
+  auto Eleves = &TableSco<&TBaseXiSco::XiEleve>;
+  auto PeriodesServices = &TableSco<&TBaseXiSco::XiRelationPeriodeNotationService>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationEleveService",
       .Interface = IServiceRelationEleveService::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationEleveService(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationEleveService>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierBonus", .Genre = Modification},
                      {.Methode = u"ModifierRelationPeriodeNotationService",

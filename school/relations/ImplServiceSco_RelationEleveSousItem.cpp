@@ -20,21 +20,11 @@ namespace relation_eleve_sous_item {
 
 using TRes = TypeRelationEleveSousItem;
 
-TXiClientServeur_* Resultats(TBaseXiSco* b) {
-  return b->XiRelationEleveSousItem();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* SousItems(TBaseXiSco* b) {
-  return b->XiSousItem();
-}
-TXiClientServeur_* RelationsPilier(TBaseXiSco* b) {
-  return b->XiRelationElevePilierDeCompetence();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveauDAcquisition();
-}
+constexpr auto& Resultats = TableSco<&TBaseXiSco::XiRelationEleveSousItem>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& SousItems = TableSco<&TBaseXiSco::XiSousItem>;
+constexpr auto& RelationsPilier = TableSco<&TBaseXiSco::XiRelationElevePilierDeCompetence>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveauDAcquisition>;
 
 void AvantCreation(TAppelDeclare& AAppel) {
   PoserDateVerrou<TRes>(AAppel);

@@ -15,12 +15,12 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationEntrepriseMetier() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Entreprises = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEntreprise(); };
-  auto Metiers = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMetier(); };
+  auto Entreprises = &TableSco<&TBaseXiSco::XiEntreprise>;
+  auto Metiers = &TableSco<&TBaseXiSco::XiMetier>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationEntrepriseMetier",
       .Interface = IServiceRelationEntrepriseMetier::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationEntrepriseMetier(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationEntrepriseMetier>,
       .Operations =
           {{.Methode = u"Creer", .Genre = Creation},
            {.Methode = u"ModifierEntreprise", .Genre = Modification, .Champ = u"NumeroEntreprise"},

@@ -13,12 +13,12 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationEtablissementLV1() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Etablissements = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEtablissement(); };
-  auto Langues = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiLV1(); };
+  auto Etablissements = &TableSco<&TBaseXiSco::XiEtablissement>;
+  auto Langues = &TableSco<&TBaseXiSco::XiLV1>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationEtablissementLV1",
       .Interface = IServiceRelationEtablissementLV1::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationEtablissementLV1(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationEtablissementLV1>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer",
                       .Genre = Creation,

@@ -14,18 +14,10 @@ namespace tessaron {
 
 namespace relation_evaluation_eleve {
 
-TXiClientServeur_* Resultats(TBaseXiSco* b) {
-  return b->XiRelationEvaluationEleve();
-}
-TXiClientServeur_* Entrees(TBaseXiSco* b) {
-  return b->XiRelationEvaluationSousItem();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveauDAcquisition();
-}
+constexpr auto& Resultats = TableSco<&TBaseXiSco::XiRelationEvaluationEleve>;
+constexpr auto& Entrees = TableSco<&TBaseXiSco::XiRelationEvaluationSousItem>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveauDAcquisition>;
 
 class TPropresRelationEvaluationEleve : public TObjetInterfacable,
                                         public TNonApplicable_IServiceRelationEvaluationEleve {

@@ -31,18 +31,10 @@ namespace tessaron {
 
 namespace relation_evaluation_sous_item {
 
-TXiClientServeur_* Entrees(TBaseXiSco* b) {
-  return b->XiRelationEvaluationSousItem();
-}
-TXiClientServeur_* SousItems(TBaseXiSco* b) {
-  return b->XiSousItem();
-}
-TXiClientServeur_* Competences(TBaseXiSco* b) {
-  return b->XiCompetence();
-}
-TXiClientServeur_* Elements(TBaseXiSco* b) {
-  return b->XiElementPilierDeCompetence();
-}
+constexpr auto& Entrees = TableSco<&TBaseXiSco::XiRelationEvaluationSousItem>;
+constexpr auto& SousItems = TableSco<&TBaseXiSco::XiSousItem>;
+constexpr auto& Competences = TableSco<&TBaseXiSco::XiCompetence>;
+constexpr auto& Elements = TableSco<&TBaseXiSco::XiElementPilierDeCompetence>;
 
 // Today brought into the school year.
 TDateTime DateDansLAnnee(TBaseXiSco* B) {

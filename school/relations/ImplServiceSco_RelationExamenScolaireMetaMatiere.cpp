@@ -19,15 +19,9 @@ namespace tessaron {
 
 namespace relation_examen_scolaire_meta_matiere {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationExamenScolaireMetaMatiere();
-}
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
-TXiClientServeur_* Examens(TBaseXiSco* b) {
-  return b->XiExamenScolaire();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationExamenScolaireMetaMatiere>;
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
+constexpr auto& Examens = TableSco<&TBaseXiSco::XiExamenScolaire>;
 
 class TMethodesRelationExamenScolaireMetaMatiere
     : public TObjetInterfacable,

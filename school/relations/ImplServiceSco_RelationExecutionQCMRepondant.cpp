@@ -10,9 +10,7 @@ namespace tessaron {
 
 namespace relation_execution_qcm_repondant {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationExecutionQCMRepondant();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationExecutionQCMRepondant>;
 
 }  // namespace relation_execution_qcm_repondant
 

@@ -26,12 +26,8 @@ namespace tessaron {
 
 namespace relation_famille {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationFamille();
-}
-TXiClientServeur_* SousFamilles(TBaseXiSco* b) {
-  return b->XiSousFamille();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationFamille>;
+constexpr auto& SousFamilles = TableSco<&TBaseXiSco::XiSousFamille>;
 
 // Creer: the family of the sub-family, which must accept the element's kind.
 void FamilleDeLaSousFamille(TAppelDeclare& AAppel) {

@@ -14,7 +14,7 @@ const TDeclarationService& DeclarationServiceRelationGroupeComposante() {
   static const TDeclarationService d{
       .Nom = u"TServiceRelationGroupeComposante",
       .Interface = IServiceRelationGroupeComposante::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationGroupeComposante(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationGroupeComposante>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression},
                      {.Methode = u"SupprimerTableau",

@@ -25,12 +25,12 @@ void ChoisirGroupe(TAppelDeclare& a) {
 
 const TDeclarationService& DeclarationServiceRelationGroupeDivisionGEP() {
   using enum TypeOperationDeclaree;
-  auto Divisions = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiDivisionGEP(); };
-  auto Groupes = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiGroupeGEP(); };
+  auto Divisions = &TableSco<&TBaseXiSco::XiDivisionGEP>;
+  auto Groupes = &TableSco<&TBaseXiSco::XiGroupeGEP>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationGroupeDivisionGEP",
       .Interface = IServiceRelationGroupeDivisionGEP::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationGroupeDivisionGEP(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationGroupeDivisionGEP>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer",
                       .Genre = Creation,

@@ -12,12 +12,12 @@ namespace tessaron {
 
 const TDeclarationService& DeclarationServiceRelationGroupeEleveGEP() {
   using enum TypeOperationDeclaree;
-  auto Eleves = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleveGEP(); };
-  auto Groupes = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiGroupeGEP(); };
+  auto Eleves = &TableSco<&TBaseXiSco::XiEleveGEP>;
+  auto Groupes = &TableSco<&TBaseXiSco::XiGroupeGEP>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationGroupeEleveGEP",
       .Interface = IServiceRelationGroupeEleveGEP::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationGroupeEleveGEP(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationGroupeEleveGEP>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false},

@@ -15,15 +15,9 @@ namespace tessaron {
 
 namespace relation_inspecteur_discipline {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationInspecteurDiscipline();
-}
-TXiClientServeur_* Inspecteurs(TBaseXiSco* b) {
-  return b->XiInspecteurPedagogique();
-}
-TXiClientServeur_* Disciplines(TBaseXiSco* b) {
-  return b->XiDiscipline();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationInspecteurDiscipline>;
+constexpr auto& Inspecteurs = TableSco<&TBaseXiSco::XiInspecteurPedagogique>;
+constexpr auto& Disciplines = TableSco<&TBaseXiSco::XiDiscipline>;
 
 }  // namespace relation_inspecteur_discipline
 

@@ -1,6 +1,7 @@
 // The service of the levels a competence item is worked at, once per language subject (0: none):
 // the frame's creation, its array, the deletion of a deletable row and its array.
 #include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_RelationItemNiveau.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -11,18 +12,10 @@ namespace tessaron {
 
 namespace lien_niveau_item_niveau {
 
-TXiClientServeur_* Competence(TBaseXiSco* b) {
-  return b->XiCompetence();
-}
-TXiClientServeur_* Matiere(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* Niveau(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* RelationItemNiveau(TBaseXiSco* b) {
-  return b->XiRelationItemNiveau();
-}
+constexpr auto& Competence = TableSco<&TBaseXiSco::XiCompetence>;
+constexpr auto& Matiere = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& Niveau = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& RelationItemNiveau = TableSco<&TBaseXiSco::XiRelationItemNiveau>;
 
 }  // namespace lien_niveau_item_niveau
 

@@ -1,6 +1,7 @@
 // The service of the staff members who follow an item's level in a class: the frame's creation,
 // its array, the deletion of a deletable row and its array.
 #include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_RelationItemNiveauPersonnel.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/people/TableSco_Personnel.h"
@@ -11,18 +12,10 @@ namespace tessaron {
 
 namespace lien_niveau_item_niveau_personnel {
 
-TXiClientServeur_* Classe(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Personnel(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
-TXiClientServeur_* RelationItemNiveau(TBaseXiSco* b) {
-  return b->XiRelationItemNiveau();
-}
-TXiClientServeur_* RelationItemNiveauPersonnel(TBaseXiSco* b) {
-  return b->XiRelationItemNiveauPersonnel();
-}
+constexpr auto& Classe = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Personnel = TableSco<&TBaseXiSco::XiPersonnel>;
+constexpr auto& RelationItemNiveau = TableSco<&TBaseXiSco::XiRelationItemNiveau>;
+constexpr auto& RelationItemNiveauPersonnel = TableSco<&TBaseXiSco::XiRelationItemNiveauPersonnel>;
 
 }  // namespace lien_niveau_item_niveau_personnel
 

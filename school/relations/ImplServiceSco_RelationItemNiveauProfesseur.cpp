@@ -1,6 +1,7 @@
 // The service of the teachers who follow an item's level in a class: the frame's creation,
 // its array, the deletion of a deletable row and its array.
 #include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_RelationItemNiveauProfesseur.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -11,18 +12,11 @@ namespace tessaron {
 
 namespace lien_niveau_item_niveau_professeur {
 
-TXiClientServeur_* Classe(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Professeur(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* RelationItemNiveau(TBaseXiSco* b) {
-  return b->XiRelationItemNiveau();
-}
-TXiClientServeur_* RelationItemNiveauProfesseur(TBaseXiSco* b) {
-  return b->XiRelationItemNiveauProfesseur();
-}
+constexpr auto& Classe = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Professeur = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& RelationItemNiveau = TableSco<&TBaseXiSco::XiRelationItemNiveau>;
+constexpr auto& RelationItemNiveauProfesseur =
+    TableSco<&TBaseXiSco::XiRelationItemNiveauProfesseur>;
 
 }  // namespace lien_niveau_item_niveau_professeur
 

@@ -35,15 +35,9 @@ namespace relation_matiere_eleve {
 // Ranks a pupil's subjects are created at, at most.
 constexpr uint32_t KOrdreMaximum = 12;
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationMatiereEleve();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationMatiereEleve>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
 
 // The subject checked (0 refused), then the row read, both fields set, written.
 void ModifierMatiereEtModalite(TAppelDeclare& AAppel) {

@@ -14,12 +14,12 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationMatiereEleveGEP() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Eleves = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleveGEP(); };
-  auto Matieres = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiereGEP(); };
+  auto Eleves = &TableSco<&TBaseXiSco::XiEleveGEP>;
+  auto Matieres = &TableSco<&TBaseXiSco::XiMatiereGEP>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationMatiereEleveGEP",
       .Interface = IServiceRelationMatiereEleveGEP::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationMatiereEleveGEP(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationMatiereEleveGEP>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierMatiereGEP",
                       .Genre = Modification,

@@ -88,24 +88,12 @@ enum class TypeChangement : uint8_t {
   DureeReduite
 };
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationMatiereMEF();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* MEFs(TBaseXiSco* b) {
-  return b->XiMEF();
-}
-TXiClientServeur_* Etablissements(TBaseXiSco* b) {
-  return b->XiEtablissementBase();
-}
-TXiClientServeur_* Ponderations(TBaseXiSco* b) {
-  return b->XiPonderation();
-}
-TXiClientServeur_* Disciplines(TBaseXiSco* b) {
-  return b->XiDiscipline();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationMatiereMEF>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& MEFs = TableSco<&TBaseXiSco::XiMEF>;
+constexpr auto& Etablissements = TableSco<&TBaseXiSco::XiEtablissementBase>;
+constexpr auto& Ponderations = TableSco<&TBaseXiSco::XiPonderation>;
+constexpr auto& Disciplines = TableSco<&TBaseXiSco::XiDiscipline>;
 
 TypeRelationMatiereMEF Lire(TBaseXiSco* B, uint32_t R) {
   TypeRelationMatiereMEF r;

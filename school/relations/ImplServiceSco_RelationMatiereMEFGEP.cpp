@@ -15,12 +15,12 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationMatiereMEFGEP() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Matieres = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiereGEP(); };
-  auto MEF = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMEFGEP(); };
+  auto Matieres = &TableSco<&TBaseXiSco::XiMatiereGEP>;
+  auto MEF = &TableSco<&TBaseXiSco::XiMEFGEP>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationMatiereMEFGEP",
       .Interface = IServiceRelationMatiereMEFGEP::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationMatiereMEFGEP(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationMatiereMEFGEP>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierMatiere",

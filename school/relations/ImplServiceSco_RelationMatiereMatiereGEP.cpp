@@ -29,12 +29,12 @@ void DeferencerGEP(TAppelDeclare& a) {
 const TDeclarationService& DeclarationServiceRelationMatiereMatiereGEP() {
   using enum TypeOperationDeclaree;
   using namespace relation_matiere_matiere_gep;
-  auto Matieres = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiere(); };
-  auto MatieresGEP = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiereGEP(); };
+  auto Matieres = &TableSco<&TBaseXiSco::XiMatiere>;
+  auto MatieresGEP = &TableSco<&TBaseXiSco::XiMatiereGEP>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationMatiereMatiereGEP",
       .Interface = IServiceRelationMatiereMatiereGEP::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationMatiereMatiereGEP(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationMatiereMatiereGEP>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"DeferencerGEP",

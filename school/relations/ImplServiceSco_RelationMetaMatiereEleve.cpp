@@ -17,21 +17,11 @@ namespace tessaron {
 
 namespace relation_meta_matiere_eleve {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationMetaMatiereEleve();
-}
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiService();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationMetaMatiereEleve>;
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiService>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 class TMethodesRelationMetaMatiereEleve : public TObjetInterfacable,
                                           public TNonApplicable_IServiceRelationMetaMatiereEleve {

@@ -11,15 +11,9 @@ namespace tessaron {
 
 namespace relation_niveau_meta_matiere {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationNiveauMetaMatiere();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationNiveauMetaMatiere>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
 
 }  // namespace relation_niveau_meta_matiere
 

@@ -12,14 +12,12 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationNiveauPeriodeNotation() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Periodes = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPeriodeNotation(); };
-  auto Niveaux = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiNiveau(); };
+  auto Periodes = &TableSco<&TBaseXiSco::XiPeriodeNotation>;
+  auto Niveaux = &TableSco<&TBaseXiSco::XiNiveau>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationNiveauPeriodeNotation",
       .Interface = IServiceRelationNiveauPeriodeNotation::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationNiveauPeriodeNotation();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationNiveauPeriodeNotation>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression}},

@@ -21,12 +21,8 @@ namespace tessaron {
 
 namespace relation_observation_individu {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationObservationIndividu();
-}
-TXiClientServeur_* Observations(TBaseXiSco* b) {
-  return b->XiObservation();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationObservationIndividu>;
+constexpr auto& Observations = TableSco<&TBaseXiSco::XiObservation>;
 
 class TMethodesRelationObservationIndividu
     : public TObjetInterfacable,

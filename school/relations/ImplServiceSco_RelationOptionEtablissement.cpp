@@ -13,14 +13,12 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationOptionEtablissement() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Paires = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationSpecialiteOption(); };
-  auto Etablissements = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEtablissement(); };
+  auto Paires = &TableSco<&TBaseXiSco::XiRelationSpecialiteOption>;
+  auto Etablissements = &TableSco<&TBaseXiSco::XiEtablissement>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationOptionEtablissement",
       .Interface = IServiceRelationOptionEtablissement::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationOptionEtablissement();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationOptionEtablissement>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression},
                      {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},

@@ -13,14 +13,12 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationOrientationEtablissement() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Orientations = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiOrientation(); };
-  auto Etablissements = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEtablissement(); };
+  auto Orientations = &TableSco<&TBaseXiSco::XiOrientation>;
+  auto Etablissements = &TableSco<&TBaseXiSco::XiEtablissement>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationOrientationEtablissement",
       .Interface = IServiceRelationOrientationEtablissement::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationOrientationEtablissement();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationOrientationEtablissement>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false},

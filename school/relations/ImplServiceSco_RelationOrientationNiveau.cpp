@@ -15,13 +15,13 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationOrientationNiveau() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Orientations = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiOrientation(); };
-  auto Niveaux = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiNiveau(); };
-  auto Natures = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiNature(); };
+  auto Orientations = &TableSco<&TBaseXiSco::XiOrientation>;
+  auto Niveaux = &TableSco<&TBaseXiSco::XiNiveau>;
+  auto Natures = &TableSco<&TBaseXiSco::XiNature>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationOrientationNiveau",
       .Interface = IServiceRelationOrientationNiveau::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationOrientationNiveau(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationOrientationNiveau>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Modifier", .Genre = ModificationSurModele},
                      {.Methode = u"ModifierNature",

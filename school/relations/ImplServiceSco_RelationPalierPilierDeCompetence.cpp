@@ -35,15 +35,9 @@ namespace relation_palier_pilier {
 
 using TRel = TypeRelationPalierPilierDeCompetence;
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationPalierPilierDeCompetence();
-}
-TXiClientServeur_* Paliers(TBaseXiSco* b) {
-  return b->XiPalier();
-}
-TXiClientServeur_* Piliers(TBaseXiSco* b) {
-  return b->XiPilierDeCompetence();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationPalierPilierDeCompetence>;
+constexpr auto& Paliers = TableSco<&TBaseXiSco::XiPalier>;
+constexpr auto& Piliers = TableSco<&TBaseXiSco::XiPilierDeCompetence>;
 
 // The flag about to be written; off, the pillar's sub-items at the stage go.
 void SupprimerSousItemsSiSans(TAppelDeclare& AAppel) {

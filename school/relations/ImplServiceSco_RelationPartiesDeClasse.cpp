@@ -19,12 +19,8 @@ namespace tessaron {
 
 namespace relation_parties_de_classe {
 
-TXiClientServeur_* Liens(TBaseXiSco* b) {
-  return b->XiRelationPartiesDeClasse();
-}
-TXiClientServeur_* Parties(TBaseXiSco* b) {
-  return b->XiPartieDeClasse();
-}
+constexpr auto& Liens = TableSco<&TBaseXiSco::XiRelationPartiesDeClasse>;
+constexpr auto& Parties = TableSco<&TBaseXiSco::XiPartieDeClasse>;
 
 void ReinitialiserCaches(TAppelDeclare& a) {
   ReinitialiserCachesElevesJusquAFinTransaction(a.Base);

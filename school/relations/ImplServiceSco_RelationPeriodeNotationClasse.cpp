@@ -25,18 +25,10 @@ namespace relation_periode_notation_classe {
 
 using TRelation = TypeRelationPeriodeNotationClasse;
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationPeriodeNotationClasse();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Bulletins(TBaseXiSco* b) {
-  return b->XiBulletin();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationPeriodeNotationClasse>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Bulletins = TableSco<&TBaseXiSco::XiBulletin>;
 
 bool EstPredefinie(const TypePeriodeNotation& APeriode) {
   return APeriode.OrigineCreation >= OCPN_Pre_Trimestre1 &&

@@ -14,15 +14,13 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationPeriodeNotationEleve() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Eleves = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleve(); };
-  auto Periodes = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPeriodeNotation(); };
-  auto Mentions = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMention(); };
+  auto Eleves = &TableSco<&TBaseXiSco::XiEleve>;
+  auto Periodes = &TableSco<&TBaseXiSco::XiPeriodeNotation>;
+  auto Mentions = &TableSco<&TBaseXiSco::XiMention>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationPeriodeNotationEleve",
       .Interface = IServiceRelationPeriodeNotationEleve::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationPeriodeNotationEleve();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationPeriodeNotationEleve>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierPeriodeNotation",

@@ -314,8 +314,8 @@ const TDeclarationService& DeclarationServiceRelationPeriodeNotationService() {
   using namespace service_relation_periode_notation_service;
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Periodes = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPeriodeNotation(); };
-  auto Services = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiService(); };
+  auto Periodes = &TableSco<&TBaseXiSco::XiPeriodeNotation>;
+  auto Services = &TableSco<&TBaseXiSco::XiService>;
   std::vector<TOperationDeclaree> LOperations = {
       {.Methode = u"CreerSurModele", .Genre = CreationSurModele},
       {.Methode = u"Creer", .Genre = Creation},
@@ -351,9 +351,7 @@ const TDeclarationService& DeclarationServiceRelationPeriodeNotationService() {
   static const TDeclarationService d{
       .Nom = u"TServiceRelationPeriodeNotationService",
       .Interface = IServiceRelationPeriodeNotationService::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationPeriodeNotationService();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationPeriodeNotationService>,
       .Operations = LOperations,
       .Liens = {{u"Creer", u"ANumeroPeriodeNotation", Periodes, ZeroOuExistant},
                 {u"Creer", u"ANumeroService", Services, Existant}},

@@ -23,15 +23,9 @@ namespace tessaron {
 
 namespace relation_personnel_ressource {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationPersonnelRessource();
-}
-TXiClientServeur_* Personnels(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
-TXiClientServeur_* Groupes(TBaseXiSco* b) {
-  return b->XiGroupe();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationPersonnelRessource>;
+constexpr auto& Personnels = TableSco<&TBaseXiSco::XiPersonnel>;
+constexpr auto& Groupes = TableSco<&TBaseXiSco::XiGroupe>;
 
 // Nothing when the link is to that group already (before the kind is
 // looked at); a link to anything but a group refused.

@@ -16,7 +16,7 @@ const TDeclarationService& DeclarationServiceRelationProfAHE() {
   static const TDeclarationService d{
       .Nom = u"TServiceRelationProfAHE",
       .Interface = IServiceRelationProfAHE::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationProfAHE(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationProfAHE>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierDuree",
@@ -31,11 +31,11 @@ const TDeclarationService& DeclarationServiceRelationProfAHE() {
                       .ControlerParDefaut = false}},
       .Liens = {{.Methode = u"Creer",
                  .Parametre = u"ANumeroProfesseur",
-                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseur(); },
+                 .Table = &TableSco<&TBaseXiSco::XiProfesseur>,
                  .Controle = Existant},
                 {.Methode = u"Creer",
                  .Parametre = u"ANumeroAHE",
-                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiAHE(); },
+                 .Table = &TableSco<&TBaseXiSco::XiAHE>,
                  .Controle = Existant}},
   };
   return d;

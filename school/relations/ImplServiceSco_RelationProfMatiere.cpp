@@ -25,15 +25,9 @@ namespace tessaron {
 
 namespace relation_prof_matiere {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationProfMatiere();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationProfMatiere>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 class TMethodesRelationProfMatiere : public TObjetInterfacable,
                                      public TNonApplicable_IServiceRelationProfMatiere {

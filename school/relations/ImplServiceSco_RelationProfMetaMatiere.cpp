@@ -18,21 +18,11 @@ namespace tessaron {
 
 namespace relation_prof_meta_matiere {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationProfMetaMatiere();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* Devoirs(TBaseXiSco* b) {
-  return b->XiDevoir();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationProfMetaMatiere>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& Devoirs = TableSco<&TBaseXiSco::XiDevoir>;
 
 class TMethodesRelationProfMetaMatiere : public TObjetInterfacable,
                                          public TNonApplicable_IServiceRelationProfMetaMatiere {

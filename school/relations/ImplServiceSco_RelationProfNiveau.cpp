@@ -18,15 +18,9 @@ namespace tessaron {
 
 namespace relation_prof_niveau {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationProfNiveau();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationProfNiveau>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
 
 // The methods of no declared operation.
 class TMethodesRelationProfNiveau : public TObjetInterfacable,

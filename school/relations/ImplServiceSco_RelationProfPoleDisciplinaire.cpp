@@ -13,15 +13,9 @@ namespace tessaron {
 
 namespace relation_prof_pole {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationProfPoleDisciplinaire();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Poles(TBaseXiSco* b) {
-  return b->XiPoleDisciplinaire();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationProfPoleDisciplinaire>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Poles = TableSco<&TBaseXiSco::XiPoleDisciplinaire>;
 
 }  // namespace relation_prof_pole
 

@@ -19,15 +19,9 @@ namespace tessaron {
 
 namespace relation_professeur_etablissement_vs {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationProfesseurEtablissementVS();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Etablissements(TBaseXiSco* b) {
-  return b->XiEtablissement();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationProfesseurEtablissementVS>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Etablissements = TableSco<&TBaseXiSco::XiEtablissement>;
 
 class TPropresRelationProfesseurEtablissementVS
     : public TObjetInterfacable,

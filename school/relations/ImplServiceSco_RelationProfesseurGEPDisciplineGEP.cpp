@@ -36,9 +36,7 @@ const TDeclarationService& DeclarationServiceRelationProfesseurGEPDisciplineGEP(
   static const TDeclarationService d{
       .Nom = u"TServiceRelationProfesseurGEPDisciplineGEP",
       .Interface = IServiceRelationProfesseurGEPDisciplineGEP::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationProfesseurGEPDisciplineGEP();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationProfesseurGEPDisciplineGEP>,
       .Operations = {{.Methode = u"Creer",
                       .Genre = Creation,
                       .ParametresHorsChamps = {{u"ACumulerApportSiExistant"}},

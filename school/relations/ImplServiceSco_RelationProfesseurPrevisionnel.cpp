@@ -17,12 +17,8 @@ namespace tessaron {
 
 namespace relation_professeur_previsionnel {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationProfesseurPrevisionnel();
-}
-TXiClientServeur_* Lignes(TBaseXiSco* b) {
-  return b->XiProfesseurPrevisionnel();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationProfesseurPrevisionnel>;
+constexpr auto& Lignes = TableSco<&TBaseXiSco::XiProfesseurPrevisionnel>;
 
 void ApresSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

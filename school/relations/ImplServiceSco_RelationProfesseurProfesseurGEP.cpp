@@ -49,14 +49,12 @@ void DeferencerGEP(TAppelDeclare& a) {
 const TDeclarationService& DeclarationServiceRelationProfesseurProfesseurGEP() {
   using enum TypeOperationDeclaree;
   using namespace relation_professeur_professeur_gep;
-  auto Professeurs = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseur(); };
-  auto ProfesseursGEP = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseurGEP(); };
+  auto Professeurs = &TableSco<&TBaseXiSco::XiProfesseur>;
+  auto ProfesseursGEP = &TableSco<&TBaseXiSco::XiProfesseurGEP>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationProfesseurProfesseurGEP",
       .Interface = IServiceRelationProfesseurProfesseurGEP::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationProfesseurProfesseurGEP();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationProfesseurProfesseurGEP>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer",
                       .Genre = Creation,

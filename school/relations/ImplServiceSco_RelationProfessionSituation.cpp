@@ -10,15 +10,9 @@ namespace tessaron {
 
 namespace relation_profession_situation {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationProfessionSituation();
-}
-TXiClientServeur_* Professions(TBaseXiSco* b) {
-  return b->XiProfession();
-}
-TXiClientServeur_* Situations(TBaseXiSco* b) {
-  return b->XiSituation();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationProfessionSituation>;
+constexpr auto& Professions = TableSco<&TBaseXiSco::XiProfession>;
+constexpr auto& Situations = TableSco<&TBaseXiSco::XiSituation>;
 
 }  // namespace relation_profession_situation
 

@@ -19,12 +19,8 @@ namespace tessaron {
 
 namespace relation_profs_incompatibles {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationProfsIncompatibles();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationProfsIncompatibles>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 void RefuserPaireSansSens(TAppelDeclare& a) {
   const auto& r = *static_cast<const TypeRelationProfsIncompatibles*>(a.Enregistrement);

@@ -20,15 +20,9 @@ namespace tessaron {
 
 namespace relation_progression_professeur {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationProgressionProfesseur();
-}
-TXiClientServeur_* Progressions(TBaseXiSco* b) {
-  return b->XiProgression();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationProgressionProfesseur>;
+constexpr auto& Progressions = TableSco<&TBaseXiSco::XiProgression>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 // A teacher's connection that does not administer changes the teachers of
 // his own progressions only.

@@ -17,12 +17,8 @@ namespace tessaron {
 
 namespace relation_relations_matiere_mef {
 
-TXiClientServeur_* Liens(TBaseXiSco* b) {
-  return b->XiRelationRelationsMatiereMEF();
-}
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationMatiereMEF();
-}
+constexpr auto& Liens = TableSco<&TBaseXiSco::XiRelationRelationsMatiereMEF>;
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationMatiereMEF>;
 
 void ApresCreation(TAppelDeclare& a) {
   const auto* l = static_cast<const TypeRelationRelationsMatiereMEF*>(a.Enregistrement);

@@ -26,15 +26,9 @@ namespace tessaron {
 
 namespace relation_remplacant_matiere {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationRemplacantMatiere();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationRemplacantMatiere>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 class TMethodesRelationRemplacantMatiere : public TObjetInterfacable,
                                            public TNonApplicable_IServiceRelationRemplacantMatiere {

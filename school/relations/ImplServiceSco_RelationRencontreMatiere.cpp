@@ -21,15 +21,9 @@ namespace tessaron {
 
 namespace relation_rencontre_matiere {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationRencontreMatiere();
-}
-TXiClientServeur_* Rencontres(TBaseXiSco* b) {
-  return b->XiRencontre();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationRencontreMatiere>;
+constexpr auto& Rencontres = TableSco<&TBaseXiSco::XiRencontre>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 // A setter whose value is the stored one writes nothing.
 template <uint32_t TypeRelationRencontreMatiere::*Champ>

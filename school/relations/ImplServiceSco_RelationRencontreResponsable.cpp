@@ -12,15 +12,9 @@ namespace tessaron {
 
 namespace relation_rencontre_responsable {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationRencontreResponsable();
-}
-TXiClientServeur_* Rencontres(TBaseXiSco* b) {
-  return b->XiRencontre();
-}
-TXiClientServeur_* Responsables(TBaseXiSco* b) {
-  return b->XiResponsable();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationRencontreResponsable>;
+constexpr auto& Rencontres = TableSco<&TBaseXiSco::XiRencontre>;
+constexpr auto& Responsables = TableSco<&TBaseXiSco::XiResponsable>;
 
 }  // namespace relation_rencontre_responsable
 

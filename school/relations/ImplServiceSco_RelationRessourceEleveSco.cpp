@@ -18,12 +18,8 @@ namespace tessaron {
 
 namespace relation_ressource_eleve {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationRessourceEleve();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationRessourceEleve>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
 
 bool EstPartie(const TypeRelationRessourceEleve* r) {
   return r && r->GenreRessource == TypeGenreRessource::PartieDivision;

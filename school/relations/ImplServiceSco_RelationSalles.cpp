@@ -20,13 +20,9 @@ namespace tessaron {
 
 namespace service_relation_salles {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationSalles();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationSalles>;
 
-TXiClientServeur_* Salles(TBaseXiSco* b) {
-  return b->XiSalle();
-}
+constexpr auto& Salles = TableSco<&TBaseXiSco::XiSalle>;
 
 // The new member's own availabilities go: the group's apply.
 void OterDisponibilites(TAppelDeclare& a) {

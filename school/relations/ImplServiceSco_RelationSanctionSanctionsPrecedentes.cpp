@@ -23,12 +23,8 @@ namespace tessaron {
 
 namespace relation_sanction_sanctions_precedentes {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationSanctionSanctionsPrecedentes();
-}
-TXiClientServeur_* Sanctions(TBaseXiSco* b) {
-  return b->XiSanction();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationSanctionSanctionsPrecedentes>;
+constexpr auto& Sanctions = TableSco<&TBaseXiSco::XiSanction>;
 
 const TypeRelationSanctionSanctionsPrecedentes& Lien(const TAppelDeclare& AAppel) {
   return *static_cast<const TypeRelationSanctionSanctionsPrecedentes*>(AAppel.Enregistrement);

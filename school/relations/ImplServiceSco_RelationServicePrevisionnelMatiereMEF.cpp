@@ -12,15 +12,9 @@ namespace tessaron {
 
 namespace relation_service_prev_matiere_mef {
 
-TXiClientServeur_* Liens(TBaseXiSco* b) {
-  return b->XiRelationServicePrevisionnelMatiereMEF();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiServicePrevisionnel();
-}
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationMatiereMEF();
-}
+constexpr auto& Liens = TableSco<&TBaseXiSco::XiRelationServicePrevisionnelMatiereMEF>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiServicePrevisionnel>;
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationMatiereMEF>;
 
 }  // namespace relation_service_prev_matiere_mef
 

@@ -19,12 +19,8 @@ namespace tessaron {
 
 namespace relation_services_previsionnels {
 
-TXiClientServeur_* Liens(TBaseXiSco* b) {
-  return b->XiRelationServicesPrevisionnels();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiServicePrevisionnel();
-}
+constexpr auto& Liens = TableSco<&TBaseXiSco::XiRelationServicesPrevisionnels>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiServicePrevisionnel>;
 
 void RefuserBoucle(TAppelDeclare& a) {
   const auto& r = *static_cast<const TypeRelationServicesPrevisionnels*>(a.Enregistrement);

@@ -38,15 +38,9 @@ namespace relation_session_de_stage_ressource {
 
 TS_RESOURCESTRING(RS_EchecRessourceSession, u"session %d, ressource %d : %s");
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationSessionDeStageRessource();
-}
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionDeStage();
-}
-TXiClientServeur_* Groupes(TBaseXiSco* b) {
-  return b->XiGroupe();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationSessionDeStageRessource>;
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionDeStage>;
+constexpr auto& Groupes = TableSco<&TBaseXiSco::XiGroupe>;
 
 // Kept as the clients know it: the group already set is accepted before the
 // row's kind is looked at.

@@ -20,18 +20,10 @@ namespace tessaron {
 
 namespace relation_session_rencontre_prof_salle {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationSessionRencontreProfSalle();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Salles(TBaseXiSco* b) {
-  return b->XiSalle();
-}
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionRencontre();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationSessionRencontreProfSalle>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Salles = TableSco<&TBaseXiSco::XiSalle>;
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionRencontre>;
 
 class TMethodesRelationSessionRencontreProfSalle
     : public TObjetInterfacable,

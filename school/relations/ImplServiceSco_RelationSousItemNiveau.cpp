@@ -1,6 +1,7 @@
 // The service of the levels a sub-item is worked at: the frame's creation,
 // its array, the deletion of a deletable row and its array.
 #include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_RelationSousItemNiveau.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/structure/TableSco_Niveau.h"
@@ -10,15 +11,9 @@ namespace tessaron {
 
 namespace lien_niveau_sous_item_niveau {
 
-TXiClientServeur_* Niveau(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* RelationSousItemNiveau(TBaseXiSco* b) {
-  return b->XiRelationSousItemNiveau();
-}
-TXiClientServeur_* SousItem(TBaseXiSco* b) {
-  return b->XiSousItem();
-}
+constexpr auto& Niveau = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& RelationSousItemNiveau = TableSco<&TBaseXiSco::XiRelationSousItemNiveau>;
+constexpr auto& SousItem = TableSco<&TBaseXiSco::XiSousItem>;
 
 }  // namespace lien_niveau_sous_item_niveau
 

@@ -1,6 +1,7 @@
 // The service of the staff members who follow a sub-item's level in a class: the frame's creation,
 // its array, the deletion of a deletable row and its array.
 #include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_RelationSousItemNiveauPersonnel.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/people/TableSco_Personnel.h"
@@ -11,18 +12,11 @@ namespace tessaron {
 
 namespace lien_niveau_sous_item_niveau_personnel {
 
-TXiClientServeur_* Classe(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Personnel(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
-TXiClientServeur_* RelationSousItemNiveau(TBaseXiSco* b) {
-  return b->XiRelationSousItemNiveau();
-}
-TXiClientServeur_* RelationSousItemNiveauPersonnel(TBaseXiSco* b) {
-  return b->XiRelationSousItemNiveauPersonnel();
-}
+constexpr auto& Classe = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Personnel = TableSco<&TBaseXiSco::XiPersonnel>;
+constexpr auto& RelationSousItemNiveau = TableSco<&TBaseXiSco::XiRelationSousItemNiveau>;
+constexpr auto& RelationSousItemNiveauPersonnel =
+    TableSco<&TBaseXiSco::XiRelationSousItemNiveauPersonnel>;
 
 }  // namespace lien_niveau_sous_item_niveau_personnel
 

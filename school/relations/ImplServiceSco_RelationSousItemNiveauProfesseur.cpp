@@ -1,6 +1,7 @@
 // The service of the teachers who follow a sub-item's level in a class: the frame's creation,
 // its array, the deletion of a deletable row and its array.
 #include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_RelationSousItemNiveauProfesseur.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -11,18 +12,11 @@ namespace tessaron {
 
 namespace lien_niveau_sous_item_niveau_professeur {
 
-TXiClientServeur_* Classe(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Professeur(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* RelationSousItemNiveau(TBaseXiSco* b) {
-  return b->XiRelationSousItemNiveau();
-}
-TXiClientServeur_* RelationSousItemNiveauProfesseur(TBaseXiSco* b) {
-  return b->XiRelationSousItemNiveauProfesseur();
-}
+constexpr auto& Classe = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Professeur = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& RelationSousItemNiveau = TableSco<&TBaseXiSco::XiRelationSousItemNiveau>;
+constexpr auto& RelationSousItemNiveauProfesseur =
+    TableSco<&TBaseXiSco::XiRelationSousItemNiveauProfesseur>;
 
 }  // namespace lien_niveau_sous_item_niveau_professeur
 

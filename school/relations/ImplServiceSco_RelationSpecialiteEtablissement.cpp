@@ -12,14 +12,12 @@ namespace tessaron {
 const TDeclarationService& DeclarationServiceRelationSpecialiteEtablissement() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Specialites = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSpecialite(); };
-  auto Etablissements = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEtablissement(); };
+  auto Specialites = &TableSco<&TBaseXiSco::XiSpecialite>;
+  auto Etablissements = &TableSco<&TBaseXiSco::XiEtablissement>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationSpecialiteEtablissement",
       .Interface = IServiceRelationSpecialiteEtablissement::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationSpecialiteEtablissement();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationSpecialiteEtablissement>,
       .Operations = {{.Methode = u"Creer",
                       .Genre = Creation,
                       .ChampsDesParametres = {{u"ANumeroEtablissementAccueil",

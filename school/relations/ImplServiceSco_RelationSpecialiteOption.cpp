@@ -30,12 +30,12 @@ void SupprimerEtablissements(TAppelDeclare& a) {
 const TDeclarationService& DeclarationServiceRelationSpecialiteOption() {
   using enum TypeOperationDeclaree;
   using enum TypeControleLien;
-  auto Specialites = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSpecialite(); };
-  auto Options = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiOption(); };
+  auto Specialites = &TableSco<&TBaseXiSco::XiSpecialite>;
+  auto Options = &TableSco<&TBaseXiSco::XiOption>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationSpecialiteOption",
       .Interface = IServiceRelationSpecialiteOption::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationSpecialiteOption(); },
+      .Table = &TableSco<&TBaseXiSco::XiRelationSpecialiteOption>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer",
                       .Genre = Suppression,

@@ -14,15 +14,9 @@ namespace tessaron {
 
 namespace relation_stage_maitre_de_stage {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationStageMaitreDeStage();
-}
-TXiClientServeur_* Stages(TBaseXiSco* b) {
-  return b->XiStage();
-}
-TXiClientServeur_* MaitreDeStages(TBaseXiSco* b) {
-  return b->XiMaitreDeStage();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationStageMaitreDeStage>;
+constexpr auto& Stages = TableSco<&TBaseXiSco::XiStage>;
+constexpr auto& MaitreDeStages = TableSco<&TBaseXiSco::XiMaitreDeStage>;
 
 void OrdreApresLesAutres(TAppelDeclare& AAppel) {
   auto& r = *static_cast<TypeRelationStageMaitreDeStage*>(AAppel.Enregistrement);

@@ -38,15 +38,9 @@ namespace relation_stage_periode_notation {
 
 TS_RESOURCESTRING(RS_EchecStageNonRapporte, u"stage d'Ident %d non traité");
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationStagePeriodeNotation();
-}
-TXiClientServeur_* Stages(TBaseXiSco* b) {
-  return b->XiStage();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationStagePeriodeNotation>;
+constexpr auto& Stages = TableSco<&TBaseXiSco::XiStage>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
 
 void SeulementUneFois(TAppelDeclare& a) {
   const auto& r = *static_cast<const TypeRelationStagePeriodeNotation*>(a.Enregistrement);

@@ -14,15 +14,9 @@ namespace tessaron {
 
 namespace relation_stage_professeur {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationStageProfesseur();
-}
-TXiClientServeur_* Stages(TBaseXiSco* b) {
-  return b->XiStage();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationStageProfesseur>;
+constexpr auto& Stages = TableSco<&TBaseXiSco::XiStage>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 void OrdreApresLesAutres(TAppelDeclare& AAppel) {
   auto& r = *static_cast<TypeRelationStageProfesseur*>(AAppel.Enregistrement);

@@ -18,15 +18,9 @@ namespace tessaron {
 
 namespace relation_structure_matiere_mef {
 
-TXiClientServeur_* Liens(TBaseXiSco* b) {
-  return b->XiRelationStructureMatiereMEF();
-}
-TXiClientServeur_* Structures(TBaseXiSco* b) {
-  return b->XiStructurePRV();
-}
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationMatiereMEF();
-}
+constexpr auto& Liens = TableSco<&TBaseXiSco::XiRelationStructureMatiereMEF>;
+constexpr auto& Structures = TableSco<&TBaseXiSco::XiStructurePRV>;
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationMatiereMEF>;
 
 void Detacher(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

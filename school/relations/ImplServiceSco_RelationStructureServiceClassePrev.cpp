@@ -12,14 +12,12 @@ namespace tessaron {
 
 const TDeclarationService& DeclarationServiceRelationStructureServiceClassePrev() {
   using enum TypeOperationDeclaree;
-  auto Structures = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStructureClassePrev(); };
-  auto Services = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiServicePrevisionnel(); };
+  auto Structures = &TableSco<&TBaseXiSco::XiStructureClassePrev>;
+  auto Services = &TableSco<&TBaseXiSco::XiServicePrevisionnel>;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationStructureServiceClassePrev",
       .Interface = IServiceRelationStructureServiceClassePrev::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationStructureServiceClassePrev();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationStructureServiceClassePrev>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false},

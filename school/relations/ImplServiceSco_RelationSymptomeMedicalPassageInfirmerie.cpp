@@ -13,9 +13,7 @@ const TDeclarationService& DeclarationServiceRelationSymptomeMedicalPassageInfir
   static const TDeclarationService d{
       .Nom = u"TServiceRelationSymptomeMedicalPassageInfirmerie",
       .Interface = IServiceRelationSymptomeMedicalPassageInfirmerie::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRelationSymptomeMedicalPassageInfirmerie();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRelationSymptomeMedicalPassageInfirmerie>,
       .Operations = {{.Methode = u"CreerSymptomeMedicalPassageInfirmerie", .Genre = Creation},
                      {.Methode = u"SupprimerSymptomeMedicalPassageInfirmerie",
                       .Genre = Suppression,
@@ -24,13 +22,12 @@ const TDeclarationService& DeclarationServiceRelationSymptomeMedicalPassageInfir
                       .Genre = Suppression,
                       .Tableau = true,
                       .ControlerParDefaut = false}},
-      .Liens =
-          {{.Methode = u"CreerSymptomeMedicalPassageInfirmerie",
-            .Parametre = u"ANumeroPassageInfirmerie",
-            .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPassageInfirmerie(); }},
-           {.Methode = u"CreerSymptomeMedicalPassageInfirmerie",
-            .Parametre = u"ANumeroSymptomeMedical",
-            .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSymptomeMedical(); }}},
+      .Liens = {{.Methode = u"CreerSymptomeMedicalPassageInfirmerie",
+                 .Parametre = u"ANumeroPassageInfirmerie",
+                 .Table = &TableSco<&TBaseXiSco::XiPassageInfirmerie>},
+                {.Methode = u"CreerSymptomeMedicalPassageInfirmerie",
+                 .Parametre = u"ANumeroSymptomeMedical",
+                 .Table = &TableSco<&TBaseXiSco::XiSymptomeMedical>}},
   };
   return d;
 }

@@ -10,15 +10,9 @@ namespace tessaron {
 
 namespace relation_travail_a_faire_eleve {
 
-TXiClientServeur_* Relations(TBaseXiSco* b) {
-  return b->XiRelationTravailAFaireEleve();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Travaux(TBaseXiSco* b) {
-  return b->XiTravailAFaire();
-}
+constexpr auto& Relations = TableSco<&TBaseXiSco::XiRelationTravailAFaireEleve>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Travaux = TableSco<&TBaseXiSco::XiTravailAFaire>;
 
 }  // namespace relation_travail_a_faire_eleve
 

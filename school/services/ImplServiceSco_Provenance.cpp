@@ -3,6 +3,7 @@
 // by one, that name it, in the deletion's level. Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
 #include "school/interfaces/life/ServiceSco_Provenance.h"
@@ -16,15 +17,13 @@ const TDeclarationService& DeclarationServiceProvenance() {
   static const TDeclarationService d = DeclarerListeReference({
       .Nom = u"TServiceProvenance",
       .Interface = IServiceProvenance::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProvenance(); },
+      .Table = &TableSco<&TBaseXiSco::XiProvenance>,
       .Setters = {{u"ModifierLibelleLong", nullptr},
                   {u"ModifierLibelleCourt", nullptr},
                   {u"ModifierCodeSconet", nullptr}},
-      .References = {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleve(); },
-                      u"NumeroProvenance",
+      .References = {{&TableSco<&TBaseXiSco::XiEleve>, u"NumeroProvenance",
                       ParTableau<IServiceEleve, &IServiceEleve::ModifierProvenanceTableau>()},
-                     {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleveGEP(); },
-                      u"NumeroProvenance",
+                     {&TableSco<&TBaseXiSco::XiEleveGEP>, u"NumeroProvenance",
                       ParModele<IServiceEleveGEPDirect, TypeEleveGEP,
                                 &IServiceEleveGEPDirect::ModifierSurModele>()}},
   });

@@ -18,13 +18,9 @@ namespace tessaron {
 
 namespace service_publication {
 
-TXiClientServeur_* Publications(TBaseXiSco* b) {
-  return b->XiPublication();
-}
+constexpr auto& Publications = TableSco<&TBaseXiSco::XiPublication>;
 
-TXiClientServeur_* Calendriers(TBaseXiSco* b) {
-  return b->XiCalendrier();
-}
+constexpr auto& Calendriers = TableSco<&TBaseXiSco::XiCalendrier>;
 
 // ADate, through the execution-date rule, into the weeks of ADomaine.
 void EcrireDates(TypePublication& APublication, TDateTime ADate, const TypeDomaine& ADomaine) {

@@ -24,9 +24,7 @@ TS_RESOURCESTRING(RS_NoeudPublicationAvecFils,
 
 namespace service_publication_sur_internet {
 
-TXiClientServeur_* Noeuds(TBaseXiSco* b) {
-  return b->XiPublicationSurInternet();
-}
+constexpr auto& Noeuds = TableSco<&TBaseXiSco::XiPublicationSurInternet>;
 
 TypePublicationSurInternet& Noeud(TAppelDeclare& a) {
   return *static_cast<TypePublicationSurInternet*>(a.Enregistrement);

@@ -50,30 +50,14 @@ namespace tessaron {
 
 namespace service_punition {
 
-TXiClientServeur_* Punitions(TBaseXiSco* b) {
-  return b->XiPunition();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Objets(TBaseXiSco* b) {
-  return b->XiObjetDossier();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Personnels(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
-TXiClientServeur_* Natures(TBaseXiSco* b) {
-  return b->XiNaturePunition();
-}
-TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
+constexpr auto& Punitions = TableSco<&TBaseXiSco::XiPunition>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Objets = TableSco<&TBaseXiSco::XiObjetDossier>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Personnels = TableSco<&TBaseXiSco::XiPersonnel>;
+constexpr auto& Natures = TableSco<&TBaseXiSco::XiNaturePunition>;
+constexpr auto& LettresTypes = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& SMSTypes = TableSco<&TBaseXiSco::XiSMSType>;
 
 IPtr<IServicePunition> Service(TBaseXiSco* B) {
   return ServiceRequis<IServicePunition>(B);

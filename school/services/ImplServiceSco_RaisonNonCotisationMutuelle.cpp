@@ -5,6 +5,7 @@
 // was, in the deletion's level. Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_RaisonNonCotisationMutuelle.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -16,15 +17,12 @@ const TDeclarationService& DeclarationServiceRaisonNonCotisationMutuelle() {
   static const TDeclarationService d = DeclarerListeReference({
       .Nom = u"TServiceRaisonNonCotisationMutuelle",
       .Interface = IServiceRaisonNonCotisationMutuelle::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiRaisonNonCotisationMutuelle();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiRaisonNonCotisationMutuelle>,
       .CreerSurModele = false,
       .Setters = {{u"ModifierLibelle", nullptr}},
       .SettersControles = true,
       .SuppressionControlee = true,
-      .References = {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleve(); },
-                      u"NumeroRaisonNonCotisationMutuelle",
+      .References = {{&TableSco<&TBaseXiSco::XiEleve>, u"NumeroRaisonNonCotisationMutuelle",
                       ParTableau<IServiceEleve,
                                  &IServiceEleve::ModifierRaisonNonCotisationMutuelleTableau>()}},
   });

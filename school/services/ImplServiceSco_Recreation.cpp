@@ -23,9 +23,7 @@ TS_RESOURCESTRING(RS_PasDePlaceRecreation,
 
 namespace service_recreation {
 
-TXiClientServeur_* Recreations(TBaseXiSco* b) {
-  return b->XiRecreation();
-}
+constexpr auto& Recreations = TableSco<&TBaseXiSco::XiRecreation>;
 
 // A cursor over the places of the day, one way: forwards up to the day's
 // last place, backwards down to 0.

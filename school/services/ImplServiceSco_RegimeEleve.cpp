@@ -4,6 +4,7 @@
 // deletion's level. Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
 #include "school/interfaces/life/ServiceSco_RegimeEleve.h"
@@ -17,17 +18,15 @@ const TDeclarationService& DeclarationServiceRegimeEleve() {
   static const TDeclarationService d = DeclarerListeReference({
       .Nom = u"TServiceRegimeEleve",
       .Interface = IServiceRegimeEleve::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeEleve(); },
+      .Table = &TableSco<&TBaseXiSco::XiRegimeEleve>,
       .Setters = {{u"ModifierLibelleLong", nullptr},
                   {u"ModifierLibelleCourt", nullptr},
                   {u"ModifierGenre", u"GenreRegime"},
                   {u"ModifierCodeSconet", nullptr},
                   {u"ModifierInternat", nullptr}},
-      .References = {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleve(); },
-                      u"ScolariteActive.NumeroRegimeEleve",
+      .References = {{&TableSco<&TBaseXiSco::XiEleve>, u"ScolariteActive.NumeroRegimeEleve",
                       ParTableau<IServiceEleve, &IServiceEleve::ModifierRegimeTableau, false>()},
-                     {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleveGEP(); },
-                      u"InfoAnneeEnCours.NumeroRegimeEleve",
+                     {&TableSco<&TBaseXiSco::XiEleveGEP>, u"InfoAnneeEnCours.NumeroRegimeEleve",
                       ParModele<IServiceEleveGEPDirect, TypeEleveGEP,
                                 &IServiceEleveGEPDirect::ModifierSurModele>()}},
   });

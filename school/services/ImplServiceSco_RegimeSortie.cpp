@@ -6,6 +6,7 @@
 // the default exit regime, in the deletion's level. Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
 #include "school/interfaces/life/ServiceSco_RegimeSortie.h"
@@ -19,16 +20,14 @@ const TDeclarationService& DeclarationServiceRegimeSortie() {
   static const TDeclarationService d = DeclarerListeReference({
       .Nom = u"TServiceRegimeSortie",
       .Interface = IServiceRegimeSortie::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeSortie(); },
+      .Table = &TableSco<&TBaseXiSco::XiRegimeSortie>,
       .CreerSurModele = false,
       .Setters = {{u"ModifierCode", nullptr}, {u"ModifierDescription", nullptr}},
       .SettersControles = true,
       .SuppressionControlee = true,
-      .References = {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleve(); },
-                      u"ScolariteActive.NumeroRegimeSortie",
+      .References = {{&TableSco<&TBaseXiSco::XiEleve>, u"ScolariteActive.NumeroRegimeSortie",
                       ParTableau<IServiceEleve, &IServiceEleve::ModifierRegimeSortieTableau>()},
-                     {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleveGEP(); },
-                      u"InfoAnneeEnCours.NumeroRegimeSortie",
+                     {&TableSco<&TBaseXiSco::XiEleveGEP>, u"InfoAnneeEnCours.NumeroRegimeSortie",
                       ParModele<IServiceEleveGEPDirect, TypeEleveGEP,
                                 &IServiceEleveGEPDirect::ModifierSurModele>()}},
       .Valeur = [](TBaseXiSco* b) { return b->XiRegimeSortie()->NumeroRegimeStandard(); },

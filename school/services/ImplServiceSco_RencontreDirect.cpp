@@ -45,27 +45,13 @@ namespace tessaron {
 
 namespace service_rencontre {
 
-TXiClientServeur_* Rencontres(TBaseXiSco* b) {
-  return b->XiRencontre();
-}
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionRencontre();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* Responsables(TBaseXiSco* b) {
-  return b->XiResponsable();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
+constexpr auto& Rencontres = TableSco<&TBaseXiSco::XiRencontre>;
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionRencontre>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& Responsables = TableSco<&TBaseXiSco::XiResponsable>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
 
 bool Contient(const std::vector<uint32_t>& AListe, uint32_t AValeur) {
   return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();

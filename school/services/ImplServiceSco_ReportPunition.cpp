@@ -19,18 +19,10 @@ namespace tessaron {
 
 namespace service_report_punition {
 
-TXiClientServeur_* Reports(TBaseXiSco* b) {
-  return b->XiReportPunition();
-}
-TXiClientServeur_* Lieux(TBaseXiSco* b) {
-  return b->XiLieuDossier();
-}
-TXiClientServeur_* Personnels(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Reports = TableSco<&TBaseXiSco::XiReportPunition>;
+constexpr auto& Lieux = TableSco<&TBaseXiSco::XiLieuDossier>;
+constexpr auto& Personnels = TableSco<&TBaseXiSco::XiPersonnel>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 void ModifierSurveillants(TAppelDeclare& a) {
   TXiReportPunition* t = a.Base->XiReportPunition();

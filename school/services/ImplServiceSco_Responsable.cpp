@@ -65,9 +65,7 @@ namespace service_responsable {
 // base's minimum (which may be 0).
 constexpr int32_t KLongueurMinMotDePasseGenere = 8;
 
-TXiClientServeur_* Responsables(TBaseXiSco* b) {
-  return b->XiResponsable();
-}
+constexpr auto& Responsables = TableSco<&TBaseXiSco::XiResponsable>;
 
 template <class T>
 T& Param(TAppelDeclare& a, const char16_t* ANom) {

@@ -26,9 +26,7 @@ namespace tessaron {
 
 namespace service_responsable_gep {
 
-TXiClientServeur_* ResponsablesGEP(TBaseXiSco* b) {
-  return b->XiResponsableGEP();
-}
+constexpr auto& ResponsablesGEP = TableSco<&TBaseXiSco::XiResponsableGEP>;
 
 void DetacherRelations(TAppelDeclare& a) {
   const TCardinalDynArray l =

@@ -36,27 +36,13 @@ namespace tessaron {
 
 namespace service_retard {
 
-TXiClientServeur_* Retards(TBaseXiSco* b) {
-  return b->XiRetard();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Motifs(TBaseXiSco* b) {
-  return b->XiMotifRetard();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
-TXiClientServeur_* Punitions(TBaseXiSco* b) {
-  return b->XiPunition();
-}
+constexpr auto& Retards = TableSco<&TBaseXiSco::XiRetard>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Motifs = TableSco<&TBaseXiSco::XiMotifRetard>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& LettresTypes = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& SMSTypes = TableSco<&TBaseXiSco::XiSMSType>;
+constexpr auto& Punitions = TableSco<&TBaseXiSco::XiPunition>;
 
 IPtr<IServiceRetard> Service(TBaseXiSco* B) {
   return ServiceRequis<IServiceRetard>(B);

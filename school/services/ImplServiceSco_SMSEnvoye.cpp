@@ -32,12 +32,8 @@ namespace service_sms_envoye {
 // the creation's error.
 constexpr int KTiragesMvSMID = 8;
 
-TXiClientServeur_* SMSEnvoyes(TBaseXiSco* b) {
-  return b->XiSMSEnvoye();
-}
-TXiClientServeur_* SMSTypesEnvoi(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
+constexpr auto& SMSEnvoyes = TableSco<&TBaseXiSco::XiSMSEnvoye>;
+constexpr auto& SMSTypesEnvoi = TableSco<&TBaseXiSco::XiSMSType>;
 
 // "yymmddhhnnss" of ADate followed by ATirage on ten digits.
 UString MvSMIDDe(TDateTime ADate, uint32_t ATirage) {

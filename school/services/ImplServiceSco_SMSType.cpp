@@ -39,9 +39,7 @@ TS_RESOURCESTRING(RS_ModeleSMSNonRetire, u"Modèle SMS supprimé non retiré de 
 
 namespace service_sms_type {
 
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
+constexpr auto& SMSTypes = TableSco<&TBaseXiSco::XiSMSType>;
 
 TypeSMSTypeCP& Modele(TAppelDeclare& a) {
   return *static_cast<TypeSMSTypeCP*>(a.Enregistrement);

@@ -69,13 +69,9 @@ namespace service_salle {
 
 using TArticles = std::vector<uint32_t>;
 
-TXiClientServeur_* Salles(TBaseXiSco* b) {
-  return b->XiSalle();
-}
+constexpr auto& Salles = TableSco<&TBaseXiSco::XiSalle>;
 
-TXiClientServeur_* Sites(TBaseXiSco* b) {
-  return b->XiSite();
-}
+constexpr auto& Sites = TableSco<&TBaseXiSco::XiSite>;
 
 [[noreturn]] void RefuserModification() {
   throw EResultat(Nouveau<TResultatBaseModificationElementImpossible>());

@@ -57,30 +57,14 @@ namespace tessaron {
 
 namespace service_sanction {
 
-TXiClientServeur_* Sanctions(TBaseXiSco* b) {
-  return b->XiSanction();
-}
-TXiClientServeur_* Objets(TBaseXiSco* b) {
-  return b->XiObjetDossier();
-}
-TXiClientServeur_* Natures(TBaseXiSco* b) {
-  return b->XiNatureSanction();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Personnels(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
-TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
-TXiClientServeur_* Structures(TBaseXiSco* b) {
-  return b->XiStructureAccueil();
-}
+constexpr auto& Sanctions = TableSco<&TBaseXiSco::XiSanction>;
+constexpr auto& Objets = TableSco<&TBaseXiSco::XiObjetDossier>;
+constexpr auto& Natures = TableSco<&TBaseXiSco::XiNatureSanction>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Personnels = TableSco<&TBaseXiSco::XiPersonnel>;
+constexpr auto& LettresTypes = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& SMSTypes = TableSco<&TBaseXiSco::XiSMSType>;
+constexpr auto& Structures = TableSco<&TBaseXiSco::XiStructureAccueil>;
 
 IPtr<IServiceSanction> Service(TBaseXiSco* B) {
   return ServiceRequis<IServiceSanction>(B);

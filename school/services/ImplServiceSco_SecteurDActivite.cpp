@@ -16,9 +16,7 @@ namespace tessaron {
 
 namespace service_secteur_dactivite {
 
-TXiClientServeur_* Secteurs(TBaseXiSco* b) {
-  return b->XiSecteurDActivite();
-}
+constexpr auto& Secteurs = TableSco<&TBaseXiSco::XiSecteurDActivite>;
 
 void LibererSpecialites(TAppelDeclare& a) {
   TXiSpecialite* t = a.Base->XiSpecialite();

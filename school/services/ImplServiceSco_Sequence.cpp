@@ -11,9 +11,7 @@ namespace tessaron {
 
 namespace service_sequence {
 
-TXiClientServeur_* Sequences(TBaseXiSco* b) {
-  return b->XiSequence();
-}
+constexpr auto& Sequences = TableSco<&TBaseXiSco::XiSequence>;
 
 }  // namespace service_sequence
 

@@ -24,9 +24,7 @@ TS_RESOURCESTRING(RS_SequenceIncorrecte, u"Sequence incorrecte");
 
 namespace service_sequence_horaire {
 
-TXiClientServeur_* SequencesHoraires(TBaseXiSco* b) {
-  return b->XiSequenceHoraire();
-}
+constexpr auto& SequencesHoraires = TableSco<&TBaseXiSco::XiSequenceHoraire>;
 
 class TMethodesSequenceHoraire : public TObjetInterfacable,
                                  public TNonApplicable_IServiceSequenceHoraire {

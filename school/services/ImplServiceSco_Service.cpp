@@ -72,9 +72,7 @@ namespace service_service {
 // A coefficient of 1, in 1/256.
 constexpr uint16_t KCoefficientUn = 256;
 
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiService();
-}
+constexpr auto& Services = TableSco<&TBaseXiSco::XiService>;
 
 IPtr<IServiceService> Soi(TBaseXiSco* B) {
   return ServiceRequis<IServiceService>(B);
@@ -1143,25 +1141,18 @@ const TLiaison KLiaisons[] = {
     {u"ANumeroCree", false, &Services},
     {u"ATableauServices", true, &Services},
     {u"AServicesCrees", true, &Services},
-    {u"ANumeroProfesseur", false,
-     [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseur(); }},
-    {u"ATabNoCoEnseignant", true,
-     [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseur(); }},
-    {u"ATableauCoEnseignants", true,
-     [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseur(); }},
-    {u"ANumeroMatiere", false, [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiere(); }},
-    {u"ANumeroSousMatiere", false,
-     [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSousMatiere(); }},
-    {u"ANumeroSurMatiere", false,
-     [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSurMatiere(); }},
-    {u"ANumeroClasse", false, [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiClasse(); }},
-    {u"ATableauClasses", true, [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiClasse(); }},
-    {u"ANumeroGroupe", false, [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiGroupe(); }},
-    {u"ANumeroGroupeDest", false,
-     [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiGroupe(); }},
-    {u"ANumeroPeriodeNotation", false,
-     [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPeriodeNotation(); }},
-    {u"ANumerosCours", true, [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiCours(); }},
+    {u"ANumeroProfesseur", false, &TableSco<&TBaseXiSco::XiProfesseur>},
+    {u"ATabNoCoEnseignant", true, &TableSco<&TBaseXiSco::XiProfesseur>},
+    {u"ATableauCoEnseignants", true, &TableSco<&TBaseXiSco::XiProfesseur>},
+    {u"ANumeroMatiere", false, &TableSco<&TBaseXiSco::XiMatiere>},
+    {u"ANumeroSousMatiere", false, &TableSco<&TBaseXiSco::XiSousMatiere>},
+    {u"ANumeroSurMatiere", false, &TableSco<&TBaseXiSco::XiSurMatiere>},
+    {u"ANumeroClasse", false, &TableSco<&TBaseXiSco::XiClasse>},
+    {u"ATableauClasses", true, &TableSco<&TBaseXiSco::XiClasse>},
+    {u"ANumeroGroupe", false, &TableSco<&TBaseXiSco::XiGroupe>},
+    {u"ANumeroGroupeDest", false, &TableSco<&TBaseXiSco::XiGroupe>},
+    {u"ANumeroPeriodeNotation", false, &TableSco<&TBaseXiSco::XiPeriodeNotation>},
+    {u"ANumerosCours", true, &TableSco<&TBaseXiSco::XiCours>},
 };
 
 std::vector<TOperationDeclaree> Operations();

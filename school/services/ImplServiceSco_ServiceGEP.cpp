@@ -31,9 +31,7 @@ namespace service_service_gep {
 TS_RESOURCESTRING(RS_ServiceGEPNonSupprime,
                   u"ServiceGEP non supprimé lors de transfert vers un autre établissement");
 
-TXiClientServeur_* ServicesGEP(TBaseXiSco* b) {
-  return b->XiServiceGEP();
-}
+constexpr auto& ServicesGEP = TableSco<&TBaseXiSco::XiServiceGEP>;
 
 // The course links of the service go first.
 void SupprimerLiensCours(TAppelDeclare& a) {
@@ -108,12 +106,10 @@ std::vector<TOperationDeclaree> Operations() {
 
 const TDeclarationService& DeclarationServiceServiceGEP() {
   using namespace service_service_gep;
-  const auto Matieres = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiereGEP(); };
-  const auto Professeurs = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseurGEP(); };
-  const auto Disciplines = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiDisciplineGEP(); };
-  const auto Etablissements = [](TBaseXiSco* b) -> TXiClientServeur_* {
-    return b->XiEtablissementBase();
-  };
+  const auto Matieres = &TableSco<&TBaseXiSco::XiMatiereGEP>;
+  const auto Professeurs = &TableSco<&TBaseXiSco::XiProfesseurGEP>;
+  const auto Disciplines = &TableSco<&TBaseXiSco::XiDisciplineGEP>;
+  const auto Etablissements = &TableSco<&TBaseXiSco::XiEtablissementBase>;
   using enum TypeControleLien;
   static const TDeclarationService d{
       .Nom = u"TServiceServiceGEP",

@@ -63,33 +63,15 @@ constexpr int32_t KSansCouleur = 536870911;
 constexpr int KProfondeurMax = 3;
 const TypeGenresDureePrev KTousGenres{gdpClasse, gdpDedoublee, gdpReduite};
 
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiServicePrevisionnel();
-}
-TXiClientServeur_* AlignementsMatiere(TBaseXiSco* b) {
-  return b->XiAlignementMatierePrevisionnel();
-}
-TXiClientServeur_* Disciplines(TBaseXiSco* b) {
-  return b->XiDiscipline();
-}
-TXiClientServeur_* Ponderations(TBaseXiSco* b) {
-  return b->XiPonderation();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* RelationsMatiereMEF(TBaseXiSco* b) {
-  return b->XiRelationMatiereMEF();
-}
-TXiClientServeur_* RelationsClassePrevMEF(TBaseXiSco* b) {
-  return b->XiRelationClassePrevMEF();
-}
-TXiClientServeur_* ClassesPrev(TBaseXiSco* b) {
-  return b->XiClassePrev();
-}
-TXiClientServeur_* MEFs(TBaseXiSco* b) {
-  return b->XiMEF();
-}
+constexpr auto& Services = TableSco<&TBaseXiSco::XiServicePrevisionnel>;
+constexpr auto& AlignementsMatiere = TableSco<&TBaseXiSco::XiAlignementMatierePrevisionnel>;
+constexpr auto& Disciplines = TableSco<&TBaseXiSco::XiDiscipline>;
+constexpr auto& Ponderations = TableSco<&TBaseXiSco::XiPonderation>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& RelationsMatiereMEF = TableSco<&TBaseXiSco::XiRelationMatiereMEF>;
+constexpr auto& RelationsClassePrevMEF = TableSco<&TBaseXiSco::XiRelationClassePrevMEF>;
+constexpr auto& ClassesPrev = TableSco<&TBaseXiSco::XiClassePrev>;
+constexpr auto& MEFs = TableSco<&TBaseXiSco::XiMEF>;
 
 IPtr<IServiceServicePrevisionnel> Moi(TBaseXiSco* B) {
   return ServiceRequis<IServiceServicePrevisionnel>(B);

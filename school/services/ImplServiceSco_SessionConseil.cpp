@@ -44,12 +44,8 @@ namespace tessaron {
 
 namespace service_session_conseil {
 
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionConseil();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionConseil>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
 
 void Controler(const TypeSessionConseil& S) {
   if (S.DureeParJour == 0) throw EArgumentInvalide(u"La durée par jour ne peut être nulle.");
@@ -545,7 +541,7 @@ const TDeclarationService& DeclarationServiceSessionConseil() {
                 {u"Dupliquer", u"ANumeroSessionCree", &Sessions},
                 {u"MaintenirCoursAnnulesPartiels", u"ANumeroSessionConseil", &Sessions},
                 {u"MaintenirCoursAnnulesPartiels", u"ACoursMaintenus.Elements",
-                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiCours(); }},
+                 &TableSco<&TBaseXiSco::XiCours>},
                 {.Methode = u"CreerSurModele",
                  .Parametre = u"ASessionConseil",
                  .Table = &Sessions,

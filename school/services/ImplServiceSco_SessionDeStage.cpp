@@ -20,12 +20,8 @@ namespace tessaron {
 
 namespace service_session_de_stage {
 
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionDeStage();
-}
-TXiClientServeur_* Types(TBaseXiSco* b) {
-  return b->XiTypeDeStage();
-}
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionDeStage>;
+constexpr auto& Types = TableSco<&TBaseXiSco::XiTypeDeStage>;
 
 void SupprimerPeriodes(TBaseXiSco* B, uint32_t ASession) {
   TXiDatesSession* t = B->XiDatesSession();

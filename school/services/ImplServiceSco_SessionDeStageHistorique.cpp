@@ -16,12 +16,8 @@ namespace tessaron {
 
 namespace service_session_de_stage_historique {
 
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionDeStageHistorique();
-}
-TXiClientServeur_* Types(TBaseXiSco* b) {
-  return b->XiTypeDeStage();
-}
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionDeStageHistorique>;
+constexpr auto& Types = TableSco<&TBaseXiSco::XiTypeDeStage>;
 
 void AvantSuppression(TAppelDeclare& a) {
   if (auto l = a.Base->XiStage()->ListerParSessionStageHistorique(a.Numero); !l.empty())

@@ -31,12 +31,8 @@ namespace service_session_rencontre {
 
 inline constexpr int64_t KMinutesJour = 1440;
 
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionRencontre();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeCalendrier();
-}
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionRencontre>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeCalendrier>;
 
 // Raises before any write: a length of 0, a window past the day's end.
 void ControlerFenetre(uint32_t ADebut, uint32_t ADuree, uint32_t ADureeRencontre) {

@@ -29,9 +29,7 @@ namespace tessaron {
 
 namespace service_siege_social {
 
-TXiClientServeur_* Sieges(TBaseXiSco* b) {
-  return b->XiSiegeSocial();
-}
+constexpr auto& Sieges = TableSco<&TBaseXiSco::XiSiegeSocial>;
 
 using TPasserCoordonnees = void (*)(IServiceCoordonnees& s, uint32_t n, const TAppelDeclare& a);
 
@@ -85,10 +83,10 @@ const TDeclarationService& DeclarationServiceSiegeSocial() {
     return TOperationDeclaree{
         .Methode = AMethode, .Genre = Modification, .Remplacer = VersCoordonnees(p)};
   };
-  auto Villes = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiVille(); };
-  auto Pays = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPays(); };
-  auto Assurances = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiCompagnieAssurance(); };
-  auto Coordonnees = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiCoordonnees(); };
+  auto Villes = &TableSco<&TBaseXiSco::XiVille>;
+  auto Pays = &TableSco<&TBaseXiSco::XiPays>;
+  auto Assurances = &TableSco<&TBaseXiSco::XiCompagnieAssurance>;
+  auto Coordonnees = &TableSco<&TBaseXiSco::XiCoordonnees>;
   static const TDeclarationService d{
       .Nom = u"TServiceSiegeSocial",
       .Interface = IServiceSiegeSocial::IID,

@@ -28,9 +28,7 @@ namespace service_signature {
 
 size_t GTailleMaxLogo = KTailleMaxLogoSignatureParDefaut;
 
-TXiClientServeur_* Signatures(TBaseXiSco* b) {
-  return b->XiSignature();
-}
+constexpr auto& Signatures = TableSco<&TBaseXiSco::XiSignature>;
 
 // Raises for a logo over the cap or that is no readable JPEG image.
 void ControlerLogo(std::span<const uint8_t> ALogo) {

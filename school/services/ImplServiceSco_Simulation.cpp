@@ -25,12 +25,8 @@ namespace tessaron {
 
 namespace service_simulation {
 
-TXiClientServeur_* Simulations(TBaseXiSco* b) {
-  return b->XiSimulation();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Simulations = TableSco<&TBaseXiSco::XiSimulation>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 void ImposerProprietaire(TAppelDeclare& a) {
   auto& s = *static_cast<TypeSimulation*>(a.Enregistrement);

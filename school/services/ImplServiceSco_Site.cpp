@@ -28,9 +28,7 @@ namespace service_site {
 
 using TArticles = std::vector<uint32_t>;
 
-TXiClientServeur_* Sites(TBaseXiSco* b) {
-  return b->XiSite();
-}
+constexpr auto& Sites = TableSco<&TBaseXiSco::XiSite>;
 
 void AvantSupprimer(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

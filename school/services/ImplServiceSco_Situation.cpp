@@ -5,6 +5,7 @@
 // thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/people/ServiceSco_RelationProfessionSituation.h"
 #include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/interfaces/people/ServiceSco_ResponsableGEP.h"
@@ -20,21 +21,18 @@ const TDeclarationService& DeclarationServiceSituation() {
   static const TDeclarationService d = DeclarerListeReference({
       .Nom = u"TServiceSituation",
       .Interface = IServiceSituation::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSituation(); },
+      .Table = &TableSco<&TBaseXiSco::XiSituation>,
       .Setters = {{u"ModifierLibelleLong", nullptr},
                   {u"ModifierLibelleCourt", nullptr},
                   {u"ModifierCodeSconet", nullptr}},
       .Tableau = false,
       .References =
-          {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationProfessionSituation(); },
-            u"NumeroSituation",
+          {{&TableSco<&TBaseXiSco::XiRelationProfessionSituation>, u"NumeroSituation",
             ParSuppressionTableau<IServiceRelationProfessionSituation,
                                   &IServiceRelationProfessionSituation::SupprimerTableau>()},
-           {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiResponsable(); },
-            u"NumeroSituation",
+           {&TableSco<&TBaseXiSco::XiResponsable>, u"NumeroSituation",
             ParTableau<IServiceResponsable, &IServiceResponsable::ModifierSituationTableau>()},
-           {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiResponsableGEP(); },
-            u"NumeroSituation",
+           {&TableSco<&TBaseXiSco::XiResponsableGEP>, u"NumeroSituation",
             ParTableau<IServiceResponsableGEP,
                        &IServiceResponsableGEP::ModifierSituationTableau>()}},
   });

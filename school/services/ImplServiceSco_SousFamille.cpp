@@ -5,6 +5,7 @@
 // sub-families deleted before a failure. Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/settings/ServiceSco_SousFamille.h"
 #include "school/model/settings/TableSco_Famille.h"
@@ -18,18 +19,16 @@ const TDeclarationService& DeclarationServiceSousFamille() {
     TDeclarationService r = DeclarerListeReference({
         .Nom = u"TServiceSousFamille",
         .Interface = IServiceSousFamille::IID,
-        .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSousFamille(); },
+        .Table = &TableSco<&TBaseXiSco::XiSousFamille>,
         .CreerSurModele = false,
         .Setters = {{u"ModifierNom", nullptr}},
         .TableauSansSucces = true,
         .TableauGarderPrecedents = true,
-        .References = {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationFamille(); },
-                        u"NumeroSousFamille",
+        .References = {{&TableSco<&TBaseXiSco::XiRelationFamille>, u"NumeroSousFamille",
                         ParSuppressionTableau<IServiceRelationFamille,
                                               &IServiceRelationFamille::SupprimerTableau>()}},
     });
-    r.Liens.push_back({u"Creer", u"ANumeroFamille",
-                       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiFamille(); }});
+    r.Liens.push_back({u"Creer", u"ANumeroFamille", &TableSco<&TBaseXiSco::XiFamille>});
     return r;
   }();
   return d;

@@ -11,6 +11,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveSousItem.h"
 #include "school/interfaces/grading/ServiceSco_RelationEvaluationSousItem.h"
 #include "school/interfaces/grading/ServiceSco_SousItem.h"
@@ -21,9 +22,7 @@ namespace tessaron {
 
 namespace service_sous_item {
 
-TXiClientServeur_* SousItems(TBaseXiSco* b) {
-  return b->XiSousItem();
-}
+constexpr auto& SousItems = TableSco<&TBaseXiSco::XiSousItem>;
 
 // The order no sub-item holds while two are swapped.
 constexpr int32_t KOrdreTemporaire = std::numeric_limits<int32_t>::min();
@@ -55,12 +54,11 @@ void SupprimerEvaluations(TBaseXiSco* B, TXiClientServeur_*, UStringView,
 
 const std::vector<TReferenceLiberee>& Relations() {
   static const std::vector<TReferenceLiberee> r{
-      {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationEleveSousItem(); },
-       u"NumeroSousItem",
+      {&TableSco<&TBaseXiSco::XiRelationEleveSousItem>, u"NumeroSousItem",
        ParSuppressionTableau<IServiceRelationEleveSousItem,
                              &IServiceRelationEleveSousItem::SupprimerTableau, true>()},
-      {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationEvaluationSousItem(); },
-       u"NumeroSousItem", &SupprimerEvaluations},
+      {&TableSco<&TBaseXiSco::XiRelationEvaluationSousItem>, u"NumeroSousItem",
+       &SupprimerEvaluations},
   };
   return r;
 }

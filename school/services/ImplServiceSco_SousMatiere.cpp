@@ -20,12 +20,8 @@ namespace tessaron {
 
 namespace service_sous_matiere {
 
-TXiClientServeur_* SousMatieres(TBaseXiSco* b) {
-  return b->XiSousMatiere();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& SousMatieres = TableSco<&TBaseXiSco::XiSousMatiere>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 // The sub-subject's services, less those with an ancestor among them, go
 // first through the grading services' own deletion.

@@ -6,6 +6,7 @@
 // specialities deleted before a failure. Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/life/ServiceSco_RelationSpecialiteOption.h"
 #include "school/interfaces/life/ServiceSco_Specialite.h"
@@ -20,29 +21,22 @@ const TDeclarationService& DeclarationServiceSpecialite() {
     TDeclarationService r = DeclarerListeReference({
         .Nom = u"TServiceSpecialite",
         .Interface = IServiceSpecialite::IID,
-        .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSpecialite(); },
+        .Table = &TableSco<&TBaseXiSco::XiSpecialite>,
         .TableauGarderPrecedents = true,
-        .References = {{[](TBaseXiSco* b) -> TXiClientServeur_* {
-                          return b->XiRelationSpecialiteOption();
-                        },
-                        u"NumeroSpecialite",
+        .References = {{&TableSco<&TBaseXiSco::XiRelationSpecialiteOption>, u"NumeroSpecialite",
                         ParSuppression<IServiceRelationSpecialiteOption,
                                        &IServiceRelationSpecialiteOption::Supprimer>()},
-                       {[](TBaseXiSco* b) -> TXiClientServeur_* {
-                          return b->XiRelationSpecialiteEtablissement();
-                        },
+                       {&TableSco<&TBaseXiSco::XiRelationSpecialiteEtablissement>,
                         u"NumeroSpecialite",
                         ParSuppression<IServiceRelationSpecialiteEtablissement,
                                        &IServiceRelationSpecialiteEtablissement::Supprimer>()},
-                       {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiOrientationEleve(); },
-                        u"NumeroSpecialite",
+                       {&TableSco<&TBaseXiSco::XiOrientationEleve>, u"NumeroSpecialite",
                         ParModele<IServiceOrientationEleve, TypeOrientationEleve,
                                   &IServiceOrientationEleve::Modifier>()}},
     });
     r.Operations.push_back(
         {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false});
-    r.Liens.push_back({u"Creer", u"ANumeroOrientation",
-                       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiOrientation(); },
+    r.Liens.push_back({u"Creer", u"ANumeroOrientation", &TableSco<&TBaseXiSco::XiOrientation>,
                        TypeControleLien::Existant});
     return r;
   }();

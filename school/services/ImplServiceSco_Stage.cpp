@@ -40,27 +40,13 @@ namespace tessaron {
 
 namespace service_stage {
 
-TXiClientServeur_* Stages(TBaseXiSco* b) {
-  return b->XiStage();
-}
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionDeStage();
-}
-TXiClientServeur_* SessionsHistoriques(TBaseXiSco* b) {
-  return b->XiSessionDeStageHistorique();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Entreprises(TBaseXiSco* b) {
-  return b->XiEntreprise();
-}
-TXiClientServeur_* Sujets(TBaseXiSco* b) {
-  return b->XiSujetDeStage();
-}
-TXiClientServeur_* Offres(TBaseXiSco* b) {
-  return b->XiOffreDeStage();
-}
+constexpr auto& Stages = TableSco<&TBaseXiSco::XiStage>;
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionDeStage>;
+constexpr auto& SessionsHistoriques = TableSco<&TBaseXiSco::XiSessionDeStageHistorique>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Entreprises = TableSco<&TBaseXiSco::XiEntreprise>;
+constexpr auto& Sujets = TableSco<&TBaseXiSco::XiSujetDeStage>;
+constexpr auto& Offres = TableSco<&TBaseXiSco::XiOffreDeStage>;
 
 double Jour(TDateTime ADate) {
   return std::trunc(ADate.Valeur);

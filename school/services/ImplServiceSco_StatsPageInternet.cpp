@@ -13,9 +13,7 @@ namespace tessaron {
 
 namespace service_stats_page_internet {
 
-TXiClientServeur_* StatsPages(TBaseXiSco* b) {
-  return b->XiStatsPageInternet();
-}
+constexpr auto& StatsPages = TableSco<&TBaseXiSco::XiStatsPageInternet>;
 
 // The tab is stored on one byte.
 void OngletDeCreation(TAppelDeclare& a) {

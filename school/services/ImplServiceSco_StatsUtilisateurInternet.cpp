@@ -15,9 +15,7 @@ namespace tessaron {
 
 namespace service_stats_utilisateur_internet {
 
-TXiClientServeur_* StatsUtilisateurs(TBaseXiSco* b) {
-  return b->XiStatsUtilisateurInternet();
-}
+constexpr auto& StatsUtilisateurs = TableSco<&TBaseXiSco::XiStatsUtilisateurInternet>;
 
 TypeStatsUtilisateurInternet& Stat(TAppelDeclare& a) {
   return *static_cast<TypeStatsUtilisateurInternet*>(a.Enregistrement);

@@ -10,6 +10,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_Statut.h"
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
@@ -33,7 +34,7 @@ const TDeclarationService& DeclarationServiceStatut() {
   static const TDeclarationService d = DeclarerListeReference({
       .Nom = u"TServiceStatut",
       .Interface = IServiceStatut::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatut(); },
+      .Table = &TableSco<&TBaseXiSco::XiStatut>,
       .AvantCreer = &OriginePermise,
       .AvantCreerSurModele = &OriginePermise,
       .Setters = {{u"ModifierLibelle", nullptr}, {u"ModifierStatut", nullptr}},
@@ -41,7 +42,7 @@ const TDeclarationService& DeclarationServiceStatut() {
       .SuppressionControlee = true,
       .Tableau = false,
       .References =
-          {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseur(); }, u"NumeroStatut",
+          {{&TableSco<&TBaseXiSco::XiProfesseur>, u"NumeroStatut",
             ParTableau<IServiceProfesseur, &IServiceProfesseur::ModifierStatutTableau>()}},
       .Valeur = [](TBaseXiSco* b) { return b->XiStatut()->GetNumeroStatutDefinitif(); },
   });

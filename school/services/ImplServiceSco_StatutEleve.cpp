@@ -4,6 +4,7 @@
 // deletion's level. Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
 #include "school/interfaces/life/ServiceSco_StatutEleve.h"
@@ -14,11 +15,11 @@
 namespace tessaron {
 
 const TDeclarationService& DeclarationServiceStatutEleve() {
-  auto Eleves = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleve(); };
+  auto Eleves = &TableSco<&TBaseXiSco::XiEleve>;
   static const TDeclarationService d = DeclarerListeReference({
       .Nom = u"TServiceStatutEleve",
       .Interface = IServiceStatutEleve::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); },
+      .Table = &TableSco<&TBaseXiSco::XiStatutEleve>,
       .Setters = {{u"ModifierLibelleLong", nullptr},
                   {u"ModifierLibelleCourt", nullptr},
                   {u"ModifierCodeSconet", nullptr}},
@@ -28,8 +29,7 @@ const TDeclarationService& DeclarationServiceStatutEleve() {
            {Eleves, u"ScolaritePrecedente.NumeroStatutEleve",
             ParTableau<IServiceEleve,
                        &IServiceEleve::ModifierStatutEleveScolaritePrecedenteTableau>()},
-           {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleveGEP(); },
-            u"InfoAnneeEnCours.NumeroStatutEleve",
+           {&TableSco<&TBaseXiSco::XiEleveGEP>, u"InfoAnneeEnCours.NumeroStatutEleve",
             ParModele<IServiceEleveGEPDirect, TypeEleveGEP,
                       &IServiceEleveGEPDirect::ModifierSurModele>()}},
   });

@@ -19,12 +19,8 @@ namespace tessaron {
 
 namespace service_structure_accueil {
 
-TXiClientServeur_* Structures(TBaseXiSco* b) {
-  return b->XiStructureAccueil();
-}
-TXiClientServeur_* Coordonnees(TBaseXiSco* b) {
-  return b->XiCoordonnees();
-}
+constexpr auto& Structures = TableSco<&TBaseXiSco::XiStructureAccueil>;
+constexpr auto& Coordonnees = TableSco<&TBaseXiSco::XiCoordonnees>;
 
 void LibererSanctions(TAppelDeclare& a) {
   for (uint32_t n : a.Base->XiSanction()->ListerParStructureAccueil(a.Numero))

@@ -36,15 +36,9 @@ TS_RESOURCESTRING(RS_BesoinNonRegroupement, u"Ce besoin n'est pas un regroupemen
 
 constexpr TypeGenreDureePrev KGenres[] = {gdpClasse, gdpDedoublee, gdpReduite};
 
-TXiClientServeur_* Structures(TBaseXiSco* b) {
-  return b->XiStructureClassePrev();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiServicePrevisionnel();
-}
-TXiClientServeur_* Disciplines(TBaseXiSco* b) {
-  return b->XiDiscipline();
-}
+constexpr auto& Structures = TableSco<&TBaseXiSco::XiStructureClassePrev>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiServicePrevisionnel>;
+constexpr auto& Disciplines = TableSco<&TBaseXiSco::XiDiscipline>;
 
 // A split class is always in two.
 void DeuxPourDedoublee(TAppelDeclare& a) {

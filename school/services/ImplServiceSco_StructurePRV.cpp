@@ -34,24 +34,12 @@ namespace service_structure_prv {
 TS_RESOURCESTRING(RS_DiviseurNul,
                   u"La structure %d n'a pas d'effectif minimal par classe ou par groupe");
 
-TXiClientServeur_* Structures(TBaseXiSco* b) {
-  return b->XiStructurePRV();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* Disciplines(TBaseXiSco* b) {
-  return b->XiDiscipline();
-}
-TXiClientServeur_* Ponderations(TBaseXiSco* b) {
-  return b->XiPonderation();
-}
-TXiClientServeur_* RelationsMatiereMEF(TBaseXiSco* b) {
-  return b->XiRelationMatiereMEF();
-}
+constexpr auto& Structures = TableSco<&TBaseXiSco::XiStructurePRV>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& Disciplines = TableSco<&TBaseXiSco::XiDiscipline>;
+constexpr auto& Ponderations = TableSco<&TBaseXiSco::XiPonderation>;
+constexpr auto& RelationsMatiereMEF = TableSco<&TBaseXiSco::XiRelationMatiereMEF>;
 
 // The integer part, plus one when the quotient has a fraction.
 uint32_t Plafond(uint32_t AEffectif, uint32_t ADiviseur) {

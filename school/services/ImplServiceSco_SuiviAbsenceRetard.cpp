@@ -26,23 +26,13 @@ namespace tessaron {
 
 namespace service_suivi_absence_retard {
 
-TXiClientServeur_* Suivis(TBaseXiSco* b) {
-  return b->XiSuiviAbsenceRetard();
-}
+constexpr auto& Suivis = TableSco<&TBaseXiSco::XiSuiviAbsenceRetard>;
 
-TXiClientServeur_* Medias(TBaseXiSco* b) {
-  return b->XiMedia();
-}
+constexpr auto& Medias = TableSco<&TBaseXiSco::XiMedia>;
 
-TXiClientServeur_* Personnels(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
-TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
+constexpr auto& Personnels = TableSco<&TBaseXiSco::XiPersonnel>;
+constexpr auto& LettresTypes = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& SMSTypes = TableSco<&TBaseXiSco::XiSMSType>;
 
 // A follow-up of an absence with a letter (ALettre) or SMS (ASMS) model is
 // journalled, once committed: the journal carries the absence's number.

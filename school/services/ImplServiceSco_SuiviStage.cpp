@@ -23,27 +23,13 @@ namespace tessaron {
 
 namespace service_suivi_stage {
 
-TXiClientServeur_* Suivis(TBaseXiSco* b) {
-  return b->XiSuiviStage();
-}
-TXiClientServeur_* Stages(TBaseXiSco* b) {
-  return b->XiStage();
-}
-TXiClientServeur_* Objets(TBaseXiSco* b) {
-  return b->XiObjetDossier();
-}
-TXiClientServeur_* Lieux(TBaseXiSco* b) {
-  return b->XiLieuDossier();
-}
-TXiClientServeur_* Lettres(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* SMS(TBaseXiSco* b) {
-  return b->XiSMSType();
-}
-TXiClientServeur_* Maitres(TBaseXiSco* b) {
-  return b->XiMaitreDeStage();
-}
+constexpr auto& Suivis = TableSco<&TBaseXiSco::XiSuiviStage>;
+constexpr auto& Stages = TableSco<&TBaseXiSco::XiStage>;
+constexpr auto& Objets = TableSco<&TBaseXiSco::XiObjetDossier>;
+constexpr auto& Lieux = TableSco<&TBaseXiSco::XiLieuDossier>;
+constexpr auto& Lettres = TableSco<&TBaseXiSco::XiLettreType>;
+constexpr auto& SMS = TableSco<&TBaseXiSco::XiSMSType>;
+constexpr auto& Maitres = TableSco<&TBaseXiSco::XiMaitreDeStage>;
 
 // The author named, refused when he is not the one the call may write.
 void ControlerAuteur(TBaseXiSco* B, TypeGenreIndividuAuteur AGenre, uint32_t ANumero) {

@@ -16,9 +16,7 @@ namespace tessaron {
 
 namespace service_sujet_de_stage {
 
-TXiClientServeur_* Sujets(TBaseXiSco* b) {
-  return b->XiSujetDeStage();
-}
+constexpr auto& Sujets = TableSco<&TBaseXiSco::XiSujetDeStage>;
 
 void AvantSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

@@ -29,7 +29,7 @@ const TDeclarationService& DeclarationServiceSurMatiere() {
   static const TDeclarationService d{
       .Nom = u"TServiceSurMatiere",
       .Interface = IServiceSurMatiere::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSurMatiere(); },
+      .Table = &TableSco<&TBaseXiSco::XiSurMatiere>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierLibelle",

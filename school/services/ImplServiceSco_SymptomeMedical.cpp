@@ -4,6 +4,7 @@
 // their service, in the deletion's level; the visits stay. Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_SymptomeMedical.h"
 #include "school/model/life/TablesScoInfirmerie.h"
@@ -15,14 +16,12 @@ const TDeclarationService& DeclarationServiceSymptomeMedical() {
   static const TDeclarationService d = DeclarerListeReference({
       .Nom = u"TServiceSymptomeMedical",
       .Interface = IServiceSymptomeMedical::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSymptomeMedical(); },
+      .Table = &TableSco<&TBaseXiSco::XiSymptomeMedical>,
       .Setters = {{u"ModifierLibelle", nullptr}},
       .SettersControles = true,
       .SuppressionControlee = true,
       .References =
-          {{[](TBaseXiSco* b) -> TXiClientServeur_* {
-              return b->XiRelationSymptomeMedicalPassageInfirmerie();
-            },
+          {{&TableSco<&TBaseXiSco::XiRelationSymptomeMedicalPassageInfirmerie>,
             u"NumeroSymptomeMedical",
             ParSuppression<IRelation, &IRelation::SupprimerSymptomeMedicalPassageInfirmerie>()}},
   });

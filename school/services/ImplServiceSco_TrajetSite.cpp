@@ -23,13 +23,9 @@ namespace tessaron {
 
 namespace service_trajet_site {
 
-TXiClientServeur_* Trajets(TBaseXiSco* b) {
-  return b->XiTrajetSite();
-}
+constexpr auto& Trajets = TableSco<&TBaseXiSco::XiTrajetSite>;
 
-TXiClientServeur_* Sites(TBaseXiSco* b) {
-  return b->XiSite();
-}
+constexpr auto& Sites = TableSco<&TBaseXiSco::XiSite>;
 
 std::vector<uint32_t> SitesEnOrdre(TBaseXiSco* B) {
   std::vector<uint32_t> r = B->XiSite()->GetNumerosArticles();

@@ -37,24 +37,12 @@ namespace tessaron {
 
 namespace service_travail_a_faire {
 
-TXiClientServeur_* Travaux(TBaseXiSco* b) {
-  return b->XiTravailAFaire();
-}
-TXiClientServeur_* Cahiers(TBaseXiSco* b) {
-  return b->XiCahierDeTexte();
-}
-TXiClientServeur_* Dossiers(TBaseXiSco* b) {
-  return b->XiDossierProgression();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Cours(TBaseXiSco* b) {
-  return b->XiCours();
-}
-TXiClientServeur_* RelationsCahier(TBaseXiSco* b) {
-  return b->XiRelationCahierDeTexteElement();
-}
+constexpr auto& Travaux = TableSco<&TBaseXiSco::XiTravailAFaire>;
+constexpr auto& Cahiers = TableSco<&TBaseXiSco::XiCahierDeTexte>;
+constexpr auto& Dossiers = TableSco<&TBaseXiSco::XiDossierProgression>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Cours = TableSco<&TBaseXiSco::XiCours>;
+constexpr auto& RelationsCahier = TableSco<&TBaseXiSco::XiRelationCahierDeTexteElement>;
 
 TDateTime JourEntier(TDateTime ADate) {
   return TDateTime(std::trunc(ADate.Valeur));

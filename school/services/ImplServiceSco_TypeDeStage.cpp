@@ -17,9 +17,7 @@ namespace tessaron {
 
 namespace service_type_de_stage {
 
-TXiClientServeur_* Types(TBaseXiSco* b) {
-  return b->XiTypeDeStage();
-}
+constexpr auto& Types = TableSco<&TBaseXiSco::XiTypeDeStage>;
 
 void AvantSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

@@ -5,6 +5,7 @@
 // Main thread only.
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_TypeInterventionInfirmerie.h"
 #include "school/model/life/TablesScoInfirmerie.h"
@@ -25,15 +26,12 @@ const TDeclarationService& DeclarationServiceTypeInterventionInfirmerie() {
   static const TDeclarationService d = DeclarerListeReference({
       .Nom = u"TServiceTypeInterventionInfirmerie",
       .Interface = IServiceTypeInterventionInfirmerie::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiTypeInterventionInfirmerie();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiTypeInterventionInfirmerie>,
       .AvantCreer = &DeLUtilisateur,
       .Setters = {{u"ModifierLibelle", nullptr}},
       .SettersControles = true,
       .SuppressionControlee = true,
-      .References = {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPassageInfirmerie(); },
-                      u"NumeroTypeIntervention",
+      .References = {{&TableSco<&TBaseXiSco::XiPassageInfirmerie>, u"NumeroTypeIntervention",
                       ParArticle<IServicePassageInfirmerie,
                                  &IServicePassageInfirmerie::ModifierTypeIntervention>()}},
   });

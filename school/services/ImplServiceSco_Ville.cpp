@@ -43,12 +43,8 @@ namespace tessaron {
 
 namespace service_ville {
 
-TXiClientServeur_* Villes(TBaseXiSco* b) {
-  return b->XiVille();
-}
-TXiClientServeur_* Departements(TBaseXiSco* b) {
-  return b->XiDepartement();
-}
+constexpr auto& Villes = TableSco<&TBaseXiSco::XiVille>;
+constexpr auto& Departements = TableSco<&TBaseXiSco::XiDepartement>;
 
 // Every leading and trailing character up to the space removed.
 UString SansBlancs(UStringView ATexte) {

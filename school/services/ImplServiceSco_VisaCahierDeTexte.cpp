@@ -20,12 +20,8 @@ TS_RESOURCESTRING(RS_AuteurVisaSansForme, u"Individu inexistant");
 
 namespace service_visa_cahier_de_texte {
 
-TXiClientServeur_* Visas(TBaseXiSco* b) {
-  return b->XiVisaCahierDeTexte();
-}
-TXiClientServeur_* Cahiers(TBaseXiSco* b) {
-  return b->XiCahierDeTexte();
-}
+constexpr auto& Visas = TableSco<&TBaseXiSco::XiVisaCahierDeTexte>;
+constexpr auto& Cahiers = TableSco<&TBaseXiSco::XiCahierDeTexte>;
 
 // The authors the base file keeps: an inspector, a staff member, or the
 // administration (no one in particular).

@@ -18,9 +18,7 @@ namespace tessaron {
 
 namespace service_zone {
 
-TXiClientServeur_* Zones(TBaseXiSco* b) {
-  return b->XiZone();
-}
+constexpr auto& Zones = TableSco<&TBaseXiSco::XiZone>;
 
 void ViderEtablissements(TBaseXiSco* B, uint32_t AZone) {
   for (uint32_t n : ArticlesDontChampVaut(B->XiEtablissement(), u"NumeroZone", AZone))

@@ -10,9 +10,7 @@ namespace tessaron {
 
 namespace service_annee_precedente {
 
-TXiClientServeur_* Annees(TBaseXiSco* b) {
-  return b->XiAnneePrecedente();
-}
+constexpr auto& Annees = TableSco<&TBaseXiSco::XiAnneePrecedente>;
 
 }  // namespace service_annee_precedente
 

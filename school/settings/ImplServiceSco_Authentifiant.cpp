@@ -37,9 +37,7 @@ namespace tessaron {
 
 namespace service_authentifiant {
 
-TXiClientServeur_* Authentifiants(TBaseXiSco* b) {
-  return b->XiAuthentifiant();
-}
+constexpr auto& Authentifiants = TableSco<&TBaseXiSco::XiAuthentifiant>;
 
 template <class T>
 T& ParametreAuthentifiant(TAppelDeclare& a, const char16_t* ANom) {

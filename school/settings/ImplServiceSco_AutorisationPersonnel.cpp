@@ -28,9 +28,7 @@ namespace tessaron {
 
 namespace service_autorisation_personnel {
 
-TXiClientServeur_* Profils(TBaseXiSco* b) {
-  return b->XiAutorisationPersonnel();
-}
+constexpr auto& Profils = TableSco<&TBaseXiSco::XiAutorisationPersonnel>;
 
 using TRubrique = TypeRubriqueAutorisation;
 // One right of a block.

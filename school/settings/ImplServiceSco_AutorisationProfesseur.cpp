@@ -30,9 +30,7 @@ namespace tessaron {
 
 namespace service_autorisation_professeur {
 
-TXiClientServeur_* Profils(TBaseXiSco* b) {
-  return b->XiAutorisationProfesseur();
-}
+constexpr auto& Profils = TableSco<&TBaseXiSco::XiAutorisationProfesseur>;
 
 // The caller's model is the record created.
 void ApresCreerSurModele(TAppelDeclare& a) {

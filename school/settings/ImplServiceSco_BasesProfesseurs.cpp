@@ -19,12 +19,8 @@ TS_RESOURCESTRING(RS_GenreImportExportInvalide, u"Sens d'échange de base profes
 
 namespace service_bases_professeurs {
 
-TXiClientServeur_* Bases(TBaseXiSco* b) {
-  return b->XiBasesProfesseurs();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Bases = TableSco<&TBaseXiSco::XiBasesProfesseurs>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 class TMethodesBasesProfesseurs : public TObjetInterfacable,
                                   public TNonApplicable_IServiceBasesProfesseurs {

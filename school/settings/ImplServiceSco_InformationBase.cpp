@@ -19,9 +19,7 @@ namespace tessaron {
 
 namespace service_information_base {
 
-TXiClientServeur_* Journal(TBaseXiSco* b) {
-  return b->XiInformationBase();
-}
+constexpr auto& Journal = TableSco<&TBaseXiSco::XiInformationBase>;
 
 bool EstCreation(TypeInfoBaseOperation AOperation) {
   switch (AOperation) {

@@ -23,9 +23,7 @@ void LibererAHE(TAppelDeclare& a) {
     ServiceRequis<IServiceRelationProfAHE>(a.Base)->SupprimerTableau(l, OOT_AnnulerSiErreur);
 }
 
-TXiClientServeur_* Activites(TBaseXiSco* b) {
-  return b->XiAHE();
-}
+constexpr auto& Activites = TableSco<&TBaseXiSco::XiAHE>;
 
 }  // namespace service_ahe
 

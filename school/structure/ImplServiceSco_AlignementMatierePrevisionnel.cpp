@@ -37,15 +37,9 @@ void LibererAlignementMatiere(TAppelDeclare& a) {
     ServiceRequis<IServiceProfesseurPrevisionnel>(B)->SupprimerTableau(LProfs, O);
 }
 
-TXiClientServeur_* AlignementsMatiere(TBaseXiSco* b) {
-  return b->XiAlignementMatierePrevisionnel();
-}
-TXiClientServeur_* Alignements(TBaseXiSco* b) {
-  return b->XiAlignementPrevisionnel();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& AlignementsMatiere = TableSco<&TBaseXiSco::XiAlignementMatierePrevisionnel>;
+constexpr auto& Alignements = TableSco<&TBaseXiSco::XiAlignementPrevisionnel>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 }  // namespace service_alignement_matiere_prev
 

@@ -145,12 +145,8 @@ void Regrouper(TAppelDeclare& a) {
       *static_cast<const int32_t*>(a.Parametre(u"ACouleur")));
 }
 
-TXiClientServeur_* Alignements(TBaseXiSco* b) {
-  return b->XiAlignementPrevisionnel();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& Alignements = TableSco<&TBaseXiSco::XiAlignementPrevisionnel>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 }  // namespace service_alignement_prev
 

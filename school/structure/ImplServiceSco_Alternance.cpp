@@ -133,9 +133,7 @@ void SupprimerHebdomadairesInutilisees(TAppelDeclare& AAppel) {
     if (EstInutilisee(B, n) && t->PeutSupprimer(n)) t->Supprimer(n);
 }
 
-TXiClientServeur_* Alternances(TBaseXiSco* b) {
-  return b->XiAlternance();
-}
+constexpr auto& Alternances = TableSco<&TBaseXiSco::XiAlternance>;
 
 }  // namespace service_alternance
 

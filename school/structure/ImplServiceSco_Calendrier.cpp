@@ -50,12 +50,8 @@ TS_RESOURCESTRING(RS_PasUneScission,
 TS_RESOURCESTRING(RS_PublicationsNonSupprimables,
                   u"Le calendrier a des publications, que le serveur ne sait pas encore supprimer");
 
-TXiClientServeur_* Calendriers(TBaseXiSco* b) {
-  return b->XiCalendrier();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeCalendrier();
-}
+constexpr auto& Calendriers = TableSco<&TBaseXiSco::XiCalendrier>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeCalendrier>;
 
 IPtr<IServiceCalendrier> Moi(TBaseXiSco* B) {
   return ServiceRequis<IServiceCalendrier>(B);

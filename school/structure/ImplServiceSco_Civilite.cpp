@@ -31,9 +31,7 @@ namespace tessaron {
 
 namespace service_civilite {
 
-TXiClientServeur_* Civilites(TBaseXiSco* b) {
-  return b->XiCivilite();
-}
+constexpr auto& Civilites = TableSco<&TBaseXiSco::XiCivilite>;
 
 template <class I>
 void Detacher(TBaseXiSco* B, TXiClientServeur_* ATable, uint32_t ACivilite) {

@@ -72,33 +72,15 @@ namespace service_classe {
 TS_RESOURCESTRING(RS_ClasseNonTransferee, u"Classe non transferée vers un autre établissement");
 TS_RESOURCESTRING(RS_NiveauNonDesigne, u"Non désigné");
 
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Calendriers(TBaseXiSco* b) {
-  return b->XiCalendrier();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* DivisionsGEP(TBaseXiSco* b) {
-  return b->XiDivisionGEP();
-}
-TXiClientServeur_* EtablissementsBase(TBaseXiSco* b) {
-  return b->XiEtablissementBase();
-}
-TXiClientServeur_* ExamensScolaires(TBaseXiSco* b) {
-  return b->XiExamenScolaire();
-}
-TXiClientServeur_* Filieres(TBaseXiSco* b) {
-  return b->XiFiliere();
-}
-TXiClientServeur_* MaquettesReleve(TBaseXiSco* b) {
-  return b->XiMaquetteReleve();
-}
-TXiClientServeur_* Contraintes(TBaseXiSco* b) {
-  return b->XiContraintesClasse();
-}
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Calendriers = TableSco<&TBaseXiSco::XiCalendrier>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& DivisionsGEP = TableSco<&TBaseXiSco::XiDivisionGEP>;
+constexpr auto& EtablissementsBase = TableSco<&TBaseXiSco::XiEtablissementBase>;
+constexpr auto& ExamensScolaires = TableSco<&TBaseXiSco::XiExamenScolaire>;
+constexpr auto& Filieres = TableSco<&TBaseXiSco::XiFiliere>;
+constexpr auto& MaquettesReleve = TableSco<&TBaseXiSco::XiMaquetteReleve>;
+constexpr auto& Contraintes = TableSco<&TBaseXiSco::XiContraintesClasse>;
 
 TypeClasse& Classe(TAppelDeclare& a) {
   return *static_cast<TypeClasse*>(a.Enregistrement);

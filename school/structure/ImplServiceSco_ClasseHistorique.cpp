@@ -15,12 +15,11 @@ const TDeclarationService& DeclarationServiceClasseHistorique() {
   static const TDeclarationService d{
       .Nom = u"TServiceClasseHistorique",
       .Interface = IServiceClasseHistorique::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiClasseHistorique(); },
+      .Table = &TableSco<&TBaseXiSco::XiClasseHistorique>,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression},
                      {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
-      .Liens = {{u"Creer", u"ANumeroNiveau",
-                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiNiveau(); }}},
+      .Liens = {{u"Creer", u"ANumeroNiveau", &TableSco<&TBaseXiSco::XiNiveau>}},
   };
   return d;
 }

@@ -164,12 +164,8 @@ void TMethodesClassePrev::ReprendreMEF(uint32_t AClasse, uint32_t AClassePrev, u
   }
 }
 
-TXiClientServeur_* ClassesPrev(TBaseXiSco* b) {
-  return b->XiClassePrev();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
+constexpr auto& ClassesPrev = TableSco<&TBaseXiSco::XiClassePrev>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
 
 }  // namespace service_classe_prev
 

@@ -54,15 +54,9 @@ void AvantSupprimer(TAppelDeclare& a) {
   OterEtiquettesDeSession(a.Base, *static_cast<const TypeCoursGenantSession*>(a.Enregistrement));
 }
 
-TXiClientServeur_* CoursGenants(TBaseXiSco* b) {
-  return b->XiCoursGenantSession();
-}
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionConseil();
-}
-TXiClientServeur_* Cours(TBaseXiSco* b) {
-  return b->XiCours();
-}
+constexpr auto& CoursGenants = TableSco<&TBaseXiSco::XiCoursGenantSession>;
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionConseil>;
+constexpr auto& Cours = TableSco<&TBaseXiSco::XiCours>;
 
 class TMethodesCoursGenantSession : public TObjetInterfacable,
                                     public TNonApplicable_IServiceCoursGenantSession {

@@ -88,18 +88,10 @@ void TMethodesCoursPrevisionnel::CreerPourService(uint32_t ANumeroService,
   ServiceRequis<IServiceCoursPrevisionnel>(FBase)->CreerSurModele(c, ANumeroCree);
 }
 
-TXiClientServeur_* CoursPrev(TBaseXiSco* b) {
-  return b->XiCoursPrevisionnel();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* ServicesPrev(TBaseXiSco* b) {
-  return b->XiServicePrevisionnel();
-}
-TXiClientServeur_* Alignements(TBaseXiSco* b) {
-  return b->XiAlignementPrevisionnel();
-}
+constexpr auto& CoursPrev = TableSco<&TBaseXiSco::XiCoursPrevisionnel>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& ServicesPrev = TableSco<&TBaseXiSco::XiServicePrevisionnel>;
+constexpr auto& Alignements = TableSco<&TBaseXiSco::XiAlignementPrevisionnel>;
 
 }  // namespace service_cours_previsionnel
 

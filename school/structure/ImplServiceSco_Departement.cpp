@@ -32,9 +32,7 @@ namespace tessaron {
 
 namespace service_departement {
 
-TXiClientServeur_* Departements(TBaseXiSco* b) {
-  return b->XiDepartement();
-}
+constexpr auto& Departements = TableSco<&TBaseXiSco::XiDepartement>;
 
 TypeDepartement& Departement(TAppelDeclare& a) {
   return *static_cast<TypeDepartement*>(a.Enregistrement);

@@ -51,18 +51,10 @@ TS_RESOURCESTRING(
     RS_DivisionNonSupprimee,
     u"Division GEP non supprimée apres echec de transfert vers un autre établissement");
 
-TXiClientServeur_* Divisions(TBaseXiSco* b) {
-  return b->XiDivisionGEP();
-}
-TXiClientServeur_* EtablissementsBase(TBaseXiSco* b) {
-  return b->XiEtablissementBase();
-}
-TXiClientServeur_* ProfesseursGEP(TBaseXiSco* b) {
-  return b->XiProfesseurGEP();
-}
-TXiClientServeur_* Contrats(TBaseXiSco* b) {
-  return b->XiContrat();
-}
+constexpr auto& Divisions = TableSco<&TBaseXiSco::XiDivisionGEP>;
+constexpr auto& EtablissementsBase = TableSco<&TBaseXiSco::XiEtablissementBase>;
+constexpr auto& ProfesseursGEP = TableSco<&TBaseXiSco::XiProfesseurGEP>;
+constexpr auto& Contrats = TableSco<&TBaseXiSco::XiContrat>;
 
 template <class X, class F>
 std::vector<uint32_t> RangeesDont(X* ATable, F AFiltre) {

@@ -24,9 +24,7 @@ namespace tessaron {
 
 namespace service_entete {
 
-TXiClientServeur_* Entetes(TBaseXiSco* b) {
-  return b->XiEntete();
-}
+constexpr auto& Entetes = TableSco<&TBaseXiSco::XiEntete>;
 
 // The establishments whose default header is being deleted take the
 // principal one.

@@ -48,24 +48,12 @@ namespace service_etablissement {
 TS_RESOURCESTRING(RS_EtablissementDeLaBase,
                   u"Suppression impossible : l'établissement est un établissement de la base");
 
-TXiClientServeur_* Etablissements(TBaseXiSco* b) {
-  return b->XiEtablissement();
-}
-TXiClientServeur_* Genres(TBaseXiSco* b) {
-  return b->XiGenreEtablissement();
-}
-TXiClientServeur_* Zones(TBaseXiSco* b) {
-  return b->XiZone();
-}
-TXiClientServeur_* Villes(TBaseXiSco* b) {
-  return b->XiVille();
-}
-TXiClientServeur_* Departements(TBaseXiSco* b) {
-  return b->XiDepartement();
-}
-TXiClientServeur_* Pays(TBaseXiSco* b) {
-  return b->XiPays();
-}
+constexpr auto& Etablissements = TableSco<&TBaseXiSco::XiEtablissement>;
+constexpr auto& Genres = TableSco<&TBaseXiSco::XiGenreEtablissement>;
+constexpr auto& Zones = TableSco<&TBaseXiSco::XiZone>;
+constexpr auto& Villes = TableSco<&TBaseXiSco::XiVille>;
+constexpr auto& Departements = TableSco<&TBaseXiSco::XiDepartement>;
+constexpr auto& Pays = TableSco<&TBaseXiSco::XiPays>;
 
 TypeEtablissement& Etablissement(TAppelDeclare& a) {
   return *static_cast<TypeEtablissement*>(a.Enregistrement);

@@ -46,15 +46,9 @@ namespace tessaron {
 
 namespace service_etablissement_base {
 
-TXiClientServeur_* EtablissementsBase(TBaseXiSco* b) {
-  return b->XiEtablissementBase();
-}
-TXiClientServeur_* Etablissements(TBaseXiSco* b) {
-  return b->XiEtablissement();
-}
-TXiClientServeur_* Entetes(TBaseXiSco* b) {
-  return b->XiEntete();
-}
+constexpr auto& EtablissementsBase = TableSco<&TBaseXiSco::XiEtablissementBase>;
+constexpr auto& Etablissements = TableSco<&TBaseXiSco::XiEtablissement>;
+constexpr auto& Entetes = TableSco<&TBaseXiSco::XiEntete>;
 
 TypeEtablissementBase& EtablissementBase(TAppelDeclare& a) {
   return *static_cast<TypeEtablissementBase*>(a.Enregistrement);

@@ -46,9 +46,7 @@ void SupprimerEtiquetages(TAppelDeclare& a) {
     ServiceRequis<IServiceRelationCoursEtiquette>(a.Base)->SupprimerTableau(l, OOT_AnnulerSiErreur);
 }
 
-TXiClientServeur_* Etiquettes(TBaseXiSco* b) {
-  return b->XiEtiquetteCours();
-}
+constexpr auto& Etiquettes = TableSco<&TBaseXiSco::XiEtiquetteCours>;
 
 }  // namespace service_etiquette_cours
 

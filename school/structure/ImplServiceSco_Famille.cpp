@@ -124,9 +124,7 @@ void ModifierGenresElement(TAppelDeclare& a) {
       Parametre<TypeGenresFamille>(a, u"AGenresSoustraits"), OOT_AnnulerSiErreur);
 }
 
-TXiClientServeur_* Familles(TBaseXiSco* b) {
-  return b->XiFamille();
-}
+constexpr auto& Familles = TableSco<&TBaseXiSco::XiFamille>;
 
 }  // namespace service_famille
 

@@ -27,7 +27,7 @@ const TDeclarationService& DeclarationServiceFamilleGenerique() {
   static const TDeclarationService d{
       .Nom = u"TServiceFamilleGenerique",
       .Interface = IServiceFamilleGenerique::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiFamilleGenerique(); },
+      .Table = &TableSco<&TBaseXiSco::XiFamilleGenerique>,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierLibelle",
@@ -37,8 +37,7 @@ const TDeclarationService& DeclarationServiceFamilleGenerique() {
                       .Genre = Suppression,
                       .ControlerParDefaut = false,
                       .Avant = &SupprimerTextes}},
-      .Liens = {{u"Creer", u"ANumeroProfesseur",
-                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseur(); },
+      .Liens = {{u"Creer", u"ANumeroProfesseur", &TableSco<&TBaseXiSco::XiProfesseur>,
                  TypeControleLien::ZeroOuExistant}},
   };
   return d;

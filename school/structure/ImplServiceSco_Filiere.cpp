@@ -34,9 +34,7 @@ void LibererFiliere(TAppelDeclare& a) {
     ServiceRequis<IServiceEnseignementLivretScolaire>(B)->Supprimer(e);
 }
 
-TXiClientServeur_* Filieres(TBaseXiSco* b) {
-  return b->XiFiliere();
-}
+constexpr auto& Filieres = TableSco<&TBaseXiSco::XiFiliere>;
 
 }  // namespace service_filiere
 

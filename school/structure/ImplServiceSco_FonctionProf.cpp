@@ -27,9 +27,7 @@ void LibererFonction(TAppelDeclare& a) {
                                                                            OOT_AnnulerSiErreur);
 }
 
-TXiClientServeur_* Fonctions(TBaseXiSco* b) {
-  return b->XiFonctionProf();
-}
+constexpr auto& Fonctions = TableSco<&TBaseXiSco::XiFonctionProf>;
 
 }  // namespace service_fonction_prof
 

@@ -18,9 +18,7 @@ namespace tessaron {
 
 namespace service_genre_etablissement {
 
-TXiClientServeur_* Genres(TBaseXiSco* b) {
-  return b->XiGenreEtablissement();
-}
+constexpr auto& Genres = TableSco<&TBaseXiSco::XiGenreEtablissement>;
 
 void VersGenreVide(TAppelDeclare& a) {
   const std::vector<uint32_t> l = a.Base->XiEtablissement()->ListerParGenreEtablissement(a.Numero);

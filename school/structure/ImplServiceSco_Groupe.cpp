@@ -76,21 +76,11 @@ TS_RESOURCESTRING(RS_GroupesIncompatibles, u"Les groupes KIV et Sconet sont inco
 TS_RESOURCESTRING(RS_GroupeSconetIncompatible, u"Groupe Sconet et KIV incompatibles");
 TS_RESOURCESTRING(RS_ToujoursEnCorrespondance, u"Le groupe KIV est toujours en correspondance");
 
-TXiClientServeur_* Groupes(TBaseXiSco* b) {
-  return b->XiGroupe();
-}
-TXiClientServeur_* GroupesGEP(TBaseXiSco* b) {
-  return b->XiGroupeGEP();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* Contrats(TBaseXiSco* b) {
-  return b->XiContrat();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
+constexpr auto& Groupes = TableSco<&TBaseXiSco::XiGroupe>;
+constexpr auto& GroupesGEP = TableSco<&TBaseXiSco::XiGroupeGEP>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& Contrats = TableSco<&TBaseXiSco::XiContrat>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
 
 TypeGroupe& Groupe(TAppelDeclare& a) {
   return *static_cast<TypeGroupe*>(a.Enregistrement);

@@ -66,15 +66,9 @@ void LibererGroupeGEP(TAppelDeclare& AAppel) {
   if (!LServices.empty()) ServiceRequis<IServiceServiceGEP>(B)->SupprimerTableau(LServices, A);
 }
 
-TXiClientServeur_* GroupesGEP(TBaseXiSco* b) {
-  return b->XiGroupeGEP();
-}
-TXiClientServeur_* EtablissementsBase(TBaseXiSco* b) {
-  return b->XiEtablissementBase();
-}
-TXiClientServeur_* Contrats(TBaseXiSco* b) {
-  return b->XiContrat();
-}
+constexpr auto& GroupesGEP = TableSco<&TBaseXiSco::XiGroupeGEP>;
+constexpr auto& EtablissementsBase = TableSco<&TBaseXiSco::XiEtablissementBase>;
+constexpr auto& Contrats = TableSco<&TBaseXiSco::XiContrat>;
 
 class TMethodesGroupeGEP : public TObjetInterfacable, public TNonApplicable_IServiceGroupeGEP {
  public:

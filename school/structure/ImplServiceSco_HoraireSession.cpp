@@ -21,12 +21,8 @@ namespace tessaron {
 
 namespace service_horaire_session {
 
-TXiClientServeur_* Horaires(TBaseXiSco* b) {
-  return b->XiHoraireSession();
-}
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionConseil();
-}
+constexpr auto& Horaires = TableSco<&TBaseXiSco::XiHoraireSession>;
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionConseil>;
 
 class TMethodesHoraireSession : public TObjetInterfacable,
                                 public TNonApplicable_IServiceHoraireSession {

@@ -25,16 +25,10 @@ namespace tessaron {
 
 namespace service_jour_ferie {
 
-TXiClientServeur_* JoursFeries(TBaseXiSco* b) {
-  return b->XiJourFerie();
-}
+constexpr auto& JoursFeries = TableSco<&TBaseXiSco::XiJourFerie>;
 
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* PartiesDeClasse(TBaseXiSco* b) {
-  return b->XiPartieDeClasse();
-}
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& PartiesDeClasse = TableSco<&TBaseXiSco::XiPartieDeClasse>;
 
 TIntervalDatetimeDynArray Intervalle(TDateTime ADebut, TDateTime AFin) {
   return {{ADebut, AFin}};

@@ -14,9 +14,7 @@ namespace tessaron {
 
 namespace service_lv1 {
 
-TXiClientServeur_* LV1s(TBaseXiSco* b) {
-  return b->XiLV1();
-}
+constexpr auto& LV1s = TableSco<&TBaseXiSco::XiLV1>;
 
 void LibererLV1(TAppelDeclare& a) {
   if (auto l = ArticlesDontChampVaut(a.Base->XiRelationEtablissementLV1(), u"NumeroLV1", a.Numero);

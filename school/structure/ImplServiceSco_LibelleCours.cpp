@@ -20,9 +20,7 @@ namespace tessaron {
 
 namespace service_libelle_cours {
 
-TXiClientServeur_* Libelles(TBaseXiSco* b) {
-  return b->XiLibelleCours();
-}
+constexpr auto& Libelles = TableSco<&TBaseXiSco::XiLibelleCours>;
 
 void LibererLibelle(TAppelDeclare& a) {
   const std::vector<uint32_t> l =

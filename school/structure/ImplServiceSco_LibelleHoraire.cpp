@@ -29,9 +29,7 @@ namespace service_libelle_horaire {
 
 constexpr int32_t KMinutesParJour = 24 * 60;
 
-TXiClientServeur_* Libelles(TBaseXiSco* b) {
-  return b->XiLibelleHoraire();
-}
+constexpr auto& Libelles = TableSco<&TBaseXiSco::XiLibelleHoraire>;
 
 int32_t Minutes(TDateTime AHoraire) {
   return TCustomTime::DateTimeEnMinutes(AHoraire);

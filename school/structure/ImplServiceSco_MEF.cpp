@@ -89,15 +89,9 @@ void LibererMEF(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceRelationClassePrevMEF>(B)->SupprimerTableau(l, A);
 }
 
-TXiClientServeur_* MEFs(TBaseXiSco* b) {
-  return b->XiMEF();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* MEFGEPs(TBaseXiSco* b) {
-  return b->XiMEFGEP();
-}
+constexpr auto& MEFs = TableSco<&TBaseXiSco::XiMEF>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& MEFGEPs = TableSco<&TBaseXiSco::XiMEFGEP>;
 
 }  // namespace service_mef
 

@@ -53,12 +53,8 @@ void LibererMEFGEP(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceRelationMatiereMEFGEP>(B)->SupprimerTableau(l, A);
 }
 
-TXiClientServeur_* MEFGEPs(TBaseXiSco* b) {
-  return b->XiMEFGEP();
-}
-TXiClientServeur_* MEFStat4s(TBaseXiSco* b) {
-  return b->XiMEFStat4GEP();
-}
+constexpr auto& MEFGEPs = TableSco<&TBaseXiSco::XiMEFGEP>;
+constexpr auto& MEFStat4s = TableSco<&TBaseXiSco::XiMEFStat4GEP>;
 
 }  // namespace service_mefgep
 

@@ -23,9 +23,7 @@ void LibererMEFStat4(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceMEFGEP>(B)->ModifierMEFStat4Tableau(l, 0, OOT_AnnulerSiErreur);
 }
 
-TXiClientServeur_* MEFStat4s(TBaseXiSco* b) {
-  return b->XiMEFStat4GEP();
-}
+constexpr auto& MEFStat4s = TableSco<&TBaseXiSco::XiMEFStat4GEP>;
 
 }  // namespace service_mefstat4gep
 

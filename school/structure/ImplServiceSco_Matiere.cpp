@@ -67,15 +67,9 @@ TS_RESOURCESTRING(RS_LibelleMatiereReservationSalle, u"Réservation de salle");
 TS_RESOURCESTRING(RS_LibelleSousMatiereEcrit, u"Écrit");
 TS_RESOURCESTRING(RS_LibelleSousMatiereOral, u"Oral");
 
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
-TXiClientServeur_* Disciplines(TBaseXiSco* b) {
-  return b->XiDiscipline();
-}
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
+constexpr auto& Disciplines = TableSco<&TBaseXiSco::XiDiscipline>;
 
 TypeMatiere& Matiere(TAppelDeclare& a) {
   return *static_cast<TypeMatiere*>(a.Enregistrement);

@@ -55,12 +55,8 @@ TS_RESOURCESTRING(
 TS_RESOURCESTRING(RS_MatiereGEPConservee,
                   u"Matière GEP {0} de l'établissement {1} conservée : ni transférée ni jumelle");
 
-TXiClientServeur_* MatieresGEP(TBaseXiSco* b) {
-  return b->XiMatiereGEP();
-}
-TXiClientServeur_* Etablissements(TBaseXiSco* b) {
-  return b->XiEtablissementBase();
-}
+constexpr auto& MatieresGEP = TableSco<&TBaseXiSco::XiMatiereGEP>;
+constexpr auto& Etablissements = TableSco<&TBaseXiSco::XiEtablissementBase>;
 
 // The national subject's links whose subject already has one to a national
 // subject of the establishment go; then it moves.

@@ -27,12 +27,8 @@ TS_RESOURCESTRING(RS_MemosIncompletsATransferer, u"Mémos incomplets à transfé
 
 namespace service_memo_cours {
 
-TXiClientServeur_* Memos(TBaseXiSco* b) {
-  return b->XiMemoCours();
-}
-TXiClientServeur_* Cours(TBaseXiSco* b) {
-  return b->XiCours();
-}
+constexpr auto& Memos = TableSco<&TBaseXiSco::XiMemoCours>;
+constexpr auto& Cours = TableSco<&TBaseXiSco::XiCours>;
 
 class TMethodesMemoCours : public TObjetInterfacable, public TNonApplicable_IServiceMemoCours {
  public:

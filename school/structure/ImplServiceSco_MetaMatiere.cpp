@@ -42,12 +42,8 @@ namespace service_meta_matiere {
 
 TS_RESOURCESTRING(RS_LibelleMetaMatiereNonDesignee, u"Non désignée");
 
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
-TXiClientServeur_* Piliers(TBaseXiSco* b) {
-  return b->XiPilierDeCompetence();
-}
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
+constexpr auto& Piliers = TableSco<&TBaseXiSco::XiPilierDeCompetence>;
 
 // The whole record, the article's Ident kept; the refusal of the predefined
 // ones unless forced.

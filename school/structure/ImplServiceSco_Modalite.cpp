@@ -30,12 +30,8 @@ namespace service_modalite {
 
 constexpr auto C = OOT_ContinuerSiErreur;
 
-TXiClientServeur_* Modalites(TBaseXiSco* b) {
-  return b->XiModalite();
-}
-TXiClientServeur_* ModalitesGEP(TBaseXiSco* b) {
-  return b->XiModaliteGEP();
-}
+constexpr auto& Modalites = TableSco<&TBaseXiSco::XiModalite>;
+constexpr auto& ModalitesGEP = TableSco<&TBaseXiSco::XiModaliteGEP>;
 
 // The courses of the modality move to "CG" first.
 void DeplacerCoursVersCG(TAppelDeclare& a) {

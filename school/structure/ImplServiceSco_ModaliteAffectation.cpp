@@ -15,9 +15,7 @@ namespace tessaron {
 
 namespace service_modalite_affectation {
 
-TXiClientServeur_* Table(TBaseXiSco* b) {
-  return b->XiModaliteAffectation();
-}
+constexpr auto& Table = TableSco<&TBaseXiSco::XiModaliteAffectation>;
 
 void Detacher(TAppelDeclare& a) {
   if (auto l =

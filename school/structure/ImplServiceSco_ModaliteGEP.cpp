@@ -26,9 +26,7 @@ namespace service_modalite_gep {
 
 constexpr auto A = OOT_AnnulerSiErreur;
 
-TXiClientServeur_* ModalitesGEP(TBaseXiSco* b) {
-  return b->XiModaliteGEP();
-}
+constexpr auto& ModalitesGEP = TableSco<&TBaseXiSco::XiModaliteGEP>;
 
 void LibererModaliteGEP(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;

@@ -16,9 +16,7 @@ namespace tessaron {
 
 namespace service_modalite_service {
 
-TXiClientServeur_* Table(TBaseXiSco* b) {
-  return b->XiModaliteService();
-}
+constexpr auto& Table = TableSco<&TBaseXiSco::XiModaliteService>;
 
 void Detacher(TAppelDeclare& a) {
   if (auto l = ArticlesDontChampVaut(a.Base->XiProfesseur(), u"NumeroModaliteService", a.Numero);

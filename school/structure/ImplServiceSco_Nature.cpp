@@ -17,9 +17,7 @@ namespace tessaron {
 
 namespace service_nature {
 
-TXiClientServeur_* Natures(TBaseXiSco* b) {
-  return b->XiNature();
-}
+constexpr auto& Natures = TableSco<&TBaseXiSco::XiNature>;
 
 // The predefined natures stay; the relations lose the others.
 void Detacher(TAppelDeclare& a) {

@@ -15,9 +15,7 @@ namespace tessaron {
 
 namespace service_nature_support {
 
-TXiClientServeur_* Table(TBaseXiSco* b) {
-  return b->XiNatureSupport();
-}
+constexpr auto& Table = TableSco<&TBaseXiSco::XiNatureSupport>;
 
 void Detacher(TAppelDeclare& a) {
   if (auto l = ArticlesDontChampVaut(a.Base->XiProfesseur(), u"NumeroNatureSupport", a.Numero);

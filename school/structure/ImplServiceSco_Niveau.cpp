@@ -115,9 +115,7 @@ void LibererNiveau(TAppelDeclare& AAppel) {
        [&](const auto& l) { ServiceRequis<IServiceProgression>(B)->SupprimerTableau(l, true, A); });
 }
 
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
 
 }  // namespace service_niveau
 

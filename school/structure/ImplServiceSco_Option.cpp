@@ -31,9 +31,7 @@ void LibererOption(TAppelDeclare& AAppel) {
   }
 }
 
-TXiClientServeur_* Options(TBaseXiSco* b) {
-  return b->XiOption();
-}
+constexpr auto& Options = TableSco<&TBaseXiSco::XiOption>;
 
 }  // namespace service_option
 

@@ -61,21 +61,11 @@ TS_RESOURCESTRING(
 
 namespace service_partie_de_classe {
 
-TXiClientServeur_* Parties(TBaseXiSco* b) {
-  return b->XiPartieDeClasse();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Partitions(TBaseXiSco* b) {
-  return b->XiPartition();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* DivisionsGEP(TBaseXiSco* b) {
-  return b->XiDivisionGEP();
-}
+constexpr auto& Parties = TableSco<&TBaseXiSco::XiPartieDeClasse>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Partitions = TableSco<&TBaseXiSco::XiPartition>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& DivisionsGEP = TableSco<&TBaseXiSco::XiDivisionGEP>;
 
 bool DuProduitVieScolaire(TypeGenreGenerationAutomatiquePartie g) {
   return g == GAPMalveroNonGAEV || g == GAMalveroGAEV;

@@ -37,12 +37,8 @@ namespace service_partition {
 constexpr TColor KCouleurPaire = 0x800080;
 constexpr TColor KCouleurImpaire = 0xFFFF80;
 
-TXiClientServeur_* Partitions(TBaseXiSco* b) {
-  return b->XiPartition();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
+constexpr auto& Partitions = TableSco<&TBaseXiSco::XiPartition>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
 
 // The name changed: a partition with parts recolours its class.
 void ApresModifierNom(TAppelDeclare& a) {

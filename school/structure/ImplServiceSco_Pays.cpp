@@ -32,9 +32,7 @@ namespace service_pays {
 
 constexpr auto A = OOT_AnnulerSiErreur;
 
-TXiClientServeur_* Pays(TBaseXiSco* b) {
-  return b->XiPays();
-}
+constexpr auto& Pays = TableSco<&TBaseXiSco::XiPays>;
 
 // Each national pupil copy read, the field cleared, written whole.
 void ViderCopies(TBaseXiSco* B, const std::vector<uint32_t>& ACopies,

@@ -74,15 +74,9 @@ TypeDomaine ToutesSemaines() {
   return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
 }
 
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeCalendrier();
-}
-TXiClientServeur_* Calendriers(TBaseXiSco* b) {
-  return b->XiCalendrier();
-}
-TXiClientServeur_* Alternances(TBaseXiSco* b) {
-  return b->XiAlternance();
-}
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeCalendrier>;
+constexpr auto& Calendriers = TableSco<&TBaseXiSco::XiCalendrier>;
+constexpr auto& Alternances = TableSco<&TBaseXiSco::XiAlternance>;
 
 IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> Relations(TBaseXiSco* B) {
   return ServiceRequis<IServiceRelationAlternancePeriodeCalendrierCalendrier>(B);

@@ -16,9 +16,7 @@ namespace tessaron {
 
 namespace service_prefs_optim {
 
-TXiClientServeur_* Prefs(TBaseXiSco* b) {
-  return b->XiPrefsOptim();
-}
+constexpr auto& Prefs = TableSco<&TBaseXiSco::XiPrefsOptim>;
 
 class TMethodesPrefsOptim : public TObjetInterfacable, public TNonApplicable_IServicePrefsOptim {
  public:

@@ -10,9 +10,7 @@
 namespace tessaron {
 
 namespace service_preselection_semaine {
-TXiClientServeur_* Preselections(TBaseXiSco* b) {
-  return b->XiPreselectionSemaine();
-}
+constexpr auto& Preselections = TableSco<&TBaseXiSco::XiPreselectionSemaine>;
 }  // namespace service_preselection_semaine
 
 const TDeclarationService& DeclarationServicePreselectionSemaine() {

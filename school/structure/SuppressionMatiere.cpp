@@ -103,21 +103,15 @@ struct TEtapeNonConstruite {
   const char16_t* Champ;
 };
 const TEtapeNonConstruite KEtapesNonConstruites[] = {
-    {u"IServiceProfesseur", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiProfesseur(); },
-     u"NumeroMatierePref"},
-    {u"IServiceServicePrevisionnel",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiServicePrevisionnel(); },
+    {u"IServiceProfesseur", &TableSco<&TBaseXiSco::XiProfesseur>, u"NumeroMatierePref"},
+    {u"IServiceServicePrevisionnel", &TableSco<&TBaseXiSco::XiServicePrevisionnel>,
      u"NumeroMatiere"},
-    {u"IServiceRelationProfMatiere",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationProfMatiere(); },
+    {u"IServiceRelationProfMatiere", &TableSco<&TBaseXiSco::XiRelationProfMatiere>,
      u"NumeroMatiere"},
-    {u"IServiceRelationRemplacantMatiere",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationRemplacantMatiere(); },
+    {u"IServiceRelationRemplacantMatiere", &TableSco<&TBaseXiSco::XiRelationRemplacantMatiere>,
      u"NumeroMatiere"},
-    {u"IServiceStructurePRV",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiStructurePRV(); }, u"NumeroMatiere"},
-    {u"IServiceStructurePRV",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiStructurePRV(); }, u"NumeroSousMatiere"},
+    {u"IServiceStructurePRV", &TableSco<&TBaseXiSco::XiStructurePRV>, u"NumeroMatiere"},
+    {u"IServiceStructurePRV", &TableSco<&TBaseXiSco::XiStructurePRV>, u"NumeroSousMatiere"},
 };
 
 void RefuserEtapesNonConstruites(TBaseXiSco* B, uint32_t M) {

@@ -29,21 +29,11 @@ namespace service_appreciation {
 // The rank whose appraisal holds an evolution mark.
 constexpr uint32_t KRangEvolution = 8;
 
-TXiClientServeur_* Appreciations(TBaseXiSco* b) {
-  return b->XiAppreciation();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiService();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
+constexpr auto& Appreciations = TableSco<&TBaseXiSco::XiAppreciation>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiService>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
 
 // Rank 8: the text is the evolution's.
 void LireLEvolution(TAppelDeclare& AAppel) {

@@ -14,21 +14,11 @@ namespace tessaron {
 
 namespace service_appreciation_annuelle {
 
-TXiClientServeur_* AppreciationsAnnuelles(TBaseXiSco* b) {
-  return b->XiAppreciationAnnuelle();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiService();
-}
+constexpr auto& AppreciationsAnnuelles = TableSco<&TBaseXiSco::XiAppreciationAnnuelle>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiService>;
 
 }  // namespace service_appreciation_annuelle
 

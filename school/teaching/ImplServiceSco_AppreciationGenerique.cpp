@@ -14,15 +14,9 @@ namespace tessaron {
 
 namespace service_appreciation_generique {
 
-TXiClientServeur_* AppreciationsGeneriques(TBaseXiSco* b) {
-  return b->XiAppreciationGenerique();
-}
-TXiClientServeur_* Familles(TBaseXiSco* b) {
-  return b->XiFamilleGenerique();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& AppreciationsGeneriques = TableSco<&TBaseXiSco::XiAppreciationGenerique>;
+constexpr auto& Familles = TableSco<&TBaseXiSco::XiFamilleGenerique>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 void ImposerProfesseur(TAppelDeclare& AAppel) {
   auto& r = *static_cast<TypeAppreciationGenerique*>(AAppel.Enregistrement);

@@ -16,9 +16,7 @@ namespace tessaron {
 
 namespace service_avis_chef_etablissement {
 
-TXiClientServeur_* Avis(TBaseXiSco* b) {
-  return b->XiAvisChefDEtablissement();
-}
+constexpr auto& Avis = TableSco<&TBaseXiSco::XiAvisChefDEtablissement>;
 
 // The pupils' exam records that named the opinion name none.
 void LibererLesInfosBrevet(TAppelDeclare& AAppel) {

@@ -10,9 +10,7 @@ namespace tessaron {
 
 namespace service_avis_orientation {
 
-TXiClientServeur_* AvisOrientation(TBaseXiSco* b) {
-  return b->XiAvisOrientation();
-}
+constexpr auto& AvisOrientation = TableSco<&TBaseXiSco::XiAvisOrientation>;
 
 }  // namespace service_avis_orientation
 

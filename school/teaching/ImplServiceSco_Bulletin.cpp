@@ -26,12 +26,8 @@ namespace tessaron {
 
 namespace service_bulletin {
 
-TXiClientServeur_* Bulletins(TBaseXiSco* b) {
-  return b->XiBulletin();
-}
-TXiClientServeur_* Entetes(TBaseXiSco* b) {
-  return b->XiEntete();
-}
+constexpr auto& Bulletins = TableSco<&TBaseXiSco::XiBulletin>;
+constexpr auto& Entetes = TableSco<&TBaseXiSco::XiEntete>;
 
 // A class card shows the unjustified absences only among the absences it
 // shows, and only those when it details them.

@@ -46,27 +46,13 @@ namespace tessaron {
 
 namespace service_cahier_de_texte {
 
-TXiClientServeur_* Cahiers(TBaseXiSco* b) {
-  return b->XiCahierDeTexte();
-}
-TXiClientServeur_* Cours(TBaseXiSco* b) {
-  return b->XiCours();
-}
-TXiClientServeur_* Categories(TBaseXiSco* b) {
-  return b->XiCategorieCahierDeTexte();
-}
-TXiClientServeur_* Contenus(TBaseXiSco* b) {
-  return b->XiContenuDeCours();
-}
-TXiClientServeur_* Travaux(TBaseXiSco* b) {
-  return b->XiTravailAFaire();
-}
-TXiClientServeur_* Detachements(TBaseXiSco* b) {
-  return b->XiDetachementCDT();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& Cahiers = TableSco<&TBaseXiSco::XiCahierDeTexte>;
+constexpr auto& Cours = TableSco<&TBaseXiSco::XiCours>;
+constexpr auto& Categories = TableSco<&TBaseXiSco::XiCategorieCahierDeTexte>;
+constexpr auto& Contenus = TableSco<&TBaseXiSco::XiContenuDeCours>;
+constexpr auto& Travaux = TableSco<&TBaseXiSco::XiTravailAFaire>;
+constexpr auto& Detachements = TableSco<&TBaseXiSco::XiDetachementCDT>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 IPtr<IServiceCahierDeTexte> Moi(TBaseXiSco* B) {
   return ServiceRequis<IServiceCahierDeTexte>(B);

@@ -19,24 +19,12 @@ namespace service_coefficient_general {
 TS_RESOURCESTRING(RS_CoefficientGeneralIncorrect,
                   u"Le Coefficient général a une valeur incorrecte.");
 
-TXiClientServeur_* Coefficients(TBaseXiSco* b) {
-  return b->XiCoefficientGeneral();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* Simulations(TBaseXiSco* b) {
-  return b->XiSimulation();
-}
-TXiClientServeur_* Jeux(TBaseXiSco* b) {
-  return b->XiJeuCoefficient();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
+constexpr auto& Coefficients = TableSco<&TBaseXiSco::XiCoefficientGeneral>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& Simulations = TableSco<&TBaseXiSco::XiSimulation>;
+constexpr auto& Jeux = TableSco<&TBaseXiSco::XiJeuCoefficient>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
 
 TypeCoefficientGeneral& Coefficient(TAppelDeclare& AAppel) {
   return *static_cast<TypeCoefficientGeneral*>(AAppel.Enregistrement);

@@ -9,9 +9,7 @@ namespace tessaron {
 
 namespace service_commentaire_orientation {
 
-TXiClientServeur_* Commentaires(TBaseXiSco* b) {
-  return b->XiCommentaireOrientation();
-}
+constexpr auto& Commentaires = TableSco<&TBaseXiSco::XiCommentaireOrientation>;
 
 }  // namespace service_commentaire_orientation
 

@@ -27,12 +27,8 @@ namespace tessaron {
 
 namespace service_competence {
 
-TXiClientServeur_* Competences(TBaseXiSco* b) {
-  return b->XiCompetence();
-}
-TXiClientServeur_* ElementsCompetence(TBaseXiSco* b) {
-  return b->XiElementPilierDeCompetence();
-}
+constexpr auto& Competences = TableSco<&TBaseXiSco::XiCompetence>;
+constexpr auto& ElementsCompetence = TableSco<&TBaseXiSco::XiElementPilierDeCompetence>;
 
 void EchangerOrdre(TAppelDeclare& AAppel) {
   const uint32_t B = Parametre<uint32_t>(AAppel, u"ANumeroCompetenceB");

@@ -64,27 +64,13 @@ namespace service_conseil_de_classe {
 using G = TypeGenreRessource;
 constexpr uint32_t KNonPlace = 0xFFFF;
 
-TXiClientServeur_* Conseils(TBaseXiSco* b) {
-  return b->XiConseilDeClasse();
-}
-TXiClientServeur_* Sessions(TBaseXiSco* b) {
-  return b->XiSessionConseil();
-}
-TXiClientServeur_* Cours(TBaseXiSco* b) {
-  return b->XiCours();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* PeriodesCalendrier(TBaseXiSco* b) {
-  return b->XiPeriodeCalendrier();
-}
-TXiClientServeur_* Personnels(TBaseXiSco* b) {
-  return b->XiPersonnel();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Conseils = TableSco<&TBaseXiSco::XiConseilDeClasse>;
+constexpr auto& Sessions = TableSco<&TBaseXiSco::XiSessionConseil>;
+constexpr auto& Cours = TableSco<&TBaseXiSco::XiCours>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& PeriodesCalendrier = TableSco<&TBaseXiSco::XiPeriodeCalendrier>;
+constexpr auto& Personnels = TableSco<&TBaseXiSco::XiPersonnel>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 bool EstPlace(const TypeCours& c) {
   return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;

@@ -32,27 +32,13 @@ namespace tessaron {
 
 namespace service_contenu_de_cours {
 
-TXiClientServeur_* Contenus(TBaseXiSco* b) {
-  return b->XiContenuDeCours();
-}
-TXiClientServeur_* Categories(TBaseXiSco* b) {
-  return b->XiCategorieCahierDeTexte();
-}
-TXiClientServeur_* Cahiers(TBaseXiSco* b) {
-  return b->XiCahierDeTexte();
-}
-TXiClientServeur_* Dossiers(TBaseXiSco* b) {
-  return b->XiDossierProgression();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Cours(TBaseXiSco* b) {
-  return b->XiCours();
-}
-TXiClientServeur_* RelationsCahier(TBaseXiSco* b) {
-  return b->XiRelationCahierDeTexteElement();
-}
+constexpr auto& Contenus = TableSco<&TBaseXiSco::XiContenuDeCours>;
+constexpr auto& Categories = TableSco<&TBaseXiSco::XiCategorieCahierDeTexte>;
+constexpr auto& Cahiers = TableSco<&TBaseXiSco::XiCahierDeTexte>;
+constexpr auto& Dossiers = TableSco<&TBaseXiSco::XiDossierProgression>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Cours = TableSco<&TBaseXiSco::XiCours>;
+constexpr auto& RelationsCahier = TableSco<&TBaseXiSco::XiRelationCahierDeTexteElement>;
 
 IPtr<IServiceContenuDeCours> Moi(TBaseXiSco* B) {
   return ServiceRequis<IServiceContenuDeCours>(B);

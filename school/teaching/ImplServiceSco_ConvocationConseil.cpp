@@ -17,12 +17,8 @@ namespace tessaron {
 
 namespace service_convocation_conseil {
 
-TXiClientServeur_* ConvocationsConseil(TBaseXiSco* b) {
-  return b->XiConvocationConseil();
-}
-TXiClientServeur_* ConseilsDeClasse(TBaseXiSco* b) {
-  return b->XiConseilDeClasse();
-}
+constexpr auto& ConvocationsConseil = TableSco<&TBaseXiSco::XiConvocationConseil>;
+constexpr auto& ConseilsDeClasse = TableSco<&TBaseXiSco::XiConseilDeClasse>;
 
 TypeConvocationConseil& Convocation(TAppelDeclare& a) {
   return *static_cast<TypeConvocationConseil*>(a.Enregistrement);

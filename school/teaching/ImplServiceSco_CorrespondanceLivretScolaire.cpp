@@ -33,24 +33,12 @@ namespace tessaron {
 
 namespace service_correspondance_livret {
 
-TXiClientServeur_* Correspondances(TBaseXiSco* b) {
-  return b->XiCorrespondanceLivretScolaire();
-}
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiService();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Filieres(TBaseXiSco* b) {
-  return b->XiFiliere();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
+constexpr auto& Correspondances = TableSco<&TBaseXiSco::XiCorrespondanceLivretScolaire>;
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiService>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Filieres = TableSco<&TBaseXiSco::XiFiliere>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
 
 // The pupil is among the pupils of the service's class or group over the
 // school year.

@@ -40,15 +40,9 @@ using note::TStatistiquesDevoir;
 // The kind of the external files that hold model answers.
 constexpr uint32_t KGenreFichierCorrige = 14;
 
-TXiClientServeur_* Devoirs(TBaseXiSco* b) {
-  return b->XiDevoir();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiService();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
+constexpr auto& Devoirs = TableSco<&TBaseXiSco::XiDevoir>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiService>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
 
 TypeDevoir& Devoir(TAppelDeclare& AAppel) {
   return *static_cast<TypeDevoir*>(AAppel.Enregistrement);

@@ -40,18 +40,10 @@ TS_RESOURCESTRING(RS_ProgrammeProgressionAutrui,
 
 namespace service_dossier_progression {
 
-TXiClientServeur_* Dossiers(TBaseXiSco* b) {
-  return b->XiDossierProgression();
-}
-TXiClientServeur_* Progressions(TBaseXiSco* b) {
-  return b->XiProgression();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
+constexpr auto& Dossiers = TableSco<&TBaseXiSco::XiDossierProgression>;
+constexpr auto& Progressions = TableSco<&TBaseXiSco::XiProgression>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
 
 IPtr<IServiceDossierProgression> Moi(TBaseXiSco* B) {
   return ServiceRequis<IServiceDossierProgression>(B);

@@ -11,15 +11,9 @@ namespace tessaron {
 
 namespace service_ects_eleve {
 
-TXiClientServeur_* Credits(TBaseXiSco* b) {
-  return b->XiECTSEleve();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* RelationsPeriodes(TBaseXiSco* b) {
-  return b->XiRelationPeriodeNotationService();
-}
+constexpr auto& Credits = TableSco<&TBaseXiSco::XiECTSEleve>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& RelationsPeriodes = TableSco<&TBaseXiSco::XiRelationPeriodeNotationService>;
 
 }  // namespace service_ects_eleve
 

@@ -22,15 +22,9 @@ namespace tessaron {
 
 namespace service_element_pilier {
 
-TXiClientServeur_* Elements(TBaseXiSco* b) {
-  return b->XiElementPilierDeCompetence();
-}
-TXiClientServeur_* PiliersElement(TBaseXiSco* b) {
-  return b->XiPilierDeCompetence();
-}
-TXiClientServeur_* PaliersElement(TBaseXiSco* b) {
-  return b->XiPalier();
-}
+constexpr auto& Elements = TableSco<&TBaseXiSco::XiElementPilierDeCompetence>;
+constexpr auto& PiliersElement = TableSco<&TBaseXiSco::XiPilierDeCompetence>;
+constexpr auto& PaliersElement = TableSco<&TBaseXiSco::XiPalier>;
 
 void EchangerOrdre(TAppelDeclare& AAppel) {
   const uint32_t B = Parametre<uint32_t>(AAppel, u"ANumeroElementPilierB");

@@ -25,15 +25,9 @@ namespace tessaron {
 
 namespace service_enseignement_livret {
 
-TXiClientServeur_* Enseignements(TBaseXiSco* b) {
-  return b->XiEnseignementLivretScolaire();
-}
-TXiClientServeur_* Filieres(TBaseXiSco* b) {
-  return b->XiFiliere();
-}
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
+constexpr auto& Enseignements = TableSco<&TBaseXiSco::XiEnseignementLivretScolaire>;
+constexpr auto& Filieres = TableSco<&TBaseXiSco::XiFiliere>;
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
 
 void SupprimerLesItems(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;

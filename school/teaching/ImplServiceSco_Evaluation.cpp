@@ -25,18 +25,10 @@ namespace tessaron {
 
 namespace service_evaluation {
 
-TXiClientServeur_* Evaluations(TBaseXiSco* b) {
-  return b->XiEvaluation();
-}
-TXiClientServeur_* ServicesEvaluation(TBaseXiSco* b) {
-  return b->XiService();
-}
-TXiClientServeur_* MatieresEvaluation(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* GroupesEvaluation(TBaseXiSco* b) {
-  return b->XiGroupe();
-}
+constexpr auto& Evaluations = TableSco<&TBaseXiSco::XiEvaluation>;
+constexpr auto& ServicesEvaluation = TableSco<&TBaseXiSco::XiService>;
+constexpr auto& MatieresEvaluation = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& GroupesEvaluation = TableSco<&TBaseXiSco::XiGroupe>;
 
 // A creation for an author: a teacher's or staff member's connection is
 // its own author whatever it names (an administrator may name one), and

@@ -15,9 +15,7 @@ namespace tessaron {
 
 namespace service_evaluation_historique {
 
-TXiClientServeur_* Historiques(TBaseXiSco* b) {
-  return b->XiEvaluationHistorique();
-}
+constexpr auto& Historiques = TableSco<&TBaseXiSco::XiEvaluationHistorique>;
 
 void ChangerAuteur(TAppelDeclare& AAppel) {
   TXiEvaluationHistorique* t = AAppel.Base->XiEvaluationHistorique();

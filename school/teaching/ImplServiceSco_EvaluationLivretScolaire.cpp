@@ -19,15 +19,9 @@ namespace tessaron {
 
 namespace service_evaluation_livret {
 
-TXiClientServeur_* Evaluations(TBaseXiSco* b) {
-  return b->XiEvaluationLivretScolaire();
-}
-TXiClientServeur_* Items(TBaseXiSco* b) {
-  return b->XiItemLivretScolaire();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
+constexpr auto& Evaluations = TableSco<&TBaseXiSco::XiEvaluationLivretScolaire>;
+constexpr auto& Items = TableSco<&TBaseXiSco::XiItemLivretScolaire>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
 
 bool EstEvaluable(TBaseXiSco* B, uint32_t AItem) {
   const TypeItemLivretScolaire* i = B->XiItemLivretScolaire()->TrouverArticle(AItem);

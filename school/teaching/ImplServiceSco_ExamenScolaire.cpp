@@ -20,9 +20,7 @@ namespace tessaron {
 
 namespace service_examen_scolaire {
 
-TXiClientServeur_* Examens(TBaseXiSco* b) {
-  return b->XiExamenScolaire();
-}
+constexpr auto& Examens = TableSco<&TBaseXiSco::XiExamenScolaire>;
 
 void LibererLesInscrits(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;

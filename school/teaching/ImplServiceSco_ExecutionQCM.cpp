@@ -33,21 +33,11 @@ namespace service_execution_qcm {
 // The mark service's "no mask".
 constexpr uint16_t KSansMasque = 0xFFFE;
 
-TXiClientServeur_* Executions(TBaseXiSco* b) {
-  return b->XiExecutionQCM();
-}
-TXiClientServeur_* QCMs(TBaseXiSco* b) {
-  return b->XiQCM();
-}
-TXiClientServeur_* Devoirs(TBaseXiSco* b) {
-  return b->XiDevoir();
-}
-TXiClientServeur_* RelationsCDT(TBaseXiSco* b) {
-  return b->XiRelationCahierDeTexteElement();
-}
-TXiClientServeur_* Repondants(TBaseXiSco* b) {
-  return b->XiRelationExecutionQCMRepondant();
-}
+constexpr auto& Executions = TableSco<&TBaseXiSco::XiExecutionQCM>;
+constexpr auto& QCMs = TableSco<&TBaseXiSco::XiQCM>;
+constexpr auto& Devoirs = TableSco<&TBaseXiSco::XiDevoir>;
+constexpr auto& RelationsCDT = TableSco<&TBaseXiSco::XiRelationCahierDeTexteElement>;
+constexpr auto& Repondants = TableSco<&TBaseXiSco::XiRelationExecutionQCMRepondant>;
 
 IPtr<IServiceExecutionQCM> Moi(TBaseXiSco* B) {
   return ServiceRequis<IServiceExecutionQCM>(B);

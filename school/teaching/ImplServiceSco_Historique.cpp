@@ -25,15 +25,9 @@ namespace tessaron {
 
 namespace service_historique {
 
-TXiClientServeur_* Historiques(TBaseXiSco* b) {
-  return b->XiHistorique();
-}
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
+constexpr auto& Historiques = TableSco<&TBaseXiSco::XiHistorique>;
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
 
 // The table the base associates with the genre's value (nil: none, which
 // refuses every number).

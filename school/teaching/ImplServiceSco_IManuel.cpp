@@ -37,12 +37,8 @@ constexpr int32_t KStatutValideDeplace = 8;
 // The state of a code this service writes.
 constexpr int32_t KStatutCleModifiee = 4;
 
-TXiClientServeur_* Manuels(TBaseXiSco* b) {
-  return b->XiIManuel();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Manuels = TableSco<&TBaseXiSco::XiIManuel>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 IPtr<IServiceIManuel> Service(TBaseXiSco* B) {
   return ServiceRequis<IServiceIManuel>(B);

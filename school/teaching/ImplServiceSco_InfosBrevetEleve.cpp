@@ -18,24 +18,12 @@ namespace tessaron {
 
 namespace service_infos_brevet_eleve {
 
-TXiClientServeur_* InfosBrevet(TBaseXiSco* b) {
-  return b->XiInfosBrevetEleve();
-}
-TXiClientServeur_* ElevesBrevet(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* PaliersBrevet(TBaseXiSco* b) {
-  return b->XiPalier();
-}
-TXiClientServeur_* RelationsElevePilier(TBaseXiSco* b) {
-  return b->XiRelationElevePilierDeCompetence();
-}
-TXiClientServeur_* AvisBrevet(TBaseXiSco* b) {
-  return b->XiAvisChefDEtablissement();
-}
-TXiClientServeur_* NiveauxBrevet(TBaseXiSco* b) {
-  return b->XiNiveauDAcquisition();
-}
+constexpr auto& InfosBrevet = TableSco<&TBaseXiSco::XiInfosBrevetEleve>;
+constexpr auto& ElevesBrevet = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& PaliersBrevet = TableSco<&TBaseXiSco::XiPalier>;
+constexpr auto& RelationsElevePilier = TableSco<&TBaseXiSco::XiRelationElevePilierDeCompetence>;
+constexpr auto& AvisBrevet = TableSco<&TBaseXiSco::XiAvisChefDEtablissement>;
+constexpr auto& NiveauxBrevet = TableSco<&TBaseXiSco::XiNiveauDAcquisition>;
 
 // The pillars the stage holds read-only.
 std::vector<uint32_t> PiliersEnLectureSeule(TBaseXiSco* B, uint32_t APalier) {

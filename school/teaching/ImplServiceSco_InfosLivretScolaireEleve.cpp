@@ -13,18 +13,10 @@ namespace tessaron {
 
 namespace service_infos_livret {
 
-TXiClientServeur_* Infos(TBaseXiSco* b) {
-  return b->XiInfosLivretScolaireEleve();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* Avis(TBaseXiSco* b) {
-  return b->XiAvisChefDEtablissement();
-}
+constexpr auto& Infos = TableSco<&TBaseXiSco::XiInfosLivretScolaireEleve>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& Avis = TableSco<&TBaseXiSco::XiAvisChefDEtablissement>;
 
 }  // namespace service_infos_livret
 

@@ -15,12 +15,8 @@ namespace tessaron {
 
 namespace service_item_livret {
 
-TXiClientServeur_* Items(TBaseXiSco* b) {
-  return b->XiItemLivretScolaire();
-}
-TXiClientServeur_* Enseignements(TBaseXiSco* b) {
-  return b->XiEnseignementLivretScolaire();
-}
+constexpr auto& Items = TableSco<&TBaseXiSco::XiItemLivretScolaire>;
+constexpr auto& Enseignements = TableSco<&TBaseXiSco::XiEnseignementLivretScolaire>;
 
 void SupprimerLesEvaluations(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;

@@ -17,15 +17,9 @@ namespace tessaron {
 
 namespace service_jeu_coefficient {
 
-TXiClientServeur_* Jeux(TBaseXiSco* b) {
-  return b->XiJeuCoefficient();
-}
-TXiClientServeur_* Classes(TBaseXiSco* b) {
-  return b->XiClasse();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
+constexpr auto& Jeux = TableSco<&TBaseXiSco::XiJeuCoefficient>;
+constexpr auto& Classes = TableSco<&TBaseXiSco::XiClasse>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
 
 void SupprimerLesLignesDuJeu(TXiClientServeur_* ATable, uint32_t AJeu) {
   for (uint32_t n : ArticlesDontChampVaut(ATable, u"NumeroJeuCoefficient", AJeu))

@@ -184,9 +184,7 @@ const TDeclarationService& DeclarationServiceLivretScolaire() {
   static const TDeclarationService d{
       .Nom = u"TServiceLivretScolaire",
       .Interface = IServiceLivretScolaire::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
-        return b->XiEnseignementLivretScolaire();
-      },
+      .Table = &TableSco<&TBaseXiSco::XiEnseignementLivretScolaire>,
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesLivret>(b);
       },

@@ -23,12 +23,8 @@ namespace tessaron {
 
 namespace service_maquette_releve {
 
-TXiClientServeur_* Maquettes(TBaseXiSco* b) {
-  return b->XiMaquetteReleve();
-}
-TXiClientServeur_* Entetes(TBaseXiSco* b) {
-  return b->XiEntete();
-}
+constexpr auto& Maquettes = TableSco<&TBaseXiSco::XiMaquetteReleve>;
+constexpr auto& Entetes = TableSco<&TBaseXiSco::XiEntete>;
 
 // The plain setters: the field their name gives, and whether the standard
 // layout refuses them.

@@ -10,12 +10,8 @@ namespace tessaron {
 
 namespace service_masque_note {
 
-TXiClientServeur_* Masques(TBaseXiSco* b) {
-  return b->XiMasqueNote();
-}
-TXiClientServeur_* Notes(TBaseXiSco* b) {
-  return b->XiNoteDEleve();
-}
+constexpr auto& Masques = TableSco<&TBaseXiSco::XiMasqueNote>;
+constexpr auto& Notes = TableSco<&TBaseXiSco::XiNoteDEleve>;
 
 }  // namespace service_masque_note
 

@@ -20,9 +20,7 @@ namespace tessaron {
 
 namespace service_media {
 
-TXiClientServeur_* Medias(TBaseXiSco* b) {
-  return b->XiMedia();
-}
+constexpr auto& Medias = TableSco<&TBaseXiSco::XiMedia>;
 
 void RetirerDesCommunications(TBaseXiSco* B, uint32_t AMedia) {
   TXiCommunication* t = B->XiCommunication();

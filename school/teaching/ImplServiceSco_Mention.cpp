@@ -16,9 +16,7 @@ namespace tessaron {
 
 namespace service_mention {
 
-TXiClientServeur_* Mentions(TBaseXiSco* b) {
-  return b->XiMention();
-}
+constexpr auto& Mentions = TableSco<&TBaseXiSco::XiMention>;
 
 // The pupil-period relations that carry the mention go, through their own
 // service, with their comments.

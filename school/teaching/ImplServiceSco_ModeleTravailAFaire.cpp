@@ -12,12 +12,8 @@ namespace tessaron {
 
 namespace service_modele_travail_a_faire {
 
-TXiClientServeur_* Modeles(TBaseXiSco* b) {
-  return b->XiModeleTravailAFaire();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
+constexpr auto& Modeles = TableSco<&TBaseXiSco::XiModeleTravailAFaire>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
 
 // The table lets every row change: the service keeps the predefined ones.
 void RefuserLesPredefinis(TAppelDeclare& AAppel) {

@@ -24,9 +24,7 @@ namespace tessaron {
 
 namespace service_niveau_d_acquisition {
 
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveauDAcquisition();
-}
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveauDAcquisition>;
 
 // Every record that names the level, in the cascade's order: the brevet
 // records and pupil-pillar records lose it, the results at it go. A

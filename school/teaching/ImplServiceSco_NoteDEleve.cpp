@@ -23,15 +23,9 @@ constexpr uint16_t KSansMasque = note::KNoteSansValeur;
 
 TS_RESOURCESTRING(RS_NoteNegative, u"Une note ne peut être négative.");
 
-TXiClientServeur_* Notes(TBaseXiSco* b) {
-  return b->XiNoteDEleve();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* Devoirs(TBaseXiSco* b) {
-  return b->XiDevoir();
-}
+constexpr auto& Notes = TableSco<&TBaseXiSco::XiNoteDEleve>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& Devoirs = TableSco<&TBaseXiSco::XiDevoir>;
 
 TypeNoteDEleve& Note(TAppelDeclare& AAppel) {
   return *static_cast<TypeNoteDEleve*>(AAppel.Enregistrement);

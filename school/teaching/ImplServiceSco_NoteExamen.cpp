@@ -12,18 +12,10 @@ namespace tessaron {
 
 namespace service_note_examen {
 
-TXiClientServeur_* NotesExamen(TBaseXiSco* b) {
-  return b->XiNoteExamen();
-}
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* MetaMatieres(TBaseXiSco* b) {
-  return b->XiMetaMatiere();
-}
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
+constexpr auto& NotesExamen = TableSco<&TBaseXiSco::XiNoteExamen>;
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& MetaMatieres = TableSco<&TBaseXiSco::XiMetaMatiere>;
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
 
 }  // namespace service_note_examen
 

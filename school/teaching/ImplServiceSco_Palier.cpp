@@ -24,9 +24,7 @@ namespace tessaron {
 
 namespace service_palier {
 
-TXiClientServeur_* Paliers(TBaseXiSco* b) {
-  return b->XiPalier();
-}
+constexpr auto& Paliers = TableSco<&TBaseXiSco::XiPalier>;
 
 void EchangerOrdre(TAppelDeclare& AAppel) {
   const uint32_t B = Parametre<uint32_t>(AAppel, u"ANumeroPalierB");

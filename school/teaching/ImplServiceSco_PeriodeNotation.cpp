@@ -45,9 +45,7 @@ namespace service_periode_notation {
 
 using TArticles = std::vector<uint32_t>;
 
-TXiClientServeur_* Periodes(TBaseXiSco* b) {
-  return b->XiPeriodeNotation();
-}
+constexpr auto& Periodes = TableSco<&TBaseXiSco::XiPeriodeNotation>;
 
 TypePeriodeNotation& Periode(TAppelDeclare& AAppel) {
   return *static_cast<TypePeriodeNotation*>(AAppel.Enregistrement);

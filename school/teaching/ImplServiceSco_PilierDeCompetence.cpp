@@ -27,9 +27,7 @@ namespace tessaron {
 
 namespace service_pilier_de_competence {
 
-TXiClientServeur_* Piliers(TBaseXiSco* b) {
-  return b->XiPilierDeCompetence();
-}
+constexpr auto& Piliers = TableSco<&TBaseXiSco::XiPilierDeCompetence>;
 
 // -99 is the order of a pillar kept out of the numbering.
 constexpr int32_t KOrdreHorsNumerotation = -99;

@@ -37,9 +37,7 @@ namespace service_ponderation {
 
 using TArticles = std::vector<uint32_t>;
 
-TXiClientServeur_* Ponderations(TBaseXiSco* b) {
-  return b->XiPonderation();
-}
+constexpr auto& Ponderations = TableSco<&TBaseXiSco::XiPonderation>;
 
 [[noreturn]] void LeverModificationImpossible() {
   throw EResultat(Nouveau<TResultatBaseModificationElementImpossible>());

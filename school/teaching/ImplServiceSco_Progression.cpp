@@ -35,21 +35,11 @@ TS_RESOURCESTRING(RS_ProgressionPartagee,
 
 namespace service_progression {
 
-TXiClientServeur_* Progressions(TBaseXiSco* b) {
-  return b->XiProgression();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* Professeurs(TBaseXiSco* b) {
-  return b->XiProfesseur();
-}
-TXiClientServeur_* Services(TBaseXiSco* b) {
-  return b->XiService();
-}
+constexpr auto& Progressions = TableSco<&TBaseXiSco::XiProgression>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& Professeurs = TableSco<&TBaseXiSco::XiProfesseur>;
+constexpr auto& Services = TableSco<&TBaseXiSco::XiService>;
 
 IPtr<IServiceProgression> Moi(TBaseXiSco* B) {
   return ServiceRequis<IServiceProgression>(B);

@@ -153,15 +153,9 @@ constexpr uint32_t KGenreFichierQCM = 12;
 constexpr size_t KLongueurLibelleMax = 256;
 constexpr size_t KLongueurLibelleCoupe = 254;
 
-TXiClientServeur_* QCMs(TBaseXiSco* b) {
-  return b->XiQCM();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
+constexpr auto& QCMs = TableSco<&TBaseXiSco::XiQCM>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
 
 IPtr<IServiceQCM> Moi(TBaseXiSco* B) {
   return ServiceRequis<IServiceQCM>(B);

@@ -14,9 +14,7 @@ namespace tessaron {
 
 namespace service_qcm_editeur {
 
-TXiClientServeur_* Editeurs(TBaseXiSco* b) {
-  return b->XiQCMEditeur();
-}
+constexpr auto& Editeurs = TableSco<&TBaseXiSco::XiQCMEditeur>;
 
 void SupprimerQCMs(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;

@@ -6,6 +6,7 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Exceptions.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
@@ -66,7 +67,7 @@ void Affecter(TBaseXiSco* b, uint32_t n, TypeGenreAuthentifiant g) {
 
 const TTitulaires KInspecteurs{
     u"TXiInspecteurPedagogique",
-    [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiInspecteurPedagogique(); },
+    &TableSco<&TBaseXiSco::XiInspecteurPedagogique>,
     [](TBaseXiSco* b, uint32_t n, uint32_t a) {
       return LireGenre<TXiInspecteurPedagogique, TypeInspecteurPedagogique>(
           b->XiInspecteurPedagogique(), n, a);
@@ -87,7 +88,7 @@ const TTitulaires KInspecteurs{
 
 const TTitulaires KResponsables{
     u"TXiResponsable",
-    [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiResponsable(); },
+    &TableSco<&TBaseXiSco::XiResponsable>,
     [](TBaseXiSco* b, uint32_t n, uint32_t a) {
       return LireGenre<TXiResponsable, TypeResponsable>(b->XiResponsable(), n, a);
     },
@@ -107,7 +108,7 @@ const TTitulaires KResponsables{
 
 const TTitulaires KProfesseurs{
     u"TXiProfesseur",
-    [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseur(); },
+    &TableSco<&TBaseXiSco::XiProfesseur>,
     [](TBaseXiSco* b, uint32_t n, uint32_t a) {
       return LireGenre<TXiProfesseur, TypeProfesseur>(b->XiProfesseur(), n, a);
     },
@@ -128,7 +129,7 @@ const TTitulaires KProfesseurs{
 
 const TTitulaires KPersonnels{
     u"TXiPersonnel",
-    [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPersonnel(); },
+    &TableSco<&TBaseXiSco::XiPersonnel>,
     [](TBaseXiSco* b, uint32_t n, uint32_t a) {
       return LireGenre<TXiPersonnel, TypePersonnel>(b->XiPersonnel(), n, a);
     },
@@ -148,7 +149,7 @@ const TTitulaires KPersonnels{
 
 const TTitulaires KMaitresDeStage{
     u"TXiMaitreDeStage",
-    [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMaitreDeStage(); },
+    &TableSco<&TBaseXiSco::XiMaitreDeStage>,
     [](TBaseXiSco* b, uint32_t n, uint32_t a) {
       return LireGenre<TXiMaitreDeStage, TypeMaitreDeStage>(b->XiMaitreDeStage(), n, a);
     },
@@ -170,7 +171,7 @@ const TTitulaires KMaitresDeStage{
 
 const TTitulaires KEleves{
     u"TXiEleve",
-    [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEleve(); },
+    &TableSco<&TBaseXiSco::XiEleve>,
     [](TBaseXiSco* b, uint32_t n, uint32_t a) {
       return LireGenre<TXiEleve, TypeEleve>(b->XiEleve(), n, a);
     },

@@ -31,18 +31,10 @@ namespace {
 
 using essai::Refus;
 
-TXiClientServeur_* Liens(TBaseXiSco* b) {
-  return b->XiRelationItemNiveau();
-}
-TXiClientServeur_* Niveaux(TBaseXiSco* b) {
-  return b->XiNiveau();
-}
-TXiClientServeur_* Items(TBaseXiSco* b) {
-  return b->XiCompetence();
-}
-TXiClientServeur_* Matieres(TBaseXiSco* b) {
-  return b->XiMatiere();
-}
+constexpr auto& Liens = TableSco<&TBaseXiSco::XiRelationItemNiveau>;
+constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+constexpr auto& Items = TableSco<&TBaseXiSco::XiCompetence>;
+constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
 
 const TDeclarationService& DeclarationEssai() {
   using enum TypeOperationDeclaree;

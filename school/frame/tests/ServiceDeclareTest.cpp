@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,7 @@ using essai::Refus;
 namespace service_declare_test {
 namespace {
 
-TXiClientServeur_* Alternances(TBaseXiSco* b) {
-  return b->XiAlternance();
-}
+constexpr auto& Alternances = TableSco<&TBaseXiSco::XiAlternance>;
 
 // Notes each Avant and Apres; refuses the numerator 13 before anything and
 // 14 after the write.
@@ -100,7 +99,7 @@ const TDeclarationService& DeclarationEssai() {
            {.Methode = u"SupprimerToutes", .Genre = SuppressionTotale}},
       .Liens = {{.Methode = u"ModifierNumerateurNiveau",
                  .Parametre = u"ANumerateur",
-                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiNiveau(); },
+                 .Table = &TableSco<&TBaseXiSco::XiNiveau>,
                  .Controle = TypeControleLien::ZeroOuExistant}},
   };
   return d;
@@ -896,7 +895,7 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
       {"table du résultat hors tableau",
        {{.Methode = u"ModifierCode",
          .Genre = Modification,
-         .TableResultat = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiNiveau(); }}},
+         .TableResultat = &TableSco<&TBaseXiSco::XiNiveau>}},
        "forme de tableau sans tableau"},
       {"arrêt sans tableau",
        {{.Methode = u"ModifierCode", .Genre = Modification, .ArretAuPremierEchec = true}},
@@ -1008,6 +1007,51 @@ TEST(ServiceDeclareAutorisations, ValeurPorteeParLaDescriptionDeLaMethode) {
             }).find("méthode absente de l'interface Renommer"),
             std::string::npos);
   EXPECT_EQ(l.Nombre(), 0);
+}
+
+// Each parameter named gets one link, by "Method.Parameter" before its name
+// alone, an array by its elements; a control set for one method's parameter
+// wins over its name's.
+TEST(LierParametresParNom, UnLienParParametreNommeLeNomQualifieDAbord) {
+  constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+  constexpr auto& Matieres = TableSco<&TBaseXiSco::XiMatiere>;
+  using enum TypeControleLien;
+  TDeclarationService d;
+  LierParametresParNom(d, InterfaceInvocableDe(static_cast<IServiceAlternanceEssaiCadre*>(nullptr)),
+                       {{u"ANumerateur", {.Table = &Niveaux, .Controle = ZeroOuExistant}},
+                        {u"Creer.ANumerateur", {.Table = &Matieres}},
+                        {u"ATableauAlternances", {.Table = &Alternances}},
+                        {u"AAlternance", {.Table = &Alternances, .Enregistrement = true}}},
+                       {{u"ModifierNumerateurNiveau.ANumerateur", Existant}});
+  std::map<UString, const TLienDeclare*> LLiens;
+  for (const TLienDeclare& l : d.Liens) LLiens[l.Methode + u"." + l.Parametre] = &l;
+  struct TCas {
+    const char16_t* Lien;
+    TXiClientServeur_* (*Table)(TBaseXiSco*);
+    TypeControleLien Controle;
+    bool Enregistrement;
+  };
+  const TCas LCas[] = {
+      {u"Creer.ANumerateur", &Matieres, Aucun, false},
+      {u"ModifierNumerateur.ANumerateur", &Niveaux, ZeroOuExistant, false},
+      {u"ModifierNumerateurNiveau.ANumerateur", &Niveaux, Existant, false},
+      {u"ModifierNumerateurTableau.ANumerateur", &Niveaux, ZeroOuExistant, false},
+      {u"SupprimerTableau.ATableauAlternances.Elements", &Alternances, Aucun, false},
+      {u"PrefixerTableau.ATableauAlternances.Elements", &Alternances, Aucun, false},
+      {u"Modifier.AAlternance", &Alternances, Aucun, true},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Lien));
+    const auto l = LLiens.find(c.Lien);
+    ASSERT_NE(l, LLiens.end());
+    EXPECT_EQ(l->second->Table, c.Table);
+    EXPECT_EQ(l->second->Controle, c.Controle);
+    EXPECT_EQ(l->second->Enregistrement, c.Enregistrement);
+  }
+  // Nothing for a parameter no liaison names, no array by itself.
+  EXPECT_EQ(LLiens.count(u"ModifierCode.ACode"), 0u);
+  EXPECT_EQ(LLiens.count(u"SupprimerTableau.ATableauAlternances"), 0u);
+  EXPECT_EQ(LLiens.size(), d.Liens.size());
 }
 
 }  // namespace

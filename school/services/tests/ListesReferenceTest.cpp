@@ -16,6 +16,7 @@
 
 #include "essais/RefusEssai.h"
 #include "school/frame/ListesReference.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveSousItem.h"
 #include "school/interfaces/grading/ServiceSco_RelationEvaluationSousItem.h"
 #include "school/interfaces/grading/ServiceSco_SousItem.h"
@@ -446,19 +447,15 @@ struct CasCascade {
   std::function<uint32_t(Listes&)> Valeur{};
 };
 
-TXiClientServeur_* Eleves(TBaseXiSco* b) {
-  return b->XiEleve();
-}
-TXiClientServeur_* ElevesGEP(TBaseXiSco* b) {
-  return b->XiEleveGEP();
-}
+constexpr auto& Eleves = TableSco<&TBaseXiSco::XiEleve>;
+constexpr auto& ElevesGEP = TableSco<&TBaseXiSco::XiEleveGEP>;
 
 std::vector<CasCascade> Cascades() {
   const std::vector<std::string> KGEP2 = {"EleveGEP.ModifierSurModele 1",
                                           "EleveGEP.ModifierSurModele 1"};
   return {
       {"provenance",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProvenance(); },
+       &TableSco<&TBaseXiSco::XiProvenance>,
        [](Listes& f) {
          uint32_t n = 0;
          f.E.Service<IServiceProvenance>()->Creer(u"Collège voisin", n);
@@ -468,23 +465,20 @@ std::vector<CasCascade> Cascades() {
        [](Listes& f, uint32_t n) { f.E.Service<IServiceProvenance>()->Supprimer(n); },
        {"Eleve.ModifierProvenanceTableau 3", KGEP2[0], KGEP2[1]}},
       {"situation",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSituation(); },
+       &TableSco<&TBaseXiSco::XiSituation>,
        [](Listes& f) {
          uint32_t n = 0;
          f.E.Service<IServiceSituation>()->Creer(u"Chômage", u"CH", n);
          return n;
        },
-       {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationProfessionSituation(); },
-         u"NumeroSituation", 1, true},
-        {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiResponsable(); }, u"NumeroSituation",
-         2},
-        {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiResponsableGEP(); },
-         u"NumeroSituation", 1}},
+       {{&TableSco<&TBaseXiSco::XiRelationProfessionSituation>, u"NumeroSituation", 1, true},
+        {&TableSco<&TBaseXiSco::XiResponsable>, u"NumeroSituation", 2},
+        {&TableSco<&TBaseXiSco::XiResponsableGEP>, u"NumeroSituation", 1}},
        [](Listes& f, uint32_t n) { f.E.Service<IServiceSituation>()->Supprimer(n); },
        {"RelationProfessionSituation.SupprimerTableau 1", "Responsable.ModifierSituationTableau 2",
         "ResponsableGEP.ModifierSituationTableau 1"}},
       {"statut d'élève, années en cours et précédente",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatutEleve(); },
+       &TableSco<&TBaseXiSco::XiStatutEleve>,
        [](Listes& f) {
          uint32_t n = 0;
          f.E.Service<IServiceStatutEleve>()->Creer(u"Apprenti", n);
@@ -501,7 +495,7 @@ std::vector<CasCascade> Cascades() {
        {"Eleve.ModifierStatutEleveScolariteActiveTableau 1",
         "Eleve.ModifierStatutEleveScolaritePrecedenteTableau 1", KGEP2[0], KGEP2[1]}},
       {"raison de non-cotisation",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRaisonNonCotisationMutuelle(); },
+       &TableSco<&TBaseXiSco::XiRaisonNonCotisationMutuelle>,
        [](Listes& f) {
          uint32_t n = 0;
          f.E.Service<IServiceRaisonNonCotisationMutuelle>()->Creer(u"Boursier", n);
@@ -513,7 +507,7 @@ std::vector<CasCascade> Cascades() {
        },
        {"Eleve.ModifierRaisonNonCotisationMutuelleTableau 2"}},
       {"régime d'élève, absences de repas prévues gardées",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeEleve(); },
+       &TableSco<&TBaseXiSco::XiRegimeEleve>,
        [](Listes& f) {
          uint32_t n = 0;
          f.E.Service<IServiceRegimeEleve>()->Creer(u"Demi-pensionnaire", TypeRepasEleve{}, false,
@@ -525,7 +519,7 @@ std::vector<CasCascade> Cascades() {
        [](Listes& f, uint32_t n) { f.E.Service<IServiceRegimeEleve>()->Supprimer(n); },
        {"Eleve.ModifierRegimeTableau 2", KGEP2[0]}},
       {"régime de sortie, vers le régime par défaut",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRegimeSortie(); },
+       &TableSco<&TBaseXiSco::XiRegimeSortie>,
        [](Listes& f) {
          uint32_t n = 0;
          f.E.Service<IServiceRegimeSortie>()->Creer(u"LIB", u"Sortie libre", n);
@@ -537,35 +531,32 @@ std::vector<CasCascade> Cascades() {
        {"Eleve.ModifierRegimeSortieTableau 2", KGEP2[0], KGEP2[1]},
        [](Listes& f) { return f.B()->XiRegimeSortie()->NumeroRegimeStandard(); }},
       {"symptôme, les passages restent",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSymptomeMedical(); },
+       &TableSco<&TBaseXiSco::XiSymptomeMedical>,
        [](Listes& f) {
          uint32_t n = 0;
          f.E.Service<IServiceSymptomeMedical>()->Creer(u"Vertige", n);
          return n;
        },
-       {{[](TBaseXiSco* b) -> TXiClientServeur_* {
-           return b->XiRelationSymptomeMedicalPassageInfirmerie();
-         },
+       {{&TableSco<&TBaseXiSco::XiRelationSymptomeMedicalPassageInfirmerie>,
          u"NumeroSymptomeMedical", 2, true}},
        [](Listes& f, uint32_t n) { f.E.Service<IServiceSymptomeMedical>()->Supprimer(n); },
        {"RelationSymptomeMedicalPassageInfirmerie.Supprimer 1",
         "RelationSymptomeMedicalPassageInfirmerie.Supprimer 1"}},
       {"type d'intervention",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiTypeInterventionInfirmerie(); },
+       &TableSco<&TBaseXiSco::XiTypeInterventionInfirmerie>,
        [](Listes& f) {
          uint32_t n = 0;
          f.E.Service<IServiceTypeInterventionInfirmerie>()->Creer(u"Écoute", n);
          return n;
        },
-       {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiPassageInfirmerie(); },
-         u"NumeroTypeIntervention", 2}},
+       {{&TableSco<&TBaseXiSco::XiPassageInfirmerie>, u"NumeroTypeIntervention", 2}},
        [](Listes& f, uint32_t n) {
          f.E.Service<IServiceTypeInterventionInfirmerie>()->Supprimer(n);
        },
        {"PassageInfirmerie.ModifierTypeIntervention 1",
         "PassageInfirmerie.ModifierTypeIntervention 1"}},
       {"sous-famille",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSousFamille(); },
+       &TableSco<&TBaseXiSco::XiSousFamille>,
        [](Listes& f) {
          TypeFamille m;
          f.B()->XiFamille()->ValeursParDefaut(m);
@@ -575,12 +566,11 @@ std::vector<CasCascade> Cascades() {
          f.E.Service<IServiceSousFamille>()->Creer(u"Latin", LFamille, n);
          return n;
        },
-       {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationFamille(); },
-         u"NumeroSousFamille", 2, true}},
+       {{&TableSco<&TBaseXiSco::XiRelationFamille>, u"NumeroSousFamille", 2, true}},
        [](Listes& f, uint32_t n) { f.E.Service<IServiceSousFamille>()->Supprimer(n); },
        {"RelationFamille.SupprimerTableau 2"}},
       {"statut de professeur, vers le statut définitif",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiStatut(); },
+       &TableSco<&TBaseXiSco::XiStatut>,
        [](Listes& f) {
          uint32_t d = 0, n = 0;
          if (f.B()->XiStatut()->GetNumeroStatutDefinitif() == 0)
@@ -588,13 +578,12 @@ std::vector<CasCascade> Cascades() {
          f.E.Service<IServiceStatut>()->Creer(u"Vacataire", STP_Provisoire, OCST_Utilisateur, n);
          return n;
        },
-       {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiProfesseur(); }, u"NumeroStatut",
-         2}},
+       {{&TableSco<&TBaseXiSco::XiProfesseur>, u"NumeroStatut", 2}},
        [](Listes& f, uint32_t n) { f.E.Service<IServiceStatut>()->Supprimer(n); },
        {"Professeur.ModifierStatutTableau 2"},
        [](Listes& f) { return f.B()->XiStatut()->GetNumeroStatutDefinitif(); }},
       {"spécialité: deux options, un établissement, trois choix",
-       [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSpecialite(); },
+       &TableSco<&TBaseXiSco::XiSpecialite>,
        [](Listes& f) {
          TypeOrientation o;
          f.B()->XiOrientation()->ValeursParDefaut(o);
@@ -604,12 +593,9 @@ std::vector<CasCascade> Cascades() {
          f.E.Service<IServiceSpecialite>()->Creer(u"Mécanique", LOrientation, n);
          return n;
        },
-       {{[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationSpecialiteOption(); },
-         u"NumeroSpecialite", 2, true},
-        {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationSpecialiteEtablissement(); },
-         u"NumeroSpecialite", 1, true},
-        {[](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiOrientationEleve(); },
-         u"NumeroSpecialite", 3}},
+       {{&TableSco<&TBaseXiSco::XiRelationSpecialiteOption>, u"NumeroSpecialite", 2, true},
+        {&TableSco<&TBaseXiSco::XiRelationSpecialiteEtablissement>, u"NumeroSpecialite", 1, true},
+        {&TableSco<&TBaseXiSco::XiOrientationEleve>, u"NumeroSpecialite", 3}},
        [](Listes& f, uint32_t n) { f.E.Service<IServiceSpecialite>()->Supprimer(n); },
        {"RelationSpecialiteOption.Supprimer 1", "RelationSpecialiteOption.Supprimer 1",
         "RelationSpecialiteEtablissement.Supprimer 1", "OrientationEleve.Modifier 1",

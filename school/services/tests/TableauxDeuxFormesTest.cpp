@@ -28,9 +28,7 @@ namespace {
 
 using essai_structure::TEcoleEssai;
 
-TXiClientServeur_* Publications(TBaseXiSco* b) {
-  return b->XiPublication();
-}
+constexpr auto& Publications = TableSco<&TBaseXiSco::XiPublication>;
 
 // The record whose deletion runs out of memory.
 uint32_t GSansMemoire = 0;

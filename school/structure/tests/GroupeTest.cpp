@@ -10,6 +10,7 @@
 
 #include "essais/RefusEssai.h"
 #include "school/base/ServicesInscrits.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_RelationGroupeEleveGEP.h"
 #include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
@@ -489,13 +490,11 @@ class TSuppressionsEssai : public essai_structure::TDouble,
 class GroupesGEP : public Groupes {
  protected:
   GroupesGEP() : SG(E.Service<IServiceGroupeGEP>()) {
-    Inscrire<IServiceRelationGroupeDivisionGEP>(
-        [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationGroupeDivisionGEP(); },
-        "Division");
-    Inscrire<IServiceRelationGroupeEleveGEP>(
-        [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationGroupeEleveGEP(); }, "Eleve");
-    Inscrire<IServiceServiceGEP>(
-        [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiServiceGEP(); }, "Service");
+    Inscrire<IServiceRelationGroupeDivisionGEP>(&TableSco<&TBaseXiSco::XiRelationGroupeDivisionGEP>,
+                                                "Division");
+    Inscrire<IServiceRelationGroupeEleveGEP>(&TableSco<&TBaseXiSco::XiRelationGroupeEleveGEP>,
+                                             "Eleve");
+    Inscrire<IServiceServiceGEP>(&TableSco<&TBaseXiSco::XiServiceGEP>, "Service");
     Principal = E.Base->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
     TypeEtablissementBase e;
     E.Base->XiEtablissementBase()->ValeursParDefaut(e);

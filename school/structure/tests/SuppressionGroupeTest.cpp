@@ -11,6 +11,7 @@
 
 #include "essais/RefusEssai.h"
 #include "school/frame/CoursDeRessource.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
 #include "school/interfaces/life/ServiceSco_RelationSessionDeStageRessource.h"
@@ -96,27 +97,13 @@ void DoubleRelations(essai_structure::TEcoleEssai& E, const char* ANom) {
   Double<I>(E, IPtr<IInterface>(static_cast<I*>(Nouveau<S>(&*E.Base, &E.Journal, ANom).get())));
 }
 
-TXiClientServeur_* Composantes(TBaseXiSco* b) {
-  return b->XiRelationGroupeComposante();
-}
-TXiClientServeur_* Familles(TBaseXiSco* b) {
-  return b->XiRelationFamille();
-}
-TXiClientServeur_* Actualites(TBaseXiSco* b) {
-  return b->XiInternetRelationActualitePublic();
-}
-TXiClientServeur_* Evenements(TBaseXiSco* b) {
-  return b->XiInternetRelationEvenementPublic();
-}
-TXiClientServeur_* Correspondances(TBaseXiSco* b) {
-  return b->XiCorrespondance();
-}
-TXiClientServeur_* SessionsDeStage(TBaseXiSco* b) {
-  return b->XiRelationSessionDeStageRessource();
-}
-TXiClientServeur_* Modifications(TBaseXiSco* b) {
-  return b->XiModificationRessource();
-}
+constexpr auto& Composantes = TableSco<&TBaseXiSco::XiRelationGroupeComposante>;
+constexpr auto& Familles = TableSco<&TBaseXiSco::XiRelationFamille>;
+constexpr auto& Actualites = TableSco<&TBaseXiSco::XiInternetRelationActualitePublic>;
+constexpr auto& Evenements = TableSco<&TBaseXiSco::XiInternetRelationEvenementPublic>;
+constexpr auto& Correspondances = TableSco<&TBaseXiSco::XiCorrespondance>;
+constexpr auto& SessionsDeStage = TableSco<&TBaseXiSco::XiRelationSessionDeStageRessource>;
+constexpr auto& Modifications = TableSco<&TBaseXiSco::XiModificationRessource>;
 
 // The make-room updates' lock and unlock noted; substitutes replaced as
 // asked, one refused on demand.
