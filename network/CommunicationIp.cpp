@@ -331,15 +331,22 @@ std::vector<uint8_t> TCommunicationIp::AdapterTrameAuFormat(const std::vector<ui
 
 std::vector<uint8_t> TCommunicationIp::ChiffrerTrame(const std::vector<uint8_t>& ATrame,
                                                      TChiffreurClientServeur& AChiffreur) {
+  std::vector<uint8_t> r;
+  ChiffrerTrameDans(ATrame, AChiffreur, r);
+  return r;
+}
+
+void TCommunicationIp::ChiffrerTrameDans(const std::vector<uint8_t>& ATrame,
+                                         TChiffreurClientServeur& AChiffreur,
+                                         std::vector<uint8_t>& ASortie) {
   const int32_t n =
       TChiffreurClientServeur::TailleApresChiffrement(static_cast<int32_t>(ATrame.size()));
-  std::vector<uint8_t> r(KTailleEnteteTrame + static_cast<size_t>(n));
-  r[0] = 1;
-  r[1] = GFD_Cryptees;
-  EcrireU32(r.data() + 2, static_cast<uint32_t>(n));
+  ASortie.resize(KTailleEnteteTrame + static_cast<size_t>(n));
+  ASortie[0] = 1;
+  ASortie[1] = GFD_Cryptees;
+  EcrireU32(ASortie.data() + 2, static_cast<uint32_t>(n));
   AChiffreur.Chiffrer(ATrame.data(), static_cast<int32_t>(ATrame.size()), n,
-                      r.data() + KTailleEnteteTrame);
-  return r;
+                      ASortie.data() + KTailleEnteteTrame);
 }
 
 void TCommunicationIp::EmettreBloc(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID,

@@ -201,6 +201,9 @@ class TCommunicationIp {
   // encryption of AdapterTrameAuFormat with an encryptor the connection keeps.
   static std::vector<uint8_t> ChiffrerTrame(const std::vector<uint8_t>& ATrame,
                                             TChiffreurClientServeur& AChiffreur);
+  // The same written into ASortie, resized to it (its room kept).
+  static void ChiffrerTrameDans(const std::vector<uint8_t>& ATrame,
+                                TChiffreurClientServeur& AChiffreur, std::vector<uint8_t>& ASortie);
 
   // --- Receiving. Decodes and handles the frames of AQueue while active,
   // until none is whole or a handler answers false, each within the limits

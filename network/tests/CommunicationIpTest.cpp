@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -385,6 +386,51 @@ TEST(BufferDynamique, SauvegardeEtRestauration) {
   EXPECT_EQ(std::string(t, 3), "efg");
   EXPECT_TRUE(b.EstVide());
   EXPECT_EQ(TBufferDynamique::GetFreeSize(), 134217726);
+}
+
+// A queue whose released chunks lend their room to the next ones: frames put
+// by copy and by borrowed buffers, read in pieces that straddle chunks, with
+// saved positions restored, come out in order and unchanged; what was read is
+// lent again, what is unread never.
+TEST(BufferDynamique, MorceauxLibresPretesSansToucherAuxNonLus) {
+  TBufferDynamique b;
+  TOctets LAttendu, LLu;
+  uint8_t LValeur = 0;
+  auto LSuite = [&](size_t n) {
+    TOctets t(n);
+    for (auto& o : t) o = LValeur++;
+    LAttendu.insert(LAttendu.end(), t.begin(), t.end());
+    return t;
+  };
+  auto LLire = [&](size_t n) {
+    TOctets t(n);
+    b.Sauver();
+    ASSERT_TRUE(b.Get(t.data(), n));
+    b.Restaurer();
+    ASSERT_TRUE(b.Get(t.data(), n));
+    b.ReInitSauvegarde();
+    ASSERT_TRUE(b.Check());
+    LLu.insert(LLu.end(), t.begin(), t.end());
+  };
+  for (int LTour = 0; LTour < 50; ++LTour) {
+    const size_t n = 5 + static_cast<size_t>(LTour * 37 % 300);
+    const TOctets c = LSuite(n);
+    b.Put(c.data(), c.size());
+    std::vector<uint8_t> e = b.Emprunter(n / 2 + 1);
+    const TOctets d = LSuite(e.size());
+    std::copy(d.begin(), d.end(), e.begin());
+    b.Put(std::move(e));
+    // Part of the queue read: the chunk being read stays whole.
+    LLire(b.GetSize() - (LTour % 3 == 0 ? 0 : 3));
+  }
+  LLire(b.GetSize());
+  EXPECT_EQ(LLu, LAttendu);
+  EXPECT_TRUE(b.EstVide());
+  // The room of the chunks read is lent again; a large room is not kept.
+  EXPECT_GT(b.Emprunter(0).capacity(), 0u);
+  TBufferDynamique g;
+  g.Rendre(std::vector<uint8_t>(100000));
+  EXPECT_EQ(g.Emprunter(0).capacity(), 0u);
 }
 
 // Queued bytes leave in pieces and arrive whole on the other end; a socket
