@@ -291,6 +291,38 @@ TEST(CommunicationIp, DispositionDesOrdresEmis) {
   EXPECT_TRUE(r.Rapports.empty());
 }
 
+// A frame sent while another is being sent (a failed send closes the socket
+// and says so to the peer) is built apart: the outer frame is unchanged when
+// the transport reads it after the inner one left, and so are the frames
+// sent next with the buffers kept.
+TEST(CommunicationIp, TrameEmiseDansUneEmissionConstruiteAPart) {
+  class TEmboîtee : public TCommunicationEssai {
+   public:
+    using TCommunicationEssai::EnvoyerOrdre;
+    using TCommunicationEssai::TCommunicationEssai;
+
+   protected:
+    void EnvoyerTrame(const TypeInfosEchange& AInfos, const TOctets& ATrame) override {
+      if (Trames.empty() && !Dedans) {
+        Dedans = true;
+        std::vector<std::vector<uint8_t>> LBloc{TOctets(40, 0x22)};
+        EnvoyerOrdre({9, GE_Unique}, KOrdreEssai, 1, LBloc);
+      }
+      TCommunicationEssai::EnvoyerTrame(AInfos, ATrame);
+    }
+    bool Dedans = false;
+  };
+  TEmboîtee c;
+  std::vector<std::vector<uint8_t>> LBloc{TOctets(30, 0x11)};
+  c.EnvoyerOrdre({5, GE_Unique}, KOrdreEssai, 1, LBloc);
+  LBloc = {TOctets(20, 0x33)};
+  c.EnvoyerOrdre({6, GE_Unique}, KOrdreEssai, 1, LBloc);
+  ASSERT_EQ(c.Trames.size(), 3u);
+  EXPECT_EQ(c.Trames[0], Trame(KOrdreEssai, TOctets(40, 0x22), 9));
+  EXPECT_EQ(c.Trames[1], Trame(KOrdreEssai, TOctets(30, 0x11), 5));
+  EXPECT_EQ(c.Trames[2], Trame(KOrdreEssai, TOctets(20, 0x33), 6));
+}
+
 // A frame's body is the block as zlib writes it: stored (level 0) up to 512
 // bytes, deflated at the default level beyond; either inflates back to the
 // block. Contents and lengths change the stored stream's lengths and
