@@ -173,7 +173,10 @@ inline uint32_t LireMot(const uint8_t* p) {
 }
 
 // Step I of the 64: the register it updates turns a, d, c, b, the word
-// taken and the mixing function follow the step's round.
+// taken and the mixing function follow the step's round. x is the register
+// the step before made: the terms without it are summed first, so that each
+// step waits on as few operations as possible (the rounds' functions in
+// their equivalent forms: G's two masks never overlap, their or is a sum).
 template <size_t I>
 inline void Etape(uint32_t (&v)[4], const uint32_t (&m)[16]) {
   constexpr size_t t = (4 - I % 4) % 4;
@@ -183,16 +186,16 @@ inline void Etape(uint32_t (&v)[4], const uint32_t (&m)[16]) {
                           : LTour == 2 ? (3 * I + 5) % 16
                                        : (7 * I) % 16;
   const uint32_t x = v[(t + 1) % 4], y = v[(t + 2) % 4], z = v[(t + 3) % 4];
-  uint32_t f;
+  uint32_t s = v[t] + KConstantes[I] + m[LMot];
   if constexpr (LTour == 0)
-    f = z ^ (x & (y ^ z));
+    s += z ^ (x & (y ^ z));
   else if constexpr (LTour == 1)
-    f = y ^ (z & (x ^ y));
+    s = (s + (y & ~z)) + (x & z);
   else if constexpr (LTour == 2)
-    f = x ^ y ^ z;
+    s += x ^ (y ^ z);
   else
-    f = y ^ (x | ~z);
-  v[t] = x + Rotation(v[t] + f + KConstantes[I] + m[LMot], KRotations[LTour][I % 4]);
+    s += y ^ (x | ~z);
+  v[t] = x + Rotation(s, KRotations[LTour][I % 4]);
 }
 
 template <size_t... I>
