@@ -5,13 +5,40 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tessaron {
 
+namespace {
+// Released chunks whose room a queue keeps, and the largest room kept: a
+// request's frames are a few hundred bytes, three or so at a time.
+constexpr size_t KMorceauxLibresGardes = 4;
+constexpr size_t KCapaciteLibreGardee = 4096;
+}  // namespace
+
+std::vector<uint8_t> TBufferDynamique::Emprunter(size_t ATaille) {
+  std::vector<uint8_t> r;
+  if (!FLibres.empty()) {
+    r = std::move(FLibres.back());
+    FLibres.pop_back();
+  }
+  r.resize(ATaille);
+  return r;
+}
+
+void TBufferDynamique::Rendre(std::vector<uint8_t>&& AOctets) {
+  if (FLibres.size() >= KMorceauxLibresGardes || AOctets.capacity() == 0 ||
+      AOctets.capacity() > KCapaciteLibreGardee)
+    return;
+  AOctets.clear();
+  FLibres.push_back(std::move(AOctets));
+}
+
 void TBufferDynamique::Put(const void* ABuf, size_t ACount) {
   if (ACount == 0) return;
-  const auto* p = static_cast<const uint8_t*>(ABuf);
-  FMorceaux.emplace_back(p, p + ACount);
+  std::vector<uint8_t> m = Emprunter(ACount);
+  std::memcpy(m.data(), ABuf, ACount);
+  FMorceaux.push_back(std::move(m));
   FNonLus += ACount;
 }
 
@@ -96,6 +123,8 @@ void TBufferDynamique::Restaurer() {
 }
 
 void TBufferDynamique::ReInitSauvegarde() {
+  for (size_t k = 0; k < FPremier && FLibres.size() < KMorceauxLibresGardes; ++k)
+    Rendre(std::move(FMorceaux[k]));
   FMorceaux.erase(FMorceaux.begin(), FMorceaux.begin() + static_cast<std::ptrdiff_t>(FPremier));
   FPremier = 0;
   FSauve = false;

@@ -29,6 +29,11 @@ class TBufferDynamique {
   void Put(const void* ABuf, size_t ACount);
   // Appends the bytes as a new chunk, without copying them (nothing when empty).
   void Put(std::vector<uint8_t>&& AOctets);
+  // A buffer of ATaille zeroed bytes for a chunk to be put, in the room of a
+  // released chunk when one was kept.
+  std::vector<uint8_t> Emprunter(size_t ATaille);
+  // Keeps AOctets' room for a later chunk when it is small enough.
+  void Rendre(std::vector<uint8_t>&& AOctets);
   // Copies the next ACount unread bytes; false, reading nothing, when fewer
   // are queued.
   bool Get(void* ABuf, size_t ACount);
@@ -69,6 +74,9 @@ class TBufferDynamique {
 
  private:
   std::deque<std::vector<uint8_t>> FMorceaux;
+  // Rooms of released chunks, for the next ones: a connection's frames come
+  // and go at every request.
+  std::vector<std::vector<uint8_t>> FLibres;
   size_t FPremier = 0;  // the chunk holding the next unread byte
   size_t FSrc = 0;      // the read offset inside it
   size_t FNonLus = 0;

@@ -110,6 +110,28 @@ class TDecompresseurTrames {
   bool FPret = false;
 };
 
+// A buffer of the calling thread kept from one frame to the next: a frame is
+// built for every answer. A use nested in another (a frame sent while one is
+// being sent) gets a buffer of its own; a large buffer is not kept.
+class TTamponDuFil {
+ public:
+  explicit TTamponDuFil(std::vector<uint8_t>& AReserve)
+      : FReserve(AReserve), F(std::move(AReserve)) {
+    F.clear();
+  }
+  ~TTamponDuFil() {
+    if (F.capacity() <= KCapaciteGardee) FReserve = std::move(F);
+  }
+  TTamponDuFil(const TTamponDuFil&) = delete;
+  TTamponDuFil& operator=(const TTamponDuFil&) = delete;
+  std::vector<uint8_t>& operator*() { return F; }
+
+ private:
+  static constexpr size_t KCapaciteGardee = 16384;
+  std::vector<uint8_t>& FReserve;
+  std::vector<uint8_t> F;
+};
+
 // Inflates AEntree, an order block, into ASortie, at most ACapacite bytes.
 // The block's header is checked as soon as its bytes are out: a parameter
 // length below 0, beyond the capacity, or that the stream goes past stops
@@ -298,9 +320,20 @@ bool TCommunicationIp::ProduitCompatible(uint32_t aGenreProduit) const {
 std::vector<uint8_t> TCommunicationIp::ConstruireTrame(uint32_t aOrdreID, uint8_t aVersion,
                                                        const TypeInfosEchange& aInfosEchange,
                                                        const std::vector<uint8_t>& aParametres) {
+  std::vector<uint8_t> LTrame;
+  ConstruireTrameDans(aOrdreID, aVersion, aInfosEchange, aParametres, LTrame);
+  return LTrame;
+}
+
+void TCommunicationIp::ConstruireTrameDans(uint32_t aOrdreID, uint8_t aVersion,
+                                           const TypeInfosEchange& aInfosEchange,
+                                           const std::vector<uint8_t>& aParametres,
+                                           std::vector<uint8_t>& ATrame) {
   if (aParametres.size() > std::numeric_limits<int32_t>::max() - KTailleEnteteBlocOrdre)
     throw ERangeError(Charger(RS_TailleErronee));
-  std::vector<uint8_t> LBloc;
+  thread_local std::vector<uint8_t> LReserveBloc;
+  TTamponDuFil LTamponBloc(LReserveBloc);
+  std::vector<uint8_t>& LBloc = *LTamponBloc;
   LBloc.reserve(KTailleEnteteBlocOrdre + aParametres.size());
   LBloc.push_back(aVersion == 0 ? 1 : aVersion);
   LBloc.push_back(0);
@@ -312,14 +345,13 @@ std::vector<uint8_t> TCommunicationIp::ConstruireTrame(uint32_t aOrdreID, uint8_
   LBloc.insert(LBloc.end(), aParametres.begin(), aParametres.end());
 
   uLongf n = compressBound(static_cast<uLong>(LBloc.size()));
-  std::vector<uint8_t> LTrame(KTailleEnteteTrame + n);
-  if (!CompresserBloc(LBloc, LTrame.data() + KTailleEnteteTrame, n) || n > KTailleMaxCorpsTrame)
+  ATrame.resize(KTailleEnteteTrame + n);
+  if (!CompresserBloc(LBloc, ATrame.data() + KTailleEnteteTrame, n) || n > KTailleMaxCorpsTrame)
     throw ERangeError(Charger(RS_TailleErronee));
-  LTrame.resize(KTailleEnteteTrame + n);
-  LTrame[0] = 1;
-  LTrame[1] = GFD_Zippees;
-  EcrireU32(LTrame.data() + 2, static_cast<uint32_t>(n));
-  return LTrame;
+  ATrame.resize(KTailleEnteteTrame + n);
+  ATrame[0] = 1;
+  ATrame[1] = GFD_Zippees;
+  EcrireU32(ATrame.data() + 2, static_cast<uint32_t>(n));
 }
 
 std::vector<uint8_t> TCommunicationIp::AdapterTrameAuFormat(const std::vector<uint8_t>& ATrame,
@@ -331,22 +363,31 @@ std::vector<uint8_t> TCommunicationIp::AdapterTrameAuFormat(const std::vector<ui
 
 std::vector<uint8_t> TCommunicationIp::ChiffrerTrame(const std::vector<uint8_t>& ATrame,
                                                      TChiffreurClientServeur& AChiffreur) {
+  std::vector<uint8_t> r;
+  ChiffrerTrameDans(ATrame, AChiffreur, r);
+  return r;
+}
+
+void TCommunicationIp::ChiffrerTrameDans(const std::vector<uint8_t>& ATrame,
+                                         TChiffreurClientServeur& AChiffreur,
+                                         std::vector<uint8_t>& ASortie) {
   const int32_t n =
       TChiffreurClientServeur::TailleApresChiffrement(static_cast<int32_t>(ATrame.size()));
-  std::vector<uint8_t> r(KTailleEnteteTrame + static_cast<size_t>(n));
-  r[0] = 1;
-  r[1] = GFD_Cryptees;
-  EcrireU32(r.data() + 2, static_cast<uint32_t>(n));
+  ASortie.resize(KTailleEnteteTrame + static_cast<size_t>(n));
+  ASortie[0] = 1;
+  ASortie[1] = GFD_Cryptees;
+  EcrireU32(ASortie.data() + 2, static_cast<uint32_t>(n));
   AChiffreur.Chiffrer(ATrame.data(), static_cast<int32_t>(ATrame.size()), n,
-                      r.data() + KTailleEnteteTrame);
-  return r;
+                      ASortie.data() + KTailleEnteteTrame);
 }
 
 void TCommunicationIp::EmettreBloc(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID,
                                    uint8_t aVersion, const std::vector<uint8_t>& aParametres) {
-  std::vector<uint8_t> LTrame;
+  thread_local std::vector<uint8_t> LReserveTrame;
+  TTamponDuFil LTampon(LReserveTrame);
+  std::vector<uint8_t>& LTrame = *LTampon;
   try {
-    LTrame = ConstruireTrame(aOrdreID, aVersion, aInfosEchange, aParametres);
+    ConstruireTrameDans(aOrdreID, aVersion, aInfosEchange, aParametres, LTrame);
   } catch (const std::exception& e) {
     // Nothing is sent; the content never reaches the trace.
     TTraceSimple::FormatterEtTracer(KTraceReseau, Charger(RS_TraceEchecEmission),

@@ -193,6 +193,11 @@ class TCommunicationIp {
   static std::vector<uint8_t> ConstruireTrame(uint32_t aOrdreID, uint8_t aVersion,
                                               const TypeInfosEchange& aInfosEchange,
                                               const std::vector<uint8_t>& aParametres);
+  // The same written into ATrame, resized to it (its room kept).
+  static void ConstruireTrameDans(uint32_t aOrdreID, uint8_t aVersion,
+                                  const TypeInfosEchange& aInfosEchange,
+                                  const std::vector<uint8_t>& aParametres,
+                                  std::vector<uint8_t>& ATrame);
   // A format-1 frame as a destination of this sending format takes it:
   // unchanged, or a format-2 frame encrypted with the format's key.
   static std::vector<uint8_t> AdapterTrameAuFormat(const std::vector<uint8_t>& ATrame,
@@ -201,6 +206,9 @@ class TCommunicationIp {
   // encryption of AdapterTrameAuFormat with an encryptor the connection keeps.
   static std::vector<uint8_t> ChiffrerTrame(const std::vector<uint8_t>& ATrame,
                                             TChiffreurClientServeur& AChiffreur);
+  // The same written into ASortie, resized to it (its room kept).
+  static void ChiffrerTrameDans(const std::vector<uint8_t>& ATrame,
+                                TChiffreurClientServeur& AChiffreur, std::vector<uint8_t>& ASortie);
 
   // --- Receiving. Decodes and handles the frames of AQueue while active,
   // until none is whole or a handler answers false, each within the limits

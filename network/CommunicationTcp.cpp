@@ -71,7 +71,9 @@ std::shared_ptr<const std::vector<uint8_t>> TcpTrameRecord(uint32_t AOrdreID, ui
   LCle[4] = AVersion;
   EcrireInfosEchange(AInfos, LCle + 5);
   if (ATaille) std::memcpy(LCle + 5 + KTailleInfosEchange, AOctets, ATaille);
-  const std::string LTexte(reinterpret_cast<const char*>(LCle), 5 + KTailleInfosEchange + ATaille);
+  // The key's text kept from one call to the next: looking a frame up makes none.
+  thread_local std::string LTexte;
+  LTexte.assign(reinterpret_cast<const char*>(LCle), 5 + KTailleInfosEchange + ATaille);
   thread_local std::unordered_map<std::string, std::shared_ptr<const std::vector<uint8_t>>> LTrames;
   if (auto it = LTrames.find(LTexte); it != LTrames.end()) return it->second;
   auto r = LConstruire();
@@ -1032,7 +1034,11 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
   const TypeFormatFluxDonnees& f = AClient.InfosFluxDonnees.Format[0];
   std::vector<uint8_t> LAdaptee;
   const bool LChiffree = f.Genre == GFD_Cryptees;
-  if (LChiffree) LAdaptee = ChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
+  if (LChiffree) {
+    // In the room of a frame the queue already sent.
+    LAdaptee = LFile->Emprunter(0);
+    ChiffrerTrameDans(ATrame, FChiffreurs->Pour(s, f.Cle), LAdaptee);
+  }
   const std::vector<uint8_t>& t = LChiffree ? LAdaptee : ATrame;
   if (FLecturesEnCours > 0 || FFinLotPrevue) {
     // Behind what is queued; written when the batch or the read ends, a
@@ -1063,8 +1069,9 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
       FermerSocket(s, MDA_Aucun);
     return;
   }
-  if (!EnvoyerSurFile(s, *LFile, t.data(), t.size(), TailleMaxFileClient(AClient)))
-    FermerSocket(s, MDA_Aucun);
+  const bool LEnvoye = EnvoyerSurFile(s, *LFile, t.data(), t.size(), TailleMaxFileClient(AClient));
+  if (LChiffree) LFile->Rendre(std::move(LAdaptee));
+  if (!LEnvoye) FermerSocket(s, MDA_Aucun);
 }
 
 void TCommunicationTcpServeur::PrevoirEnvoisDifferes() {

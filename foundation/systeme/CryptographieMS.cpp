@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/Ressources.h"
@@ -145,6 +146,90 @@ class THachage {
   bool FTermine = false;
 };
 
+// MD5 (RFC 1321) of a buffer in one call, on the stack: the library's
+// digest contexts allocate and set up their state at each start, which
+// costs as much as digesting a short message (each frame of the wire is
+// one). Streams still go through the library.
+namespace md5 {
+
+constexpr uint32_t KConstantes[64] = {
+    0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
+    0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
+    0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
+    0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
+    0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
+    0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
+    0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
+    0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
+constexpr int KRotations[4][4] = {
+    {7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
+
+inline uint32_t Rotation(uint32_t x, int n) {
+  return (x << n) | (x >> (32 - n));
+}
+
+inline uint32_t LireMot(const uint8_t* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// Step I of the 64: the register it updates turns a, d, c, b, the word
+// taken and the mixing function follow the step's round. x is the register
+// the step before made: the terms without it are summed first, so that each
+// step waits on as few operations as possible (the rounds' functions in
+// their equivalent forms: G's two masks never overlap, their or is a sum).
+template <size_t I>
+inline void Etape(uint32_t (&v)[4], const uint32_t (&m)[16]) {
+  constexpr size_t t = (4 - I % 4) % 4;
+  constexpr size_t LTour = I / 16;
+  constexpr size_t LMot = LTour == 0   ? I % 16
+                          : LTour == 1 ? (5 * I + 1) % 16
+                          : LTour == 2 ? (3 * I + 5) % 16
+                                       : (7 * I) % 16;
+  const uint32_t x = v[(t + 1) % 4], y = v[(t + 2) % 4], z = v[(t + 3) % 4];
+  uint32_t s = v[t] + KConstantes[I] + m[LMot];
+  if constexpr (LTour == 0)
+    s += z ^ (x & (y ^ z));
+  else if constexpr (LTour == 1)
+    s = (s + (y & ~z)) + (x & z);
+  else if constexpr (LTour == 2)
+    s += x ^ (y ^ z);
+  else
+    s += y ^ (x | ~z);
+  v[t] = x + Rotation(s, KRotations[LTour][I % 4]);
+}
+
+template <size_t... I>
+inline void Etapes(uint32_t (&v)[4], const uint32_t (&m)[16], std::index_sequence<I...>) {
+  (Etape<I>(v, m), ...);
+}
+
+void Bloc(uint32_t (&AEtat)[4], const uint8_t* ABloc) {
+  uint32_t m[16];
+  for (size_t i = 0; i < 16; ++i) m[i] = LireMot(ABloc + 4 * i);
+  uint32_t v[4] = {AEtat[0], AEtat[1], AEtat[2], AEtat[3]};
+  Etapes(v, m, std::make_index_sequence<64>{});
+  for (size_t i = 0; i < 4; ++i) AEtat[i] += v[i];
+}
+
+void Calculer(const void* AOctets, size_t ATaille, uint8_t (&AEmpreinte)[16]) {
+  uint32_t LEtat[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+  const auto* p = static_cast<const uint8_t*>(AOctets);
+  size_t LReste = ATaille;
+  for (; LReste >= 64; LReste -= 64, p += 64) Bloc(LEtat, p);
+  // The tail, the 0x80 byte, zeros and the length in bits: one or two blocks.
+  uint8_t LFin[128] = {};
+  if (LReste) std::memcpy(LFin, p, LReste);
+  LFin[LReste] = 0x80;
+  const size_t LTailleFin = LReste < 56 ? 64 : 128;
+  const uint64_t LBits = static_cast<uint64_t>(ATaille) << 3;
+  for (size_t i = 0; i < 8; ++i) LFin[LTailleFin - 8 + i] = static_cast<uint8_t>(LBits >> (8 * i));
+  for (size_t k = 0; k < LTailleFin; k += 64) Bloc(LEtat, LFin + k);
+  for (size_t i = 0; i < 16; ++i)
+    AEmpreinte[i] = static_cast<uint8_t>(LEtat[i / 4] >> (8 * (i % 4)));
+}
+
+}  // namespace md5
+
 constexpr char KChiffresHexa[] = "0123456789ABCDEF";
 
 int ValeurChiffreHexa(char16_t c) {
@@ -189,6 +274,15 @@ void TSingletonCryptographieMS::Finaliser() {
 
 void CalculerEmpreinte(ALG_ID AAlgorithme, const void* AOctets, size_t ATaille, void* AEmpreinte,
                        size_t ATailleAttendue) {
+  if (AAlgorithme == CALG_MD5) {
+    // The provider must offer MD5, as for the library's own digest.
+    TSingletonCryptographieMS::GetContexte();
+    if (ATailleAttendue != TailleEmpreinteMD5) throw Exception(Charger(RS_TailleHachageInattendue));
+    uint8_t LValeur[16];
+    md5::Calculer(AOctets, ATaille, LValeur);
+    std::memcpy(AEmpreinte, LValeur, sizeof LValeur);
+    return;
+  }
   THachage h(AAlgorithme, ATailleAttendue, ContexteDuThread());
   h.Ajouter(AOctets, ATaille);
   h.Terminer(AEmpreinte, ATailleAttendue);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -290,6 +291,38 @@ TEST(CommunicationIp, DispositionDesOrdresEmis) {
   EXPECT_TRUE(r.Rapports.empty());
 }
 
+// A frame sent while another is being sent (a failed send closes the socket
+// and says so to the peer) is built apart: the outer frame is unchanged when
+// the transport reads it after the inner one left, and so are the frames
+// sent next with the buffers kept.
+TEST(CommunicationIp, TrameEmiseDansUneEmissionConstruiteAPart) {
+  class TEmboîtee : public TCommunicationEssai {
+   public:
+    using TCommunicationEssai::EnvoyerOrdre;
+    using TCommunicationEssai::TCommunicationEssai;
+
+   protected:
+    void EnvoyerTrame(const TypeInfosEchange& AInfos, const TOctets& ATrame) override {
+      if (Trames.empty() && !Dedans) {
+        Dedans = true;
+        std::vector<std::vector<uint8_t>> LBloc{TOctets(40, 0x22)};
+        EnvoyerOrdre({9, GE_Unique}, KOrdreEssai, 1, LBloc);
+      }
+      TCommunicationEssai::EnvoyerTrame(AInfos, ATrame);
+    }
+    bool Dedans = false;
+  };
+  TEmboîtee c;
+  std::vector<std::vector<uint8_t>> LBloc{TOctets(30, 0x11)};
+  c.EnvoyerOrdre({5, GE_Unique}, KOrdreEssai, 1, LBloc);
+  LBloc = {TOctets(20, 0x33)};
+  c.EnvoyerOrdre({6, GE_Unique}, KOrdreEssai, 1, LBloc);
+  ASSERT_EQ(c.Trames.size(), 3u);
+  EXPECT_EQ(c.Trames[0], Trame(KOrdreEssai, TOctets(40, 0x22), 9));
+  EXPECT_EQ(c.Trames[1], Trame(KOrdreEssai, TOctets(30, 0x11), 5));
+  EXPECT_EQ(c.Trames[2], Trame(KOrdreEssai, TOctets(20, 0x33), 6));
+}
+
 // A frame's body is the block as zlib writes it: stored (level 0) up to 512
 // bytes, deflated at the default level beyond; either inflates back to the
 // block. Contents and lengths change the stored stream's lengths and
@@ -385,6 +418,51 @@ TEST(BufferDynamique, SauvegardeEtRestauration) {
   EXPECT_EQ(std::string(t, 3), "efg");
   EXPECT_TRUE(b.EstVide());
   EXPECT_EQ(TBufferDynamique::GetFreeSize(), 134217726);
+}
+
+// A queue whose released chunks lend their room to the next ones: frames put
+// by copy and by borrowed buffers, read in pieces that straddle chunks, with
+// saved positions restored, come out in order and unchanged; what was read is
+// lent again, what is unread never.
+TEST(BufferDynamique, MorceauxLibresPretesSansToucherAuxNonLus) {
+  TBufferDynamique b;
+  TOctets LAttendu, LLu;
+  uint8_t LValeur = 0;
+  auto LSuite = [&](size_t n) {
+    TOctets t(n);
+    for (auto& o : t) o = LValeur++;
+    LAttendu.insert(LAttendu.end(), t.begin(), t.end());
+    return t;
+  };
+  auto LLire = [&](size_t n) {
+    TOctets t(n);
+    b.Sauver();
+    ASSERT_TRUE(b.Get(t.data(), n));
+    b.Restaurer();
+    ASSERT_TRUE(b.Get(t.data(), n));
+    b.ReInitSauvegarde();
+    ASSERT_TRUE(b.Check());
+    LLu.insert(LLu.end(), t.begin(), t.end());
+  };
+  for (int LTour = 0; LTour < 50; ++LTour) {
+    const size_t n = 5 + static_cast<size_t>(LTour * 37 % 300);
+    const TOctets c = LSuite(n);
+    b.Put(c.data(), c.size());
+    std::vector<uint8_t> e = b.Emprunter(n / 2 + 1);
+    const TOctets d = LSuite(e.size());
+    std::copy(d.begin(), d.end(), e.begin());
+    b.Put(std::move(e));
+    // Part of the queue read: the chunk being read stays whole.
+    LLire(b.GetSize() - (LTour % 3 == 0 ? 0 : 3));
+  }
+  LLire(b.GetSize());
+  EXPECT_EQ(LLu, LAttendu);
+  EXPECT_TRUE(b.EstVide());
+  // The room of the chunks read is lent again; a large room is not kept.
+  EXPECT_GT(b.Emprunter(0).capacity(), 0u);
+  TBufferDynamique g;
+  g.Rendre(std::vector<uint8_t>(100000));
+  EXPECT_EQ(g.Emprunter(0).capacity(), 0u);
 }
 
 // Queued bytes leave in pieces and arrive whole on the other end; a socket

@@ -2,6 +2,7 @@
 // with "openssl dgst" and "openssl enc -aes-128-cbc" on the same keys and
 // vectors.
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,26 @@ TEST(Empreintes, ValeursConnues) {
   // The MD5 record holds the digest bytes as a GUID's memory.
   EXPECT_EQ(CalculerMD5("abc", 3).Valeur, TGUID::Depuis("{98500190-D23C-B04F-D696-3F7D28E17F72}"));
   EXPECT_EQ(CalculerMD5Octets({'a', 'b', 'c'}), CalculerMD5("abc", 3));
+}
+
+// The one-shot MD5 against the library's over every length around the block
+// and padding boundaries, and with the message not aligned in memory.
+TEST(Empreintes, MD5CommeLaBibliotheque) {
+  std::vector<uint8_t> LDonnees(1100);
+  for (size_t i = 0; i < LDonnees.size(); ++i) LDonnees[i] = static_cast<uint8_t>(i * 131 + 7);
+  auto LBibliotheque = [](const uint8_t* p, size_t n) {
+    uint8_t r[16];
+    unsigned int LTaille = 0;
+    EXPECT_EQ(EVP_Digest(p, n, r, &LTaille, EVP_md5(), nullptr), 1);
+    return std::vector<uint8_t>(r, r + 16);
+  };
+  for (size_t LDebut : {size_t{0}, size_t{3}})
+    for (size_t n = 0; n + LDebut <= LDonnees.size(); n += n < 200 ? 1 : 53) {
+      const auto LAttendue = LBibliotheque(LDonnees.data() + LDebut, n);
+      const auto LObtenue = CalculerMD5(LDonnees.data() + LDebut, n).Octets();
+      EXPECT_EQ(std::vector<uint8_t>(LObtenue.begin(), LObtenue.end()), LAttendue)
+          << "length " << n << ", offset " << LDebut;
+    }
 }
 
 TEST(Empreintes, TailleInattendueSansEcrire) {
