@@ -5,7 +5,6 @@
 #include "foundation/noyau/Ensembles.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/queries/core/ListesEnPlace.h"
 #include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
@@ -62,11 +61,11 @@ void AjouterRelationsCousines(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet
                               const TypeDomaine& ADomaine, TypeStatutsCours AStatuts,
                               uint32_t ANumero) {
   const bool contenants = AGenre != TypeGenreRessource::Salle || AAvecSalles;
-  TTampon<TypeListeGenreRessourceEtNumero> liees;
+  TypeListeGenreRessourceEtNumero liees;
   ABase.RequetesRessource()->RessourcesLiees(ADateEffet, AGenre, ANumero, true, contenants, false,
-                                             false, *liees);
+                                             false, liees);
   const TXiCours& cours = *ABase.XiCours();
-  for (const TypeGenreRessourceEtNumero& l : *liees)
+  for (const TypeGenreRessourceEtNumero& l : liees)
     ParcourirDeRessource(ABase, l.Genre, l.Numero, [&](uint32_t n, const TRelation& r) {
       const TypeDomaine semaines = r.DomaineRelation * ADomaine;
       if (semaines.EstVide()) return;

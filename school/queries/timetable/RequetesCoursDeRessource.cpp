@@ -196,10 +196,10 @@ bool TRequetesCoursDeRessource::ChercherRelationDeRessourceLiee(
     bool AAvecGroupes, bool AAvecGroupeDeSallesEntier, TypeGenresRessource AGenresIgnores,
     const std::vector<uint32_t>& AExclues) {
   ARelation = 0;
-  TTampon<TypeListeGenreRessourceEtNumero> LLiees;
+  TypeListeGenreRessourceEtNumero LLiees;
   FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, AAvecContenus, AAvecContenants,
-                               AAvecGroupes, AAvecGroupeDeSallesEntier, *LLiees);
-  for (const TypeGenreRessourceEtNumero& l : *LLiees) {
+                               AAvecGroupes, AAvecGroupeDeSallesEntier, LLiees);
+  for (const TypeGenreRessourceEtNumero& l : LLiees) {
     if (AGenresIgnores.Contient(l.Genre)) continue;
     if (ChercherRelationNonExclue(l.Genre, l.Numero, ACours, ADomaine, AExclues, ARelation))
       return true;

@@ -173,10 +173,10 @@ void TRequetesRessource::RessourcesLiees(const TypeDateEffet& ADateEffet, TGenre
       if (AAvecContenants) AjouterRessource(AListe, TGenre::Classe, ClasseDePartie(ANumero));
       AjouterRessource(AListe, AGenre, ANumero);
       if (AAvecContenus) {
-        TTampon<TypeEnsembleCardinal> LLiees;
-        PartiesLiees(ADateEffet, ANumero, *LLiees);
+        TypeEnsembleCardinal LLiees;
+        PartiesLiees(ADateEffet, ANumero, LLiees);
         // The part itself already stands in the list.
-        for (uint32_t p : *LLiees)
+        for (uint32_t p : LLiees)
           if (p != ANumero) AjouterRessource(AListe, TGenre::PartieDivision, p);
       }
       return;
