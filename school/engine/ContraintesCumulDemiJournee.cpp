@@ -436,6 +436,31 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
   };
   std::array<TPlageSemaines, 8> plages{};
   size_t nbPlages = 0;
+  // Gathered weeks set their violation ranges one after another and only
+  // the last is read, by the decrements after the weeks: a range is kept
+  // back until something reads it or another range replaces it, every
+  // range setting the same fields.
+  struct TPlageEnAttente {
+    bool Active = false;
+    uint32_t Debut = 0, Fin = 0;
+    TypePlageViolation Plage = pvInvalide;
+    uint32_t FinMatin = 0, DebutSoir = 0;
+  } enAttente;
+  auto poserEnAttente = [&] {
+    if (!enAttente.Active) return;
+    enAttente.Active = false;
+    PlagerViolation(enAttente.Debut, enAttente.Fin, enAttente.Plage, enAttente.FinMatin,
+                    enAttente.DebutSoir);
+  };
+  auto differer = [&](uint32_t ADebut, uint32_t AFin, TypePlageViolation APlage, uint32_t AFinMatin,
+                      uint32_t ADebutSoir) {
+    enAttente = {true, ADebut, AFin, APlage, AFinMatin, ADebutSoir};
+  };
+  auto plager = [&](uint32_t ADebut, uint32_t AFin, TypePlageViolation APlage, uint32_t AFinMatin,
+                    uint32_t ADebutSoir) {
+    poserEnAttente();
+    PlagerViolation(ADebut, AFin, APlage, AFinMatin, ADebutSoir);
+  };
   for (uint32_t d = 0; d < jours; ++d) {
     if (!contexte.JourEstAEvaluer(d)) continue;
     const uint32_t P = d * ppj, Q = P + ppj - 1;
@@ -458,7 +483,7 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
             if (F > avant.FinMatin) v = IncrementSature(v, cJoker.GetValeur(s, p));
             if (S < F && trouAvant) v = IncrementSature(v, cJokerSoir.GetValeur(s, p));
             if (v != 0) {
-              PlagerViolation(P, P + F - 1, pvMatin, F, S);
+              plager(P, P + F - 1, pvMatin, F, S);
               DecrementerPlace(AValeursPlaces, maMatin, s, p, v, ADiagMatin, AGenre,
                                cMatin.GetGenants(p, s));
             }
@@ -468,7 +493,7 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
             if (S < avant.DebutSoir) v = IncrementSature(v, cJoker.GetValeur(s, p));
             if (S < F && trouAvant) v = IncrementSature(v, cJokerMatin.GetValeur(s, p));
             if (v != 0) {
-              PlagerViolation(P + S, Q, pvSoir, F, S);
+              plager(P + S, Q, pvSoir, F, S);
               DecrementerPlace(AValeursPlaces, maSoir, s, p, v, ADiagSoir, AGenre,
                                cSoir.GetGenants(p, s));
             }
@@ -479,12 +504,13 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
                 IncrementSature(IncrementSature(cMatin.GetValeur(s, p), cSoir.GetValeur(s, p)), j2);
             if (j2 > 1) v = IncrementSature(v, -1);
             if (v != 0) {
-              PlagerViolation(P, Q, pvMatinOuSoir, F, S);
+              plager(P, Q, pvMatinOuSoir, F, S);
               DecrementerPlace(AValeursPlaces, maMatinOuSoir, s, p, v, ADiagMatinOuSoir, AGenre,
                                TGenants());
             }
           }
         }
+        poserEnAttente();
         if (diagnostics)
           AValeursPlaces.NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << s), P, Q,
                                             duree, ADiagJournee, AGenre);
@@ -492,10 +518,10 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
         // The limits before the course: one range per half-day.
         if (regrouper) {
           if (FMatinActif && avant.FinMatin != 0)
-            PlagerViolation(P, std::min(P + avant.FinMatin - 1, Q), pvMatin, avant.FinMatin,
-                            avant.DebutSoir);
+            differer(P, std::min(P + avant.FinMatin - 1, Q), pvMatin, avant.FinMatin,
+                     avant.DebutSoir);
           if (FSoirActif && P + avant.DebutSoir <= Q)
-            PlagerViolation(P + avant.DebutSoir, Q, pvSoir, avant.FinMatin, avant.DebutSoir);
+            differer(P + avant.DebutSoir, Q, pvSoir, avant.FinMatin, avant.DebutSoir);
           size_t k = 0;
           while (k < nbPlages &&
                  (plages[k].FinMatin != avant.FinMatin || plages[k].DebutSoir != avant.DebutSoir))
@@ -506,18 +532,19 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
             plages[k].Semaines.AjouterSemaine(s);
           } else {
             const TypeDomaine une = TypeDomaine::DepuisValeur(uint64_t(1) << s);
+            poserEnAttente();
             DecrementerPlagesAvant(une, P, Q, avant.FinMatin, avant.DebutSoir, duree, masque,
                                    cMatin, cSoir, ADiagMatin, ADiagSoir, AGenre);
           }
         } else if (FMatinActif && avant.FinMatin != 0) {
           const uint32_t fin = std::min(P + avant.FinMatin - 1, Q);
-          PlagerViolation(P, fin, pvMatin, avant.FinMatin, avant.DebutSoir);
+          plager(P, fin, pvMatin, avant.FinMatin, avant.DebutSoir);
           ValeursIntermediairesNumero(maMatin)->DecrementerVal(s, P, fin, duree, masque, cMatin,
                                                                nullptr, ADiagMatin, AGenre, true,
                                                                FMatiere2, FMatiere1);
         }
         if (!regrouper && FSoirActif && P + avant.DebutSoir <= Q) {
-          PlagerViolation(P + avant.DebutSoir, Q, pvSoir, avant.FinMatin, avant.DebutSoir);
+          plager(P + avant.DebutSoir, Q, pvSoir, avant.FinMatin, avant.DebutSoir);
           ValeursIntermediairesNumero(maSoir)->DecrementerVal(s, P + avant.DebutSoir, Q, duree,
                                                               masque, cSoir, nullptr, ADiagSoir,
                                                               AGenre, true, FMatiere2, FMatiere1);
@@ -525,12 +552,16 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
       }
       // The day: a day range has no lunch window.
       if (FJourneeActive) {
-        PlagerViolation(P, Q, pvJournee, 0xFFFFFFFF, 0xFFFFFFFF);
+        if (regrouper)
+          differer(P, Q, pvJournee, 0xFFFFFFFF, 0xFFFFFFFF);
+        else
+          plager(P, Q, pvJournee, 0xFFFFFFFF, 0xFFFFFFFF);
         if (!regrouper)
           viJournee->DecrementerVal(s, P, Q, duree, masque, cJournee, nullptr, ADiagJournee, AGenre,
                                     true, FMatiere2, FMatiere1);
       }
     });
+    poserEnAttente();
     if (!regrouper) continue;
     for (size_t k = 0; k < nbPlages; ++k)
       DecrementerPlagesAvant(plages[k].Semaines, P, Q, plages[k].FinMatin, plages[k].DebutSoir,

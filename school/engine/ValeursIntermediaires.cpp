@@ -771,9 +771,11 @@ void TViolable::PreparerViolation(TValeursPlaces& AValeursPlaces, const TypeDoma
   id.FPremierJour = 0;
   id.FDernierJour = 6;
   id.FPlage = pvInvalide;
-  if (const TContexteContraintes* c = AValeursPlaces.Contexte) {
+  FContexteCours = nullptr;
+  if (TContexteContraintes* c = AValeursPlaces.Contexte) {
     id.FGenreRessource = c->RessourceAEvaluer.Genre;
     id.FNumeroRessource = c->RessourceAEvaluer.Numero;
+    FContexteCours = c->CommeContexteCours();
   }
   PreViolation.FDomaine = ADomaine;
   PreViolation.FDebutDP = 0;
@@ -783,11 +785,22 @@ void TViolable::PreparerViolation(TValeursPlaces& AValeursPlaces, const TypeDoma
   AValeursPlaces.SetContrainteViolable(this);
 }
 
+void TViolable::LireGrille() {
+  const uint64_t evaluation = FContexteCours ? FContexteCours->EvaluationEnCours() : 0;
+  if (evaluation != 0 && evaluation == FGrille.Evaluation) return;
+  const IParametresGrille& g = *FBase->ParametresGrille();
+  FGrille.Evaluation = evaluation;
+  FGrille.PlacesParJour = g.GetPlacesParJour();
+  FGrille.PlacesParSemaine = g.GetPlacesParSemaine();
+  FGrille.JoursLus = FGrille.JoursDP = 0;
+}
+
 void TViolable::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
                                 TypePlageViolation APlage, uint32_t AFinMatin,
                                 uint32_t ADebutSoir) {
+  LireGrille();
   const IParametresGrille& g = *FBase->ParametresGrille();
-  const uint32_t ppj = g.GetPlacesParJour(), pps = g.GetPlacesParSemaine();
+  const uint32_t ppj = FGrille.PlacesParJour, pps = FGrille.PlacesParSemaine;
   PreViolation.FDebutComplicite = ADebutComplicite;
   PreViolation.FDureeComplicite = AFinComplicite - ADebutComplicite + 1;
   PreViolation.FIdentite.FPremierJour = TypeJourSemaine(ADebutComplicite / ppj);
@@ -800,8 +813,18 @@ void TViolable::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplici
     PreViolation.FDebutDP = ppj * (ADebutComplicite / ppj) + AFinMatin;
     PreViolation.FDureeDP = ADebutSoir - AFinMatin;
   } else {
-    const bool dp = g.GetActivationDemiPension() &&
-                    g.GetJoursConcernesDemiPension(int32_t(PreViolation.FIdentite.FPremierJour));
+    const int32_t jour = int32_t(PreViolation.FIdentite.FPremierJour);
+    bool dp = g.GetActivationDemiPension();
+    if (dp && (jour < 0 || jour >= 64 || FGrille.Evaluation == 0)) {
+      dp = g.GetJoursConcernesDemiPension(jour);
+    } else if (dp) {
+      const uint64_t bit = uint64_t(1) << jour;
+      if (!(FGrille.JoursLus & bit)) {
+        FGrille.JoursLus |= bit;
+        if (g.GetJoursConcernesDemiPension(jour)) FGrille.JoursDP |= bit;
+      }
+      dp = (FGrille.JoursDP & bit) != 0;
+    }
     PreViolation.FDebutDP = dp ? g.GetFinDemiPension() : pps;
   }
 }

@@ -30,6 +30,7 @@ namespace tessaron {
 
 class TBaseXiSco;
 class TCumulParPlace;
+class TContexteContraintesCours;
 
 class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
  public:
@@ -311,8 +312,22 @@ class TViolable {
   std::vector<TValeursIntermediaires*> ToutesValeursIntermediaires;
 
  private:
+  // The grid's places and half-board days PlagerViolation reads, kept for
+  // the evaluation in progress of the context of the last
+  // PreparerViolation; read again outside an evaluation.
+  void LireGrille();
+  struct TypeGrilleLue {
+    uint64_t Evaluation = 0;
+    uint32_t PlacesParJour = 0;
+    uint32_t PlacesParSemaine = 0;
+    uint64_t JoursLus = 0;  // bit d: day d's half-board read
+    uint64_t JoursDP = 0;   // bit d: day d takes half-board
+  };
+
   TBaseXiSco* FBase;
   TypeDiagnostic FDiagnosticPourViolation;
+  const TContexteContraintesCours* FContexteCours = nullptr;
+  TypeGrilleLue FGrille;
 };
 
 }  // namespace tessaron

@@ -404,5 +404,43 @@ TEST_F(Violable, PreparerEtPlager) {
   EXPECT_EQ(increment, 0);
 }
 
+// The half-board days of a range are kept for one evaluation of the
+// context: a change between evaluations, or outside one, is seen at once.
+TEST_F(Violable, JoursDeDemiPensionLusPourUneEvaluation) {
+  ASSERT_GE(PPJ, 7u);
+  auto& grille = *Base.B()->ParametresGrille();
+  grille.SetActivationDemiPension(true);
+  grille.SetFinDemiPension(5);
+  grille.SetJoursConcernesDemiPension(2, true);
+  grille.SetJoursConcernesDemiPension(3, false);
+  TContexteContraintesCours ctx(Base.B(), false);
+  TValeursPlaces vp(ctx.InfoBase);
+  vp.Initialiser(&ctx, nullptr, nullptr, Annee(), false);
+  TViolable v(Base.B(), DiagDemiJourneeTravaillee);
+  // A morning ending after the afternoon's start: the day's half-board.
+  auto debutDP = [&](uint32_t AJour) {
+    v.PreparerViolation(vp, Annee());
+    v.PlagerViolation(AJour * PPJ, AJour * PPJ + 1, pvMatinOuSoir, 6, 4);
+    return v.PreViolation.FDebutDP;
+  };
+  ctx.OuvrirEvaluation();
+  EXPECT_EQ(debutDP(2), 5u);
+  EXPECT_EQ(debutDP(3), PPS);
+  EXPECT_EQ(debutDP(2), 5u);
+  ctx.FermerEvaluation();
+  grille.SetJoursConcernesDemiPension(2, false);
+  grille.SetJoursConcernesDemiPension(3, true);
+  EXPECT_EQ(debutDP(2), PPS) << "fermee";
+  EXPECT_EQ(debutDP(3), 5u) << "fermee";
+  ctx.OuvrirEvaluation();
+  EXPECT_EQ(debutDP(2), PPS) << "ouverte";
+  EXPECT_EQ(debutDP(3), 5u) << "ouverte";
+  ctx.FermerEvaluation();
+  grille.SetActivationDemiPension(false);
+  ctx.OuvrirEvaluation();
+  EXPECT_EQ(debutDP(3), PPS) << "sans demi-pension";
+  ctx.FermerEvaluation();
+}
+
 }  // namespace valeurs_intermediaires_test
 }  // namespace tessaron
