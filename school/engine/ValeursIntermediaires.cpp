@@ -787,9 +787,11 @@ void TViolable::PreparerViolation(TValeursPlaces& AValeursPlaces, const TypeDoma
 
 void TViolable::LireGrille() {
   const uint64_t evaluation = FContexteCours ? FContexteCours->EvaluationEnCours() : 0;
-  if (evaluation != 0 && evaluation == FGrille.Evaluation) return;
+  if (evaluation != 0 && evaluation == FGrille.Evaluation && FContexteCours == FGrille.Contexte)
+    return;
   const IParametresGrille& g = *FBase->ParametresGrille();
   FGrille.Evaluation = evaluation;
+  FGrille.Contexte = FContexteCours;
   FGrille.PlacesParJour = g.GetPlacesParJour();
   FGrille.PlacesParSemaine = g.GetPlacesParSemaine();
   FGrille.JoursLus = FGrille.JoursDP = 0;

@@ -314,10 +314,12 @@ class TViolable {
  private:
   // The grid's places and half-board days PlagerViolation reads, kept for
   // the evaluation in progress of the context of the last
-  // PreparerViolation; read again outside an evaluation.
+  // PreparerViolation (the numbers of two contexts' evaluations may meet);
+  // read again outside an evaluation.
   void LireGrille();
   struct TypeGrilleLue {
     uint64_t Evaluation = 0;
+    const TContexteContraintesCours* Contexte = nullptr;
     uint32_t PlacesParJour = 0;
     uint32_t PlacesParSemaine = 0;
     uint64_t JoursLus = 0;  // bit d: day d's half-board read
