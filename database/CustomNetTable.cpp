@@ -4,10 +4,13 @@
 #include "database/CustomNetTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <new>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Ressources.h"
@@ -43,17 +46,59 @@ bool SelonFormateur(TypeConversionChamp AConversion) {
   }
 }
 
+size_t OctetsEnsemble(const TInfoType* AType);
+
+// Whether a field of the plan is stored as its own first c.Taille bytes in
+// memory, which the binary formatter in place copies as they are: ordinals
+// and sets whose stored bytes are their memory's low bytes, raw records, and
+// the short integers and characters that EcrireValeur writes as their bytes.
+bool StockeCommeSesOctets(const TChampStocke& c) {
+  if constexpr (std::endian::native != std::endian::little) return false;
+  switch (c.Conversion) {
+    case TypeConversionChamp::Ordinal:
+      return c.Taille <= c.Type->TailleCpp;
+    case TypeConversionChamp::Ensemble:
+      return c.Taille == OctetsEnsemble(c.Type);
+    case TypeConversionChamp::Brut:
+      return true;
+    case TypeConversionChamp::Valeur:
+      if (c.Type->Genre != tkInteger && c.Type->Genre != tkChar && c.Type->Genre != tkWChar)
+        return false;
+      switch (c.Type->Ordinal) {
+        case otSByte:
+        case otUByte:
+          return c.Type->TailleCpp == 1 && c.Taille == 1;
+        case otSWord:
+        case otUWord:
+          return c.Type->TailleCpp == 2 && c.Taille == 2;
+        default:
+          return false;
+      }
+    default:
+      return false;
+  }
+}
+
+// Appends a field to the plan.
+void AjouterChamp(TPlanChamps& APlan, size_t AOffset, const TInfoType* AType,
+                  TypeConversionChamp AConversion, uint32_t ATaille,
+                  std::shared_ptr<const TPlanChamps> AElement = nullptr) {
+  TChampStocke c{AOffset, AType, AConversion, ATaille, std::move(AElement), false};
+  c.EnOctets = StockeCommeSesOctets(c);
+  APlan.push_back(std::move(c));
+}
+
 // The stored fields of AType at AOffset, nested records and static arrays
 // flattened in declaration and index order.
 void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* AType) {
   switch (AType->Genre) {
     case tkRecord:
       if (AType->Nom == u"TGUID") {
-        APlan.push_back({AOffset, AType, TypeConversionChamp::Guid, 16, nullptr});
+        AjouterChamp(APlan, AOffset, AType, TypeConversionChamp::Guid, 16);
         return;
       }
       if (AType->Nom == u"TypeQuantiteViolation" && AType->TailleCpp == AType->Taille32) {
-        APlan.push_back({AOffset, AType, TypeConversionChamp::Brut, AType->Taille32, nullptr});
+        AjouterChamp(APlan, AOffset, AType, TypeConversionChamp::Brut, AType->Taille32);
         return;
       }
       for (const auto& c : AType->Champs)
@@ -66,11 +111,11 @@ void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* A
       return;
     case tkEnumeration:
       if (AType->Taille32 > 4) break;
-      APlan.push_back({AOffset, AType, TypeConversionChamp::Ordinal, AType->Taille32, nullptr});
+      AjouterChamp(APlan, AOffset, AType, TypeConversionChamp::Ordinal, AType->Taille32);
       return;
     case tkSet:
       if (AType->Taille32 > 32) break;
-      APlan.push_back({AOffset, AType, TypeConversionChamp::Ensemble, AType->Taille32, nullptr});
+      AjouterChamp(APlan, AOffset, AType, TypeConversionChamp::Ensemble, AType->Taille32);
       return;
     case tkDynArray: {
       if (!AType->TypeElement) break;
@@ -81,8 +126,8 @@ void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* A
       if (LElement->size() == 1 && (*LElement)[0].Type == AType->TypeElement &&
           SelonFormateur((*LElement)[0].Conversion))
         break;
-      APlan.push_back(
-          {AOffset, AType, TypeConversionChamp::TableauDynamique, 4, std::move(LElement)});
+      AjouterChamp(APlan, AOffset, AType, TypeConversionChamp::TableauDynamique, 4,
+                   std::move(LElement));
       return;
     }
     default:
@@ -99,7 +144,7 @@ void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* A
     LConversion = TypeConversionChamp::Reel64;
   else if (AType->Genre == tkUString)
     LConversion = TypeConversionChamp::Chaine;
-  APlan.push_back({AOffset, AType, LConversion, AType->Taille32, nullptr});
+  AjouterChamp(APlan, AOffset, AType, LConversion, AType->Taille32);
 }
 
 // Whether every field of the plan, in its dynamic arrays' elements too, is
@@ -294,6 +339,13 @@ int32_t LirePlan(const TPlanChamps& APlan, F* AFormatter, void* ABuffer, bool AD
 template <class F>
 [[gnu::always_inline]] inline int32_t EcrireChamp(const TChampStocke& c, F* AFormatter,
                                                   const void* p, bool ADirect) {
+  if constexpr (std::is_same_v<F, TBinaryFormatter>) {
+    // Straight into the memory stream: the same bytes as through the typed
+    // calls, which copy them there too (a subclass that wraps raw values
+    // writes elsewhere than in place).
+    if (ADirect && c.EnOctets && AFormatter->EcritEnPlace())
+      return AFormatter->EcrireBrut(p, static_cast<int32_t>(c.Taille));
+  }
   int32_t n;
   TypeConversionChamp LConversion = c.Conversion;
   if (!ADirect && (SelonFormateur(LConversion) || LConversion == TypeConversionChamp::Ordinal ||
@@ -695,7 +747,7 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) 
   }
   FFluxCrypte->Seek(0, soBeginning);
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (LireSelonPlan(FFormateurCrypte.get(), ABuffer, true) < 0)
+  if (LirePlan(FPlan, FFormateurCrypte.get(), ABuffer, true) < 0)
     throw EExceptionLectureFichier(Nouveau<TErreur>(GetNom()));
 }
 
@@ -720,7 +772,7 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* A
     ~TVidage() { f->Clear(); }
   } LVidage{FFluxCrypte.get()};
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (EcrireSelonPlan(FFormateurCrypte.get(), ABuffer, true) < 0)
+  if (EcrirePlan(FPlan, FFormateurCrypte.get(), ABuffer, true) < 0)
     throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
   const std::vector<uint8_t> LChiffre = FChiffreur->Chiffrer(FFluxCrypte->Octets());
   const auto LLongueur = static_cast<int32_t>(LChiffre.size());

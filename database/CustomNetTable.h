@@ -58,6 +58,9 @@ struct TChampStocke {
   // Dynamic arrays whose elements the formatter's own rules would not
   // store as the record's: the plan of one element, offsets from it.
   std::shared_ptr<const TPlanChamps> Element;
+  // Stored as its own first Taille bytes in memory (a binary formatter in
+  // place copies them as they are).
+  bool EnOctets = false;
 };
 
 // A field of the stored record that the write conversion copies as it is,
