@@ -83,9 +83,41 @@ bool StockeCommeSesOctets(const TChampStocke& c) {
 void AjouterChamp(TPlanChamps& APlan, size_t AOffset, const TInfoType* AType,
                   TypeConversionChamp AConversion, uint32_t ATaille,
                   std::shared_ptr<const TPlanChamps> AElement = nullptr) {
-  TChampStocke c{AOffset, AType, AConversion, ATaille, std::move(AElement), false};
+  TChampStocke c{AOffset, AType, AConversion, ATaille, std::move(AElement), false, 0, 0};
   c.EnOctets = StockeCommeSesOctets(c);
   APlan.push_back(std::move(c));
+}
+
+// Whether a field's stored bytes are its first Taille bytes in memory.
+bool OctetsDeLaMemoire(const TChampStocke& c) {
+  if constexpr (std::endian::native != std::endian::little) return false;
+  switch (c.Conversion) {
+    case TypeConversionChamp::Entier32:
+    case TypeConversionChamp::Cardinal32:
+    case TypeConversionChamp::Entier64:
+    case TypeConversionChamp::Reel64:
+      return c.Taille == c.Type->TailleCpp;
+    default:
+      return c.EnOctets;
+  }
+}
+
+// The runs of the plan's fields whose stored bytes follow one another in
+// memory (MarquerBlocs: on the plan, once complete).
+void MarquerBlocs(TPlanChamps& APlan) {
+  for (size_t i = 0; i < APlan.size();) {
+    size_t j = i + 1;
+    if (OctetsDeLaMemoire(APlan[i]))
+      while (j < APlan.size() && OctetsDeLaMemoire(APlan[j]) &&
+             APlan[j - 1].Offset + APlan[j - 1].Taille == APlan[j].Offset)
+        ++j;
+    if (j - i >= 2) {
+      APlan[i].Suivants = static_cast<uint32_t>(j - i - 1);
+      APlan[i].Bloc =
+          static_cast<uint32_t>(APlan[j - 1].Offset + APlan[j - 1].Taille - APlan[i].Offset);
+    }
+    i = j;
+  }
 }
 
 // The stored fields of AType at AOffset, nested records and static arrays
@@ -121,6 +153,7 @@ void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* A
       if (!AType->TypeElement) break;
       auto LElement = std::make_shared<TPlanChamps>();
       AjouterChampsStockes(*LElement, 0, AType->TypeElement);
+      MarquerBlocs(*LElement);
       // Arrays of plain values: the formatter's own form is the stored one
       // and reads them in blocks.
       if (LElement->size() == 1 && (*LElement)[0].Type == AType->TypeElement &&
@@ -403,9 +436,24 @@ template <class F>
 template <class F>
 int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer, bool ADirect) {
   int32_t LTotal = 0;
-  for (const TChampStocke& c : APlan) {
-    const int32_t n =
-        EcrireChamp(c, AFormatter, static_cast<const char*>(ABuffer) + c.Offset, ADirect);
+  [[maybe_unused]] bool LEnPlace = false;
+  if constexpr (std::is_same_v<F, TBinaryFormatter>)
+    LEnPlace = ADirect && AFormatter->EcritEnPlace();
+  for (size_t i = 0; i < APlan.size(); ++i) {
+    const TChampStocke& c = APlan[i];
+    const char* p = static_cast<const char*>(ABuffer) + c.Offset;
+    int32_t n;
+    if constexpr (std::is_same_v<F, TBinaryFormatter>) {
+      // A run of fields stored as their memory's bytes: copied at once.
+      if (LEnPlace && c.Suivants) {
+        n = AFormatter->EcrireBrut(p, static_cast<int32_t>(c.Bloc));
+        i += c.Suivants;
+        if (n < 0) return -1;
+        LTotal += n;
+        continue;
+      }
+    }
+    n = EcrireChamp(c, AFormatter, p, ADirect);
     if (n < 0) return -1;
     LTotal += n;
   }
@@ -440,6 +488,7 @@ void TCustomNetTable::AfterConstruction() {
   EstCrypte(FCrypte);
   CreerSerialisateur(FCrypte, FSerialisateur);
   AjouterChampsStockes(FPlan, 0, FSerialisateur->TypeInfo);
+  MarquerBlocs(FPlan);
   FPlanType = PlanType(FPlan);
   FBuffer = ::operator new(FSerialisateur->TailleEnregistrement,
                            std::align_val_t(FSerialisateur->AlignementEnregistrement));
