@@ -4,10 +4,13 @@
 #include "database/CustomNetTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <new>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Ressources.h"
@@ -43,17 +46,91 @@ bool SelonFormateur(TypeConversionChamp AConversion) {
   }
 }
 
+size_t OctetsEnsemble(const TInfoType* AType);
+
+// Whether a field of the plan is stored as its own first c.Taille bytes in
+// memory, which the binary formatter in place copies as they are: ordinals
+// and sets whose stored bytes are their memory's low bytes, raw records, and
+// the short integers and characters that EcrireValeur writes as their bytes.
+bool StockeCommeSesOctets(const TChampStocke& c) {
+  if constexpr (std::endian::native != std::endian::little) return false;
+  switch (c.Conversion) {
+    case TypeConversionChamp::Ordinal:
+      return c.Taille <= c.Type->TailleCpp;
+    case TypeConversionChamp::Ensemble:
+      return c.Taille == OctetsEnsemble(c.Type);
+    case TypeConversionChamp::Brut:
+      return true;
+    case TypeConversionChamp::Valeur:
+      if (c.Type->Genre != tkInteger && c.Type->Genre != tkChar && c.Type->Genre != tkWChar)
+        return false;
+      switch (c.Type->Ordinal) {
+        case otSByte:
+        case otUByte:
+          return c.Type->TailleCpp == 1 && c.Taille == 1;
+        case otSWord:
+        case otUWord:
+          return c.Type->TailleCpp == 2 && c.Taille == 2;
+        default:
+          return false;
+      }
+    default:
+      return false;
+  }
+}
+
+// Appends a field to the plan.
+void AjouterChamp(TPlanChamps& APlan, size_t AOffset, const TInfoType* AType,
+                  TypeConversionChamp AConversion, uint32_t ATaille,
+                  std::shared_ptr<const TPlanChamps> AElement = nullptr) {
+  TChampStocke c{AOffset, AType, AConversion, ATaille, std::move(AElement), false, 0, 0};
+  c.EnOctets = StockeCommeSesOctets(c);
+  APlan.push_back(std::move(c));
+}
+
+// Whether a field's stored bytes are its first Taille bytes in memory.
+bool OctetsDeLaMemoire(const TChampStocke& c) {
+  if constexpr (std::endian::native != std::endian::little) return false;
+  switch (c.Conversion) {
+    case TypeConversionChamp::Entier32:
+    case TypeConversionChamp::Cardinal32:
+    case TypeConversionChamp::Entier64:
+    case TypeConversionChamp::Reel64:
+      return c.Taille == c.Type->TailleCpp;
+    default:
+      return c.EnOctets;
+  }
+}
+
+// The runs of the plan's fields whose stored bytes follow one another in
+// memory (MarquerBlocs: on the plan, once complete).
+void MarquerBlocs(TPlanChamps& APlan) {
+  for (size_t i = 0; i < APlan.size();) {
+    size_t j = i + 1;
+    if (OctetsDeLaMemoire(APlan[i]))
+      while (j < APlan.size() && OctetsDeLaMemoire(APlan[j]) &&
+             APlan[j - 1].Offset + APlan[j - 1].Taille == APlan[j].Offset)
+        ++j;
+    if (j - i >= 2) {
+      APlan[i].Suivants = static_cast<uint32_t>(j - i - 1);
+      APlan[i].Bloc =
+          static_cast<uint32_t>(APlan[j - 1].Offset + APlan[j - 1].Taille - APlan[i].Offset);
+    }
+    i = j;
+  }
+}
+
 // The stored fields of AType at AOffset, nested records and static arrays
 // flattened in declaration and index order.
 void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* AType) {
   switch (AType->Genre) {
     case tkRecord:
       if (AType->Nom == u"TGUID") {
-        APlan.push_back({AOffset, AType, TypeConversionChamp::Guid, 16, nullptr});
+        AjouterChamp(APlan, AOffset, AType, TypeConversionChamp::Guid, 16);
         return;
       }
       if (AType->Nom == u"TypeQuantiteViolation" && AType->TailleCpp == AType->Taille32) {
-        APlan.push_back({AOffset, AType, TypeConversionChamp::Brut, AType->Taille32, nullptr});
+        AjouterChamp(APlan, AOffset, AType, TypeConversionChamp::Brut, AType->Taille32);
         return;
       }
       for (const auto& c : AType->Champs)
@@ -66,23 +143,24 @@ void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* A
       return;
     case tkEnumeration:
       if (AType->Taille32 > 4) break;
-      APlan.push_back({AOffset, AType, TypeConversionChamp::Ordinal, AType->Taille32, nullptr});
+      AjouterChamp(APlan, AOffset, AType, TypeConversionChamp::Ordinal, AType->Taille32);
       return;
     case tkSet:
       if (AType->Taille32 > 32) break;
-      APlan.push_back({AOffset, AType, TypeConversionChamp::Ensemble, AType->Taille32, nullptr});
+      AjouterChamp(APlan, AOffset, AType, TypeConversionChamp::Ensemble, AType->Taille32);
       return;
     case tkDynArray: {
       if (!AType->TypeElement) break;
       auto LElement = std::make_shared<TPlanChamps>();
       AjouterChampsStockes(*LElement, 0, AType->TypeElement);
+      MarquerBlocs(*LElement);
       // Arrays of plain values: the formatter's own form is the stored one
       // and reads them in blocks.
       if (LElement->size() == 1 && (*LElement)[0].Type == AType->TypeElement &&
           SelonFormateur((*LElement)[0].Conversion))
         break;
-      APlan.push_back(
-          {AOffset, AType, TypeConversionChamp::TableauDynamique, 4, std::move(LElement)});
+      AjouterChamp(APlan, AOffset, AType, TypeConversionChamp::TableauDynamique, 4,
+                   std::move(LElement));
       return;
     }
     default:
@@ -99,7 +177,7 @@ void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* A
     LConversion = TypeConversionChamp::Reel64;
   else if (AType->Genre == tkUString)
     LConversion = TypeConversionChamp::Chaine;
-  APlan.push_back({AOffset, AType, LConversion, AType->Taille32, nullptr});
+  AjouterChamp(APlan, AOffset, AType, LConversion, AType->Taille32);
 }
 
 // Whether every field of the plan, in its dynamic arrays' elements too, is
@@ -294,6 +372,13 @@ int32_t LirePlan(const TPlanChamps& APlan, F* AFormatter, void* ABuffer, bool AD
 template <class F>
 [[gnu::always_inline]] inline int32_t EcrireChamp(const TChampStocke& c, F* AFormatter,
                                                   const void* p, bool ADirect) {
+  if constexpr (std::is_same_v<F, TBinaryFormatter>) {
+    // Straight into the memory stream: the same bytes as through the typed
+    // calls, which copy them there too (a subclass that wraps raw values
+    // writes elsewhere than in place).
+    if (ADirect && c.EnOctets && AFormatter->EcritEnPlace())
+      return AFormatter->EcrireBrut(p, static_cast<int32_t>(c.Taille));
+  }
   int32_t n;
   TypeConversionChamp LConversion = c.Conversion;
   if (!ADirect && (SelonFormateur(LConversion) || LConversion == TypeConversionChamp::Ordinal ||
@@ -351,9 +436,24 @@ template <class F>
 template <class F>
 int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer, bool ADirect) {
   int32_t LTotal = 0;
-  for (const TChampStocke& c : APlan) {
-    const int32_t n =
-        EcrireChamp(c, AFormatter, static_cast<const char*>(ABuffer) + c.Offset, ADirect);
+  [[maybe_unused]] bool LEnPlace = false;
+  if constexpr (std::is_same_v<F, TBinaryFormatter>)
+    LEnPlace = ADirect && AFormatter->EcritEnPlace();
+  for (size_t i = 0; i < APlan.size(); ++i) {
+    const TChampStocke& c = APlan[i];
+    const char* p = static_cast<const char*>(ABuffer) + c.Offset;
+    int32_t n;
+    if constexpr (std::is_same_v<F, TBinaryFormatter>) {
+      // A run of fields stored as their memory's bytes: copied at once.
+      if (LEnPlace && c.Suivants) {
+        n = AFormatter->EcrireBrut(p, static_cast<int32_t>(c.Bloc));
+        i += c.Suivants;
+        if (n < 0) return -1;
+        LTotal += n;
+        continue;
+      }
+    }
+    n = EcrireChamp(c, AFormatter, p, ADirect);
     if (n < 0) return -1;
     LTotal += n;
   }
@@ -388,6 +488,7 @@ void TCustomNetTable::AfterConstruction() {
   EstCrypte(FCrypte);
   CreerSerialisateur(FCrypte, FSerialisateur);
   AjouterChampsStockes(FPlan, 0, FSerialisateur->TypeInfo);
+  MarquerBlocs(FPlan);
   FPlanType = PlanType(FPlan);
   FBuffer = ::operator new(FSerialisateur->TailleEnregistrement,
                            std::align_val_t(FSerialisateur->AlignementEnregistrement));
@@ -695,7 +796,7 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) 
   }
   FFluxCrypte->Seek(0, soBeginning);
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (LireSelonPlan(FFormateurCrypte.get(), ABuffer, true) < 0)
+  if (LirePlan(FPlan, FFormateurCrypte.get(), ABuffer, true) < 0)
     throw EExceptionLectureFichier(Nouveau<TErreur>(GetNom()));
 }
 
@@ -720,7 +821,7 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* A
     ~TVidage() { f->Clear(); }
   } LVidage{FFluxCrypte.get()};
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (EcrireSelonPlan(FFormateurCrypte.get(), ABuffer, true) < 0)
+  if (EcrirePlan(FPlan, FFormateurCrypte.get(), ABuffer, true) < 0)
     throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
   const std::vector<uint8_t> LChiffre = FChiffreur->Chiffrer(FFluxCrypte->Octets());
   const auto LLongueur = static_cast<int32_t>(LChiffre.size());

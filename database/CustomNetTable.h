@@ -58,6 +58,14 @@ struct TChampStocke {
   // Dynamic arrays whose elements the formatter's own rules would not
   // store as the record's: the plan of one element, offsets from it.
   std::shared_ptr<const TPlanChamps> Element;
+  // Stored as its own first Taille bytes in memory (a binary formatter in
+  // place copies them as they are).
+  bool EnOctets = false;
+  // Fields from this one on whose stored bytes are their memory's, one
+  // after the other in memory as in the stream: their bytes (Bloc) and the
+  // fields after this one that they take (Suivants); 0 when fewer than two.
+  uint32_t Bloc = 0;
+  uint32_t Suivants = 0;
 };
 
 // A field of the stored record that the write conversion copies as it is,

@@ -96,6 +96,27 @@ class TNetEssai : public TNetXi {
     *static_cast<T*>(AStocke) = *static_cast<const T*>(AMemoire);
   }
   void EnregistrerModification(int32_t, uint32_t) override {}
+  // AValeur written as one record of the table, AFormatter the formatter of
+  // its records.
+  void EcrireCommeTable(IFormatter* AFormatter, const T& AValeur) {
+    TFormateurDesEnregistrements LFormateur(*this, AFormatter, 1);
+    EcrireArticleVers(AFormatter, &AValeur);
+  }
+};
+
+// A stream that is not a memory stream: the binary formatter writes each
+// value through it.
+class TFluxVecteurEssai : public TStream {
+ public:
+  int64_t Read(void*, int64_t) override { return 0; }
+  int64_t Write(const void* ATampon, int64_t ACompte) override {
+    const auto* p = static_cast<const uint8_t*>(ATampon);
+    Octets.insert(Octets.end(), p, p + ACompte);
+    return ACompte;
+  }
+  int64_t Seek(int64_t, TypeOrigineFlux) override { return int64_t(Octets.size()); }
+  void SetSize(int64_t ATaille) override { Octets.resize(size_t(ATaille)); }
+  std::vector<uint8_t> Octets;
 };
 
 // "01 02 ff" as bytes.
@@ -128,11 +149,20 @@ std::string EnHexa(const std::vector<uint8_t>& AOctets) {
   return r;
 }
 
+// The record's bytes, the same however they are written: one record alone,
+// as a table's record in memory (the plan's bytes in place) and as one
+// through a stream the formatter cannot write in place.
 template <class T>
 std::vector<uint8_t> Ecrire(const T& AValeur) {
   auto n = Nouveau<TNetEssai<T>>();
   TMemoryStream f;
   n->EcrireArticleVers(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), &AValeur);
+  TMemoryStream LEnPlace;
+  n->EcrireCommeTable(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LEnPlace).get(), AValeur);
+  EXPECT_EQ(EnHexa(f.Octets()), EnHexa(LEnPlace.Octets())) << "table en mémoire";
+  TFluxVecteurEssai LHorsMemoire;
+  n->EcrireCommeTable(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LHorsMemoire).get(), AValeur);
+  EXPECT_EQ(EnHexa(f.Octets()), EnHexa(LHorsMemoire.Octets)) << "table hors mémoire";
   return f.Octets();
 }
 // Reads AOctets whole into AValeur; raises when they do not hold one record.
