@@ -12,7 +12,8 @@
 #     objects, and where every header is also compiled alone; a test that
 #     passed on the very same programs and files in the last three days is
 #     not run again (scripts/essais_memorises.py), but the starts of the
-#     programs a user starts (label "toujours") run every time;
+#     programs a user starts (label "toujours") run every time, and CI
+#     (.ci/run: TESSARON_TOUS_LES_ESSAIS=1) runs every entry;
 #   - the warnings check of gcc (build-gcc/), neither linked nor run;
 #   - the tests of the libraries that run threads, under ThreadSanitizer
 #     (build-tsan/);
@@ -66,12 +67,18 @@ ctest_memorise() {
     options+=(-E "$exclus$deja")
   fi
   [[ -n $selection ]] && options+=(-R "$selection")
-  rm -f "$dossier/essais.xml"
-  (cd "$dossier" && ctest --output-on-failure --timeout 600 -j "$JOBS" --output-junit essais.xml \
-     "${options[@]}") | tee "$dossier/ctest.log" || statut=$?
-  python3 scripts/essais_memorises.py retenir --construction "$dossier" --junit "$dossier/essais.xml"
+  rm -f "$dossier/essais.xml" "$dossier/ctest.log"
+  # ctest says "No tests were found!!!" to a selection that left every entry
+  # out: that run is not started.
+  if (cd "$dossier" && ctest -N "${options[@]}") | grep -q '^Total Tests: 0$'; then
+    echo "tests: every selected entry of $dossier left out: ctest not started"
+  else
+    (cd "$dossier" && ctest --output-on-failure --timeout 600 -j "$JOBS" --output-junit essais.xml \
+       "${options[@]}") | tee "$dossier/ctest.log" || statut=$?
+    python3 scripts/essais_memorises.py retenir --construction "$dossier" --junit "$dossier/essais.xml"
+  fi
   # No line of a run that left every entry out (grep finds nothing).
-  RESUME="$(grep -E "tests passed" "$dossier/ctest.log" | tail -n 1 || true)"
+  RESUME="$(grep -sE "tests passed" "$dossier/ctest.log" | tail -n 1 || true)"
   [[ -n $RESUME ]] || RESUME="no entry left to run"
   RESUME+=";"
   RESUME+=" $(sed -n 's/^tests: //p' "$dossier/essais-memorises.log" | tail -n 1)"
