@@ -70,7 +70,8 @@ configurer_ci() {
 # after a neighbour's includes fails here, not in their build (checked in
 # batches of four, as users once built, the units cost about 2.5 times as
 # much); the tests, benchmarks and fuzz targets, which users do not build,
-# in batches of 48.
+# in batches of 48, a benchmark program whose sources all stand in
+# bench_tessaron checked there only (bench/CMakeLists.txt).
 # The ThreadSanitizer build of the libraries that run threads of their own
 # (the bounded pool, the base's write by slices, the socket writer, the HTTP
 # listener): their tests only, no fuzz target, no program.
