@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/Chiffrement.h"
@@ -290,14 +291,81 @@ int32_t EcrireTableauDynamique(const TChampStocke& c, F* AFormatter, const void*
   return LTotal;
 }
 
+// The ordinal of a stored ordinal field from its bytes (little-endian),
+// whether it is one of the type's values.
+bool OrdinalLu(const TChampStocke& c, const uint8_t* AOctets, uint32_t& AValeur) {
+  AValeur = 0;
+  for (uint32_t k = 0; k < c.Taille; ++k) AValeur |= uint32_t(AOctets[k]) << (8 * k);
+  return !(AValeur < c.Type->Min || AValeur > c.Type->Max);
+}
+
+// Whether the stored bytes of a set hold only elements of its range.
+bool EnsembleValide(const TChampStocke& c, const uint8_t* AOctets) {
+  const size_t LOctets = OctetsEnsemble(c.Type);
+  return !((AOctets[0] & MasqueBasEnsemble(c.Type)) ||
+           (AOctets[LOctets - 1] & MasqueHautEnsemble(c.Type)));
+}
+
+// The run of fields from APlan[i] stored as their memory's bytes, read from
+// the memory stream at once: 0, nothing read, when the stream does not hold
+// the run whole or an ordinal or a set of it would be refused (the fields then
+// go one by one and stop where they always did), else the bytes read. The
+// fields get what the reads one by one give them.
+int32_t LireBloc(const TPlanChamps& APlan, size_t i, TMemoryStream& AFlux, void* ABuffer) {
+  const TChampStocke& c = APlan[i];
+  if (AFlux.Restant() < int64_t{c.Bloc}) return 0;
+  const uint8_t* LSource = AFlux.Memory() + AFlux.GetPosition();
+  // Ordinals narrower in the stream than in memory get their high bytes set
+  // as a field read alone does; only the last field of a run can be one.
+  bool LOrdinalsEtroits = false;
+  for (size_t k = i; k <= i + c.Suivants; ++k) {
+    const TChampStocke& f = APlan[k];
+    const uint8_t* o = LSource + (f.Offset - c.Offset);
+    uint32_t v;
+    if (f.Conversion == TypeConversionChamp::Ordinal) {
+      if (!OrdinalLu(f, o, v)) return 0;
+      LOrdinalsEtroits |= f.Taille < f.Type->TailleCpp;
+    } else if (f.Conversion == TypeConversionChamp::Ensemble && !EnsembleValide(f, o)) {
+      return 0;
+    }
+  }
+  std::memcpy(static_cast<char*>(ABuffer) + c.Offset, AFlux.Consommer(c.Bloc), c.Bloc);
+  if (LOrdinalsEtroits) {
+    for (size_t k = i; k <= i + c.Suivants; ++k) {
+      const TChampStocke& f = APlan[k];
+      if (f.Conversion != TypeConversionChamp::Ordinal || f.Taille >= f.Type->TailleCpp) continue;
+      uint32_t v;
+      OrdinalLu(f, LSource + (f.Offset - c.Offset), v);
+      f.Type->EcrireOrdinal(static_cast<char*>(ABuffer) + f.Offset, v);
+    }
+  }
+  return static_cast<int32_t>(c.Bloc);
+}
+
 // Field by field in the plan's order; -1 when a field fails, else the bytes
 // read. A formatter without direct calls gets scalars, enumerations and sets
 // through LireValeur. Out-of-range ordinals and set bits raise ERangeError.
 template <class F>
 int32_t LirePlan(const TPlanChamps& APlan, F* AFormatter, void* ABuffer, bool ADirect) {
   int32_t LTotal = 0;
-  for (const TChampStocke& c : APlan) {
+  [[maybe_unused]] TMemoryStream* LMemoire = nullptr;
+  if constexpr (std::is_same_v<F, TBinaryFormatter>) {
+    // A binary formatter in place reads its memory stream (GetFlux()).
+    if (ADirect && AFormatter->EcritEnPlace())
+      LMemoire = static_cast<TMemoryStream*>(AFormatter->GetFlux());
+  }
+  for (size_t i = 0; i < APlan.size(); ++i) {
+    const TChampStocke& c = APlan[i];
     void* p = static_cast<char*>(ABuffer) + c.Offset;
+    if constexpr (std::is_same_v<F, TBinaryFormatter>) {
+      if (LMemoire && c.Suivants) {
+        if (const int32_t n = LireBloc(APlan, i, *LMemoire, ABuffer); n > 0) {
+          i += c.Suivants;
+          LTotal += n;
+          continue;
+        }
+      }
+    }
     int32_t n;
     TypeConversionChamp LConversion = c.Conversion;
     if (!ADirect && (SelonFormateur(LConversion) || LConversion == TypeConversionChamp::Ordinal ||

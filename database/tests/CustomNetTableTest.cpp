@@ -2,8 +2,10 @@
 // the base file's formatter, read back equal; refused bytes and counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,6 +104,13 @@ class TNetEssai : public TNetXi {
     TFormateurDesEnregistrements LFormateur(*this, AFormatter, 1);
     EcrireArticleVers(AFormatter, &AValeur);
   }
+  // One record of the table read into AValeur.
+  void LireCommeTable(IFormatter* AFormatter, T& AValeur) {
+    TFormateurDesEnregistrements LFormateur(*this, AFormatter);
+    LireArticleDepuis(AFormatter, &AValeur);
+  }
+  // The stored record as the last read left it.
+  const T& Stocke() { return *static_cast<const T*>(Buffer()); }
 };
 
 // A stream that is not a memory stream: the binary formatter writes each
@@ -117,6 +126,31 @@ class TFluxVecteurEssai : public TStream {
   int64_t Seek(int64_t, TypeOrigineFlux) override { return int64_t(Octets.size()); }
   void SetSize(int64_t ATaille) override { Octets.resize(size_t(ATaille)); }
   std::vector<uint8_t> Octets;
+};
+
+// A stream that is not a memory stream, read from its bytes.
+class TFluxLectureEssai : public TStream {
+ public:
+  explicit TFluxLectureEssai(std::vector<uint8_t> AOctets) : FOctets(std::move(AOctets)) {}
+  int64_t Read(void* ATampon, int64_t ACompte) override {
+    const int64_t n = std::min<int64_t>(ACompte, int64_t(FOctets.size()) - FPosition);
+    std::memcpy(ATampon, FOctets.data() + FPosition, size_t(n));
+    FPosition += n;
+    return n;
+  }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override {
+    const int64_t LBase = AOrigine == soBeginning ? 0
+                          : AOrigine == soCurrent ? FPosition
+                                                  : int64_t(FOctets.size());
+    FPosition = std::clamp<int64_t>(LBase + ADecalage, 0, int64_t(FOctets.size()));
+    return FPosition;
+  }
+  void SetSize(int64_t) override {}
+
+ private:
+  std::vector<uint8_t> FOctets;
+  int64_t FPosition = 0;
 };
 
 // "01 02 ff" as bytes.
@@ -165,13 +199,65 @@ std::vector<uint8_t> Ecrire(const T& AValeur) {
   EXPECT_EQ(EnHexa(f.Octets()), EnHexa(LHorsMemoire.Octets)) << "table hors mémoire";
   return f.Octets();
 }
+// The message of what AFaire raises, empty when it raises nothing.
+std::string Refus(const std::function<void()>& AFaire) {
+  try {
+    AFaire();
+  } catch (const Exception& e) {
+    return "refusé : " + VersUtf8(e.Message());
+  }
+  return {};
+}
+
 // Reads AOctets whole into AValeur; raises when they do not hold one record.
+// The same however they are read: one record alone, as a table's record from
+// a memory stream (the plan's plain bytes in place) and as one from a stream
+// not in memory; the same refusal, the stored record left alike.
 template <class T>
 void Lire(const std::vector<uint8_t>& AOctets, T& AValeur) {
-  auto n = Nouveau<TNetEssai<T>>();
-  TMemoryStream f(AOctets);
-  n->LireArticleDepuis(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), &AValeur);
-  if (f.Restant() != 0) throw Exception(u"octets en trop");
+  struct TLecture {
+    const char* Nom;
+    std::function<void(TNetEssai<T>&, T&)> Lire;
+  };
+  const TLecture LLectures[] = {
+      {"seul",
+       [&](TNetEssai<T>& n, T& v) {
+         TMemoryStream f(AOctets);
+         n.LireArticleDepuis(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), &v);
+         if (f.Restant() != 0) throw Exception(u"octets en trop");
+       }},
+      {"table en mémoire",
+       [&](TNetEssai<T>& n, T& v) {
+         TMemoryStream f(AOctets);
+         n.LireCommeTable(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), v);
+         if (f.Restant() != 0) throw Exception(u"octets en trop");
+       }},
+      {"table hors mémoire",
+       [&](TNetEssai<T>& n, T& v) {
+         TFluxLectureEssai f(AOctets);
+         n.LireCommeTable(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), v);
+         if (f.Restant() != 0) throw Exception(u"octets en trop");
+       }},
+  };
+  std::string LRefus, LStocke, LLu;
+  for (const TLecture& l : LLectures) {
+    auto n = Nouveau<TNetEssai<T>>();
+    T v = AValeur;
+    const std::string r = Refus([&] { l.Lire(*n, v); });
+    const std::string LStockeIci = EnHexa(Ecrire(n->Stocke()));
+    const std::string LLuIci = EnHexa(Ecrire(v));
+    if (&l == LLectures) {
+      LRefus = r;
+      LStocke = LStockeIci;
+      LLu = LLuIci;
+      if (r.empty()) AValeur = v;
+      continue;
+    }
+    EXPECT_EQ(LRefus, r) << l.Nom;
+    EXPECT_EQ(LStocke, LStockeIci) << l.Nom << " : enregistrement stocké";
+    EXPECT_EQ(LLu, LLuIci) << l.Nom;
+  }
+  if (!LRefus.empty()) throw Exception(DepuisUtf8(LRefus));
 }
 
 template <class T>
@@ -330,6 +416,12 @@ TEST(CustomNetTableOctetsTest, OctetsRefuses) {
       Lire(Hexa(o), v);
     };
   };
+  auto Scalaires = [](std::string o) {
+    return [o] {
+      TypeScalairesEssai v;
+      Lire(Hexa(o), v);
+    };
+  };
   auto Tableaux = [](std::string o) {
     return [o] {
       TypeTableauxEssai v;
@@ -341,6 +433,8 @@ TEST(CustomNetTableOctetsTest, OctetsRefuses) {
   const TCas LCas[] = {
       {"énumération hors de ses valeurs", Enums("03 00 00 00 00")},
       {"booléen de 2", Enums("00 02 00 00 00")},
+      // The colour before it, read in one copy with it, is read all the same.
+      {"booléen de 2 après une couleur", Enums("02 02 00 00 00")},
       {"énumération de deux octets hors de ses valeurs", Enums("00 00 00 01 02")},
       {"semaine 0", Ensembles("01" + LEnsembles.substr(2))},
       {"semaine 53", Ensembles("00 00 00 00 00 00 20" + LEnsembles.substr(20))},
@@ -349,6 +443,8 @@ TEST(CustomNetTableOctetsTest, OctetsRefuses) {
       {"élément 8 sous un minimum de 9",
        Ensembles(LEnsembles.substr(0, 39) + "01" + LEnsembles.substr(41))},
       {"enregistrement coupé", Enums(LEnums.substr(0, 11))},
+      // Inside the integer and the cardinal, which go in one copy.
+      {"scalaires coupés", Scalaires("fe 34 12 01 02 03 04 05")},
       {"ensemble coupé", Ensembles(LEnsembles.substr(0, 32))},
       {"compte négatif", Tableaux(LDebutTableaux + "ff ff ff ff 00 00 00 00 00 00 00 00")},
       {"compte d'énumérations négatif",
@@ -366,6 +462,28 @@ TEST(CustomNetTableOctetsTest, OctetsRefuses) {
     SCOPED_TRACE(c.Nom);
     EXPECT_THROW(c.Lire(), Exception);
   }
+}
+
+struct TypeSuiteEssai {
+  int32_t Entier = 0;
+  TypeLargeEssai Large = LE_Premier;  // one byte stored, four in memory
+};
+TS_DECRIRE_RECORD(TypeSuiteEssai, (Entier, Large))
+
+// An ordinal stored narrower than in memory, at the end of a run of plain
+// bytes, gets its whole memory from the byte read, whatever the stored
+// record held before.
+TEST(CustomNetTableOctetsTest, OrdinalEtroitEnFinDeSuiteLuEnEntier) {
+  auto n = Nouveau<TNetEssai<TypeSuiteEssai>>();
+  TypeSuiteEssai LHorsValeurs;
+  LHorsValeurs.Large = static_cast<TypeLargeEssai>(0x1FF);
+  TMemoryStream LPoubelle;
+  n->EcrireArticleVers(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LPoubelle).get(), &LHorsValeurs);
+  TMemoryStream f(Hexa("07 00 00 00 05"));
+  TypeSuiteEssai v;
+  n->LireCommeTable(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), v);
+  EXPECT_EQ(7, v.Entier);
+  EXPECT_EQ(5, int32_t(v.Large));
 }
 
 // The byte that pads a 3-byte set holds no element: whatever it holds, the
