@@ -167,6 +167,8 @@ class TEcrivainSockets {
     sigfillset(&LTous);
     ::pthread_sigmask(SIG_BLOCK, &LTous, nullptr);
     std::unique_lock v(Verrou);
+    // The frames taken from a socket; its list and this one keep their room.
+    std::vector<TEnvoiDiffere::TTrame> LTrames;
     for (;;) {
       while (FListe.empty() && !FArret) {
         FLibreAtomique = true;
@@ -183,8 +185,9 @@ class TEcrivainSockets {
       }
       std::vector<uint8_t> b;
       b.swap(e->Octets);
-      std::vector<TEnvoiDiffere::TTrame> LTrames;
-      LTrames.swap(e->Trames);
+      LTrames.clear();
+      for (TEnvoiDiffere::TTrame& t : e->Trames) LTrames.push_back(std::move(t));
+      e->Trames.clear();
       const size_t LTailleTrames = std::exchange(e->TailleTrames, 0);
       e->EnCours = b.size() + LTailleTrames;
       const int d = e->Descripteur;
@@ -278,9 +281,6 @@ class TEcrivainSockets {
       AEnvoi.Libres.push_back(std::move(t.Octets));
     }
     ATrames.clear();
-    // The list's room serves the next frames too.
-    if (AEnvoi.Trames.empty() && AEnvoi.Trames.capacity() < ATrames.capacity())
-      AEnvoi.Trames.swap(ATrames);
   }
 
  private:
