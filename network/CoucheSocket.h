@@ -52,7 +52,7 @@ class IEvenementsSocket {
 class ITransformationEnvoi {
  public:
   virtual ~ITransformationEnvoi() = default;
-  // The bytes ATaille clear bytes become.
+  // The bytes ATaille clear bytes become; any thread may ask.
   virtual size_t TailleTransformee(size_t ATaille) const = 0;
   // Writes what AClair becomes into ASortie, TailleTransformee(ATaille) bytes.
   virtual void Transformer(const uint8_t* AClair, size_t ATaille, uint8_t* ASortie) = 0;

@@ -420,12 +420,11 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     if (it == FSockets.end() || it->second.Fermee || ATrames.empty() || !ATransformation)
       return false;
     TSocket& s = it->second;
-    // The first socket of a turn, with the writer idle, is written at once.
-    const bool LDetenu = s.Envoi && (s.Envoi->EnFile || s.Envoi->Bloque ||
-                                     !s.Envoi->Octets.empty() || !s.Envoi->Trames.empty());
-    if (!LDetenu && FEcrituresDirectes < KBoucleEcrituresDirectesParTour &&
-        (!FEcrivain || FEcrivain->Libre()))
-      return false;
+    // The first socket of a turn, with the writer idle, is written at once,
+    // unless the writer holds bytes for it.
+    const bool LDirecte =
+        FEcrituresDirectes < KBoucleEcrituresDirectesParTour && (!FEcrivain || FEcrivain->Libre());
+    if (LDirecte && !s.Envoi) return false;
     size_t LTaille = 0;
     for (const auto& t : ATrames) LTaille += ATransformation->TailleTransformee(t.size());
     if (!FEcrivain) FEcrivain = CreerEcrivain();
@@ -436,8 +435,9 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     }
     std::lock_guard v(FEcrivain->Verrou);
     TEnvoiDiffere& e = *s.Envoi;
+    const bool LDetenu = e.EnFile || e.Bloque || !e.Octets.empty() || !e.Trames.empty();
     // Whole or not at all; an error is the byte path's to raise.
-    if (e.Erreur != 0 ||
+    if ((LDirecte && !LDetenu) || e.Erreur != 0 ||
         e.Octets.size() + e.EnCours + e.TailleTrames + LTaille > KBoucleTailleMaxDifferee)
       return false;
     for (auto& t : ATrames) e.Trames.push_back({std::move(t), ATransformation});
