@@ -364,7 +364,10 @@ TEST_F(CoucheSocketBoucle, LesTramesTransformeesParLEcrivainGardentLOrdreDesOcte
   for (size_t k = 0; k < 3; ++k) {
     LPairs.push_back(std::make_unique<TPairLu>(Boucle, Sockets[k], LAttendus[k].size()));
   }
-  LTransformation->Fils.clear();
+  {
+    std::lock_guard v(LTransformation->Verrou);
+    LTransformation->Fils.clear();
+  }
   size_t LPrises = 0, LRefusees = 0, LTour = 0;
   std::function<void()> LFaire = [&] {
     for (TEnvoiCsb& e : LTours[LTour]) {
