@@ -371,14 +371,23 @@ std::vector<uint8_t> TCommunicationIp::ChiffrerTrame(const std::vector<uint8_t>&
 void TCommunicationIp::ChiffrerTrameDans(const std::vector<uint8_t>& ATrame,
                                          TChiffreurClientServeur& AChiffreur,
                                          std::vector<uint8_t>& ASortie) {
-  const int32_t n =
-      TChiffreurClientServeur::TailleApresChiffrement(static_cast<int32_t>(ATrame.size()));
-  ASortie.resize(KTailleEnteteTrame + static_cast<size_t>(n));
+  ASortie.resize(TailleTrameChiffree(ATrame.size()));
+  ChiffrerTrameVers(ATrame.data(), ATrame.size(), AChiffreur, ASortie.data());
+}
+
+size_t TCommunicationIp::TailleTrameChiffree(size_t ATaille) {
+  return KTailleEnteteTrame + static_cast<size_t>(TChiffreurClientServeur::TailleApresChiffrement(
+                                  static_cast<int32_t>(ATaille)));
+}
+
+void TCommunicationIp::ChiffrerTrameVers(const uint8_t* ATrame, size_t ATaille,
+                                         TChiffreurClientServeur& AChiffreur, uint8_t* ASortie) {
+  const size_t LTaille = TailleTrameChiffree(ATaille);
+  const auto n = static_cast<int32_t>(LTaille - KTailleEnteteTrame);
   ASortie[0] = 1;
   ASortie[1] = GFD_Cryptees;
-  EcrireU32(ASortie.data() + 2, static_cast<uint32_t>(n));
-  AChiffreur.Chiffrer(ATrame.data(), static_cast<int32_t>(ATrame.size()), n,
-                      ASortie.data() + KTailleEnteteTrame);
+  EcrireU32(ASortie + 2, static_cast<uint32_t>(n));
+  AChiffreur.Chiffrer(ATrame, static_cast<int32_t>(ATaille), n, ASortie + KTailleEnteteTrame);
 }
 
 void TCommunicationIp::EmettreBloc(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID,

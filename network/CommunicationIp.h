@@ -209,6 +209,11 @@ class TCommunicationIp {
   // The same written into ASortie, resized to it (its room kept).
   static void ChiffrerTrameDans(const std::vector<uint8_t>& ATrame,
                                 TChiffreurClientServeur& AChiffreur, std::vector<uint8_t>& ASortie);
+  // The bytes of that frame for ATaille clear bytes, and the frame written
+  // at ASortie, which holds them.
+  static size_t TailleTrameChiffree(size_t ATaille);
+  static void ChiffrerTrameVers(const uint8_t* ATrame, size_t ATaille,
+                                TChiffreurClientServeur& AChiffreur, uint8_t* ASortie);
 
   // --- Receiving. Decodes and handles the frames of AQueue while active,
   // until none is whole or a handler answers false, each within the limits

@@ -50,6 +50,28 @@ constexpr const char16_t* KTcpTraceClientsMorts = u"DebugDeconnexionClientsMorts
 constexpr int32_t KTcpNiveauTrace = 1;
 // Bytes handed to the socket at a time when a queue is emptied.
 constexpr size_t KTcpMorceauFile = 65536;
+// The frames of a batch at most this large are enciphered by the layer's
+// writer thread rather than by the main thread (larger ones in place).
+constexpr size_t KTcpTailleTrameEcrivain = 16384;
+// Buffers of clear frames a connection keeps for its next ones, at most.
+constexpr size_t KTcpTramesLibres = 8;
+
+// A connection's outgoing cipher, run by the layer's writer thread: a cipher
+// of its own, so that the main thread's, which reads the connection's frames,
+// is never shared with it.
+class TTcpChiffrementEnvoi : public ITransformationEnvoi {
+ public:
+  explicit TTcpChiffrementEnvoi(const TypeChaineCourte60& ACle) : FChiffreur(ACle.Texte()) {}
+  size_t TailleTransformee(size_t ATaille) const override {
+    return TCommunicationIp::TailleTrameChiffree(ATaille);
+  }
+  void Transformer(const uint8_t* AClair, size_t ATaille, uint8_t* ASortie) override {
+    TCommunicationIp::ChiffrerTrameVers(AClair, ATaille, FChiffreur, ASortie);
+  }
+
+ private:
+  TChiffreurClientServeur FChiffreur;
+};
 
 // The frames of small records, sent again and again with the same content (a
 // request's start and end to each connection), built and compressed once per
@@ -402,11 +424,87 @@ struct TCommunicationTcpServeur::TChiffreursConnexions {
   struct TEntree {
     TypeChaineCourte60 Cle;
     std::unique_ptr<TChiffreurClientServeur> Chiffreur;
+    // The clear frames of a batch, behind every byte of the connection's
+    // queue, and the key they go out with: handed whole to the layer's
+    // writer, which enciphers them with Sortie, else enciphered in place.
+    std::vector<std::vector<uint8_t>> EnAttente;
+    size_t TailleEnAttente = 0;  // the bytes they become
+    TypeChaineCourte60 CleSortie;
+    std::shared_ptr<ITransformationEnvoi> Sortie;
+    std::vector<std::vector<uint8_t>> Libres;
   };
   std::unordered_map<TIdSocket, TEntree> Entrees;
 
   ~TChiffreursConnexions() {
-    for (auto& [s, e] : Entrees) ::explicit_bzero(&e.Cle, sizeof e.Cle);
+    for (auto& [s, e] : Entrees) Effacer(e);
+  }
+  static void Effacer(TEntree& e) {
+    ::explicit_bzero(&e.Cle, sizeof e.Cle);
+    ::explicit_bzero(&e.CleSortie, sizeof e.CleSortie);
+  }
+  // The bytes the clear frames of ASocket become (0: none wait).
+  size_t EnAttente(TIdSocket ASocket) const {
+    if (Entrees.empty()) return 0;
+    auto it = Entrees.find(ASocket);
+    return it == Entrees.end() ? 0 : it->second.TailleEnAttente;
+  }
+  // Keeps a clear frame for the writer behind those waiting; those of
+  // another key are enciphered into AFile first.
+  void Garder(TIdSocket ASocket, const TypeChaineCourte60& ACle, const std::vector<uint8_t>& ATrame,
+              TBufferDynamique& AFile) {
+    TEntree& e = Entrees[ASocket];
+    if (!e.Sortie || std::memcmp(&e.CleSortie, &ACle, sizeof ACle) != 0) {
+      if (!e.EnAttente.empty()) ChiffrerEnAttente(ASocket, AFile);
+      e.Sortie = std::make_shared<TTcpChiffrementEnvoi>(ACle);
+      e.CleSortie = ACle;
+    }
+    std::vector<uint8_t> t;
+    if (!e.Libres.empty()) {
+      t = std::move(e.Libres.back());
+      e.Libres.pop_back();
+    }
+    t.assign(ATrame.begin(), ATrame.end());
+    e.TailleEnAttente += TCommunicationIp::TailleTrameChiffree(t.size());
+    e.EnAttente.push_back(std::move(t));
+  }
+  // Enciphers the frames waiting for ASocket into AFile, in order, by the
+  // main thread's cipher of their key.
+  void ChiffrerEnAttente(TIdSocket ASocket, TBufferDynamique& AFile) {
+    auto it = Entrees.find(ASocket);
+    if (it == Entrees.end() || it->second.EnAttente.empty()) return;
+    std::vector<std::vector<uint8_t>> LTrames;
+    LTrames.swap(it->second.EnAttente);
+    it->second.TailleEnAttente = 0;
+    const TypeChaineCourte60 LCle = it->second.CleSortie;
+    TChiffreurClientServeur& c = Pour(ASocket, LCle);
+    for (std::vector<uint8_t>& t : LTrames) {
+      std::vector<uint8_t> LChiffree = AFile.Emprunter(0);
+      TCommunicationIp::ChiffrerTrameDans(t, c, LChiffree);
+      AFile.Put(std::move(LChiffree));
+    }
+    TEntree& e = Entrees[ASocket];
+    Recycler(e, LTrames);
+    if (e.EnAttente.empty()) e.EnAttente.swap(LTrames);
+  }
+  // Hands the frames waiting for ASocket to the layer's writer; false when
+  // the layer does not take them (they still wait).
+  bool Confier(TIdSocket ASocket, ICoucheSocket& ACouche) {
+    auto it = Entrees.find(ASocket);
+    if (it == Entrees.end() || it->second.EnAttente.empty()) return true;
+    TEntree& e = it->second;
+    if (!ACouche.EcrireTransformees(ASocket, e.EnAttente, e.Sortie)) return false;
+    e.TailleEnAttente = 0;
+    // What the layer gave back serves the next frames.
+    Recycler(e, e.EnAttente);
+    return true;
+  }
+  static void Recycler(TEntree& e, std::vector<std::vector<uint8_t>>& ATrames) {
+    for (std::vector<uint8_t>& t : ATrames)
+      if (e.Libres.size() < KTcpTramesLibres && t.capacity() <= KTcpTailleTrameEcrivain) {
+        t.clear();
+        e.Libres.push_back(std::move(t));
+      }
+    ATrames.clear();
   }
   TChiffreurClientServeur& Pour(TIdSocket ASocket, const TypeChaineCourte60& ACle) {
     TEntree& e = Entrees[ASocket];
@@ -419,7 +517,7 @@ struct TCommunicationTcpServeur::TChiffreursConnexions {
   void Oublier(TIdSocket ASocket) {
     auto it = Entrees.find(ASocket);
     if (it == Entrees.end()) return;
-    ::explicit_bzero(&it->second.Cle, sizeof it->second.Cle);
+    Effacer(it->second);
     Entrees.erase(it);
   }
 };
@@ -732,6 +830,7 @@ void TCommunicationTcpServeur::DeconnecterClientNumero(int32_t aNumeroClientConn
   // What waits for the end of a read leaves before the close.
   if (c.BuffersCommunication[0] && Couche().Connectee(c.SocketClient)) {
     TTcpRefFile LFile(c.BuffersCommunication[0]);
+    FChiffreurs->ChiffrerEnAttente(c.SocketClient, *LFile);
     ViderFile(c.SocketClient, *LFile);
   }
   try {
@@ -970,6 +1069,7 @@ void TCommunicationTcpServeur::EnvoyerSurSocket(TIdSocket aSocket, const uint8_t
   if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
   if (!Couche().Connectee(aSocket)) return;
   TTcpRefFile LFile(c.BuffersCommunication[0]);
+  FChiffreurs->ChiffrerEnAttente(aSocket, *LFile);
   if (!EnvoyerSurFile(aSocket, *LFile, aOctets, aTaille, TailleMaxFileClient(c)))
     FermerSocket(aSocket, MDA_Aucun);
 }
@@ -1032,15 +1132,25 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
   if (s == 0 || !Couche().Connectee(s)) return;
   TTcpRefFile LFile(AClient.BuffersCommunication[0]);
   const TypeFormatFluxDonnees& f = AClient.InfosFluxDonnees.Format[0];
-  std::vector<uint8_t> LAdaptee;
+  const bool LDifferee = FLecturesEnCours > 0 || FFinLotPrevue;
   const bool LChiffree = f.Genre == GFD_Cryptees;
-  if (LChiffree) {
-    // In the room of a frame the queue already sent.
-    LAdaptee = LFile->Emprunter(0);
-    ChiffrerTrameDans(ATrame, FChiffreurs->Pour(s, f.Cle), LAdaptee);
+  // A frame of a batch is enciphered by the layer's writer, when the layer
+  // takes it, just before it leaves.
+  const bool LGardee = LChiffree && LDifferee && ATrame.size() <= KTcpTailleTrameEcrivain;
+  std::vector<uint8_t> LAdaptee;
+  if (LGardee) {
+    FChiffreurs->Garder(s, f.Cle, ATrame, *LFile);
+  } else {
+    // Behind the frames kept clear, never ahead of them.
+    FChiffreurs->ChiffrerEnAttente(s, *LFile);
+    if (LChiffree) {
+      // In the room of a frame the queue already sent.
+      LAdaptee = LFile->Emprunter(0);
+      ChiffrerTrameDans(ATrame, FChiffreurs->Pour(s, f.Cle), LAdaptee);
+    }
   }
   const std::vector<uint8_t>& t = LChiffree ? LAdaptee : ATrame;
-  if (FLecturesEnCours > 0 || FFinLotPrevue) {
+  if (LDifferee) {
     // Behind what is queued; written when the batch or the read ends, a
     // broadcast possibly later (only on a layer with batches).
     if (!FFinLotPrevue && FEnvoisDifferes.empty()) PrevoirEnvoisDifferes();
@@ -1058,15 +1168,19 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
       }
       LListe.push_back(s);
     }
-    if (LChiffree)
-      LFile->Put(std::move(LAdaptee));
-    else
-      LFile->Put(t.data(), t.size());
+    if (!LGardee) {
+      if (LChiffree)
+        LFile->Put(std::move(LAdaptee));
+      else
+        LFile->Put(t.data(), t.size());
+    }
     // Beyond the limit, what the socket takes leaves now rather than at the
     // end of the read; a client that takes too little is closed.
     const size_t LMax = TailleMaxFileClient(AClient);
-    if (LFile->GetSize() > LMax && (!ViderFile(s, *LFile) || LFile->GetSize() > LMax))
-      FermerSocket(s, MDA_Aucun);
+    if (LFile->GetSize() + FChiffreurs->EnAttente(s) > LMax) {
+      FChiffreurs->ChiffrerEnAttente(s, *LFile);
+      if (!ViderFile(s, *LFile) || LFile->GetSize() > LMax) FermerSocket(s, MDA_Aucun);
+    }
     return;
   }
   const bool LEnvoye = EnvoyerSurFile(s, *LFile, t.data(), t.size(), TailleMaxFileClient(AClient));
@@ -1117,7 +1231,15 @@ void TCommunicationTcpServeur::ViderSockets(const std::vector<TIdSocket>& ASocke
         FTableClientConnecte ? FTableClientConnecte->ConsulterDeSocket(s, n) : nullptr;
     if (!c || !c->BuffersCommunication[0]) continue;
     TTcpRefFile LFile(c->BuffersCommunication[0]);
-    if (!ViderFile(s, *LFile)) FermerSocket(s, MDA_Aucun);
+    bool LEcrit = ViderFile(s, *LFile);
+    // The frames kept clear go to the writer behind what the queue held,
+    // else they join the queue enciphered.
+    if (LEcrit && FChiffreurs->EnAttente(s) &&
+        (!LFile->EstVide() || !FChiffreurs->Confier(s, Couche()))) {
+      FChiffreurs->ChiffrerEnAttente(s, *LFile);
+      LEcrit = ViderFile(s, *LFile);
+    }
+    if (!LEcrit) FermerSocket(s, MDA_Aucun);
   }
 }
 

@@ -11,7 +11,11 @@
 // layer and the timers (activity control, delayed close) are timers of the
 // main loop (foundation/systeme/BoucleMessages.h). The server sends what the
 // frames of a batch of reads produce in one write per client, at the end of
-// the batch (of the read, on a layer without batches).
+// the batch (of the read, on a layer without batches). The small frames of a
+// batch to a client that enciphers wait clear until then, and go to the
+// layer's writer thread, which enciphers them just before sending, when the
+// layer takes them; otherwise, and before any other byte for that client,
+// they are enciphered in place.
 #pragma once
 
 #include <cstddef>

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 
@@ -45,6 +46,18 @@ class IEvenementsSocket {
   virtual void SocketFermee(TIdSocket ASocket, int ACode) = 0;
 };
 
+// What a connection's frames become on the way out (its cipher), applied by
+// the layer's writer thread to the frames handed to it whole: one thread at a
+// time uses it, frame after frame in the order given.
+class ITransformationEnvoi {
+ public:
+  virtual ~ITransformationEnvoi() = default;
+  // The bytes ATaille clear bytes become; any thread may ask.
+  virtual size_t TailleTransformee(size_t ATaille) const = 0;
+  // Writes what AClair becomes into ASortie, TailleTransformee(ATaille) bytes.
+  virtual void Transformer(const uint8_t* AClair, size_t ATaille, uint8_t* ASortie) = 0;
+};
+
 class ICoucheSocket {
  public:
   virtual ~ICoucheSocket() = default;
@@ -62,6 +75,18 @@ class ICoucheSocket {
   // Hands ATaille bytes to the socket; returns how many it took now (0 when
   // it is closed or takes nothing). Raises EErreurReseau on a socket error.
   virtual size_t Ecrire(TIdSocket ASocket, const uint8_t* AOctets, size_t ATaille) = 0;
+  // Hands whole frames to the writer thread, which sends what ATransformation
+  // makes of each, behind every byte given before: true when the layer took
+  // them all (ATrames then holds emptied buffers it gives back, or nothing);
+  // false, ATrames untouched, when it would write the socket now or cannot
+  // take them all: the transport then transforms them and writes the bytes.
+  virtual bool EcrireTransformees(TIdSocket ASocket, std::vector<std::vector<uint8_t>>& ATrames,
+                                  const std::shared_ptr<ITransformationEnvoi>& ATransformation) {
+    (void)ASocket;
+    (void)ATrames;
+    (void)ATransformation;
+    return false;
+  }
   // The transport is done with the last bytes read: the next read may start.
   virtual void LectureConsommee(TIdSocket ASocket) = 0;
   // Closes after the bytes already taken have left (on the main loop's layer,

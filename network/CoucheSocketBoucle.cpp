@@ -22,6 +22,10 @@
 // watched for writing by the loop again; an error of the writer is reported as the socket's
 // failure. A socket is closed on the loop's thread, once the writer is done with it: what the
 // writer still held goes to the socket first, as far as the socket takes it at once.
+// Whole frames the transport hands over with their transformation (a connection's cipher) wait
+// clear behind the bytes given before them and are transformed by the writer just before it
+// sends them, so that the loop's thread does not cipher them; the layer takes them only when
+// they would go to the writer anyway and fit whole under its limit.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -38,6 +42,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -74,14 +79,28 @@ constexpr int KBoucleEcrituresDirectesParTour = 1;
 constexpr size_t KBoucleTailleMaxDifferee = 65536;
 // The room of a socket's sent bytes kept for its next writes, at most.
 constexpr size_t KBoucleCapaciteGardee = 8192;
+// Buffers of frames the writer transformed, kept for the transport's next
+// frames: so many a socket, so large at most.
+constexpr size_t KBoucleTramesGardees = 8;
+constexpr size_t KBoucleCapaciteTrameGardee = 4096;
 
 // The sends of one socket handed to the writer thread. Fields under the
 // writer's lock; the descriptor is the writer's while EnFile is set, and only
 // the loop's thread closes it, once EnFile is clear.
 struct TEnvoiDiffere {
+  // A frame the writer transforms just before sending it (bytes sent as
+  // they are without a transformation).
+  struct TTrame {
+    std::vector<uint8_t> Octets;
+    std::shared_ptr<ITransformationEnvoi> Transformation;
+  };
   TIdSocket Id = 0;
   int Descripteur = -1;
   std::vector<uint8_t> Octets;  // given, not yet taken by the writer
+  std::vector<TTrame> Trames;   // given after Octets, not yet taken
+  size_t TailleTrames = 0;      // the bytes Trames become
+  // Emptied buffers of transformed frames, for the transport's next ones.
+  std::vector<std::vector<uint8_t>> Libres;
   size_t EnCours = 0;           // bytes the writer is sending now
   bool EnFile = false;          // in the writer's list, or being sent
   bool Bloque = false;          // the socket took less: the loop waits for it to take more
@@ -148,6 +167,8 @@ class TEcrivainSockets {
     sigfillset(&LTous);
     ::pthread_sigmask(SIG_BLOCK, &LTous, nullptr);
     std::unique_lock v(Verrou);
+    // The frames taken from a socket; its list and this one keep their room.
+    std::vector<TEnvoiDiffere::TTrame> LTrames;
     for (;;) {
       while (FListe.empty() && !FArret) {
         FLibreAtomique = true;
@@ -164,12 +185,16 @@ class TEcrivainSockets {
       }
       std::vector<uint8_t> b;
       b.swap(e->Octets);
-      e->EnCours = b.size();
+      LTrames.clear();
+      for (TEnvoiDiffere::TTrame& t : e->Trames) LTrames.push_back(std::move(t));
+      e->Trames.clear();
+      const size_t LTailleTrames = std::exchange(e->TailleTrames, 0);
+      e->EnCours = b.size() + LTailleTrames;
       const int d = e->Descripteur;
       v.unlock();
       size_t LFait = 0;
-      int LErreur = 0;
-      while (LFait < b.size()) {
+      int LErreur = Transformer(LTrames, LTailleTrames, b);
+      while (LErreur == 0 && LFait < b.size()) {
         const ssize_t n =
             ::send(d, b.data() + LFait, b.size() - LFait, MSG_DONTWAIT | MSG_NOSIGNAL);
         if (n > 0) {
@@ -183,15 +208,17 @@ class TEcrivainSockets {
       }
       v.lock();
       e->EnCours = 0;
+      Garder(*e, LTrames);
       if (LErreur == 0 && LFait < b.size()) {
         // Ahead of what came meanwhile.
         b.erase(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(LFait));
         b.insert(b.end(), e->Octets.begin(), e->Octets.end());
         e->Octets.swap(b);
-      } else if (LErreur == 0 && !e->Octets.empty() && !e->Abandonner) {
+      } else if (LErreur == 0 && (!e->Octets.empty() || !e->Trames.empty()) && !e->Abandonner) {
         FListe.push_back(e);
         continue;
-      } else if (LErreur == 0 && e->Octets.empty() && b.capacity() <= KBoucleCapaciteGardee) {
+      } else if (LErreur == 0 && e->Octets.empty() && e->Trames.empty() &&
+                 b.capacity() <= KBoucleCapaciteGardee) {
         // Everything left: the room serves the socket's next writes.
         b.clear();
         e->Octets.swap(b);
@@ -201,6 +228,8 @@ class TEcrivainSockets {
       if (LErreur != 0) {
         e->Erreur = LErreur;
         e->Octets.clear();
+        e->Trames.clear();
+        e->TailleTrames = 0;
         FSignaler(e->Id, SE_Erreur, LErreur);
       } else if (!e->Octets.empty()) {
         e->Bloque = true;
@@ -215,6 +244,46 @@ class TEcrivainSockets {
     AEnvoi.EnFile = false;
     FLibre.notify_all();
   }
+
+ public:
+  // Appends what ATrames become (ATaille bytes) to AOctets; the errno to
+  // report when a transformation fails. The thread holding the socket's
+  // sends calls it, outside the lock.
+  static int Transformer(std::vector<TEnvoiDiffere::TTrame>& ATrames, size_t ATaille,
+                         std::vector<uint8_t>& AOctets) {
+    if (ATrames.empty()) return 0;
+    size_t p = AOctets.size();
+    AOctets.resize(p + ATaille);
+    try {
+      for (TEnvoiDiffere::TTrame& t : ATrames) {
+        const size_t n = t.Transformation ? t.Transformation->TailleTransformee(t.Octets.size())
+                                          : t.Octets.size();
+        if (n > AOctets.size() - p) return EIO;
+        if (t.Transformation)
+          t.Transformation->Transformer(t.Octets.data(), t.Octets.size(), AOctets.data() + p);
+        else if (n)
+          std::memcpy(AOctets.data() + p, t.Octets.data(), n);
+        p += n;
+      }
+    } catch (...) {
+      // A frame left out would put the peer's framing out of step.
+      return EIO;
+    }
+    return p == AOctets.size() ? 0 : EIO;
+  }
+  // Under the lock: keeps a few of the buffers of ATrames for the
+  // transport's next frames.
+  static void Garder(TEnvoiDiffere& AEnvoi, std::vector<TEnvoiDiffere::TTrame>& ATrames) {
+    for (TEnvoiDiffere::TTrame& t : ATrames) {
+      if (AEnvoi.Libres.size() >= KBoucleTramesGardees) break;
+      if (t.Octets.capacity() == 0 || t.Octets.capacity() > KBoucleCapaciteTrameGardee) continue;
+      t.Octets.clear();
+      AEnvoi.Libres.push_back(std::move(t.Octets));
+    }
+    ATrames.clear();
+  }
+
+ private:
   void ReveillerSousVerrou() {
     if (std::exchange(FReveilDu, false) && FEndormi) FReveil.notify_one();
   }
@@ -315,7 +384,8 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       std::lock_guard v(FEcrivain->Verrou);
       if (s.Envoi->Erreur != 0) throw EErreurReseau(s.Envoi->Erreur, u"");
       // Behind what the writer holds, never ahead of it.
-      if (s.Envoi->EnFile || s.Envoi->Bloque || !s.Envoi->Octets.empty())
+      if (s.Envoi->EnFile || s.Envoi->Bloque || !s.Envoi->Octets.empty() ||
+          !s.Envoi->Trames.empty())
         return Differer(s, AOctets, ATaille);
     }
     // While the writer is busy, it writes this socket too.
@@ -342,6 +412,43 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     // The room the socket makes from now on is reported.
     if (LPris < ATaille) it->second.AttenteEcriture = true;
     return LPris;
+  }
+
+  bool EcrireTransformees(TIdSocket ASocket, std::vector<std::vector<uint8_t>>& ATrames,
+                          const std::shared_ptr<ITransformationEnvoi>& ATransformation) override {
+    auto it = FSockets.find(ASocket);
+    if (it == FSockets.end() || it->second.Fermee || ATrames.empty() || !ATransformation)
+      return false;
+    TSocket& s = it->second;
+    // The first socket of a turn, with the writer idle, is written at once,
+    // unless the writer holds bytes for it.
+    const bool LDirecte =
+        FEcrituresDirectes < KBoucleEcrituresDirectesParTour && (!FEcrivain || FEcrivain->Libre());
+    if (LDirecte && !s.Envoi) return false;
+    size_t LTaille = 0;
+    for (const auto& t : ATrames) LTaille += ATransformation->TailleTransformee(t.size());
+    if (!FEcrivain) FEcrivain = CreerEcrivain();
+    if (!s.Envoi) {
+      s.Envoi = std::make_shared<TEnvoiDiffere>();
+      s.Envoi->Id = ASocket;
+      s.Envoi->Descripteur = s.Descripteur;
+    }
+    std::lock_guard v(FEcrivain->Verrou);
+    TEnvoiDiffere& e = *s.Envoi;
+    const bool LDetenu = e.EnFile || e.Bloque || !e.Octets.empty() || !e.Trames.empty();
+    // Whole or not at all; an error is the byte path's to raise.
+    if ((LDirecte && !LDetenu) || e.Erreur != 0 ||
+        e.Octets.size() + e.EnCours + e.TailleTrames + LTaille > KBoucleTailleMaxDifferee)
+      return false;
+    for (auto& t : ATrames) e.Trames.push_back({std::move(t), ATransformation});
+    e.TailleTrames += LTaille;
+    ATrames.clear();
+    while (!e.Libres.empty()) {
+      ATrames.push_back(std::move(e.Libres.back()));
+      e.Libres.pop_back();
+    }
+    Lancer(s);
+    return true;
   }
 
   void LectureConsommee(TIdSocket ASocket) override {
@@ -406,28 +513,39 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   // Under the writer's lock: queues what the writer takes of the bytes.
   size_t Differer(TSocket& s, const uint8_t* AOctets, size_t ATaille) {
     TEnvoiDiffere& e = *s.Envoi;
-    const size_t LTenus = e.Octets.size() + e.EnCours;
+    const size_t LTenus = e.Octets.size() + e.EnCours + e.TailleTrames;
     const size_t LPris = LTenus >= KBoucleTailleMaxDifferee
                              ? 0
                              : std::min(ATaille, KBoucleTailleMaxDifferee - LTenus);
-    e.Octets.insert(e.Octets.end(), AOctets, AOctets + LPris);
+    if (e.Trames.empty()) {
+      e.Octets.insert(e.Octets.end(), AOctets, AOctets + LPris);
+    } else if (LPris > 0) {
+      // Behind the frames still to transform.
+      e.Trames.push_back({std::vector<uint8_t>(AOctets, AOctets + LPris), nullptr});
+      e.TailleTrames += LPris;
+    }
     if (LPris < ATaille) {
       e.PlaceDemandee = true;
       s.AttentePlace = true;
     }
-    if (LPris > 0 && !e.EnFile && !e.Bloque) {
-      // The writer is woken once for the sockets of the turn.
-      FEcrivain->Lancer(s.Envoi, true);
-      if (!FReveilPrevu) {
-        FReveilPrevu = true;
-        FBoucle.PosterApresLot([this, v = FVivant] {
-          if (!*v) return;
-          FReveilPrevu = false;
-          FEcrivain->Reveiller();
-        });
-      }
-    }
+    if (LPris > 0) Lancer(s);
     return LPris;
+  }
+
+  // Under the writer's lock: the writer takes the socket's sends unless it
+  // holds them already or waits for the socket; woken once for the turn.
+  void Lancer(TSocket& s) {
+    TEnvoiDiffere& e = *s.Envoi;
+    if (e.EnFile || e.Bloque) return;
+    FEcrivain->Lancer(s.Envoi, true);
+    if (!FReveilPrevu) {
+      FReveilPrevu = true;
+      FBoucle.PosterApresLot([this, v = FVivant] {
+        if (!*v) return;
+        FReveilPrevu = false;
+        FEcrivain->Reveiller();
+      });
+    }
   }
 
   // What the writer tells, on the loop's thread.
@@ -467,10 +585,16 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       std::unique_lock v(FEcrivain->Verrou);
       s.Envoi->Abandonner = AAbandonner;
       FEcrivain->AttendreLibre(v, *s.Envoi);
-      if (!AAbandonner && !s.Envoi->Octets.empty())
-        ::send(s.Descripteur, s.Envoi->Octets.data(), s.Envoi->Octets.size(),
-               MSG_DONTWAIT | MSG_NOSIGNAL);
-      s.Envoi->Octets.clear();
+      TEnvoiDiffere& e = *s.Envoi;
+      // The writer is done with the socket: its frames are transformed here.
+      if (!AAbandonner &&
+          TEcrivainSockets::Transformer(e.Trames, std::exchange(e.TailleTrames, 0), e.Octets) ==
+              0 &&
+          !e.Octets.empty())
+        ::send(s.Descripteur, e.Octets.data(), e.Octets.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      e.Octets.clear();
+      e.Trames.clear();
+      e.TailleTrames = 0;
     }
     // What the socket took still leaves before the end of the stream.
     ::shutdown(s.Descripteur, SHUT_WR);
@@ -619,7 +743,8 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       std::lock_guard v(FEcrivain->Verrou);
       TEnvoiDiffere& e = *it->second.Envoi;
       e.Bloque = false;
-      if (!e.Octets.empty() && !e.EnFile) FEcrivain->Lancer(it->second.Envoi);
+      if ((!e.Octets.empty() || !e.Trames.empty()) && !e.EnFile)
+        FEcrivain->Lancer(it->second.Envoi);
     }
     if (it->second.AttenteEcriture && AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP)) {
       it->second.AttenteEcriture = false;

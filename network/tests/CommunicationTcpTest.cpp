@@ -64,6 +64,11 @@ class TPairTcp : public TCommunicationIp {
     EXPECT_TRUE(q.EstVide()) << "bytes left after the last whole frame";
     return r;
   }
+  // The next whole frame of AQueue, in format AFormat.
+  bool DecoderUne(TBufferDynamique& AQueue, const TypeFormatFluxDonnees& AFormat,
+                  TOrdreDecode& AOrdre) {
+    return DecoderTrameOrdre(AQueue, sockaddr_in{}, AFormat, u"", AOrdre);
+  }
 };
 
 class TJournauxTcp : public TObjetInterfacable, public virtual IJournauxEvenements {
@@ -682,6 +687,87 @@ TEST_F(ServeurTcp, LesTramesChiffreesRecuesSuiventLaCleDeLaConnexion) {
   const auto LRecusParLePair = Pair.Decoder(Couche->Connexions[1].Ecrits, k1);
   ASSERT_EQ(LRecusParLePair.size(), 1u);
   EXPECT_EQ(LRecusParLePair[0].Parametres, (TOctetsTcp{'a', 'b', 'c'}));
+}
+
+// Frames to an enciphering client from batches of reads, handed whole to the
+// layer's writer when it takes them, else enciphered in place by the server:
+// mixed with partial writes, frames too large for the writer, broadcasts,
+// sends outside a batch and a change of key inside a batch, the client
+// deciphers every frame under the key it was sent with, in the order sent.
+TEST_F(ServeurTcp, LesTramesChiffreesParLEcrivainOuSurPlaceArriventDansLOrdre) {
+  Activer();
+  Couche->Lots = true;
+  Couche->Transformations = true;
+  const int32_t a = Connecter(1);
+  Loguer(a);
+  const auto LFormat = [](const char16_t* ACle) {
+    TypeFormatFluxDonnees f;
+    f.Genre = GFD_Cryptees;
+    f.Cle = TypeChaineCourte60(ACle);
+    return f;
+  };
+  const TypeFormatFluxDonnees LCles[2] = {LFormat(u"premiere-cle"), LFormat(u"seconde-cle")};
+  const auto LChoisir = [&](int k) {
+    TypeInfosFluxDonnees x = Serveur->GetInfosFlux(1);
+    x.Format[0] = LCles[k];
+    Serveur->SetInfosFlux(1, x);
+  };
+  LChoisir(0);
+  // Every frame the client must get: its order, its parameters, its key.
+  struct TAttendu {
+    uint32_t Ordre;
+    TOctetsTcp Parametres;
+    int Cle;
+  };
+  std::vector<TAttendu> LAttendus;
+  int LCle = 0;
+  const TOctetsTcp LHost = TrameHostPoste1();
+  std::mt19937 LAlea(777);
+  auto& c = Couche->Connexions[1];
+  const auto LEnvoyer = [&](bool ADiffusion, bool APetite = false) {
+    TOctetsTcp p(!APetite && LAlea() % 4 == 0 ? 17000 + LAlea() % 4000 : LAlea() % 1500);
+    for (auto& o : p) o = static_cast<uint8_t>(LAlea());
+    LAttendus.push_back({0x40001, p, LCle});
+    Serveur->EnvoyerOrdreRecord(ADiffusion ? TCommunicationTcpServeur::ATousLesClientsLogues()
+                                           : TCommunicationTcpServeur::AuClient(a),
+                                0x40001, 1, static_cast<uint32_t>(p.size()), p.data());
+  };
+  for (int k = 0; k < 120; ++k) {
+    Couche->Transformations = k == 60 || LAlea() % 4 != 0;
+    // A read opens the batch; its answer waits for the batch's end.
+    Couche->Evenements->SocketLue(1, LHost.data(), LHost.size());
+    LAttendus.push_back({CM_ENVOYER_HOST, {}, LCle});
+    // The key changes between two frames of a batch.
+    for (int m = k == 60 ? 4 : static_cast<int>(LAlea() % 5); m > 0; --m) {
+      if (k == 60 && m == 2) LChoisir(LCle = 1);
+      LEnvoyer(LAlea() % 4 == 0, k == 60);
+    }
+    if (LAlea() % 5 == 0) c.Capacites = {LAlea() % 3000};
+    Couche->FinLot();
+    if (LAlea() % 3 == 0) Couche->Evenements->SocketPretePourEcriture(1);
+    // Outside a batch, behind what waits.
+    if (LAlea() % 6 == 0) LEnvoyer(false);
+  }
+  c.Capacites.clear();
+  Horloge.Avancer(std::chrono::milliseconds(KDelaiEnvoisDiffusion));
+  while (Boucle.TraiterMessage()) {
+  }
+  Couche->Evenements->SocketPretePourEcriture(1);
+  EXPECT_EQ(FileEnvoi(a), 0u);
+  EXPECT_GT(Couche->TramesTransformees, 0u);
+  TBufferDynamique q;
+  q.Put(c.Ecrits.data(), c.Ecrits.size());
+  for (size_t k = 0; k < LAttendus.size(); ++k) {
+    TOrdreDecode o;
+    ASSERT_TRUE(Pair.DecoderUne(q, LCles[LAttendus[k].Cle], o)) << k;
+    EXPECT_EQ(o.OrdreID, LAttendus[k].Ordre) << k;
+    if (o.OrdreID == 0x40001) {
+      EXPECT_EQ(o.Parametres, LAttendus[k].Parametres) << k;
+    }
+  }
+  EXPECT_TRUE(q.EstVide());
+  EXPECT_TRUE(Rapports.empty());
+  EXPECT_TRUE(Present(a));
 }
 
 // --- Relays.

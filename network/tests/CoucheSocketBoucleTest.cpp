@@ -14,9 +14,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 #include <utility>
@@ -39,6 +42,29 @@ TOctetsCsb SuiteNumerotee(size_t ATaille) {
   for (size_t i = 0; i < ATaille; ++i) r[i] = static_cast<uint8_t>((i / 4) >> (8 * (i % 4)));
   return r;
 }
+
+// A frame's length in 4 bytes, then its bytes each plus one; records the
+// threads it ran on.
+class TTransformationEssaiCsb : public ITransformationEnvoi {
+ public:
+  size_t TailleTransformee(size_t ATaille) const override { return ATaille + 4; }
+  void Transformer(const uint8_t* AClair, size_t ATaille, uint8_t* ASortie) override {
+    {
+      std::lock_guard v(Verrou);
+      Fils.insert(std::this_thread::get_id());
+    }
+    const auto n = static_cast<uint32_t>(ATaille);
+    std::memcpy(ASortie, &n, 4);
+    for (size_t i = 0; i < ATaille; ++i) ASortie[4 + i] = static_cast<uint8_t>(AClair[i] + 1);
+  }
+  TOctetsCsb Transformee(const TOctetsCsb& AClair) {
+    TOctetsCsb r(TailleTransformee(AClair.size()));
+    Transformer(AClair.data(), AClair.size(), r.data());
+    return r;
+  }
+  std::mutex Verrou;
+  std::set<std::thread::id> Fils;
+};
 
 // Records the layer's events and, as a transport does, keeps what a write
 // did not take and gives it again once the socket can take more.
@@ -302,6 +328,110 @@ TEST_F(CoucheSocketBoucle, UnEnvoiEchouantDansLEcrivainFinitLeSocketEnEchec) {
   EXPECT_NE(Transport.Fermees[0].second, 0);
   EXPECT_FALSE(Couche->Connectee(b));
   EXPECT_EQ(Couche->Ecrire(b, LMorceau.data(), LMorceau.size()), 0u);
+}
+
+// Three sockets given, turn after turn, bytes and whole frames to transform
+// in a random mix, the peers reading slowly: frames handed to the writer are
+// transformed there, those the layer does not take are transformed by the
+// transport and written as bytes, and each peer gets every byte in the order
+// given.
+TEST_F(CoucheSocketBoucle, LesTramesTransformeesParLEcrivainGardentLOrdreDesOctets) {
+  auto LTransformation = std::make_shared<TTransformationEssaiCsb>();
+  std::vector<TIdSocket> LIds;
+  std::vector<std::unique_ptr<TPairLu>> LPairs;
+  std::vector<TOctetsCsb> LAttendus(3);
+  std::mt19937 LAlea(4242);
+  for (int k = 0; k < 3; ++k) {
+    const auto [s, id] = Connecter();
+    ASSERT_NE(id, 0u);
+    LIds.push_back(id);
+  }
+  // The bytes of every turn, drawn first so that each peer knows its total.
+  struct TEnvoiCsb {
+    size_t Socket;
+    TOctetsCsb Octets;
+    bool Trames;
+  };
+  std::vector<std::vector<TEnvoiCsb>> LTours(300);
+  for (auto& t : LTours)
+    for (int m = 0; m < 6; ++m) {
+      TEnvoiCsb e{LAlea() % 3, TOctetsCsb(1 + LAlea() % 3000), LAlea() % 3 != 0};
+      for (auto& o : e.Octets) o = static_cast<uint8_t>(LAlea());
+      const TOctetsCsb LSortie = e.Trames ? LTransformation->Transformee(e.Octets) : e.Octets;
+      LAttendus[e.Socket].insert(LAttendus[e.Socket].end(), LSortie.begin(), LSortie.end());
+      t.push_back(std::move(e));
+    }
+  for (size_t k = 0; k < 3; ++k) {
+    LPairs.push_back(std::make_unique<TPairLu>(Boucle, Sockets[k], LAttendus[k].size()));
+  }
+  {
+    std::lock_guard v(LTransformation->Verrou);
+    LTransformation->Fils.clear();
+  }
+  size_t LPrises = 0, LRefusees = 0, LTour = 0;
+  std::function<void()> LFaire = [&] {
+    for (TEnvoiCsb& e : LTours[LTour]) {
+      const TIdSocket id = LIds[e.Socket];
+      std::vector<TOctetsCsb> LTrames{e.Octets};
+      // Behind bytes the transport still holds, frames go as bytes too.
+      if (e.Trames && Transport.Restes[id].empty() &&
+          Couche->EcrireTransformees(id, LTrames, LTransformation)) {
+        ++LPrises;
+        for (const auto& t : LTrames) EXPECT_TRUE(t.empty());
+        continue;
+      }
+      ASSERT_EQ(LTrames.size(), 1u);
+      const TOctetsCsb LOctets = e.Trames ? LTransformation->Transformee(e.Octets) : e.Octets;
+      LRefusees += e.Trames;
+      Transport.Envoyer(id, LOctets.data(), LOctets.size());
+    }
+    if (++LTour < LTours.size()) Boucle.PosterApresLot(LFaire);
+  };
+  Boucle.Poster(LFaire);
+  ASSERT_TRUE(Attendre([&] {
+    for (const auto& p : LPairs)
+      if (!p->Fini) return false;
+    return true;
+  }));
+  for (size_t k = 0; k < 3; ++k) {
+    ASSERT_EQ(LPairs[k]->Octets.size(), LAttendus[k].size()) << k;
+    EXPECT_TRUE(LPairs[k]->Octets == LAttendus[k]) << k;
+  }
+  EXPECT_GT(LPrises, 0u);
+  EXPECT_GT(LRefusees, 0u);
+  // The frames the layer took were transformed by its writer.
+  std::lock_guard v(LTransformation->Verrou);
+  EXPECT_GT(LTransformation->Fils.size(), 1u);
+  EXPECT_TRUE(Transport.Fermees.empty());
+}
+
+// Frames handed to the writer and the socket closed in the same turn: the
+// peer gets them transformed, then the end of the stream.
+TEST_F(CoucheSocketBoucle, DesTramesConfieesPuisLaFermeturePartentTransformees) {
+  const auto [sa, LA] = Connecter();
+  const auto [sb, LB] = Connecter();
+  const TIdSocket a = LA, b = LB;
+  ASSERT_NE(b, 0u);
+  TPairLu LPairA(Boucle, sa), LPairB(Boucle, sb);
+  auto LTransformation = std::make_shared<TTransformationEssaiCsb>();
+  const TOctetsCsb LUne = SuiteNumerotee(3000), LAutre = SuiteNumerotee(20000);
+  TOctetsCsb LAttendu = LTransformation->Transformee(LUne);
+  const TOctetsCsb LSuite = LTransformation->Transformee(LAutre);
+  LAttendu.insert(LAttendu.end(), LSuite.begin(), LSuite.end());
+  bool LPrises = false;
+  Boucle.Poster([&] {
+    const uint8_t o = 1;
+    // The turn's direct write: b's frames go to the writer.
+    Couche->Ecrire(a, &o, 1);
+    std::vector<TOctetsCsb> LTrames{LUne, LAutre};
+    LPrises = Couche->EcrireTransformees(b, LTrames, LTransformation);
+    Couche->Fermer(b);
+  });
+  ASSERT_TRUE(Attendre([&] { return LPairB.Fini.load(); }));
+  EXPECT_TRUE(LPrises);
+  EXPECT_TRUE(LPairB.FinPropre());
+  EXPECT_TRUE(LPairB.Octets == LAttendu);
+  EXPECT_TRUE(Transport.Fermees.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "network/CoucheSocket.h"
@@ -63,6 +64,22 @@ class TCoucheSocketEssai : public ICoucheSocket {
     if (n > 0) ++c.Ecritures;
     return n;
   }
+  // With Transformations set, a connection that takes everything takes whole
+  // frames too, and keeps what the transformation makes of them.
+  bool EcrireTransformees(TIdSocket ASocket, std::vector<std::vector<uint8_t>>& ATrames,
+                          const std::shared_ptr<ITransformationEnvoi>& ATransformation) override {
+    TConnexion& c = Connexions[ASocket];
+    if (!Transformations || c.Fermee || c.Erreur || c.Bloquee || !c.Capacites.empty()) return false;
+    for (const auto& t : ATrames) {
+      const size_t p = c.Ecrits.size();
+      c.Ecrits.resize(p + ATransformation->TailleTransformee(t.size()));
+      ATransformation->Transformer(t.data(), t.size(), c.Ecrits.data() + p);
+      ++TramesTransformees;
+    }
+    ++c.Ecritures;
+    ATrames.clear();
+    return true;
+  }
   void LectureConsommee(TIdSocket ASocket) override { ++Connexions[ASocket].LecturesConsommees; }
   void Fermer(TIdSocket ASocket) override { Connexions[ASocket].Fermee = true; }
   bool Connectee(TIdSocket ASocket) const override {
@@ -84,6 +101,8 @@ class TCoucheSocketEssai : public ICoucheSocket {
 
   IEvenementsSocket* Evenements = nullptr;
   bool Lots = false;
+  bool Transformations = false;
+  size_t TramesTransformees = 0;
   std::vector<std::function<void()>> FinsLot;
   std::map<TIdSocket, TConnexion> Connexions;
   UString Adresse;
