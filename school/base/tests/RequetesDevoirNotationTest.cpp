@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/noyau/Format.h"
 #include "school/base/tests/EcoleNotationEssai.h"
 #include "school/model/grading/ArithmetiqueNotes.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"

@@ -44,9 +44,14 @@ TSourceAujourdhuiModele::~TSourceAujourdhuiModele() {
 
 TDateTime HeureCouranteModele() {
   if (const auto& s = SourceHeureCouranteHorloge()) return s();
+  // One read of the clock for both the date and the time of day: two reads
+  // on either side of midnight would give a day's date with the next day's
+  // time.
   const std::tm LTm = MaintenantLocalHorloge();
-  return TDateTime(AujourdhuiModele().Valeur +
-                   (LTm.tm_hour * 3600.0 + LTm.tm_min * 60.0 + LTm.tm_sec) / 86400.0);
+  const double LDate = SourceAujourdhuiHorloge()
+                           ? AujourdhuiModele().Valeur
+                           : EncoderDate(LTm.tm_year + 1900, LTm.tm_mon + 1, LTm.tm_mday);
+  return TDateTime(LDate + (LTm.tm_hour * 3600.0 + LTm.tm_min * 60.0 + LTm.tm_sec) / 86400.0);
 }
 
 TSourceHeureCouranteModele::TSourceHeureCouranteModele(std::function<TDateTime()> ASource)
