@@ -381,10 +381,31 @@ void TContrainteSite::LireSitesDuCours(uint32_t ACours, TypeSitesCourts& ASites)
   TBaseXiSco& b = *FBaseXiSco;
   const TypeCours* c = b.XiCours()->TrouverArticle(ACours);
   if (!c) return;
-  auto salle = [&](uint32_t ASalle) {
-    if (const TypeSalle* s = b.XiSalle()->TrouverArticle(ASalle)) ASites.Ajouter(s->NumeroSite);
+  const uint64_t evaluation = ContexteCours()->EvaluationEnCours();
+  constexpr uint32_t KSallesRetenuesMax = uint32_t(1) << 18;
+  auto lireSalle = [&](uint32_t ASalle, TypeSitesSalle& ASites) {
+    ASites.Nombre = 0;
+    if (const TypeSalle* s = b.XiSalle()->TrouverArticle(ASalle))
+      ASites.Sites[ASites.Nombre++] = s->NumeroSite;
     if (const uint32_t g = b.XiRelationSalles()->ChercherGroupeDeSalle(ASalle))
-      if (const TypeSalle* s = b.XiSalle()->TrouverArticle(g)) ASites.Ajouter(s->NumeroSite);
+      if (const TypeSalle* s = b.XiSalle()->TrouverArticle(g))
+        ASites.Sites[ASites.Nombre++] = s->NumeroSite;
+  };
+  auto salle = [&](uint32_t ASalle) {
+    TypeSitesSalle lus;
+    const TypeSitesSalle* r = &lus;
+    if (evaluation != 0 && ASalle < KSallesRetenuesMax) {
+      if (ASalle >= FSitesSalles.size()) FSitesSalles.resize(size_t(ASalle) + 1);
+      TypeSitesSalle& retenus = FSitesSalles[ASalle];
+      if (retenus.Evaluation != evaluation) {
+        lireSalle(ASalle, retenus);
+        retenus.Evaluation = evaluation;
+      }
+      r = &retenus;
+    } else {
+      lireSalle(ASalle, lus);
+    }
+    for (uint32_t i = 0; i < r->Nombre; ++i) ASites.Ajouter(r->Sites[i]);
   };
   ASites.Ajouter(c->NumeroSite);
   const TypeRessourceContexte& r = ContexteCours()->RessourceAEvaluer;

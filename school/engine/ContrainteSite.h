@@ -252,6 +252,14 @@ class TContrainteSite : public TContrainteIndirecteCours {
     TypeSitesCourts Sites;
   };
   mutable std::vector<TypeSitesRetenus> FSitesRetenus;
+  // A room's sites (its own, then its group's) per room number, kept in
+  // the same way: the rooms are shared by many cousins.
+  struct TypeSitesSalle {
+    uint64_t Evaluation = 0;
+    uint32_t Nombre = 0;
+    std::array<uint32_t, 2> Sites{};
+  };
+  mutable std::vector<TypeSitesSalle> FSitesSalles;
   // Index 0: the empty set.
   std::vector<TypeSitesCourts> FPool;
   TTrajetsSites FTrajets;

@@ -297,12 +297,18 @@ void TDiagnostics::PourChaqueEntreeRessource(const F& AFaire) const {
 }
 
 std::unique_ptr<TDiagnostic> TDiagnostics::NouveauDiagnostic() {
-  if (FReserve.empty()) return std::make_unique<TDiagnostic>(FNombrePlaces, FDomaineFiltre);
-  std::unique_ptr<TDiagnostic> d = std::move(FReserve.back());
-  FReserve.pop_back();
-  // Emptied when it was dropped: only its size and filter may differ.
-  if (d->Nombre() != FNombrePlaces || !(d->DomaineFiltre() == FDomaineFiltre))
-    d->Reinitialiser(FNombrePlaces, FDomaineFiltre);
+  std::unique_ptr<TDiagnostic> d;
+  if (FReserve.empty()) {
+    d = std::make_unique<TDiagnostic>(FNombrePlaces, FDomaineFiltre);
+  } else {
+    d = std::move(FReserve.back());
+    FReserve.pop_back();
+    // Emptied when it was dropped: only its size and filter may differ.
+    if (d->Nombre() != FNombrePlaces || !(d->DomaineFiltre() == FDomaineFiltre))
+      d->Reinitialiser(FNombrePlaces, FDomaineFiltre);
+  }
+  // The reserve hands entries out in another order at each evaluation.
+  d->ReserverMatieres(FCapaciteMatieres);
   return d;
 }
 
@@ -335,6 +341,7 @@ TDiagnostic* TDiagnostics::DiagnosticRessource(TypeGenreRessource AGenre, uint32
 
 void TDiagnostics::Initialiser(const TContexteContraintes* AContexte) {
   for (uint32_t i = KPremiereEntreeRessource; i <= DerniereEntree() && FTable[i].ODiagnostic; ++i) {
+    FCapaciteMatieres = std::max(FCapaciteMatieres, FTable[i].ODiagnostic->CapaciteMatieres());
     FTable[i].ODiagnostic->Initialiser();
     FReserve.push_back(std::move(FTable[i].ODiagnostic));
     FTable[i].GenreRessource = TypeGenreRessource::Professeur;

@@ -65,6 +65,9 @@ class TDiagnostic {
 
   uint32_t Nombre() const { return FNombre; }
   const TypeDomaine& DomaineFiltre() const { return FDomaineFiltre; }
+  // Room for that many places with subjects, kept through Initialiser.
+  size_t CapaciteMatieres() const { return FMatieres.capacity(); }
+  void ReserverMatieres(size_t ANombrePlaces) { FMatieres.reserve(ANombrePlaces); }
 
   // Filter, count and every place.
   void Assign(const TDiagnostic& ASrc);
@@ -262,6 +265,9 @@ class TDiagnostics {
   TBaseXiSco* FBaseXiSco = nullptr;
   // Diagnostics of dropped resource entries, reused by the next ones.
   std::vector<std::unique_ptr<TDiagnostic>> FReserve;
+  // The most subjects room a resource entry has had: any entry may go to
+  // any resource, so each one handed out gets it.
+  size_t FCapaciteMatieres = 0;
 };
 
 }  // namespace tessaron

@@ -738,12 +738,32 @@ void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const T
         ALigne[ASemaine] = IncrementSature(ALigne[ASemaine], a.Valeur);
     }
   };
+  // Positive adds one by one come to min(value + sum, MaxInt) from any
+  // value but the impossible one: a place with none of its weeks excluded
+  // takes the sums of every week at once (0 for the weeks not added).
+  std::array<int32_t, KPas> sommes{};
+  bool entieres = positifs;
+  for (uint64_t m = semaines; m && entieres; m &= m - 1) {
+    const int64_t v = somme[size_t(std::countr_zero(m))];
+    entieres = v <= KValeurMax;
+    sommes[size_t(std::countr_zero(m))] = int32_t(v);
+  }
   for (uint32_t i = 0; i < ppj; ++i) {
     const TypeDomaine exclues = i < AGenants.size() ? AGenants[i] : TypeDomaine();
     const TypeDomaine ajoutees = ACibles - exclues;
     if (ajoutees.EstVide()) continue;
     const uint32_t q = AJour * ppj + i;
     int32_t* ligne = Ligne(q);
+    if (entieres && (semaines & exclues.Valeur()) == 0) {
+      for (size_t w = 0; w < KPas; ++w) {
+        const int32_t v = ligne[w], a = sommes[w];
+        const int32_t r = v > KValeurMax - a ? KValeurMax : int32_t(uint32_t(v) + uint32_t(a));
+        ligne[w] = v == KValeurImpossible ? v : r;
+      }
+      MarquerEcrite(q);
+      FGenants->AjouterGenant(ANumeroCours, int32_t(q), ajoutees, false);
+      continue;
+    }
     for (uint64_t m = semaines & ~exclues.Valeur(); m; m &= m - 1) {
       const int32_t w = std::countr_zero(m);
       if (positifs && ligne[w] >= 0)

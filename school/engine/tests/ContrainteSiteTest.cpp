@@ -279,6 +279,39 @@ TEST(ContrainteSite, SitesDuCoursGardesLeTempsDUneEvaluation) {
   ctx.FermerEvaluation();
 }
 
+// A room's sites and its group's, read once in an evaluation for every
+// course in that room; a group joined or a site changed in between is seen
+// by the next evaluation, or outside one.
+TEST(ContrainteSite, SitesDesSallesGardesLeTempsDUneEvaluation) {
+  TBancSite b;
+  auto* s = b.E.Ajouter<TContrainteSite>(ncContrainteDeCousin, KDiags);
+  const uint32_t salle = b.SalleSur(b.S[1]), groupe = b.SalleSur(b.S[2]);
+  const uint32_t un = b.E.Cours(1, Annee()), deux = b.E.Cours(1, Annee());
+  for (uint32_t c : {un, deux}) {
+    b.E.Modifier(c, [&](TypeCours& x) { x.NumeroSite = 0; });
+    b.E.Base.Ressource(c, G::Salle, salle, Annee());
+  }
+  TContexteContraintesCours& ctx = *b.E.Contexte;
+  ctx.RessourceAEvaluer = {G::Professeur, b.Prof};
+  TypeSitesCourts lus;
+  ctx.OuvrirEvaluation();
+  s->SitesDuCours(un, lus);
+  EXPECT_EQ(lus, Sites({b.S[1]}));
+  ctx.FermerEvaluation();
+  b.E.Base.MembreSalle(groupe, salle);
+  ctx.OuvrirEvaluation();
+  for (uint32_t c : {deux, un}) {
+    s->SitesDuCours(c, lus);
+    EXPECT_EQ(lus, Sites({b.S[1], b.S[2]})) << c;
+  }
+  ctx.FermerEvaluation();
+  TypeSalle x = b.E.B()->XiSalle()->Article(salle);
+  x.NumeroSite = b.S[0];
+  b.E.B()->XiSalle()->Modifier(salle, x);
+  s->SitesDuCours(deux, lus);
+  EXPECT_EQ(lus, Sites({b.S[0], b.S[2]}));
+}
+
 // Travel around a cousin of two places at 10..11 on another site (or the
 // course's own), the other pairs of sites having their records.
 TEST(ContrainteSite, TrajetsAutourDuCousin) {

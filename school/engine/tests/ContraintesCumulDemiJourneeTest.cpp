@@ -512,12 +512,14 @@ TEST(CumulDemiJournee, ApportDUnJourToutesSemainesCommeSemaineParSemaine) {
       for (int32_t s = 1; s <= 52; ++s) {
         if (alea() % 3 != 0) continue;
         const int32_t jumelle = alea() % 2 ? 1 + int32_t(alea() % 52) : 0;
-        // Negative entries in one round of two (the week sums are then not
-        // taken), near-saturating ones in both.
+        // Negative entries from every other cousin in one round of two (the
+        // week sums are then not taken; the next cousin adds its positive
+        // sums to values below 0), near-saturating ones in both.
         const uint32_t tirage = alea() % 8;
+        const bool negatifs = tour % 2 && c % 2 == 0;
         const int32_t valeur = tirage == 0               ? 2147483000
-                               : tour % 2 && tirage == 1 ? -2147483000
-                               : tour % 2 && tirage == 2 ? -1 - int32_t(alea() % 5)
+                               : negatifs && tirage == 1 ? -2147483000
+                               : negatifs && tirage == 2 ? -1 - int32_t(alea() % 5)
                                                          : 1 + int32_t(alea() % 5);
         apports.push_back({s, jumelle, valeur});
         cibles.AjouterSemaine(s);

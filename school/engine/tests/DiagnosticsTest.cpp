@@ -112,6 +112,27 @@ TEST_F(Diagnostics, PagesDeDixEntreesDeRessources) {
   EXPECT_EQ(Store.DiagnosticsCumulRessources(essai::Annee(), 1), Ens({DiagVoeuRessource}));
 }
 
+// The reserve hands its entries out in another order at each evaluation:
+// whichever one a resource gets already has room for the most places with
+// subjects an entry has held, so a warm store does not grow again.
+TEST_F(Diagnostics, EntreeReprisePourUneAutreRessourceGardeLaPlaceDesMatieres) {
+  auto matieres = [&](uint32_t ASalle, uint32_t APlaces) {
+    for (uint32_t p = 0; p < APlaces; ++p)
+      Store.AjouterPourRessource(G::Salle, ASalle, Semaines({1}), p, DiagSuccessionMatiere,
+                                 PourRessource, 7, 8, 0);
+  };
+  matieres(1, 30);
+  matieres(2, 1);
+  Store.Initialiser(&Contexte);
+  for (uint32_t salle : {1u, 2u}) {  // 1 gets the entry 2 had
+    matieres(salle, 1);
+    const TDiagnostic& d = *Store.DiagnosticRessource(G::Salle, salle, false);
+    EXPECT_GE(d.CapaciteMatieres(), 30u) << salle;
+    EXPECT_EQ(d.GetMatieres(0)[DiagSuccessionMatiere], (TypeMatieresDuDiagnostic{7, 8, 0, 0}));
+    EXPECT_EQ(d.GetMatieres(1)[DiagSuccessionMatiere], TypeMatieresDuDiagnostic{}) << salle;
+  }
+}
+
 TEST_F(Diagnostics, PartieDeClasseAussiSousSaClasseSansLaPartieLiee) {
   Contexte.RessourceAEvaluer = {G::PartieDivision, Partie};
   Store.Ajouter(4, 6, DiagOccupe, PourRessource, 0, 0, 77);

@@ -198,16 +198,34 @@ TypeDomaine TRequetesCacheOccupation::OccupationRessourceAPlace(
   return i == m.end() ? TypeDomaine() : i->second * AW;
 }
 
+TRequetesCacheOccupation::TypeServicesGrille TRequetesCacheOccupation::LireServicesGrille() const {
+  TypeServicesGrille r;
+  r.PlacesParJour = FGrille->GetPlacesParJour();
+  for (int32_t s = 0; s < KNbServicesDemiPension; ++s) {
+    r.Actif[size_t(s)] = FGrille->GetServiceDemiPensionActif(s);
+    if (!r.Actif[size_t(s)]) continue;
+    r.Debut[size_t(s)] = FGrille->GetDebutServiceDemiPension(s);
+    r.Fin[size_t(s)] = FGrille->GetFinServiceDemiPension(s);
+  }
+  return r;
+}
+
 TypeServicesLibres TRequetesCacheOccupation::ServicesLibresDeClasse(
     const TGenreRessourceEtNumeroDynArray& ARessources, uint32_t AJour, const TypeDomaine& AW) {
-  const uint32_t LParJour = FGrille->GetPlacesParJour();
+  return ServicesLibresDeClasse(ARessources, AJour, AW, LireServicesGrille());
+}
+
+TypeServicesLibres TRequetesCacheOccupation::ServicesLibresDeClasse(
+    const TGenreRessourceEtNumeroDynArray& ARessources, uint32_t AJour, const TypeDomaine& AW,
+    const TypeServicesGrille& AServices) {
+  const uint32_t LParJour = AServices.PlacesParJour;
   TypeServicesLibres LLibres{};
   for (int32_t s = 0; s < KNbServicesDemiPension; ++s) {
-    if (!FGrille->GetServiceDemiPensionActif(s)) continue;
+    if (!AServices.Actif[size_t(s)]) continue;
     TypeDomaine LLibre = AW;
-    const uint32_t LFin = FGrille->GetFinServiceDemiPension(s);
+    const uint32_t LFin = AServices.Fin[size_t(s)];
     // A slot past the day's last place belongs to no lunch of that day.
-    for (uint32_t x = FGrille->GetDebutServiceDemiPension(s); x < LFin && x < LParJour; ++x)
+    for (uint32_t x = AServices.Debut[size_t(s)]; x < LFin && x < LParJour; ++x)
       for (const TypeGenreRessourceEtNumero& r : ARessources)
         LLibre.EnleverDomaine(OccupationRessourceAPlace(AJour * LParJour + x, r, AW));
     LLibres[size_t(s)] = LLibre;
@@ -316,10 +334,11 @@ void TRequetesCacheOccupation::EffectifsDemiPension(const TypeDomaine& AW, uint3
       for (uint32_t n : LExclus) MettreAJourCours(n, LDomaineExclu, true, LExclus);
     });
 
+    const TypeServicesGrille LServices = LireServicesGrille();
     for (size_t i = LNombreClasses; i-- > 0;)
       for (uint32_t d = 0; d < LJoursSemaine; ++d) {
         if (!(LJours & (1u << d))) continue;
-        const TypeServicesLibres LLibres = ServicesLibresDeClasse(LClasses[i], d, X);
+        const TypeServicesLibres LLibres = ServicesLibresDeClasse(LClasses[i], d, X, LServices);
         for (int32_t s = 0; s < KNbServicesDemiPension; ++s)
           PourChaqueSemaineDe(LLibres[size_t(s)],
                               [&](int32_t w) { ++AEffectifs[size_t(s)][size_t(w - 1)][d]; });

@@ -97,6 +97,17 @@ class TRequetesCacheOccupation : public TRequetesXi {
   void MettreAJourCours(uint32_t ACours, const TypeDomaine& AW, bool AAjouter,
                         const std::vector<uint32_t>& ACoursEnleves);
   void ChangerCours(uint32_t ACours, const TypeDomaine& AW, bool AAjouter);
+  // The grid's lunch services, read once for a count over many classes.
+  struct TypeServicesGrille {
+    uint32_t PlacesParJour = 0;
+    std::array<bool, KNbServicesDemiPension> Actif{};
+    std::array<uint32_t, KNbServicesDemiPension> Debut{};
+    std::array<uint32_t, KNbServicesDemiPension> Fin{};
+  };
+  TypeServicesGrille LireServicesGrille() const;
+  TypeServicesLibres ServicesLibresDeClasse(const TGenreRessourceEtNumeroDynArray& ARessources,
+                                            uint32_t AJour, const TypeDomaine& AW,
+                                            const TypeServicesGrille& AServices);
   // Adds the course's weeks and working day to the recount; nothing for a
   // course absent or not placed.
   void MarquerCoursARecompter(uint32_t ACours);
