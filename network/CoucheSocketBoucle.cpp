@@ -391,12 +391,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     // While the writer is busy, it writes this socket too.
     if (FEcrituresDirectes >= KBoucleEcrituresDirectesParTour ||
         (FEcrivain && !FEcrivain->Libre())) {
-      if (!FEcrivain) FEcrivain = CreerEcrivain();
-      if (!s.Envoi) {
-        s.Envoi = std::make_shared<TEnvoiDiffere>();
-        s.Envoi->Id = ASocket;
-        s.Envoi->Descripteur = s.Descripteur;
-      }
+      PreparerEnvoi(ASocket, s);
       std::lock_guard v(FEcrivain->Verrou);
       return Differer(s, AOctets, ATaille);
     }
@@ -427,12 +422,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     if (LDirecte && !s.Envoi) return false;
     size_t LTaille = 0;
     for (const auto& t : ATrames) LTaille += ATransformation->TailleTransformee(t.size());
-    if (!FEcrivain) FEcrivain = CreerEcrivain();
-    if (!s.Envoi) {
-      s.Envoi = std::make_shared<TEnvoiDiffere>();
-      s.Envoi->Id = ASocket;
-      s.Envoi->Descripteur = s.Descripteur;
-    }
+    PreparerEnvoi(ASocket, s);
     std::lock_guard v(FEcrivain->Verrou);
     TEnvoiDiffere& e = *s.Envoi;
     const bool LDetenu = e.EnFile || e.Bloque || !e.Octets.empty() || !e.Trames.empty();
@@ -508,6 +498,15 @@ class TCoucheSocketBoucle : public ICoucheSocket {
             if (*v) SignalEcrivain(ASocket, ASignal, ACode);
           });
         });
+  }
+
+  // The writer, and the socket's sends handed to it, made at their first use.
+  void PreparerEnvoi(TIdSocket ASocket, TSocket& s) {
+    if (!FEcrivain) FEcrivain = CreerEcrivain();
+    if (s.Envoi) return;
+    s.Envoi = std::make_shared<TEnvoiDiffere>();
+    s.Envoi->Id = ASocket;
+    s.Envoi->Descripteur = s.Descripteur;
   }
 
   // Under the writer's lock: queues what the writer takes of the bytes.
