@@ -293,6 +293,8 @@ class TServiceDeclareDe : public TParent, public TCibleInvocation {
   };
 
   void VerifierDeclaration();
+  std::shared_ptr<const service_declare::TDeclarationVerifiee> Verifier(
+      const TInfoType* ARecord) const;
   TXiClientServeur_* Table() const { return FTable; }
   TAppel Appel(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero,
                void* AEnregistrement) const;

@@ -231,7 +231,18 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
   const TInfoType* LRecord = Table()->Description().TypeInfo;
   // What follows depends only on the declaration, the interface and the record.
   FVerifiee = VerificationConnue(&FDeclaration, FInterface, LRecord);
-  if (FVerifiee) return;
+  if (!FVerifiee) FVerifiee = Verifier(LRecord);
+}
+
+// The declaration against FInterface and ARecord, kept when it lasts.
+template <class TAppel, class TParent>
+std::shared_ptr<const service_declare::TDeclarationVerifiee>
+TServiceDeclareDe<TAppel, TParent>::Verifier(const TInfoType* ARecord) const {
+  using namespace service_declare;
+  auto Refus = [&](const UString& AMotif) {
+    return EInvalidOperation(Format(RS_ServiceDeclareInvalide, {FDeclaration.Nom, AMotif}));
+  };
+  const TInfoType* LRecord = ARecord;
   auto LVerifiee = std::make_shared<TDeclarationVerifiee>();
   LVerifiee->Interface = FInterface;
   LVerifiee->Record = LRecord;
@@ -395,7 +406,7 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
   LVerifiee->Serialisateurs =
       SerialisateursDeclares(FDeclaration, *FInterface, LDeclarees, LParNom);
   NoterVerification(&FDeclaration, LVerifiee);
-  FVerifiee = std::move(LVerifiee);
+  return LVerifiee;
 }
 
 // --- The object and its synthesised interface.
