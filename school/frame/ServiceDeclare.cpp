@@ -81,6 +81,8 @@ bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)(), const 
       }))
     return true;
   l.push_back({ADeclaration, ASource ? ASource : ""});
+  // A registered declaration lives unchanged: checked once for all the bases.
+  DeclarationDurable(&ADeclaration());
   // Among the base's services, under the declaration's name.
   return InscrireService(ADeclaration().Nom, [ADeclaration](TListeProxiesServicesInvocables* AListe,
                                                             TNetBase* ANetBase, TBaseXiSco* ABase) {

@@ -145,6 +145,8 @@ bool InscrireServiceBaseUtilisateurs(const char16_t* ANom,
 }
 
 bool InscrireServiceDeclareUTI(const TDeclarationServiceUTI& (*ADeclaration)()) {
+  // A registered declaration lives unchanged: checked once for all the bases.
+  DeclarationDurable(&ADeclaration());
   ServicesInscritsUTI().try_emplace(ADeclaration().Nom, TServiceInscritUTI{nullptr, ADeclaration});
   return true;
 }

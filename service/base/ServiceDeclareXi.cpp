@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <new>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "database/PorteeTransaction.h"
 #include "database/XiCS.h"
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "service/base/ServiceDeclareXiCorps.h"
@@ -108,7 +112,70 @@ uint32_t IdentDe(TXiClientServeur_* ATable, uint32_t ANumero) {
   return ANumero != 0 && ATable->ArticleExiste(ANumero) ? ATable->GetIdent(ANumero) : 0;
 }
 
+namespace {
+
+// The checks of the lasting declarations, for the process: a service of the
+// base is made at each base's opening, and a test's base at each case.
+struct TVerificationsDurables {
+  std::mutex Verrou;
+  std::unordered_set<const void*> Durables;
+  std::unordered_map<const void*, std::shared_ptr<const TDeclarationVerifiee>> Verifiees;
+};
+
+TVerificationsDurables& VerificationsDurables() {
+  static TVerificationsDurables LVerifications;
+  return LVerifications;
+}
+
+}  // namespace
+
+std::shared_ptr<const TDeclarationVerifiee> VerificationConnue(
+    const void* ADeclaration, const TInterfaceInvocable* AInterface, const TInfoType* ARecord) {
+  TVerificationsDurables& v = VerificationsDurables();
+  const std::lock_guard LVerrou(v.Verrou);
+  const auto it = v.Verifiees.find(ADeclaration);
+  if (it == v.Verifiees.end() || it->second->Interface != AInterface ||
+      it->second->Record != ARecord)
+    return nullptr;
+  return it->second;
+}
+
+void NoterVerification(const void* ADeclaration,
+                       const std::shared_ptr<const TDeclarationVerifiee>& AVerifiee) {
+  TVerificationsDurables& v = VerificationsDurables();
+  const std::lock_guard LVerrou(v.Verrou);
+  if (v.Durables.contains(ADeclaration)) v.Verifiees[ADeclaration] = AVerifiee;
+}
+
+bool NomsParametresDistincts(const TInfoMethodeType& AMethode) {
+  const auto& p = AMethode.Parametres;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (AMethode.TypeResultat && EgalMajusculesLocale(p[i].Nom, u"Result")) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (EgalMajusculesLocale(p[i].Nom, p[j].Nom)) return false;
+  }
+  return true;
+}
+
+void PoserSerialisateur(TInfoMethodeServiceInvocable& AMethode, int32_t AIndice,
+                        const UString& ANom, const IPtr<ISerialisateurParametre>& ASerialisateur) {
+  if (AIndice >= 0 && AIndice < AMethode.GetNombreParametres()) {
+    TInfoParametreServiceInvocable* p = AMethode.GetIEmeInfoParametre(AIndice);
+    if (p->FNom == ANom) {
+      p->SetSerialisateur(ASerialisateur);
+      return;
+    }
+  }
+  AMethode.SetSerialisateurParametre(ANom, ASerialisateur);
+}
+
 }  // namespace service_declare
+
+void DeclarationDurable(const void* ADeclaration) {
+  service_declare::TVerificationsDurables& v = service_declare::VerificationsDurables();
+  const std::lock_guard LVerrou(v.Verrou);
+  v.Durables.insert(ADeclaration);
+}
 
 bool AppelDeclareImbrique() {
   return service_declare::GProfondeurAppels > 1;

@@ -218,6 +218,9 @@ class TTamponEnregistrement {
 struct TMethodeDeclaree;
 // The declared methods of a service by method index (nil: not declared).
 using TMethodesDeclarees = std::vector<std::unique_ptr<TMethodeDeclaree>>;
+// A declaration checked against its interface and record, shared by the
+// services made from it (ServiceDeclareXiCorps.h).
+struct TDeclarationVerifiee;
 
 // Methods of declared services running on this thread, outermost first.
 struct TProfondeurAppel {
@@ -228,6 +231,12 @@ struct TProfondeurAppel {
 };
 
 }  // namespace service_declare
+
+// Marks ADeclaration as one that lives unchanged to the process's end (a
+// registered declaration): its check against its interface and record is
+// then made once, by its first service, and shared by the next ones. Any
+// thread.
+void DeclarationDurable(const void* ADeclaration);
 
 // The generic proxy, not asynchronous, over the description of the
 // interface AGuid with the creation argument ATypesDeClient, once ADeclarer
@@ -284,6 +293,8 @@ class TServiceDeclareDe : public TParent, public TCibleInvocation {
   };
 
   void VerifierDeclaration();
+  std::shared_ptr<const service_declare::TDeclarationVerifiee> Verifier(
+      const TInfoType* ARecord) const;
   TXiClientServeur_* Table() const { return FTable; }
   TAppel Appel(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero,
                void* AEnregistrement) const;
@@ -309,7 +320,8 @@ class TServiceDeclareDe : public TParent, public TCibleInvocation {
   TSoucheInterface* FSouche = nullptr;  // owned
   IPtr<IInterface> FPropres;            // the hand-written methods
   void* FInterfacePropres = nullptr;    // FPropres as Deleguer takes it
-  service_declare::TMethodesDeclarees FMethodes;
+  // Read-only; shared with the other services of a lasting declaration.
+  std::shared_ptr<const service_declare::TDeclarationVerifiee> FVerifiee;
 };
 
 // True while the declared service that runs was called by another declared

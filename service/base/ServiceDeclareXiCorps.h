@@ -3,8 +3,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "database/PorteeTransaction.h"
 #include "database/XiCS.h"
@@ -42,6 +46,44 @@ struct TMethodeDeclaree {
   // A creation's array: the links checked on each element before its Creer.
   std::vector<size_t> ControlesElements;
 };
+
+// A serialiser the proxy's description takes: of an article number or of a
+// whole record, of the service's table or of a link's.
+struct TSerialisateurDeclare {
+  // The method's index in the description (the three of IInterface first)
+  // and the parameter's (its result first), or -1: found by name.
+  int32_t Methode = -1;
+  int32_t Parametre = -1;
+  const UString* NomMethode = nullptr;  // in the declaration or the interface
+  UString Nom;                          // the parameter's, dotted into it
+  bool Enregistrement = false;
+  size_t Lien = KAucun;  // in the declaration's Liens; KAucun: the service's table
+};
+
+struct TDeclarationVerifiee {
+  const TInterfaceInvocable* Interface = nullptr;
+  const TInfoType* Record = nullptr;
+  TMethodesDeclarees Methodes;  // by method index
+  // In the order they are declared, a later one replacing an earlier one on
+  // the same parameter.
+  std::vector<TSerialisateurDeclare> Serialisateurs;
+};
+
+// The check of a lasting declaration made earlier against the same interface
+// and record; nil when none.
+std::shared_ptr<const TDeclarationVerifiee> VerificationConnue(
+    const void* ADeclaration, const TInterfaceInvocable* AInterface, const TInfoType* ARecord);
+// Keeps AVerifiee for the next services of ADeclaration, when it lasts.
+void NoterVerification(const void* ADeclaration,
+                       const std::shared_ptr<const TDeclarationVerifiee>& AVerifiee);
+// True when no two of the names of AMethode's parameters (and "Result" for a
+// function) are equal without regard to case.
+bool NomsParametresDistincts(const TInfoMethodeType& AMethode);
+// Sets ASerialisateur on the parameter ANom of AMethode, as
+// SetSerialisateurParametre does (EListError when none); AIndice is the
+// parameter's place in the description when known (-1: by name).
+void PoserSerialisateur(TInfoMethodeServiceInvocable& AMethode, int32_t AIndice,
+                        const UString& ANom, const IPtr<ISerialisateurParametre>& ASerialisateur);
 
 // Names compare without regard to case ("AGAEV" sets "Gaev").
 const TInfoChampType* ChampDeNom(const TInfoType* ARecord, UStringView ANom);
@@ -114,6 +156,66 @@ TServiceDeclareDe<TAppel, TParent>::~TServiceDeclareDe() {
   delete FSouche;
 }
 
+namespace service_declare {
+
+// The serialisers the proxy declares, each at the place in the description
+// where its method's and parameter's names find it: the first method of
+// that name, a plain parameter whose name no other one of the method has
+// without regard to case. Another is found by name as each proxy is made
+// (a link to an unknown method raises there).
+template <class TDeclaration>
+std::vector<TSerialisateurDeclare> SerialisateursDeclares(
+    const TDeclaration& ADeclaration, const TInterfaceInvocable& AInterface,
+    const TMethodesDeclarees& ADeclarees, const std::unordered_map<UStringView, size_t>& AParNom) {
+  std::vector<TSerialisateurDeclare> r;
+  const auto Ajouter = [&](const TInfoMethodeType& AMethode, int32_t AIndice, const UString& ANom,
+                           bool AEnregistrement, size_t ALien) {
+    TSerialisateurDeclare& s = r.emplace_back();
+    s.Methode = AIndice;
+    s.NomMethode = &AMethode.Nom;
+    s.Nom = ANom;
+    s.Enregistrement = AEnregistrement;
+    s.Lien = ALien;
+    if (!NomsParametresDistincts(AMethode)) return;
+    const auto& p = AMethode.Parametres;
+    for (size_t k = 0; k < p.size(); ++k)
+      if (p[k].Nom == ANom) s.Parametre = static_cast<int32_t>(k) + (AMethode.TypeResultat ? 1 : 0);
+  };
+  for (const auto& m : ADeclarees) {
+    if (!m) continue;
+    const auto& p = m->Info->Parametres;
+    const auto& o = ADeclaration.Operations[m->Operation];
+    // A creation's elements are another table's: its Liens bind them.
+    if (o.Tableau && o.Genre != TypeOperationDeclaree::Creation)
+      Ajouter(*m->Info, m->Indice, p[m->Numero].Nom + u".Elements", false, KAucun);
+    else if (!o.Tableau && m->Numero != KAucun)
+      Ajouter(*m->Info, m->Indice, p[m->Numero].Nom, false, KAucun);
+    if (m->Sortie != KAucun) Ajouter(*m->Info, m->Indice, p[m->Sortie].Nom, false, KAucun);
+    if (m->Modele != KAucun) Ajouter(*m->Info, m->Indice, p[m->Modele].Nom, true, KAucun);
+  }
+  const std::vector<TInfoMethodeType>& LMethodes = AInterface.Methodes();
+  for (size_t LLien = 0; LLien < ADeclaration.Liens.size(); ++LLien) {
+    const auto& l = ADeclaration.Liens[LLien];
+    const auto it = AParNom.find(l.Methode);
+    // The description's own methods of IInterface come first by name.
+    const bool LParNom = it == AParNom.end() || l.Methode == u"QueryInterface" ||
+                         l.Methode == u"_AddRef" || l.Methode == u"_Release";
+    if (LParNom) {
+      TSerialisateurDeclare& s = r.emplace_back();
+      s.NomMethode = &l.Methode;
+      s.Nom = l.Parametre;
+      s.Enregistrement = l.Enregistrement;
+      s.Lien = LLien;
+      continue;
+    }
+    Ajouter(LMethodes[it->second], static_cast<int32_t>(it->second) + 3, l.Parametre,
+            l.Enregistrement, LLien);
+  }
+  return r;
+}
+
+}  // namespace service_declare
+
 // --- The declaration against the interface and the record.
 
 template <class TAppel, class TParent>
@@ -127,19 +229,39 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
   if (FDeclaration.Table) FTable = FDeclaration.Table(FBaseDeclaree);
   if (!FTable) throw Refus(u"table absente");
   const TInfoType* LRecord = Table()->Description().TypeInfo;
+  // What follows depends only on the declaration, the interface and the record.
+  FVerifiee = VerificationConnue(&FDeclaration, FInterface, LRecord);
+  if (!FVerifiee) FVerifiee = Verifier(LRecord);
+}
+
+// The declaration against FInterface and ARecord, kept when it lasts.
+template <class TAppel, class TParent>
+std::shared_ptr<const service_declare::TDeclarationVerifiee>
+TServiceDeclareDe<TAppel, TParent>::Verifier(const TInfoType* ARecord) const {
+  using namespace service_declare;
+  auto Refus = [&](const UString& AMotif) {
+    return EInvalidOperation(Format(RS_ServiceDeclareInvalide, {FDeclaration.Nom, AMotif}));
+  };
+  const TInfoType* LRecord = ARecord;
+  auto LVerifiee = std::make_shared<TDeclarationVerifiee>();
+  LVerifiee->Interface = FInterface;
+  LVerifiee->Record = LRecord;
+  TMethodesDeclarees& LDeclarees = LVerifiee->Methodes;
   const std::vector<TInfoMethodeType>& LMethodes = FInterface->Methodes();
-  FMethodes.resize(static_cast<size_t>(FInterface->NombreMethodes));
+  LDeclarees.resize(static_cast<size_t>(FInterface->NombreMethodes));
+  // The interface's methods by name, the first of each name.
+  std::unordered_map<UStringView, size_t> LParNom;
+  LParNom.reserve(LMethodes.size());
+  for (size_t i = 0; i < LMethodes.size(); ++i) LParNom.try_emplace(LMethodes[i].Nom, i);
   for (const auto& a : FDeclaration.AutorisationsSpeciales)
-    if (std::none_of(LMethodes.begin(), LMethodes.end(),
-                     [&](const TInfoMethodeType& m) { return m.Nom == a.first; }))
-      throw Refus(u"méthode absente de l'interface " + a.first);
+    if (!LParNom.contains(a.first)) throw Refus(u"méthode absente de l'interface " + a.first);
   for (size_t LOperation = 0; LOperation < FDeclaration.Operations.size(); ++LOperation) {
     const TOperation& o = FDeclaration.Operations[LOperation];
-    const auto it = std::find_if(LMethodes.begin(), LMethodes.end(),
-                                 [&](const TInfoMethodeType& m) { return m.Nom == o.Methode; });
-    if (it == LMethodes.end()) throw Refus(u"méthode absente de l'interface " + o.Methode);
+    const auto LTrouvee = LParNom.find(o.Methode);
+    if (LTrouvee == LParNom.end()) throw Refus(u"méthode absente de l'interface " + o.Methode);
+    const auto it = LMethodes.begin() + static_cast<std::ptrdiff_t>(LTrouvee->second);
     auto m = std::make_unique<TMethode>();
-    m->Indice = static_cast<int32_t>(it - LMethodes.begin()) + 3;
+    m->Indice = static_cast<int32_t>(LTrouvee->second) + 3;
     m->Info = &*it;
     m->Operation = LOperation;
     const std::vector<TInfoParametreMethode>& p = it->Parametres;
@@ -257,16 +379,16 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
         if (!p.empty()) throw Refus(o.Methode + u" : aucun paramètre attendu");
         break;
     }
-    std::unique_ptr<TMethode>& LPlace = FMethodes[static_cast<size_t>(m->Indice)];
+    std::unique_ptr<TMethode>& LPlace = LDeclarees[static_cast<size_t>(m->Indice)];
     if (LPlace) throw Refus(u"méthode déclarée deux fois " + o.Methode);
     LPlace = std::move(m);
   }
   for (size_t LLien = 0; LLien < FDeclaration.Liens.size(); ++LLien) {
     const TLienDeclareDe<TBase>& l = FDeclaration.Liens[LLien];
     if (l.Controle == TypeControleLien::Aucun) continue;
-    const auto m = std::find_if(FMethodes.begin(), FMethodes.end(),
+    const auto m = std::find_if(LDeclarees.begin(), LDeclarees.end(),
                                 [&](const auto& x) { return x && x->Info->Nom == l.Methode; });
-    if (m == FMethodes.end())
+    if (m == LDeclarees.end())
       throw Refus(u"contrôle du lien " + l.Parametre + u" hors des opérations déclarées");
     const auto& p = (*m)->Info->Parametres;
     const TOperation& o = FDeclaration.Operations[(*m)->Operation];
@@ -281,6 +403,10 @@ void TServiceDeclareDe<TAppel, TParent>::VerifierDeclaration() {
       throw Refus(l.Methode + u" : " + l.Parametre + u" n'est pas un numéro à contrôler");
     (*m)->Controles.emplace_back(static_cast<size_t>(q - p.begin()), LLien);
   }
+  LVerifiee->Serialisateurs =
+      SerialisateursDeclares(FDeclaration, *FInterface, LDeclarees, LParNom);
+  NoterVerification(&FDeclaration, LVerifiee);
+  return LVerifiee;
 }
 
 // --- The object and its synthesised interface.
@@ -316,8 +442,9 @@ void TServiceDeclareDe<TAppel, TParent>::Invoquer(int32_t AIndice, TCadreAppel& 
     return;
   }
   const service_declare::TProfondeurAppel LProfondeur;
-  const TMethode* m = static_cast<size_t>(AIndice) < FMethodes.size()
-                          ? FMethodes[static_cast<size_t>(AIndice)].get()
+  const service_declare::TMethodesDeclarees& LDeclarees = FVerifiee->Methodes;
+  const TMethode* m = static_cast<size_t>(AIndice) < LDeclarees.size()
+                          ? LDeclarees[static_cast<size_t>(AIndice)].get()
                           : nullptr;
   if (!m && FInterfacePropres) {
     FInterface->Deleguer(FInterfacePropres, AIndice, ACadre);
@@ -350,29 +477,23 @@ void TServiceDeclareDe<TAppel, TParent>::DeclarerProxies() {
   IPtr<TProxyServiceInvocable> LProxy = CreerProxyServiceDeclare(
       FDeclaration.Interface,
       [this](IInfoServiceInvocable* i) {
+        using service_declare::KAucun;
+        using service_declare::PoserSerialisateur;
         TXiClientServeur_* t = Table();
         for (const auto& [LMethode, LValeur] : FDeclaration.AutorisationsSpeciales)
           MethodeDeclaree(i, LMethode).FAutorisationsSpeciales |= LValeur;
-        for (const auto& m : FMethodes) {
-          if (!m) continue;
-          const UString& LNom = m->Info->Nom;
-          const auto& p = m->Info->Parametres;
-          const TOperation& o = FDeclaration.Operations[m->Operation];
-          // A creation's elements are another table's: its Liens bind them.
-          if (o.Tableau && o.Genre != TypeOperationDeclaree::Creation)
-            DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Numero].Nom + u".Elements", t);
-          else if (!o.Tableau && m->Numero != service_declare::KAucun)
-            DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Numero].Nom, t);
-          if (m->Sortie != service_declare::KAucun)
-            DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Sortie].Nom, t);
-          if (m->Modele != service_declare::KAucun)
-            DeclarerSerialisateurArticle(i, LNom, p[m->Modele].Nom, t);
-        }
-        for (const TLienDeclareDe<TBase>& l : FDeclaration.Liens) {
-          if (l.Enregistrement)
-            DeclarerSerialisateurArticle(i, l.Methode, l.Parametre, l.Table(FBaseDeclaree));
-          else
-            DeclarerSerialisateurNumeroArticle(i, l.Methode, l.Parametre, l.Table(FBaseDeclaree));
+        // At the places found once: the description is the interface's
+        // own, made just now.
+        for (const service_declare::TSerialisateurDeclare& s : FVerifiee->Serialisateurs) {
+          TXiClientServeur_* LTable =
+              s.Lien == KAucun ? t : FDeclaration.Liens[s.Lien].Table(FBaseDeclaree);
+          TInfoMethodeServiceInvocable& d = s.Methode < 0 ? MethodeDeclaree(i, *s.NomMethode)
+                                                          : *i->GetInfoMethodeDIndice(s.Methode);
+          PoserSerialisateur(
+              d, s.Parametre, s.Nom,
+              s.Enregistrement
+                  ? IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurArticle>(LTable))
+                  : IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurNumeroArticle>(LTable)));
         }
         for (const TLienGenreDeclare& l : FDeclaration.LiensGenre) {
           const std::vector<TXiClientServeur_*> LTables = TablesDuGenre(l.TypeGenre());

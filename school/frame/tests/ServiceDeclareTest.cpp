@@ -21,6 +21,8 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "service/base/ResultatOperationTableau.h"
+#include "service/base/SerialisateurArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 
@@ -976,6 +978,99 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
       EXPECT_NE(m.find("Déclaration du service TServiceFaux : "), std::string::npos) << m;
       EXPECT_NE(m.find(k.Message), std::string::npos) << m;
     }
+    EXPECT_EQ(l.Nombre(), 0);
+  }
+}
+
+// A lasting declaration, as a registered one, is checked by its first
+// service only: each next service still works on its own base's table and
+// has a proxy of its own, whose serialisers name that base's tables.
+TEST(ServiceDeclareDurable, ChaqueServiceSurSaBaseAvecSonProxy) {
+  using enum TypeOperationDeclaree;
+  constexpr auto& Niveaux = TableSco<&TBaseXiSco::XiNiveau>;
+  static const TDeclarationService d{
+      .Nom = u"TServiceAlternanceEssaiDurable",
+      .Interface = IServiceAlternanceEssaiCadre::IID,
+      .Table = &Alternances,
+      .Operations = {{.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"ModifierCode", .Genre = Modification},
+                     {.Methode = u"Modifier", .Genre = ModificationSurModele},
+                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+      .Liens = {{.Methode = u"ModifierNumerateurNiveau",
+                 .Parametre = u"ANumerateur",
+                 .Table = &Niveaux}}};
+  DeclarationDurable(&d);
+  struct TCas {
+    const char16_t* Methode;
+    const char16_t* Parametre;
+    TXiClientServeur_* (*Table)(TBaseXiSco*);  // nil: the default serialiser
+    bool Enregistrement;
+  };
+  const TCas LCas[] = {
+      {u"Creer", u"ANumeroCree", &Alternances, false},
+      {u"ModifierCode", u"ANumeroAlternance", &Alternances, false},
+      {u"Modifier", u"AAlternance", &Alternances, true},
+      {u"SupprimerTableau", u"ATableauAlternances.Elements", &Alternances, false},
+      {u"ModifierNumerateurNiveau", u"ANumerateur", &Niveaux, false},
+      {u"ModifierNumerateur", u"ANumeroAlternance", nullptr, false},
+  };
+  TBaseScoEssai b[2];
+  TListeProxiesServicesInvocables l[2];
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k == 0 ? "le premier, qui vérifie" : "le suivant");
+    Nouveau<TServiceDeclare>(&l[k], nullptr, &*b[k], d);
+    IPtr<IInfoServiceInvocable> i =
+        As<IAvecInfoServiceInvocable>(l[k].GetProxy(IServiceAlternanceEssaiCadre::IID))
+            ->GetInfoServiceInvocable();
+    for (const TCas& c : LCas) {
+      SCOPED_TRACE(VersUtf8(c.Methode) + "." + VersUtf8(c.Parametre));
+      ISerialisateurParametre* s =
+          i->GetInfoMethodeDeNom(c.Methode)->GetSerialisateurParametre(c.Parametre).get();
+      auto* n = dynamic_cast<TSerialisateurNumeroArticle*>(s);
+      auto* e = dynamic_cast<TSerialisateurArticle*>(s);
+      TXiClientServeur_* LTable = n ? n->Table() : e ? e->Table() : nullptr;
+      EXPECT_EQ(LTable, c.Table ? c.Table(&*b[k]) : nullptr);
+      EXPECT_EQ(e != nullptr, c.Enregistrement);
+    }
+    uint32_t LCree = 0;
+    l[k].GetService<IServiceAlternanceEssaiCadre>()->Creer(u"X", 0, LCree);
+    EXPECT_TRUE(b[k]->XiAlternance()->ArticleExiste(LCree));
+  }
+  EXPECT_EQ(b[0]->XiAlternance()->GetNumerosArticles().size(),
+            b[1]->XiAlternance()->GetNumerosArticles().size());
+  for (auto& x : l) x.Vider();
+}
+
+// A lasting declaration that does not match its interface is refused when
+// each of its services is made, with the same message, after a good
+// declaration over the same interface was checked too.
+TEST(ServiceDeclareDurable, DeclarationFausseRefuseeAChaqueService) {
+  using enum TypeOperationDeclaree;
+  static const TDeclarationService LBonne{
+      .Nom = u"TServiceAlternanceEssaiDurableBonne",
+      .Interface = IServiceAlternanceEssaiCadre::IID,
+      .Table = &Alternances,
+      .Operations = {{.Methode = u"ModifierCode", .Genre = Modification}}};
+  static const TDeclarationService LFausse{
+      .Nom = u"TServiceAlternanceEssaiDurableFausse",
+      .Interface = IServiceAlternanceEssaiCadre::IID,
+      .Table = &Alternances,
+      .Operations = {{.Methode = u"ModifierCode", .Genre = Modification},
+                     {.Methode = u"Renommer", .Genre = Modification}}};
+  DeclarationDurable(&LBonne);
+  DeclarationDurable(&LFausse);
+  TBaseScoEssai b;
+  {
+    TListeProxiesServicesInvocables l;
+    Nouveau<TServiceDeclare>(&l, nullptr, &*b, LBonne);
+    l.Vider();
+  }
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    TListeProxiesServicesInvocables l;
+    EXPECT_EQ(MessageLeve([&] { Nouveau<TServiceDeclare>(&l, nullptr, &*b, LFausse); }),
+              "Déclaration du service TServiceAlternanceEssaiDurableFausse : méthode absente de "
+              "l'interface Renommer");
     EXPECT_EQ(l.Nombre(), 0);
   }
 }
