@@ -16,6 +16,7 @@
 #include "foundation/systeme/TraceSimple.h"
 #include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
+#include "network/TamponDuFil.h"
 #include "protocol/ChiffreurClientServeur.h"
 #include "service/http/CvIPAddress.h"
 
@@ -110,46 +111,70 @@ class TDecompresseurTrames {
   bool FPret = false;
 };
 
-// A buffer of the calling thread kept from one frame to the next: a frame is
-// built for every answer. A use nested in another (a frame sent while one is
-// being sent) gets a buffer of its own; a large buffer is not kept.
-class TTamponDuFil {
- public:
-  explicit TTamponDuFil(std::vector<uint8_t>& AReserve)
-      : FReserve(AReserve), F(std::move(AReserve)) {
-    F.clear();
-  }
-  ~TTamponDuFil() {
-    if (F.capacity() <= KCapaciteGardee) FReserve = std::move(F);
-  }
-  TTamponDuFil(const TTamponDuFil&) = delete;
-  TTamponDuFil& operator=(const TTamponDuFil&) = delete;
-  std::vector<uint8_t>& operator*() { return F; }
-
- private:
-  static constexpr size_t KCapaciteGardee = 16384;
-  std::vector<uint8_t>& FReserve;
-  std::vector<uint8_t> F;
-};
-
 // Inflates AEntree, an order block, into ASortie, at most ACapacite bytes.
 // The block's header is checked as soon as its bytes are out: a parameter
 // length below 0, beyond the capacity, or that the stream goes past stops
 // the inflating there.
-TypeEchecBloc DecompresserBloc(const std::vector<uint8_t>& AEntree, uint32_t ACapacite,
+// The inflater's output piece: a block of at most this many bytes is out in one.
+constexpr size_t KTailleMorceau = 16384;
+
+// The bytes of AEntree when it is a zlib stream of one stored block (as
+// StockerBloc writes them: the fastest level's header) whose Adler-32 holds
+// and that the inflater would give in one piece: exactly what inflating it
+// gives, without the inflater. Nil for any other stream, left to inflate.
+const uint8_t* BlocStocke(const uint8_t* AEntree, size_t ATaille, size_t& ALongueur) {
+  if (ATaille < 11 || AEntree[0] != 0x78 || AEntree[1] != 0x01 || AEntree[2] != 0x01)
+    return nullptr;
+  const size_t n = size_t(AEntree[3]) | size_t(AEntree[4]) << 8;
+  const size_t LComplement = size_t(AEntree[5]) | size_t(AEntree[6]) << 8;
+  if ((n ^ LComplement) != 0xFFFF || n > KTailleMorceau || 7 + n + 4 > ATaille) return nullptr;
+  const uint8_t* LDonnees = AEntree + 7;
+  const uint8_t* s = LDonnees + n;
+  const uLong LSomme = uLong(s[0]) << 24 | uLong(s[1]) << 16 | uLong(s[2]) << 8 | uLong(s[3]);
+  if (adler32(adler32(0, nullptr, 0), LDonnees, static_cast<uInt>(n)) != LSomme) return nullptr;
+  ALongueur = n;
+  return LDonnees;
+}
+
+// Judges the inflated bytes so far of ASortie against the block's header
+// once it is out (ALongueurAnnoncee and AAttendu then set) and ACapacite.
+TypeEchecBloc JugerMorceau(const std::vector<uint8_t>& ASortie, uint32_t ACapacite,
+                           int64_t& ALongueurAnnoncee, size_t& AAttendu) {
+  if (AAttendu == 0 && ASortie.size() >= KTailleEnteteBlocOrdre) {
+    ALongueurAnnoncee = static_cast<int32_t>(LireU32(ASortie.data() + 11));
+    if (ALongueurAnnoncee < 0 || uint64_t(ALongueurAnnoncee) + KTailleEnteteBlocOrdre > ACapacite)
+      return TypeEchecBloc::Entete;
+    AAttendu = KTailleEnteteBlocOrdre + static_cast<size_t>(ALongueurAnnoncee);
+  }
+  if (AAttendu != 0 && ASortie.size() > AAttendu) return TypeEchecBloc::Entete;
+  if (ASortie.size() > ACapacite) return TypeEchecBloc::Capacite;
+  return TypeEchecBloc::Aucun;
+}
+
+TypeEchecBloc DecompresserBloc(const uint8_t* AEntree, size_t ATailleEntree, uint32_t ACapacite,
                                std::vector<uint8_t>& ASortie, int64_t& ALongueurAnnoncee) {
+  ASortie.clear();
+  ALongueurAnnoncee = -1;
+  size_t LAttendu = 0;  // the whole block once its header is out
+  // Short blocks travel stored: their bytes are judged as the one piece the
+  // inflater would give.
+  size_t LStockes = 0;
+  if (const uint8_t* LDonnees = BlocStocke(AEntree, ATailleEntree, LStockes)) {
+    ASortie.assign(LDonnees, LDonnees + LStockes);
+    const TypeEchecBloc LEchec = JugerMorceau(ASortie, ACapacite, ALongueurAnnoncee, LAttendu);
+    if (LEchec != TypeEchecBloc::Aucun) return LEchec;
+    if (LAttendu == 0) return TypeEchecBloc::Court;
+    return ASortie.size() != LAttendu ? TypeEchecBloc::Entete : TypeEchecBloc::Aucun;
+  }
   thread_local TDecompresseurTrames LDecompresseur;
   z_stream* LFlux = LDecompresseur.Flux();
   if (!LFlux) return TypeEchecBloc::Flux;
   z_stream& z = *LFlux;
-  z.next_in = const_cast<Bytef*>(AEntree.data());
-  z.avail_in = static_cast<uInt>(AEntree.size());
-  ASortie.clear();
-  ALongueurAnnoncee = -1;
-  size_t LAttendu = 0;  // the whole block once its header is out
+  z.next_in = const_cast<Bytef*>(AEntree);
+  z.avail_in = static_cast<uInt>(ATailleEntree);
   TypeEchecBloc LEchec = TypeEchecBloc::Aucun;
   int r = Z_OK;
-  uint8_t LMorceau[16384];
+  uint8_t LMorceau[KTailleMorceau];
   while (r == Z_OK) {
     z.next_out = LMorceau;
     z.avail_out = sizeof LMorceau;
@@ -158,23 +183,8 @@ TypeEchecBloc DecompresserBloc(const std::vector<uint8_t>& AEntree, uint32_t ACa
     const size_t n = sizeof LMorceau - z.avail_out;
     // One piece may pass the capacity: the header is judged first.
     ASortie.insert(ASortie.end(), LMorceau, LMorceau + n);
-    if (LAttendu == 0 && ASortie.size() >= KTailleEnteteBlocOrdre) {
-      ALongueurAnnoncee = static_cast<int32_t>(LireU32(ASortie.data() + 11));
-      if (ALongueurAnnoncee < 0 ||
-          uint64_t(ALongueurAnnoncee) + KTailleEnteteBlocOrdre > ACapacite) {
-        LEchec = TypeEchecBloc::Entete;
-        break;
-      }
-      LAttendu = KTailleEnteteBlocOrdre + static_cast<size_t>(ALongueurAnnoncee);
-    }
-    if (LAttendu != 0 && ASortie.size() > LAttendu) {
-      LEchec = TypeEchecBloc::Entete;
-      break;
-    }
-    if (ASortie.size() > ACapacite) {
-      LEchec = TypeEchecBloc::Capacite;
-      break;
-    }
+    LEchec = JugerMorceau(ASortie, ACapacite, ALongueurAnnoncee, LAttendu);
+    if (LEchec != TypeEchecBloc::Aucun) break;
     if (r == Z_OK && n == 0 && z.avail_in == 0) break;  // truncated
   }
   if (LEchec != TypeEchecBloc::Aucun) return LEchec;
@@ -603,10 +613,17 @@ bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AForma
   const bool LChiffree = AFormatReception.Genre == GFD_Cryptees;
   if ((AFormat == GFD_Cryptees) != LChiffree) return false;
   const auto LTailleCorps = static_cast<int64_t>(ACorps.size());
+  // The zlib stream of the order's block: the body itself, or in the clear
+  // bytes of an encrypted body, the body of the whole frame they hold.
+  const uint8_t* LFlux = ACorps.data();
+  size_t LTailleFlux = ACorps.size();
+  thread_local std::vector<uint8_t> LReserveClair;
+  TTamponDuFil LTamponClair(LReserveClair);
   if (LChiffree) {
     const int32_t n = TChiffreurClientServeur::TailleApresDechiffrement(
         ACorps.data(), static_cast<int32_t>(ACorps.size()));
-    std::vector<uint8_t> LClair(static_cast<size_t>(n));
+    std::vector<uint8_t>& LClair = *LTamponClair;
+    LClair.resize(static_cast<size_t>(n));
     std::unique_ptr<TChiffreurClientServeur> LPropre;
     if (!ADechiffreur) {
       LPropre = std::make_unique<TChiffreurClientServeur>(AFormatReception.Cle.Texte());
@@ -627,12 +644,12 @@ bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AForma
       AEchec = Format(RS_CorpsIndechiffrable, {LTailleCorps});
       return false;
     }
-    ACorps.assign(LClair.begin() + KTailleEnteteTrame,
-                  LClair.begin() + KTailleEnteteTrame + LLongueur);
+    LFlux = LClair.data() + KTailleEnteteTrame;
+    LTailleFlux = static_cast<size_t>(LLongueur);
   }
   std::vector<uint8_t> LBloc;
   int64_t LAnnoncee = -1;
-  switch (DecompresserBloc(ACorps, ATailleMaxBloc, LBloc, LAnnoncee)) {
+  switch (DecompresserBloc(LFlux, LTailleFlux, ATailleMaxBloc, LBloc, LAnnoncee)) {
     case TypeEchecBloc::Aucun:
       break;
     case TypeEchecBloc::Flux:
@@ -701,7 +718,10 @@ TypeIssueDecodage TCommunicationIp::DecoderTrame(TBufferDynamique& AQueue,
         AQueue.Restaurer();
         return TypeIssueDecodage::Incomplete;
       } else {
-        std::vector<uint8_t> LCorps(static_cast<size_t>(LLongueur));
+        thread_local std::vector<uint8_t> LReserveCorps;
+        TTamponDuFil LTamponCorps(LReserveCorps);
+        std::vector<uint8_t>& LCorps = *LTamponCorps;
+        LCorps.resize(static_cast<size_t>(LLongueur));
         AQueue.Get(LCorps.data(), LCorps.size());
         AQueue.ReInitSauvegarde();
         // Consumed: a body that does not give an order is a null order,

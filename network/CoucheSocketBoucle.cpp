@@ -89,10 +89,13 @@ constexpr size_t KBoucleCapaciteTrameGardee = 4096;
 // the loop's thread closes it, once EnFile is clear.
 struct TEnvoiDiffere {
   // A frame the writer transforms just before sending it (bytes sent as
-  // they are without a transformation).
+  // they are without a transformation). Trames are always taken all
+  // together: of a run of frames with the same transformation, the first
+  // alone holds it (Tenue), which keeps it alive for the others.
   struct TTrame {
     std::vector<uint8_t> Octets;
-    std::shared_ptr<ITransformationEnvoi> Transformation;
+    ITransformationEnvoi* Transformation = nullptr;
+    std::shared_ptr<ITransformationEnvoi> Tenue;
   };
   TIdSocket Id = 0;
   int Descripteur = -1;
@@ -430,7 +433,13 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     if ((LDirecte && !LDetenu) || e.Erreur != 0 ||
         e.Octets.size() + e.EnCours + e.TailleTrames + LTaille > KBoucleTailleMaxDifferee)
       return false;
-    for (auto& t : ATrames) e.Trames.push_back({std::move(t), ATransformation});
+    // One reference for the run rather than one per frame: the writer's
+    // thread releases them, so each would be a count shared by two threads.
+    for (auto& t : ATrames) {
+      const bool LTenue =
+          !e.Trames.empty() && e.Trames.back().Transformation == ATransformation.get();
+      e.Trames.push_back({std::move(t), ATransformation.get(), LTenue ? nullptr : ATransformation});
+    }
     e.TailleTrames += LTaille;
     ATrames.clear();
     while (!e.Libres.empty()) {
@@ -520,7 +529,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       e.Octets.insert(e.Octets.end(), AOctets, AOctets + LPris);
     } else if (LPris > 0) {
       // Behind the frames still to transform.
-      e.Trames.push_back({std::vector<uint8_t>(AOctets, AOctets + LPris), nullptr});
+      e.Trames.push_back({std::vector<uint8_t>(AOctets, AOctets + LPris), nullptr, nullptr});
       e.TailleTrames += LPris;
     }
     if (LPris < ATaille) {

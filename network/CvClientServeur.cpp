@@ -359,7 +359,8 @@ bool TCvClientServeur::DeserialiserEtGerer(TypeDefinitionProtocole AProtocole,
   const int32_t LConnexion = AInfosEchange.IdentConnexion;
   ExecuterOrdreRecu(
       ABuffer, ANomOrdre, LConnexion, i, CvcsContexte(i),
-      [&](const TypeChaineCourte128& n, const std::vector<uint8_t>& o) {
+      // By value: the function holds it in place, without an allocation.
+      [this, AProtocole, LConnexion](const TypeChaineCourte128& n, const std::vector<uint8_t>& o) {
         if (AProtocole == UDP && FCommunicationUdp)
           FCommunicationUdp->RepondreOrdreReseau({LConnexion, GE_Unique}, n,
                                                  static_cast<uint32_t>(o.size()), o.data());

@@ -177,8 +177,8 @@ bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&,
     if (i && AIndiceMethode >= 0 && AIndiceMethode < i->GetNombreMethodes())
       LAutorisations = i->GetInfoMethodeDIndice(AIndiceMethode)->FAutorisationsSpeciales;
   }
-  return FServeur->ModeExclusifAutorise(
-      x.IdentConnexion, TOrdreInvocationService::ClasseStatique().Nom, LAutorisations, 0);
+  static const UString KNomInvocation = TOrdreInvocationService::ClasseStatique().Nom;
+  return FServeur->ModeExclusifAutorise(x.IdentConnexion, KNomInvocation, LAutorisations, 0);
 }
 
 // --- The gate and the exclusive mode.

@@ -2,7 +2,6 @@
 #include "network/TraitementOrdreReseau.h"
 
 #include <cstring>
-#include <mutex>
 #include <unordered_map>
 
 #include "foundation/noyau/ConversionMemorisee.h"
@@ -12,6 +11,7 @@
 #include "invocation/FormateurInvocation.h"
 #include "network/CommunicationIp.h"
 #include "network/InterlocuteurReseau.h"
+#include "network/TamponDuFil.h"
 
 namespace tessaron {
 
@@ -37,6 +37,19 @@ std::vector<uint8_t> TraitOrdOctets(TMemoryStream& AFlux) {
   return std::move(AFlux.Octets());
 }
 
+// Writes AObjet's answer form into ASortie, whose storage is reused.
+void TraitOrdSerialiserReponseDans(TOrdreReseau& AObjet,
+                                   const IPtr<IContexteSerialisation>& AContexte,
+                                   std::vector<uint8_t>& ASortie) {
+  ASortie.clear();
+  TMemoryStream LFlux(std::move(ASortie));
+  {
+    TFormateurInvocation f(LFlux, AContexte);
+    f->EcrireObjet(static_cast<IFSTout*>(&AObjet), TFSModeReponse::Instance());
+  }
+  ASortie = TraitOrdOctets(LFlux);
+}
+
 // The names of an order's header and of its stream are the same name: the
 // stream's is the registry's upper-cased form. Names of ASCII letters that
 // differ only by case are the same for the locale too, without asking it.
@@ -60,7 +73,10 @@ void TraitOrdVerifierClasse(IFormatter* AFormateur, const UString& ANomEntete,
                             const TClasse& AAncetre) {
   TStream* LFlux = AFormateur->GetFlux();
   const int64_t LPosition = LFlux->GetPosition();
-  UString LNomLu;
+  // Read into the thread's text, kept from one order to the next.
+  thread_local UString LNomLu;
+  if (LNomLu.capacity() > 1024) UString().swap(LNomLu);  // a long name is not kept
+  LNomLu.clear();
   AFormateur->LireString(LNomLu);
   LFlux->SetPosition(LPosition);
   bool LAccepte = TraitOrdMemeNom(LNomLu, ANomEntete);
@@ -74,10 +90,13 @@ void TraitOrdVerifierClasse(IFormatter* AFormateur, const UString& ANomEntete,
 
 // The name of the class that an order's header names (the registry ignores
 // case), as the table of orders declares it; the name as written when no
-// class is registered under it.
-UString TraitOrdNomClasse(const UString& ANom) {
+// class is registered under it or when it is written so. AAutre holds the
+// class's name when it is written otherwise.
+const UString& TraitOrdNomClasse(const UString& ANom, UString& AAutre) {
   const TClasse* LClasse = ClasseOrdreParNom(ANom);
-  return LClasse ? UString(LClasse->Nom) : ANom;
+  if (!LClasse || ANom == LClasse->Nom) return ANom;
+  AAutre = LClasse->Nom;
+  return AAutre;
 }
 
 // A peer could write one name in many ways: a few hundred at most are kept.
@@ -96,18 +115,16 @@ void TraitOrdRepondreException(const Exception& AException,
                                const IPtr<IContexteSerialisation>& AContexte,
                                const TypeRepondreOrdre& ARepondre) {
   auto LOrdre = Nouveau<TOrdreDeclencherException>(AInterlocuteur, AException);
-  ARepondre(TypeChaineCourte128(LOrdre->GetNomOrdre()), SerialiserObjetReponse(*LOrdre, AContexte));
+  ARepondre(TypeChaineCourte128(LOrdre->ClassName()), SerialiserObjetReponse(*LOrdre, AContexte));
 }
 
 }  // namespace
 
 const TClasse* ClasseOrdreParNom(const UString& ANom) {
-  static std::mutex LVerrouClasses;
-  static std::unordered_map<UString, const TClasse*> LClasses;
-  {
-    std::lock_guard LGarde(LVerrouClasses);
-    if (auto it = LClasses.find(ANom); it != LClasses.end()) return it->second;
-  }
+  // Each thread keeps its own names: every order received asks several
+  // times, and a class once found under a name stays the class of that name.
+  thread_local std::unordered_map<UString, const TClasse*> LClasses;
+  if (auto it = LClasses.find(ANom); it != LClasses.end()) return it->second;
   const TClasse* LClasse = nullptr;
   {
     TVerrouMetaInfo LVerrou;
@@ -115,7 +132,6 @@ const TClasse* ClasseOrdreParNom(const UString& ANom) {
     LClasse = LMeta ? LMeta->GetClasse() : nullptr;
   }
   if (!LClasse) return nullptr;
-  std::lock_guard LGarde(LVerrouClasses);
   if (LClasses.size() >= KClassesOrdresRetenues) LClasses.clear();
   LClasses.emplace(ANom, LClasse);
   return LClasse;
@@ -175,12 +191,9 @@ std::vector<uint8_t> SerialiserOrdreRequete(TOrdreReseau& AOrdre, bool AAttente,
 
 std::vector<uint8_t> SerialiserObjetReponse(TOrdreReseau& AObjet,
                                             const IPtr<IContexteSerialisation>& AContexte) {
-  TMemoryStream LFlux;
-  {
-    TFormateurInvocation f(LFlux, AContexte);
-    f->EcrireObjet(static_cast<IFSTout*>(&AObjet), TFSModeReponse::Instance());
-  }
-  return TraitOrdOctets(LFlux);
+  std::vector<uint8_t> r;
+  TraitOrdSerialiserReponseDans(AObjet, AContexte, r);
+  return r;
 }
 
 IPtr<TOrdreReseau> LireOrdreRequete(const uint8_t* AOctets, size_t ATaille,
@@ -188,13 +201,22 @@ IPtr<TOrdreReseau> LireOrdreRequete(const uint8_t* AOctets, size_t ATaille,
                                     const IPtr<IContexteSerialisation>& AContexte, bool& AAttente) {
   // A sender whose flag cannot be read is taken as waiting.
   AAttente = true;
-  TMemoryStream LFlux(std::vector<uint8_t>(AOctets, AOctets + ATaille));
-  TFormateurInvocation f(LFlux, AContexte);
-  uint8_t LAttente = 0;
-  f->LireByte(LAttente);
-  AAttente = LAttente != 0;
-  TraitOrdVerifierClasse(f, ANomEntete, TOrdreReseau::ClasseStatique());
-  return TraitOrdLireOrdre(f, TFSModeRequete::Instance());
+  // The bytes read from a copy of the thread's, kept from one order to the next.
+  thread_local std::vector<uint8_t> LReserve;
+  TTamponDuFil LTampon(LReserve);
+  (*LTampon).assign(AOctets, AOctets + ATaille);
+  TMemoryStream LFlux(std::move(*LTampon));
+  IPtr<TOrdreReseau> r;
+  {
+    TFormateurInvocation f(LFlux, AContexte);
+    uint8_t LAttente = 0;
+    f->LireByte(LAttente);
+    AAttente = LAttente != 0;
+    TraitOrdVerifierClasse(f, ANomEntete, TOrdreReseau::ClasseStatique());
+    r = TraitOrdLireOrdre(f, TFSModeRequete::Instance());
+  }
+  *LTampon = std::move(LFlux.Octets());
+  return r;
 }
 
 void LireReponseOrdre(TOrdreReseau& AAttendu, const TypeChaineCourte128& ANom,
@@ -253,7 +275,10 @@ bool TraiterEnvoiOrdreReseau(TTransportOrdresReseau& ATransport, const sockaddr_
   if (ATransport.OrdreReseauAutorise(AInfosEchange.IdentConnexion, LNom,
                                      LEntete.AutorisationsSpeciales,
                                      LEntete.IdentifiantInterlocuteur)) {
-    std::vector<uint8_t> LOctets(LOrdre, LOrdre + LEntete.Taille);
+    thread_local std::vector<uint8_t> LReserve;
+    TTamponDuFil LTampon(LReserve);
+    std::vector<uint8_t>& LOctets = *LTampon;
+    LOctets.assign(LOrdre, LOrdre + LEntete.Taille);
     ATransport.ExecuterOrdreReseau(AAdresse, AInfosEchange, LEntete.NomOrdre,
                                    LEntete.AutorisationsSpeciales, LEntete.IdentifiantInterlocuteur,
                                    LOctets);
@@ -337,7 +362,8 @@ bool ExecuterOrdreRecu(const std::vector<uint8_t>& AOctets, const UString& ANomO
   IPtr<TOrdreReseau> LOrdre;
   try {
     // The table decides by the class's name before anything is built.
-    if (ATable) ATable->VerifierOrdreRecu(TraitOrdNomClasse(ANomOrdre), AAutorisation);
+    UString LAutreNom;
+    if (ATable) ATable->VerifierOrdreRecu(TraitOrdNomClasse(ANomOrdre, LAutreNom), AAutorisation);
     LOrdre = LireOrdreRequete(AOctets.data(), AOctets.size(), ANomOrdre, AContexte, LAttente);
   } catch (const Exception& e) {
     if (LAttente) TraitOrdRepondreException(e, AInterlocuteur, AContexte, ARepondre);
@@ -345,21 +371,24 @@ bool ExecuterOrdreRecu(const std::vector<uint8_t>& AOctets, const UString& ANomO
   }
   LOrdre->SetInterlocuteur(AInterlocuteur);
   LOrdre->SetIdentConnexion(AIdentConnexion);
-  std::vector<uint8_t> LReponse;
+  // The answer's bytes in the thread's buffer, kept from one answer to the next.
+  thread_local std::vector<uint8_t> LReserveReponse;
+  TTamponDuFil LTamponReponse(LReserveReponse);
+  std::vector<uint8_t>& LReponse = *LTamponReponse;
   try {
     IPtr<IResultat> LResultat;
     if (AExecuter)
       AExecuter(*LOrdre, LResultat);
     else
       LOrdre->Executer(LResultat);
-    if (LAttente) LReponse = SerialiserObjetReponse(*LOrdre, AContexte);
+    if (LAttente) TraitOrdSerialiserReponseDans(*LOrdre, AContexte, LReponse);
   } catch (const Exception& e) {
     if (LAttente) TraitOrdRepondreException(e, AInterlocuteur, AContexte, ARepondre);
     // A failure that requires the server's stop goes on to the owner.
     if (dynamic_cast<const IArretServeurNecessaire*>(&e)) throw;
     return true;
   }
-  if (LAttente) ARepondre(TypeChaineCourte128(LOrdre->GetNomOrdre()), LReponse);
+  if (LAttente) ARepondre(TypeChaineCourte128(LOrdre->ClassName()), LReponse);
   return true;
 }
 

@@ -129,9 +129,18 @@ int32_t TCustomFormateur::LireReal(double& v) {
   return n;
 }
 
+namespace {
+// The envelope's element of a type's name, made once: every object written
+// or read names its type.
+const UString& ElementNomMetaInfo() {
+  static const UString LNom = u"NomMetaInfo";
+  return LNom;
+}
+}  // namespace
+
 int32_t TCustomFormateur::EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo) {
   UString LTexte = AMetaInfo ? AMetaInfo->GetNom() : UString(u"NIL");
-  if (!FSansEnveloppe) DebutElementEcriture(u"NomMetaInfo");
+  if (!FSansEnveloppe) DebutElementEcriture(ElementNomMetaInfo());
   int32_t n;
   try {
     n = EcrireString(LTexte);
@@ -144,8 +153,12 @@ int32_t TCustomFormateur::EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo) {
 }
 
 IPtr<IMetaInfo> TCustomFormateur::LireMetaInfo() {
-  if (!FSansEnveloppe) DebutElementLecture(u"NomMetaInfo");
-  UString LTexte;
+  if (!FSansEnveloppe) DebutElementLecture(ElementNomMetaInfo());
+  // The name read into the thread's text, kept from one object to the next;
+  // nothing read while it is in use reads another name.
+  thread_local UString LTexte;
+  if (LTexte.capacity() > 1024) UString().swap(LTexte);  // a long name is not kept
+  LTexte.clear();
   LireString(LTexte);
   if (!FSansEnveloppe) FinElementLecture();
   if (LTexte == u"NIL") return nullptr;

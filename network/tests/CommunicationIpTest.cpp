@@ -361,6 +361,116 @@ TEST(CommunicationIp, CorpsDesTramesStockesJusquA512OctetsDeflatesAuDela) {
   }
 }
 
+// The order block of the test order with AParametres, its length announced
+// apart (AAnnoncee, -1: their own).
+TOctets BlocEssai(const TOctets& AParametres, int64_t AAnnoncee = -1) {
+  TOctets r{1, 0};
+  for (int k = 0; k < 4; ++k) r.push_back(static_cast<uint8_t>(KOrdreEssai >> (8 * k)));
+  const TOctets i{3, 0, 0, 0, static_cast<uint8_t>(GE_Unique)};
+  r.insert(r.end(), i.begin(), i.end());
+  const auto n = static_cast<uint32_t>(AAnnoncee < 0 ? int64_t(AParametres.size()) : AAnnoncee);
+  for (int k = 0; k < 4; ++k) r.push_back(static_cast<uint8_t>(n >> (8 * k)));
+  r.insert(r.end(), AParametres.begin(), AParametres.end());
+  return r;
+}
+
+// ABloc as a zlib stream of one stored block, written by hand: the header,
+// LEN and NLEN, the bytes and their Adler-32.
+TOctets BlocStocke(const TOctets& ABloc) {
+  const auto n = static_cast<uint16_t>(ABloc.size());
+  TOctets r{0x78,
+            0x01,
+            0x01,
+            static_cast<uint8_t>(n),
+            static_cast<uint8_t>(n >> 8),
+            static_cast<uint8_t>(~n),
+            static_cast<uint8_t>(~n >> 8)};
+  r.insert(r.end(), ABloc.begin(), ABloc.end());
+  const uLong a = adler32(adler32(0, nullptr, 0), ABloc.data(), n);
+  for (int k = 3; k >= 0; --k) r.push_back(static_cast<uint8_t>(a >> (8 * k)));
+  return r;
+}
+
+// Bodies of one stored block, as short orders travel, read as any inflater
+// reads them: a sum, a length or a complement that does not hold refuses the
+// body, and the block inside is judged as an inflated one.
+TEST(CommunicationIp, CorpsStockesLusCommeLesGonfle) {
+  const TOctets LParametres{4, 5, 6};
+  const TOctets LBon = BlocStocke(BlocEssai(LParametres));
+  const auto Changer = [&](size_t APosition, uint8_t AOctet) {
+    TOctets r = LBon;
+    r[APosition] = AOctet;
+    return r;
+  };
+  const UString LNonDecompresse = u"non décompressable";
+  struct TCas {
+    const char* Nom;
+    TOctets Corps;
+    UString Rapport;  // none: the order is handled
+  } const LCas[] = {
+      {"bloc stocké", LBon, u""},
+      {"suivi d'octets de trop", LBon + TOctets{1, 2}, u""},
+      {"somme fausse", Changer(LBon.size() - 1, LBon.back() ^ 1), LNonDecompresse},
+      {"octet changé", Changer(10, LBon[10] ^ 0x40), LNonDecompresse},
+      {"complément faux", Changer(5, LBon[5] ^ 1), LNonDecompresse},
+      {"tronqué", TOctets(LBon.begin(), LBon.end() - 1), LNonDecompresse},
+      {"longueur annoncée au-delà", BlocStocke(BlocEssai(LParametres, 4)),
+       u"En-tête de bloc d'ordre erroné (4 octets de paramètres annoncés)"},
+      {"longueur annoncée en deçà", BlocStocke(BlocEssai(LParametres, 2)),
+       u"En-tête de bloc d'ordre erroné (2 octets de paramètres annoncés)"},
+      {"plus court que l'en-tête", BlocStocke({1, 0, 1, 0}),
+       u"Bloc d'ordre de 4 octets, plus court que son en-tête"},
+  };
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    TCommunicationEssai c;
+    c.Recevoir(TrameBrute(1, GFD_Zippees, static_cast<int32_t>(k.Corps.size()), k.Corps) +
+               Trame(KOrdreEssai, {9}));
+    if (!k.Rapport.empty()) {
+      // The body's own length in the report of a body that does not inflate.
+      const UString LAttendu = k.Rapport == LNonDecompresse
+                                   ? u"Corps de trame de " +
+                                         DepuisUtf8(std::to_string(k.Corps.size())) +
+                                         u" octets non décompressable"
+                                   : k.Rapport;
+      EXPECT_EQ(c.Rapports, std::vector<UString>{LAttendu});
+      ASSERT_EQ(c.Appels.size(), 1u);
+      EXPECT_EQ(c.Appels[0].Parametres, TOctets{9});
+    } else {
+      EXPECT_TRUE(c.Rapports.empty());
+      ASSERT_EQ(c.Appels.size(), 2u);
+      EXPECT_EQ(c.Appels[0].Parametres, LParametres);
+    }
+  }
+  // A stored block beyond the order's cap is refused by its header.
+  TCommunicationEssai c;
+  c.SetTailleMaxBlocOrdre(KTailleEnteteBlocOrdre + 2);
+  c.Recevoir(TrameBrute(1, GFD_Zippees, static_cast<int32_t>(LBon.size()), LBon));
+  EXPECT_TRUE(c.Appels.empty());
+  EXPECT_EQ(c.Rapports, std::vector<UString>{u"En-tête de bloc d'ordre erroné (3 octets de "
+                                             u"paramètres annoncés)"});
+}
+
+// Encrypted frames of sizes going down and up again, in one receipt and in
+// turn: each order gets its own bytes, whatever the frames before held.
+TEST(CommunicationIp, TramesChiffreesDeTaillesChangeantesLuesChacuneEntiere) {
+  TCommunicationEssai c;
+  const TypeFormatFluxDonnees f = FormatChiffre(u"cle-T");
+  const std::vector<TOctets> LParametres{
+      TOctets(60, 0xA1), {0xB2}, {}, TOctets(33, 0xC3), TOctets(64, 0xD4)};
+  TOctets LEnUne;
+  for (const TOctets& p : LParametres) {
+    const TOctets t = TCommunicationIp::AdapterTrameAuFormat(Trame(KOrdreEssai, p), f);
+    LEnUne = LEnUne + t;
+    c.Recevoir(t, f);
+  }
+  c.Recevoir(LEnUne, f);
+  EXPECT_TRUE(c.Rapports.empty());
+  ASSERT_EQ(c.Appels.size(), 2 * LParametres.size());
+  for (size_t k = 0; k < c.Appels.size(); ++k)
+    EXPECT_EQ(c.Appels[k].Parametres, LParametres[k % LParametres.size()]) << k;
+}
+
 TEST(CommunicationIp, TableDesOrdres) {
   TCommunicationEssai c;
   EXPECT_EQ(c.StrOrdreReseau(CM_DECONNEXION), u"CM_DECONNEXION");

@@ -47,6 +47,9 @@ TOctetsCsb SuiteNumerotee(size_t ATaille) {
 // threads it ran on.
 class TTransformationEssaiCsb : public ITransformationEnvoi {
  public:
+  // A transformation used once freed (without the sanitizers) shows in the
+  // bytes: they are no longer shifted.
+  ~TTransformationEssaiCsb() override { Decalage = 0; }
   size_t TailleTransformee(size_t ATaille) const override { return ATaille + 4; }
   void Transformer(const uint8_t* AClair, size_t ATaille, uint8_t* ASortie) override {
     {
@@ -55,13 +58,15 @@ class TTransformationEssaiCsb : public ITransformationEnvoi {
     }
     const auto n = static_cast<uint32_t>(ATaille);
     std::memcpy(ASortie, &n, 4);
-    for (size_t i = 0; i < ATaille; ++i) ASortie[4 + i] = static_cast<uint8_t>(AClair[i] + 1);
+    for (size_t i = 0; i < ATaille; ++i)
+      ASortie[4 + i] = static_cast<uint8_t>(AClair[i] + Decalage);
   }
   TOctetsCsb Transformee(const TOctetsCsb& AClair) {
     TOctetsCsb r(TailleTransformee(AClair.size()));
     Transformer(AClair.data(), AClair.size(), r.data());
     return r;
   }
+  uint8_t Decalage = 1;
   std::mutex Verrou;
   std::set<std::thread::id> Fils;
 };
@@ -431,6 +436,52 @@ TEST_F(CoucheSocketBoucle, DesTramesConfieesPuisLaFermeturePartentTransformees) 
   EXPECT_TRUE(LPrises);
   EXPECT_TRUE(LPairB.FinPropre());
   EXPECT_TRUE(LPairB.Octets == LAttendu);
+  EXPECT_TRUE(Transport.Fermees.empty());
+}
+
+// Frames of two transformations handed in turn in one turn, the caller
+// keeping neither: each frame leaves transformed by its own, in order, and
+// once sent nothing holds the transformations any more.
+TEST_F(CoucheSocketBoucle, LesTramesDeDeuxTransformationsLesGardentJusquALeurEnvoi) {
+  const auto [sa, LA] = Connecter();
+  const auto [sb, LB] = Connecter();
+  const TIdSocket a = LA, b = LB;
+  ASSERT_NE(b, 0u);
+  auto LPremiere = std::make_shared<TTransformationEssaiCsb>();
+  auto LSeconde = std::make_shared<TTransformationEssaiCsb>();
+  LSeconde->Decalage = 9;
+  const std::weak_ptr<TTransformationEssaiCsb> LSuiviPremiere = LPremiere, LSuiviSeconde = LSeconde;
+  // Three frames each time, some longer than the writer's kept buffers.
+  const std::vector<TOctetsCsb> LParTour[] = {
+      {SuiteNumerotee(10), SuiteNumerotee(5000), SuiteNumerotee(3)},
+      {SuiteNumerotee(7), SuiteNumerotee(1), SuiteNumerotee(6000)},
+      {SuiteNumerotee(2), SuiteNumerotee(300), SuiteNumerotee(4)}};
+  TOctetsCsb LAttendu;
+  for (size_t k = 0; k < 3; ++k)
+    for (const TOctetsCsb& t : LParTour[k]) {
+      const TOctetsCsb LSortie = (k == 1 ? LSeconde : LPremiere)->Transformee(t);
+      LAttendu.insert(LAttendu.end(), LSortie.begin(), LSortie.end());
+    }
+  TPairLu LPairA(Boucle, sa), LPairB(Boucle, sb, LAttendu.size());
+  size_t LPrises = 0;
+  Boucle.Poster([&] {
+    const uint8_t o = 1;
+    // The turn's direct write: b's frames go to the writer.
+    Couche->Ecrire(a, &o, 1);
+    for (size_t k = 0; k < 3; ++k) {
+      std::vector<TOctetsCsb> LTrames = LParTour[k];
+      const std::shared_ptr<ITransformationEnvoi> LTransformation =
+          k == 1 ? std::shared_ptr<ITransformationEnvoi>(LSeconde) : LPremiere;
+      LPrises += Couche->EcrireTransformees(b, LTrames, LTransformation);
+    }
+    LPremiere.reset();
+    LSeconde.reset();
+  });
+  ASSERT_TRUE(Attendre([&] { return LPairB.Fini.load(); }));
+  EXPECT_EQ(LPrises, 3u);
+  EXPECT_TRUE(LPairB.Octets == LAttendu);
+  // The writer drops its holds once the frames are sent.
+  EXPECT_TRUE(Attendre([&] { return LSuiviPremiere.expired() && LSuiviSeconde.expired(); }));
   EXPECT_TRUE(Transport.Fermees.empty());
 }
 
