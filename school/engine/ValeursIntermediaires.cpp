@@ -714,8 +714,8 @@ void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint
 // AAvecJumelles) summed once. With no negative entry, one saturating add of
 // the sum to a value not below 0 equals the entries' adds one by one; any
 // other case adds them so.
-void TCumulParPlace::TypeSommesJour::Preparer(std::span<const TypeApport> AApports,
-                                              bool AAvecJumelles) {
+[[gnu::always_inline]] inline void TCumulParPlace::TypeSommesJour::Preparer(
+    std::span<const TypeApport> AApports, bool AAvecJumelles) {
   Apports = AApports;
   AvecJumelles = AAvecJumelles;
   Somme.fill(0);
@@ -742,9 +742,11 @@ void TCumulParPlace::TypeSommesJour::Preparer(std::span<const TypeApport> AAppor
   }
 }
 
-void TCumulParPlace::AjouterALaPlace(uint32_t AQ, const TypeSommesJour& ASommes,
-                                     const TypeDomaine& ACibles, const TypeDomaine& AExclues,
-                                     uint32_t ANumeroCours) {
+[[gnu::always_inline]] inline void TCumulParPlace::AjouterALaPlace(uint32_t AQ,
+                                                                   const TypeSommesJour& ASommes,
+                                                                   const TypeDomaine& ACibles,
+                                                                   const TypeDomaine& AExclues,
+                                                                   uint32_t ANumeroCours) {
   const TypeDomaine ajoutees = ACibles - AExclues;
   if (ajoutees.EstVide()) return;
   int32_t* ligne = Ligne(AQ);
