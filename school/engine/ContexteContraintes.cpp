@@ -541,6 +541,7 @@ TypeDomaine TContexteContraintesCours::DomaineLienStdRcr(
 }
 
 void TContexteContraintesCours::OuvrirPasseRessource() {
+  FPasseRessourceEnCours = ++FDernierePasseRessource;
   FMemoActif = FMemoAutorise;
   if (!FMemoActif) return;
   if (!FMemoLien) FMemoLien = std::make_unique<TMemoLienStdRcr>();
@@ -548,6 +549,7 @@ void TContexteContraintesCours::OuvrirPasseRessource() {
 }
 
 void TContexteContraintesCours::FermerPasseRessource() {
+  FPasseRessourceEnCours = 0;
   FMemoActif = false;
 }
 

@@ -325,6 +325,9 @@ class TContexteContraintesCours : public TContexteContraintes {
   uint64_t EvaluationEnCours() const { return FEvaluationEnCours; }
   void OuvrirEvaluation() { FEvaluationEnCours = ++FDerniereEvaluation; }
   void FermerEvaluation() { FEvaluationEnCours = 0; }
+  // Non-zero while a resource pass is open, a new value for each: what one
+  // constraint of the pass builds for another is valid for that value.
+  uint64_t PasseRessourceEnCours() const { return FPasseRessourceEnCours; }
 
   void ViderInfosDJ() { InfosDJ.Vider(); }
   void ViderInfosDP() { InfosDP.Vider(); }
@@ -446,6 +449,8 @@ class TContexteContraintesCours : public TContexteContraintes {
   TypeDateEffet FDateEffet;
   uint64_t FEvaluationEnCours = 0;
   uint64_t FDerniereEvaluation = 0;
+  uint64_t FPasseRessourceEnCours = 0;
+  uint64_t FDernierePasseRessource = 0;
   // Owned objects (kept for reuse once made) and the views in use.
   std::shared_ptr<TPartage> FPartagePropre;
   std::unique_ptr<TXiPlacesOuCousinGenant> FTablePropre;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 
 #include "database/IndexXi.h"
 #include "school/base/BaseXiSco.h"
@@ -102,6 +103,23 @@ TypeCompteCousin CompterCousin(uint32_t AT, uint32_t AU, const TypeLimitesDemiJo
 
 // --- TContrainteCumulDemiJournee
 
+struct TContrainteCumulDemiJournee::TypeCumulsPartages {
+  // What the cumuls were built for.
+  struct TypeCle {
+    const TContexteContraintesCours* Contexte = nullptr;
+    uint64_t Passe = 0;
+    TypeRessourceContexte Ressource;
+    TypeDomaine Domaine;
+    const uint32_t* Cousins = nullptr;
+    size_t NombreCousins = 0;
+    friend bool operator==(const TypeCle&, const TypeCle&) = default;
+  };
+  std::array<std::unique_ptr<TCumulParPlace>, KNombreCumuls> Cumuls;
+  TypeCle Cle;
+  // The plain instance's walk of the cousins went to its end.
+  bool Complets = false;
+};
+
 TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TBaseXiSco* ABase,
                                                          const TypeDiagnostics& ADiagnostics,
                                                          TypeDiagnostic ADiagnosticPourViolation,
@@ -142,15 +160,56 @@ void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces,
     CalculerDomaineCalculateur(*FBaseXiSco, false, domaine, FJumelles);
   }
   const TypeInfoGrilleCalcul& g = ContexteCours()->InfoBase;
-  for (std::unique_ptr<TCumulParPlace>& c : FCumuls) {
+  for (std::unique_ptr<TCumulParPlace>& c : FCumuls)
     if (c) TCumulParPlace::Liberer(c);  // left by an interrupted pass
-    c = TCumulParPlace::Instancier(g);
+  PreparerCumulsPartages(ADomaine);
+  if (FCumulsRecus) return;
+  for (std::unique_ptr<TCumulParPlace>& c : FCumuls) c = TCumulParPlace::Instancier(g);
+}
+
+void TContrainteCumulDemiJournee::PreparerCumulsPartages(const TypeDomaine& ADomaine) {
+  FConstruitJumelles = FCumulsRecus = false;
+  if (!FPartage) return;
+  const TContexteContraintesCours& contexte = *ContexteCours();
+  TypeCumulsPartages& partage = *FPartage;
+  const TypeCumulsPartages::TypeCle cle{&contexte,
+                                        contexte.PasseRessourceEnCours(),
+                                        contexte.RessourceAEvaluer,
+                                        ADomaine,
+                                        FCousinsPasse.data(),
+                                        FCousinsPasse.size()};
+  const bool permis = cle.Passe != 0 && !contexte.PourSubstitut &&
+                      !TraceCalculActive(tcEvaluationDecrementVI, true);
+  if (FCumulerSemainesJumelles) {
+    if (!permis || !partage.Complets || !(partage.Cle == cle)) return;
+    FCumuls.swap(partage.Cumuls);
+    partage.Complets = false;
+    FCumulsRecus = true;
+    return;
   }
+  partage.Complets = false;
+  for (std::unique_ptr<TCumulParPlace>& c : partage.Cumuls)
+    if (c) TCumulParPlace::Liberer(c);  // not taken by the twin instance
+  if (!permis) return;
+  for (std::unique_ptr<TCumulParPlace>& c : partage.Cumuls)
+    c = TCumulParPlace::Instancier(contexte.InfoBase);
+  partage.Cle = cle;
+  FConstruitJumelles = true;
+}
+
+void TContrainteCumulDemiJournee::AppliquerSurCousins(std::span<const uint32_t> ACousins,
+                                                      TValeursPlaces& AValeursPlaces,
+                                                      const TypeDomaine& ADomaine) {
+  FCousinsPasse = ACousins;
+  TContrainteIndirecteCours::AppliquerSurCousins(ACousins, AValeursPlaces, ADomaine);
+  FCousinsPasse = {};
 }
 
 void TContrainteCumulDemiJournee::Finaliser(TValeursPlaces& AValeursPlaces,
                                             const TypeDomaine& ADomaine) {
   RendreCumuls();
+  if (FConstruitJumelles) FPartage->Complets = true;
+  FConstruitJumelles = FCumulsRecus = false;
   TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
 }
 
@@ -355,7 +414,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine,
   // The counts of each week against the day's limits, through the
   // subclass; a twin instance adds them to the twin week too.
   std::array<size_t, KNombreCumuls> n{};
-  std::array<TypeDomaine, KNombreCumuls> cibles{};
+  std::array<TypeDomaine, KNombreCumuls> cibles{}, ciblesJumelles{};
   PourChaqueSemaine(ADomaine, [&](int32_t s) {
     const TypeLimitesDemiJournees& limites = contexte.InfosDJ.DJAvant(d, s);
     TypeCompteCousin compte = CompterCousin(t, u, limites, debutDP, finDP, FMatinActif, FSoirActif);
@@ -366,7 +425,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine,
           {d, uint32_t(s), compte.Matin, compte.Soir, compte.Joker, compte.Journee,
            compte.JokerMatin, compte.JokerSoir});
     int32_t jumelle = 0;
-    if (FCumulerSemainesJumelles)
+    if (FCumulerSemainesJumelles || FConstruitJumelles)
       if (const int32_t j = FJumelles[size_t(s - 1)];
           j != 0 && FDomaineRechercheJumelles.Contient(j))
         jumelle = j;
@@ -377,13 +436,20 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine,
       if (valeurs[k] == 0) continue;
       FApports[k][n[k]++] = {s, jumelle, int32_t(valeurs[k])};
       cibles[k].AjouterSemaine(s);
-      if (jumelle != 0) cibles[k].AjouterSemaine(jumelle);
+      if (jumelle != 0) ciblesJumelles[k].AjouterSemaine(jumelle);
     }
   });
-  // Into the cumuls: one pass over the day's places each.
-  for (size_t k = 0; k < KNombreCumuls; ++k)
-    FCumuls[k]->AjouterSurJourSaufGenants(d, std::span(FApports[k].data(), n[k]), cibles[k], exclus,
-                                          numero);
+  // Into the cumuls: one pass over the day's places each, the twin cumuls
+  // in the same pass.
+  for (size_t k = 0; k < KNombreCumuls; ++k) {
+    const std::span<const TCumulParPlace::TypeApport> apports(FApports[k].data(), n[k]);
+    if (FConstruitJumelles)
+      FCumuls[k]->AjouterSurJourSaufGenants(d, apports, cibles[k], exclus, numero,
+                                            *FPartage->Cumuls[k], cibles[k] + ciblesJumelles[k]);
+    else
+      FCumuls[k]->AjouterSurJourSaufGenants(d, apports, cibles[k] + ciblesJumelles[k], exclus,
+                                            numero);
+  }
 }
 
 void TContrainteCumulDemiJournee::DecrementerPlace(TValeursPlaces&, TypeMarge AMarge,
@@ -660,9 +726,17 @@ bool TContrainteMaxHeureRessource::CousinDeLaRessource(const TypeDomaine& ADomai
   return ccdj::CoursDeLaRessource(*FBaseXiSco, r.Genre, r.Numero, cousin, ADomaine);
 }
 
+void TContrainteMaxHeureRessource::Partager(TContrainteMaxHeureRessource& ASimple,
+                                            TContrainteMaxHeureRessource& AJumelle) {
+  assert(!ASimple.FCumulerSemainesJumelles && AJumelle.FCumulerSemainesJumelles &&
+         "a plain instance builds for a twin instance");
+  ASimple.FPartage = AJumelle.FPartage = std::make_shared<TypeCumulsPartages>();
+}
+
 void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces& AValeursPlaces,
                                              const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
+  if (CumulsJumellesRecus()) return;
   if (CousinDeLaRessource(ADomaine)) CumulerCousin(ADomaine, AValeursPlaces);
 }
 

@@ -96,6 +96,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool Applicable(const TypeDomaine& ADomaine) override;
   // The cumuls back to the idle stack, then the inherited Finaliser.
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // The inherited pass, the cousins kept for the twin cumuls' identity.
+  void AppliquerSurCousins(std::span<const uint32_t> ACousins, TValeursPlaces& AValeursPlaces,
+                           const TypeDomaine& ADomaine) override;
 
   bool CumulerSemainesJumelles() const { return FCumulerSemainesJumelles; }
   // The thresholds after InitialiserSeuils (doubled, or with the tolerance).
@@ -164,18 +167,33 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void Preferer(TValeursPlaces& AValeursPlaces, int32_t ASemaine, int64_t ADebut, int64_t AFin,
                 int32_t AValeur, bool AAvecDuree, uint32_t AJour) const;
 
+  // The twin cumuls a plain instance builds for the twin instance of the
+  // same pass (both share it; see TContrainteMaxHeureRessource::Partager).
+  struct TypeCumulsPartages;
+  // Between Initialiser and Finaliser: the plain instance builds the twin
+  // cumuls; the twin instance took them and counts no cousin itself.
+  bool ConstruitCumulsJumelles() const { return FConstruitJumelles; }
+  bool CumulsJumellesRecus() const { return FCumulsRecus; }
+
   bool FCumulerSemainesJumelles;
+  std::shared_ptr<TypeCumulsPartages> FPartage;
   uint32_t FMatiere1 = 0;
   uint32_t FMatiere2 = 0;
   TContrainteCoupleMatieres* FCouple = nullptr;
 
  private:
   void RendreCumuls();
+  // The plain instance's twin cumuls made ready, or the twin instance's
+  // taken when the plain one completed them for this very pass.
+  void PreparerCumulsPartages(const TypeDomaine& ADomaine);
   void DecrementerPlace(TValeursPlaces& AValeursPlaces, TypeMarge AMarge, int32_t ASemaine,
                         uint32_t APlace, int32_t AValeur, TypeDiagnostic ACause,
                         TypeGenreDiagnostic AGenre, const TGenants& AGenants);
 
   std::array<std::unique_ptr<TCumulParPlace>, KNombreCumuls> FCumuls;
+  std::span<const uint32_t> FCousinsPasse;
+  bool FConstruitJumelles = false;
+  bool FCumulsRecus = false;
   TypeJumellesCalculateur FJumelles{};
   TypeDomaine FDomaineRechercheJumelles;
   int32_t FSeuilMatin = 0, FSeuilSoir = 0, FSeuilJournee = 0;
@@ -207,6 +225,14 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
   // teacher, classes' for a class) is set.
   static bool AvecTolerance(const TypeOptionsCalculQuinzaines& AOptions, TypeGenreRessource AGenre,
                             bool APourSubstitut);
+  // The plain instance ASimple builds, while it walks the cousins, the
+  // cumuls of the twin instance AJumelle of the same set (both count the
+  // same cousins the same way): AJumelle's pass takes them and counts no
+  // cousin when it comes in the same resource pass, over the same weeks and
+  // cousins, after ASimple's completed; otherwise it counts its own. Not
+  // for a substitute's evaluation, nor while decrements are traced.
+  static void Partager(TContrainteMaxHeureRessource& ASimple,
+                       TContrainteMaxHeureRessource& AJumelle);
 
  protected:
   bool CousinDeLaRessource(const TypeDomaine& ADomaine) const;

@@ -259,11 +259,17 @@ const TypeDiagnostics& DiagnosticsAEliminerJeuDeContraintes(bool APourSubstitut)
 void RemplirJeuDeContraintesCours(TJeuDeContraintesCours& AJeu,
                                   std::span<const TypeLigneFabrique> ALignes, bool APourSubstitut,
                                   TCreateurContrainte ACreateurParDefaut) {
+  // A twin maximum-hours instance right after the plain one of its level
+  // takes the cumuls the plain one builds.
+  TContrainteMaxHeureRessource* simple = nullptr;
   for (const TypeLigneFabrique& l : ALignes) {
     const TCreateurContrainte creer = l.Creer ? l.Creer : ACreateurParDefaut;
     if (!creer) continue;
-    AJeu.AjouterContrainte(
-        l.Niveau, creer(AJeu.Base(), l.Diagnostics, l.DiagnosticPourViolation, APourSubstitut));
+    auto* mh = dynamic_cast<TContrainteMaxHeureRessource*>(AJeu.AjouterContrainte(
+        l.Niveau, creer(AJeu.Base(), l.Diagnostics, l.DiagnosticPourViolation, APourSubstitut)));
+    if (mh && mh->CumulerSemainesJumelles() && simple)
+      TContrainteMaxHeureRessource::Partager(*simple, *mh);
+    simple = mh && !mh->CumulerSemainesJumelles() ? mh : nullptr;
   }
 }
 

@@ -710,69 +710,102 @@ void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint
   }
 }
 
+// The day's contribution per week, entries (and their twins, with
+// AAvecJumelles) summed once. With no negative entry, one saturating add of
+// the sum to a value not below 0 equals the entries' adds one by one; any
+// other case adds them so.
+[[gnu::always_inline]] inline void TCumulParPlace::TypeSommesJour::Preparer(
+    std::span<const TypeApport> AApports, bool AAvecJumelles) {
+  Apports = AApports;
+  AvecJumelles = AAvecJumelles;
+  Somme.fill(0);
+  Semaines = 0;
+  Positifs = true;
+  for (const TypeApport& a : AApports) {
+    Positifs = Positifs && a.Valeur >= 0;
+    Somme[size_t(a.Semaine)] += a.Valeur;
+    Semaines |= uint64_t(1) << a.Semaine;
+    if (AAvecJumelles && a.Jumelle != 0) {
+      Somme[size_t(a.Jumelle)] += a.Valeur;
+      Semaines |= uint64_t(1) << a.Jumelle;
+    }
+  }
+  // Positive adds one by one come to min(value + sum, MaxInt) from any
+  // value but the impossible one: a place with none of its weeks excluded
+  // takes the sums of every week at once (0 for the weeks not added).
+  Sommes.fill(0);
+  Entieres = Positifs;
+  for (uint64_t m = Semaines; m && Entieres; m &= m - 1) {
+    const int64_t v = Somme[size_t(std::countr_zero(m))];
+    Entieres = v <= KValeurMax;
+    Sommes[size_t(std::countr_zero(m))] = int32_t(v);
+  }
+}
+
+[[gnu::always_inline]] inline void TCumulParPlace::AjouterALaPlace(uint32_t AQ,
+                                                                   const TypeSommesJour& ASommes,
+                                                                   const TypeDomaine& ACibles,
+                                                                   const TypeDomaine& AExclues,
+                                                                   uint32_t ANumeroCours) {
+  const TypeDomaine ajoutees = ACibles - AExclues;
+  if (ajoutees.EstVide()) return;
+  int32_t* ligne = Ligne(AQ);
+  if (ASommes.Entieres && (ASommes.Semaines & AExclues.Valeur()) == 0) {
+    for (size_t w = 0; w < KPas; ++w) {
+      const int32_t v = ligne[w], a = ASommes.Sommes[w];
+      const int32_t r = v > KValeurMax - a ? KValeurMax : int32_t(uint32_t(v) + uint32_t(a));
+      ligne[w] = v == KValeurImpossible ? v : r;
+    }
+  } else {
+    auto uneParUne = [&](int32_t ASemaine) {
+      for (const TypeApport& a : ASommes.Apports) {
+        if (a.Semaine == ASemaine) ligne[ASemaine] = IncrementSature(ligne[ASemaine], a.Valeur);
+        if (ASommes.AvecJumelles && a.Jumelle != 0 && a.Jumelle == ASemaine)
+          ligne[ASemaine] = IncrementSature(ligne[ASemaine], a.Valeur);
+      }
+    };
+    for (uint64_t m = ASommes.Semaines & ~AExclues.Valeur(); m; m &= m - 1) {
+      const int32_t w = std::countr_zero(m);
+      if (ASommes.Positifs && ligne[w] >= 0)
+        ligne[w] =
+            int32_t(std::min<int64_t>(int64_t(ligne[w]) + ASommes.Somme[size_t(w)], KValeurMax));
+      else
+        uneParUne(w);
+    }
+  }
+  MarquerEcrite(AQ);
+  FGenants->AjouterGenant(ANumeroCours, int32_t(AQ), ajoutees, false);
+}
+
 void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const TypeApport> AApports,
                                                const TypeDomaine& ACibles,
                                                std::span<const TypeDomaine> AGenants,
                                                uint32_t ANumeroCours) {
   if (AApports.empty()) return;
   const uint32_t ppj = FInfoBase.PlacesParJour;
-  // The day's contribution per week, entries and twins summed once. With
-  // no negative entry, one saturating add of the sum to a value not below
-  // 0 equals the entries' adds one by one; any other case adds them so.
-  std::array<int64_t, KPas> somme{};
-  uint64_t semaines = 0;
-  bool positifs = true;
-  for (const TypeApport& a : AApports) {
-    positifs = positifs && a.Valeur >= 0;
-    somme[size_t(a.Semaine)] += a.Valeur;
-    semaines |= uint64_t(1) << a.Semaine;
-    if (a.Jumelle != 0) {
-      somme[size_t(a.Jumelle)] += a.Valeur;
-      semaines |= uint64_t(1) << a.Jumelle;
-    }
-  }
-  auto uneParUne = [&](int32_t* ALigne, int32_t ASemaine) {
-    for (const TypeApport& a : AApports) {
-      if (a.Semaine == ASemaine) ALigne[ASemaine] = IncrementSature(ALigne[ASemaine], a.Valeur);
-      if (a.Jumelle != 0 && a.Jumelle == ASemaine)
-        ALigne[ASemaine] = IncrementSature(ALigne[ASemaine], a.Valeur);
-    }
-  };
-  // Positive adds one by one come to min(value + sum, MaxInt) from any
-  // value but the impossible one: a place with none of its weeks excluded
-  // takes the sums of every week at once (0 for the weeks not added).
-  std::array<int32_t, KPas> sommes{};
-  bool entieres = positifs;
-  for (uint64_t m = semaines; m && entieres; m &= m - 1) {
-    const int64_t v = somme[size_t(std::countr_zero(m))];
-    entieres = v <= KValeurMax;
-    sommes[size_t(std::countr_zero(m))] = int32_t(v);
-  }
+  TypeSommesJour sommes;
+  sommes.Preparer(AApports, true);
   for (uint32_t i = 0; i < ppj; ++i) {
     const TypeDomaine exclues = i < AGenants.size() ? AGenants[i] : TypeDomaine();
-    const TypeDomaine ajoutees = ACibles - exclues;
-    if (ajoutees.EstVide()) continue;
+    AjouterALaPlace(AJour * ppj + i, sommes, ACibles, exclues, ANumeroCours);
+  }
+}
+
+void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const TypeApport> AApports,
+                                               const TypeDomaine& ACibles,
+                                               std::span<const TypeDomaine> AGenants,
+                                               uint32_t ANumeroCours, TCumulParPlace& AJumelles,
+                                               const TypeDomaine& ACiblesJumelles) {
+  if (AApports.empty()) return;
+  const uint32_t ppj = FInfoBase.PlacesParJour;
+  TypeSommesJour sommes, sommesJumelles;
+  sommes.Preparer(AApports, false);
+  sommesJumelles.Preparer(AApports, true);
+  for (uint32_t i = 0; i < ppj; ++i) {
+    const TypeDomaine exclues = i < AGenants.size() ? AGenants[i] : TypeDomaine();
     const uint32_t q = AJour * ppj + i;
-    int32_t* ligne = Ligne(q);
-    if (entieres && (semaines & exclues.Valeur()) == 0) {
-      for (size_t w = 0; w < KPas; ++w) {
-        const int32_t v = ligne[w], a = sommes[w];
-        const int32_t r = v > KValeurMax - a ? KValeurMax : int32_t(uint32_t(v) + uint32_t(a));
-        ligne[w] = v == KValeurImpossible ? v : r;
-      }
-      MarquerEcrite(q);
-      FGenants->AjouterGenant(ANumeroCours, int32_t(q), ajoutees, false);
-      continue;
-    }
-    for (uint64_t m = semaines & ~exclues.Valeur(); m; m &= m - 1) {
-      const int32_t w = std::countr_zero(m);
-      if (positifs && ligne[w] >= 0)
-        ligne[w] = int32_t(std::min<int64_t>(int64_t(ligne[w]) + somme[size_t(w)], KValeurMax));
-      else
-        uneParUne(ligne, w);
-    }
-    MarquerEcrite(q);
-    FGenants->AjouterGenant(ANumeroCours, int32_t(q), ajoutees, false);
+    AjouterALaPlace(q, sommes, ACibles, exclues, ANumeroCours);
+    AJumelles.AjouterALaPlace(q, sommesJumelles, ACiblesJumelles, exclues, ANumeroCours);
   }
 }
 

@@ -17,6 +17,7 @@
 // Places and weeks as in ValeursPlaces.h: the callers' to keep in range.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -276,8 +277,30 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   void AjouterSurJourSaufGenants(uint32_t AJour, std::span<const TypeApport> AApports,
                                  const TypeDomaine& ACibles, std::span<const TypeDomaine> AGenants,
                                  uint32_t ANumeroCours);
+  // The same contribution to two cumuls in one walk of the day: this one
+  // takes each entry to its own week only (ACibles: the entries' weeks),
+  // AJumelles each entry to its week and its twin (ACiblesJumelles), as the
+  // form above would take it to each.
+  void AjouterSurJourSaufGenants(uint32_t AJour, std::span<const TypeApport> AApports,
+                                 const TypeDomaine& ACibles, std::span<const TypeDomaine> AGenants,
+                                 uint32_t ANumeroCours, TCumulParPlace& AJumelles,
+                                 const TypeDomaine& ACiblesJumelles);
 
  private:
+  struct TypeSommesJour {
+    void Preparer(std::span<const TypeApport> AApports, bool AAvecJumelles);
+    std::span<const TypeApport> Apports;
+    bool AvecJumelles = false;
+    bool Positifs = true;
+    bool Entieres = true;
+    uint64_t Semaines = 0;
+    std::array<int64_t, KPas> Somme{};
+    std::array<int32_t, KPas> Sommes{};
+  };
+  // The day's sums at place AQ, except in the weeks AExclues holds.
+  void AjouterALaPlace(uint32_t AQ, const TypeSommesJour& ASommes, const TypeDomaine& ACibles,
+                       const TypeDomaine& AExclues, uint32_t ANumeroCours);
+
   TypeInfoGrilleCalcul FInfoBase;
   std::unique_ptr<TGenantsParPlace> FGenants;
 };

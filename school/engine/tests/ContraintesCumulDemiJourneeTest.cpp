@@ -645,6 +645,80 @@ TEST_F(MaxHeures, CumulsDesCousinsCommeLeCalculLitteral) {
   }
 }
 
+// A twin instance that counts its own cousins, and one that takes what the
+// plain instance built: the cumuls of both and whether it took them.
+class TJumellesEspion : public TContrainteMaxHeureRessource {
+ public:
+  using TContrainteMaxHeureRessource::TContrainteMaxHeureRessource;
+  void Finaliser(TValeursPlaces& AVP, const TypeDomaine& ADomaine) override {
+    for (int32_t k = 0; k < KNombreCumuls; ++k) Images[size_t(k)] = Image(*Cumul(TypeCumul(k)));
+    Recus = CumulsJumellesRecus();
+    ++Passes;
+    TContrainteMaxHeureRessource::Finaliser(AVP, ADomaine);
+  }
+  std::array<TypeImageCumul, KNombreCumuls> Images;
+  bool Recus = false;
+  int32_t Passes = 0;
+};
+
+// The twin cumuls the plain instance builds are those the twin instance
+// counts alone, and are taken only in the pass they were built for: a pass
+// without the plain instance (its diagnostics inactive) after one without
+// the twin instance counts its own cousins, not those of the pass before.
+TEST_F(MaxHeures, CumulsJumellesPrisDeLInstanceSimpleDansSaPasseSeulement) {
+  Numero = Ressource(G::Professeur, 3, 3, 5);
+  Domaine = Semaines({1, 2, 3, 4});
+  const uint32_t cours = CoursAEvaluer(1);
+  auto* q = E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                                    DiagMaximumHoraireRessourceJourneeAB);
+  auto* partagee = E.Ajouter<TJumellesEspion>(ncContrainteDeCousin, KDiagnosticsAB,
+                                              DiagMaximumHoraireRessourceJourneeAB, nullptr, true);
+  auto* seule = E.Ajouter<TJumellesEspion>(ncContrainteDeCousin, KDiagnosticsAB,
+                                           DiagMaximumHoraireRessourceJourneeAB, nullptr, true);
+  TContrainteMaxHeureRessource::Partager(*q, *partagee);
+  std::mt19937 alea(7);
+  auto cousins = [&] {
+    std::vector<uint32_t> r;
+    for (int32_t c = 0; c < 6; ++c) {
+      const uint32_t duree = 1 + alea() % 3;
+      const uint32_t place = (alea() % 5) * ppj + alea() % (ppj - duree + 1);
+      TypeDomaine semaines = TypeDomaine::DepuisValeur(uint64_t(alea()) << 1) * Domaine;
+      if (semaines.EstVide()) semaines = Semaines({1});
+      r.push_back(Cousin(place, duree, semaines));
+    }
+    return r;
+  };
+  struct Cas {
+    const char* Nom;
+    TypeDiagnostics Inactifs;
+    bool Jumelles;  // the twin instances apply
+    bool Recus;
+  };
+  const Cas cas[] = {
+      {"les deux instances", {}, true, true},
+      {"sans l'instance jumelle: la simple construit seule", KDiagnosticsAB, false, false},
+      {"sans l'instance simple: rien a prendre", KDiagnosticsQ, true, false},
+      {"les deux de nouveau", {}, true, true},
+  };
+  for (const Cas& c : cas) {
+    const int32_t passes = seule->Passes;
+    E.Evaluer(cours, Domaine);
+    Limites(FinMatin, DebutSoir);
+    E.Contexte->SetDiagnosticsInactifs(c.Inactifs);
+    E.AppliquerRessource(Genre, Numero, cousins());
+    E.Contexte->SetDiagnosticsInactifs({});
+    if (!c.Jumelles) {
+      EXPECT_EQ(seule->Passes, passes) << c.Nom;
+      continue;
+    }
+    ASSERT_EQ(seule->Passes, passes + 1) << c.Nom;
+    EXPECT_EQ(partagee->Recus, c.Recus) << c.Nom;
+    for (int32_t k = 0; k < TContrainteCumulDemiJournee::KNombreCumuls; ++k)
+      EXPECT_TRUE(partagee->Images[size_t(k)] == seule->Images[size_t(k)])
+          << c.Nom << ", cumul " << k;
+  }
+}
+
 // Weeks whose inputs differ keep margins of their own: evaluated together,
 // each week forbids what it forbids evaluated alone (weeks of equal inputs
 // share one computation of their margins).
