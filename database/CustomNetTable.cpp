@@ -601,8 +601,12 @@ TCustomNetTable::TFormateurDesEnregistrements::TFormateurDesEnregistrements(TCus
       FAncienDirect(ATable.FFormateurCourantDirect),
       FAncienBinaire(ATable.FFormateurCourantBinaire),
       FAncienneMarge(ATable.FMargeCourante) {
-  FTable.FFormateurCourantDirect = FTable.AccepteAppelsDirects(AFormatter);
-  FTable.FFormateurCourantBinaire = dynamic_cast<TBinaryFormatter*>(AFormatter);
+  // One cross-cast a table (its walk of the formatter's bases is long):
+  // AccepteAppelsDirects's answer for a formatter other than the current.
+  TBinaryFormatter* LBinaire = dynamic_cast<TBinaryFormatter*>(AFormatter);
+  FTable.FFormateurCourantDirect =
+      AFormatter == FTable.FFormateurCourant ? FTable.FFormateurCourantDirect : LBinaire != nullptr;
+  FTable.FFormateurCourantBinaire = LBinaire;
   FTable.FFormateurCourant = AFormatter;
   // Encrypted records go through the table's own stream first. The room
   // taken is cleared memory: a small table takes, at once and by step, about

@@ -1240,6 +1240,11 @@ class TNetXiFichesEssai : public TNetXi {
     *static_cast<TypeFicheStockee*>(AStocke) = *static_cast<const TypeFicheStockee*>(AMemoire);
   }
   void EnregistrerModification(int32_t, uint32_t) override {}
+  // As a table's write does: AFormatter the formatter of the records.
+  void EcrireArticleEnTable(IFormatter* AFormatter, const void* AMemoire) {
+    const TFormateurDesEnregistrements LPortee(*this, AFormatter, 1);
+    EcrireArticleVers(AFormatter, AMemoire);
+  }
 };
 
 // The fields of a record one by one through the formatter's EcrireValeur,
@@ -1295,6 +1300,9 @@ TEST(NetXiPlanChampsTest, ChaqueFormateurEcritEtRelitLesChampsCommeSaFormeDeVale
     TMemoryStream LEcrit;
     n->EcrireArticleVers(c.Creer(&LEcrit).get(), &LFiche);
     ASSERT_EQ(LAttendu.Octets(), LEcrit.Octets());
+    TMemoryStream LEnTable;
+    n->EcrireArticleEnTable(c.Creer(&LEnTable).get(), &LFiche);
+    EXPECT_EQ(LAttendu.Octets(), LEnTable.Octets());
     if (!c.Relu) continue;
     LEcrit.SetPosition(0);
     TypeFicheStockee LLu;
