@@ -507,8 +507,11 @@ int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer,
   [[maybe_unused]] bool LEnPlace = false;
   if constexpr (std::is_same_v<F, TBinaryFormatter>)
     LEnPlace = ADirect && AFormatter->EcritEnPlace();
-  for (size_t i = 0; i < APlan.size(); ++i) {
-    const TChampStocke& c = APlan[i];
+  // Walked by pointers: the writes through the formatter would make the
+  // plan's size be read again at every field.
+  const TChampStocke* const LFin = APlan.data() + APlan.size();
+  for (const TChampStocke* i = APlan.data(); i < LFin; ++i) {
+    const TChampStocke& c = *i;
     const char* p = static_cast<const char*>(ABuffer) + c.Offset;
     int32_t n;
     if constexpr (std::is_same_v<F, TBinaryFormatter>) {
