@@ -59,7 +59,10 @@ void TCustomNetDonnee::Deserialiser(IFormatter* AFormatter, TCustomFormatSeriali
 }
 
 void TCustomNetDonnee::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
-  TCollecteurErreurs LErreurs(Format(RS_ErreurSerialisationNetDonnee, {FNom}));
+  // As for the read: the title only when a step fails.
+  IPtr<IErreur> LErreur;
+  TCollecteurErreurs LErreurs(LErreur,
+                              [this] { return Format(RS_ErreurSerialisationNetDonnee, {FNom}); });
   LErreurs.Etape([&](IPtr<IErreur>& e) { AvantEcriture(e); });
   LErreurs.Etape([&](IPtr<IErreur>& e) { EcrireEntete(AFormatter, e); });
   LErreurs.Etape([&](IPtr<IErreur>& e) { EcrireDonnees(AFormatter, e); });

@@ -507,8 +507,11 @@ int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer,
   [[maybe_unused]] bool LEnPlace = false;
   if constexpr (std::is_same_v<F, TBinaryFormatter>)
     LEnPlace = ADirect && AFormatter->EcritEnPlace();
-  for (size_t i = 0; i < APlan.size(); ++i) {
-    const TChampStocke& c = APlan[i];
+  // Walked by pointers: the writes through the formatter would make the
+  // plan's size be read again at every field.
+  const TChampStocke* const LFin = APlan.data() + APlan.size();
+  for (const TChampStocke* i = APlan.data(); i < LFin; ++i) {
+    const TChampStocke& c = *i;
     const char* p = static_cast<const char*>(ABuffer) + c.Offset;
     int32_t n;
     if constexpr (std::is_same_v<F, TBinaryFormatter>) {
@@ -601,8 +604,12 @@ TCustomNetTable::TFormateurDesEnregistrements::TFormateurDesEnregistrements(TCus
       FAncienDirect(ATable.FFormateurCourantDirect),
       FAncienBinaire(ATable.FFormateurCourantBinaire),
       FAncienneMarge(ATable.FMargeCourante) {
-  FTable.FFormateurCourantDirect = FTable.AccepteAppelsDirects(AFormatter);
-  FTable.FFormateurCourantBinaire = dynamic_cast<TBinaryFormatter*>(AFormatter);
+  // One cross-cast a table (its walk of the formatter's bases is long):
+  // AccepteAppelsDirects's answer for a formatter other than the current.
+  TBinaryFormatter* LBinaire = dynamic_cast<TBinaryFormatter*>(AFormatter);
+  FTable.FFormateurCourantDirect =
+      AFormatter == FTable.FFormateurCourant ? FTable.FFormateurCourantDirect : LBinaire != nullptr;
+  FTable.FFormateurCourantBinaire = LBinaire;
   FTable.FFormateurCourant = AFormatter;
   // Encrypted records go through the table's own stream first. The room
   // taken is cleared memory: a small table takes, at once and by step, about

@@ -385,7 +385,8 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTempor
 
 void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter || !FTable) return;
-  TCollecteurErreurs LErreurs(AErreur, Format(RS_ErreurEcritureDonneesTable, {GetNom()}));
+  TCollecteurErreurs LErreurs(AErreur,
+                              [this] { return Format(RS_ErreurEcritureDonneesTable, {GetNom()}); });
   uint32_t LEcrits = 0;
   auto Ecrire = [&](uint32_t ANumero) {
     LErreurs.Etape([&](IPtr<IErreur>& e) {

@@ -767,7 +767,12 @@ TIdentsEcriture::~TIdentsEcriture() {
   GGenerationIdents.fetch_add(1, std::memory_order_release);
 }
 
-uint32_t IdentEcrit(const TXiClientServeur_* ATable, uint32_t ANumero) {
+namespace {
+
+// IdentEcrit past its memo: the table's array found and kept, or the Ident
+// read from its record. Apart, so that the look-up in the memo saves no
+// registers of its own.
+[[gnu::noinline]] uint32_t IdentEcritHorsMemo(const TXiClientServeur_* ATable, uint32_t ANumero) {
   if (GPorteesIdents.load(std::memory_order_relaxed) == 0) return ATable->GetIdent(ANumero);
   TMemoIdents& m = TLMemoIdents;
   const uint64_t g = GGenerationIdents.load(std::memory_order_acquire);
@@ -785,6 +790,20 @@ uint32_t IdentEcrit(const TXiClientServeur_* ATable, uint32_t ANumero) {
   // Local numbers and those past the last article: read as ever.
   if (ANumero - 1 >= v.Taille) return ATable->GetIdent(ANumero);
   return v.Idents[ANumero - 1];
+}
+
+}  // namespace
+
+uint32_t IdentEcrit(const TXiClientServeur_* ATable, uint32_t ANumero) {
+  // A memo of this generation that holds the table and the number: the
+  // Ident from its array.
+  const TMemoIdents& m = TLMemoIdents;
+  if (m.Generation == GGenerationIdents.load(std::memory_order_acquire) &&
+      GPorteesIdents.load(std::memory_order_relaxed) != 0) {
+    const TIdentsVus& v = m.Places[TMemoIdents::Place(ATable)];
+    if (v.Table == ATable && ANumero - 1 < v.Taille) return v.Idents[ANumero - 1];
+  }
+  return IdentEcritHorsMemo(ATable, ANumero);
 }
 
 }  // namespace tessaron

@@ -433,14 +433,22 @@ TEST_F(NetXiTest, ArticleNonConvertibleDonneAnEcEtLaLecturePoursuit) {
   Ajouter(u"A", 1);
   Ajouter(u"ECHEC", 2);
   Ajouter(u"C", 3);
-  UString LErreur;
+  UString LErreur, LTitres;
   std::vector<uint8_t> LOctets;
   try {
     Ecrire(FNetXis[0].get());
   } catch (EExceptionSerializationNetDonnee& e) {
     LErreur = e.GetResultat()->GetTousLesResultats().back()->GetMessage();
+    LTitres = e.GetResultat()->GetMessage();
+    for (auto& x : e.GetResultat()->GetTousLesResultats()) LTitres += u"|" + x->GetMessage();
   }
   EXPECT_EQ(u"Exception = conversion refusée", LErreur);
+  // The datum's and the table's titles, built once a step failed, name them.
+  const UString LNom = FNetXis[0]->GetNom();
+  EXPECT_NE(UString::npos, LTitres.find(u"Erreur de sérialisation NetDonnee " + LNom))
+      << VersUtf8(LTitres);
+  EXPECT_NE(UString::npos, LTitres.find(u"Erreur écriture données de la table " + LNom))
+      << VersUtf8(LTitres);
   // The entry keeps its place: "AnEc" right after the first record.
   FNetXis.clear();
   // Write again, this time capturing the bytes despite the reported error.
@@ -1232,6 +1240,11 @@ class TNetXiFichesEssai : public TNetXi {
     *static_cast<TypeFicheStockee*>(AStocke) = *static_cast<const TypeFicheStockee*>(AMemoire);
   }
   void EnregistrerModification(int32_t, uint32_t) override {}
+  // As a table's write does: AFormatter the formatter of the records.
+  void EcrireArticleEnTable(IFormatter* AFormatter, const void* AMemoire) {
+    const TFormateurDesEnregistrements LPortee(*this, AFormatter, 1);
+    EcrireArticleVers(AFormatter, AMemoire);
+  }
 };
 
 // The fields of a record one by one through the formatter's EcrireValeur,
@@ -1287,6 +1300,9 @@ TEST(NetXiPlanChampsTest, ChaqueFormateurEcritEtRelitLesChampsCommeSaFormeDeVale
     TMemoryStream LEcrit;
     n->EcrireArticleVers(c.Creer(&LEcrit).get(), &LFiche);
     ASSERT_EQ(LAttendu.Octets(), LEcrit.Octets());
+    TMemoryStream LEnTable;
+    n->EcrireArticleEnTable(c.Creer(&LEnTable).get(), &LFiche);
+    EXPECT_EQ(LAttendu.Octets(), LEnTable.Octets());
     if (!c.Relu) continue;
     LEcrit.SetPosition(0);
     TypeFicheStockee LLu;
