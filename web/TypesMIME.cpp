@@ -1,6 +1,7 @@
 #include "web/TypesMIME.h"
 
 #include <mutex>
+#include <utility>
 
 #include "foundation/noyau/ComparaisonLocale.h"
 
@@ -59,7 +60,10 @@ const TypeLigneMIMEtm KTableMIMEtm[] = {
 };
 
 std::mutex GVerrouMIMEtm;
-std::unique_ptr<TTypesMIMECourants> GTypesCourantsMIMEtm;
+// A plain pointer, freed by the process's finalisation only: that runs at
+// exit, possibly after this unit's statics are destroyed, and a static owner
+// would have freed the table already.
+TTypesMIMECourants* GTypesCourantsMIMEtm = nullptr;
 bool GFinalisationInscriteMIMEtm = false;
 
 }  // namespace
@@ -160,7 +164,7 @@ TTypesMIMECourants::TTypesMIMECourants() {
 UString TTypesMIMECourants::StrMIMEPourLExtension(UStringView aExtension) {
   std::lock_guard LVerrou(GVerrouMIMEtm);
   if (!GTypesCourantsMIMEtm) {
-    GTypesCourantsMIMEtm = std::make_unique<TTypesMIMECourants>();
+    GTypesCourantsMIMEtm = new TTypesMIMECourants();
     if (!GFinalisationInscriteMIMEtm) {
       GFinalisationInscriteMIMEtm = true;
       TClasseFinalisable::InscrirePourFinalisation(&TTypesMIMECourants::LibererMemoire);
@@ -171,7 +175,7 @@ UString TTypesMIMECourants::StrMIMEPourLExtension(UStringView aExtension) {
 
 void TTypesMIMECourants::LibererMemoire() {
   std::lock_guard LVerrou(GVerrouMIMEtm);
-  GTypesCourantsMIMEtm.reset();
+  delete std::exchange(GTypesCourantsMIMEtm, nullptr);
 }
 
 }  // namespace tessaron
