@@ -12,11 +12,13 @@
 // asks for with ApresLot runs once the batch has been read.
 //
 // Writes: on loopback and on a busy server a send costs the sender the
-// delivery to the peer and its wake-up. The first socket written in a turn of
-// the loop is written at once when the writer thread is idle; further writes
-// of that turn, writes while the writer is busy, and every write behind bytes
-// still queued, are handed to the layer's writer thread (woken once, at the
-// end of the turn, for what the turn gave it), which owns the socket for writing while it holds
+// delivery to the peer and its wake-up. Each socket has one of the layer's
+// writer threads (a few, the sockets shared among them by number, so that the
+// wake-ups of many peers are paid on several processors). The first socket
+// written in a turn of the loop is written at once when its writer is idle;
+// further writes of that turn, writes while its writer is busy, and every write
+// behind bytes still queued, are handed to its writer (woken once, at the end
+// of the turn, for what the turn gave it), which owns the socket for writing while it holds
 // bytes for it and sends them in the order they were given; it holds 64 KB a socket at most, so
 // that a write beyond takes less, as a full socket does. A socket the writer could not fill is
 // watched for writing by the loop again; an error of the writer is reported as the socket's
@@ -74,6 +76,12 @@ void BoucleSansDelai(int ADescripteur) {
 // Sockets written by the loop's thread itself in one turn of the loop; the
 // writes beyond go to the writer thread.
 constexpr int KBoucleEcrituresDirectesParTour = 1;
+// Writer threads when the caller does not say: a send on loopback costs the
+// sender the peer's wake-up, so that many answering clients need more than
+// one thread to send; a quarter of the processors, at most 4.
+size_t NombreEcrivainsParDefaut() {
+  return std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
+}
 // Bytes the writer holds for one socket at most: beyond, a write takes less,
 // and the transport is told when the socket can take more.
 constexpr size_t KBoucleTailleMaxDifferee = 65536;
@@ -304,12 +312,14 @@ class TEcrivainSockets {
 
 class TCoucheSocketBoucle : public ICoucheSocket {
  public:
-  TCoucheSocketBoucle() : FBoucle(TBoucleMessages::Principale()) {}
+  explicit TCoucheSocketBoucle(size_t ANombreEcrivains)
+      : FBoucle(TBoucleMessages::Principale()),
+        FEcrivains(ANombreEcrivains ? ANombreEcrivains : NombreEcrivainsParDefaut()) {}
 
   ~TCoucheSocketBoucle() override {
     *FVivant = false;
     ArreterEcoute();
-    FEcrivain.reset();
+    FEcrivains.clear();
   }
 
   void SetEvenements(IEvenementsSocket* A) override { FEvenements = A; }
@@ -384,18 +394,17 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     if (it == FSockets.end() || it->second.Fermee || ATaille == 0) return 0;
     TSocket& s = it->second;
     if (s.Envoi) {
-      std::lock_guard v(FEcrivain->Verrou);
+      std::lock_guard v(s.Ecrivain->Verrou);
       if (s.Envoi->Erreur != 0) throw EErreurReseau(s.Envoi->Erreur, u"");
       // Behind what the writer holds, never ahead of it.
       if (s.Envoi->EnFile || s.Envoi->Bloque || !s.Envoi->Octets.empty() ||
           !s.Envoi->Trames.empty())
         return Differer(s, AOctets, ATaille);
     }
-    // While the writer is busy, it writes this socket too.
-    if (FEcrituresDirectes >= KBoucleEcrituresDirectesParTour ||
-        (FEcrivain && !FEcrivain->Libre())) {
+    // While the socket's writer is busy, it writes this socket too.
+    if (FEcrituresDirectes >= KBoucleEcrituresDirectesParTour || !EcrivainLibre(ASocket)) {
       PreparerEnvoi(ASocket, s);
-      std::lock_guard v(FEcrivain->Verrou);
+      std::lock_guard v(s.Ecrivain->Verrou);
       return Differer(s, AOctets, ATaille);
     }
     if (FEcrituresDirectes++ == 0)
@@ -421,12 +430,12 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     // The first socket of a turn, with the writer idle, is written at once,
     // unless the writer holds bytes for it.
     const bool LDirecte =
-        FEcrituresDirectes < KBoucleEcrituresDirectesParTour && (!FEcrivain || FEcrivain->Libre());
+        FEcrituresDirectes < KBoucleEcrituresDirectesParTour && EcrivainLibre(ASocket);
     if (LDirecte && !s.Envoi) return false;
     size_t LTaille = 0;
     for (const auto& t : ATrames) LTaille += ATransformation->TailleTransformee(t.size());
     PreparerEnvoi(ASocket, s);
-    std::lock_guard v(FEcrivain->Verrou);
+    std::lock_guard v(s.Ecrivain->Verrou);
     TEnvoiDiffere& e = *s.Envoi;
     const bool LDetenu = e.EnFile || e.Bloque || !e.Octets.empty() || !e.Trames.empty();
     // Whole or not at all; an error is the byte path's to raise.
@@ -496,6 +505,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     // the writer could not fill, watched for writing; a write the writer
     // took only part of, whose transport waits for PretePourEcriture.
     std::shared_ptr<TEnvoiDiffere> Envoi;
+    TEcrivainSockets* Ecrivain = nullptr;  // the one that holds Envoi
     bool AttenteEcrivain = false;
     bool AttentePlace = false;
   };
@@ -509,10 +519,21 @@ class TCoucheSocketBoucle : public ICoucheSocket {
         });
   }
 
-  // The writer, and the socket's sends handed to it, made at their first use.
+  // The writer of a socket: always the same one, so that its bytes leave in
+  // the order given.
+  size_t NumeroEcrivain(TIdSocket ASocket) const { return ASocket % FEcrivains.size(); }
+  // Whether the writer of ASocket is asleep with nothing to write (or not made yet).
+  bool EcrivainLibre(TIdSocket ASocket) const {
+    const auto& w = FEcrivains[NumeroEcrivain(ASocket)];
+    return !w || w->Libre();
+  }
+
+  // The socket's writer, and its sends handed to it, made at their first use.
   void PreparerEnvoi(TIdSocket ASocket, TSocket& s) {
-    if (!FEcrivain) FEcrivain = CreerEcrivain();
     if (s.Envoi) return;
+    auto& w = FEcrivains[NumeroEcrivain(ASocket)];
+    if (!w) w = CreerEcrivain();
+    s.Ecrivain = w.get();
     s.Envoi = std::make_shared<TEnvoiDiffere>();
     s.Envoi->Id = ASocket;
     s.Envoi->Descripteur = s.Descripteur;
@@ -545,13 +566,14 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   void Lancer(TSocket& s) {
     TEnvoiDiffere& e = *s.Envoi;
     if (e.EnFile || e.Bloque) return;
-    FEcrivain->Lancer(s.Envoi, true);
+    s.Ecrivain->Lancer(s.Envoi, true);
     if (!FReveilPrevu) {
       FReveilPrevu = true;
       FBoucle.PosterApresLot([this, v = FVivant] {
         if (!*v) return;
         FReveilPrevu = false;
-        FEcrivain->Reveiller();
+        for (const auto& w : FEcrivains)
+          if (w) w->Reveiller();
       });
     }
   }
@@ -590,9 +612,9 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   // (AAbandonner: the peer is gone).
   void FermerDescripteur(const TSocket& s, bool AAbandonner) {
     if (s.Envoi) {
-      std::unique_lock v(FEcrivain->Verrou);
+      std::unique_lock v(s.Ecrivain->Verrou);
       s.Envoi->Abandonner = AAbandonner;
-      FEcrivain->AttendreLibre(v, *s.Envoi);
+      s.Ecrivain->AttendreLibre(v, *s.Envoi);
       TEnvoiDiffere& e = *s.Envoi;
       // The writer is done with the socket: its frames are transformed here.
       if (!AAbandonner &&
@@ -748,11 +770,11 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     if (it->second.AttenteEcrivain && AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP)) {
       // The writer goes on with what it holds.
       it->second.AttenteEcrivain = false;
-      std::lock_guard v(FEcrivain->Verrou);
+      std::lock_guard v(it->second.Ecrivain->Verrou);
       TEnvoiDiffere& e = *it->second.Envoi;
       e.Bloque = false;
       if ((!e.Octets.empty() || !e.Trames.empty()) && !e.EnFile)
-        FEcrivain->Lancer(it->second.Envoi);
+        it->second.Ecrivain->Lancer(it->second.Envoi);
     }
     if (it->second.AttenteEcriture && AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP)) {
       it->second.AttenteEcriture = false;
@@ -797,14 +819,15 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   int FEcrituresDirectes = 0;
   // The writer's wake-up for the turn's sends is posted.
   bool FReveilPrevu = false;
-  // Made on the first write handed to it; stopped last.
-  std::unique_ptr<TEcrivainSockets> FEcrivain;
+  // The writer threads, the sockets shared among them by their number; each
+  // made on the first write handed to it, stopped last.
+  std::vector<std::unique_ptr<TEcrivainSockets>> FEcrivains;
 };
 
 }  // namespace
 
-std::unique_ptr<ICoucheSocket> CreerCoucheSocketBoucle() {
-  return std::make_unique<TCoucheSocketBoucle>();
+std::unique_ptr<ICoucheSocket> CreerCoucheSocketBoucle(size_t ANombreEcrivains) {
+  return std::make_unique<TCoucheSocketBoucle>(ANombreEcrivains);
 }
 
 }  // namespace tessaron
