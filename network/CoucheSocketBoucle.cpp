@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <condition_variable>
 #include <cstddef>
@@ -79,6 +80,7 @@ constexpr int KBoucleEcrituresDirectesParTour = 1;
 // Writer threads when the caller does not say: a send on loopback costs the
 // sender the peer's wake-up, so that many answering clients need more than
 // one thread to send; a quarter of the processors, at most 4.
+constexpr size_t KBoucleEcrivainsMax = 32;  // bits of a mask
 size_t NombreEcrivainsParDefaut() {
   return std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
 }
@@ -123,22 +125,26 @@ struct TEnvoiDiffere {
 // The writer thread: sends what the loop queued, socket after socket, each
 // send taking what the socket takes now, and tells the loop (through
 // ASignaler, called under the lock) what it should know: an error, a socket
-// full, room again after a write it took only part of.
+// full, room again after a write it took only part of. It may wake other
+// writers of the layer (its neighbours, all made before any is woken) on the
+// loop's behalf.
 class TEcrivainSockets {
  public:
   enum TypeSignal { SE_Erreur, SE_Bloque, SE_Place };
   using TSignaler = std::function<void(TIdSocket, TypeSignal, int)>;
+  using TVoisins = std::vector<std::unique_ptr<TEcrivainSockets>>;
 
-  explicit TEcrivainSockets(TSignaler ASignaler)
-      : FSignaler(std::move(ASignaler)), FFil([this] { Ecrire(); }) {}
-  // Writes what is queued, then stops.
-  ~TEcrivainSockets() {
+  TEcrivainSockets(TSignaler ASignaler, const TVoisins& AVoisins)
+      : FSignaler(std::move(ASignaler)), FVoisins(AVoisins), FFil([this] { Ecrire(); }) {}
+  ~TEcrivainSockets() { Arreter(); }
+  // Writes what is queued, then stops; a writer stopped may still be woken.
+  void Arreter() {
     {
       std::lock_guard v(Verrou);
       FArret = true;
     }
     FReveil.notify_one();
-    FFil.join();
+    if (FFil.joinable()) FFil.join();
   }
   TEcrivainSockets(const TEcrivainSockets&) = delete;
   TEcrivainSockets& operator=(const TEcrivainSockets&) = delete;
@@ -157,9 +163,13 @@ class TEcrivainSockets {
     else
       FReveil.notify_one();
   }
-  // Wakes the writer for what Lancer gave it to take later.
-  void Reveiller() {
+  // Wakes the writer for what Lancer gave it to take later; it then wakes the
+  // neighbours of ARelais (bits of their numbers), so that the loop's thread
+  // pays one wake-up for a turn that gave work to several writers.
+  void Reveiller(uint32_t ARelais = 0) {
     std::lock_guard v(Verrou);
+    FRelais |= ARelais;
+    if (FRelais != 0) FReveilDu = true;
     ReveillerSousVerrou();
   }
   // Under Verrou (held by AVerrou): waits until the writer is done with
@@ -181,11 +191,20 @@ class TEcrivainSockets {
     // The frames taken from a socket; its list and this one keep their room.
     std::vector<TEnvoiDiffere::TTrame> LTrames;
     for (;;) {
-      while (FListe.empty() && !FArret) {
+      while (FListe.empty() && !FArret && FRelais == 0) {
         FLibreAtomique = true;
         FEndormi = true;
         FReveil.wait(v);
         FEndormi = false;
+      }
+      if (FRelais != 0) {
+        // Before its own sends: the neighbours' peers wait as long as its own.
+        const uint32_t LRelais = std::exchange(FRelais, 0);
+        v.unlock();
+        for (size_t k = 0; k < FVoisins.size(); ++k)
+          if ((LRelais >> k & 1) && FVoisins[k].get() != this) FVoisins[k]->Reveiller();
+        v.lock();
+        continue;
       }
       if (FListe.empty()) return;
       const std::shared_ptr<TEnvoiDiffere> e = std::move(FListe.front());
@@ -300,6 +319,8 @@ class TEcrivainSockets {
   }
 
   TSignaler FSignaler;
+  const TVoisins& FVoisins;
+  uint32_t FRelais = 0;  // neighbours to wake for the loop
   std::deque<std::shared_ptr<TEnvoiDiffere>> FListe;
   bool FArret = false;
   bool FEndormi = false;
@@ -314,11 +335,16 @@ class TCoucheSocketBoucle : public ICoucheSocket {
  public:
   explicit TCoucheSocketBoucle(size_t ANombreEcrivains)
       : FBoucle(TBoucleMessages::Principale()),
-        FEcrivains(ANombreEcrivains ? ANombreEcrivains : NombreEcrivainsParDefaut()) {}
+        FEcrivains(
+            std::min<size_t>(ANombreEcrivains ? ANombreEcrivains : NombreEcrivainsParDefaut(),
+                             KBoucleEcrivainsMax)) {}
 
   ~TCoucheSocketBoucle() override {
     *FVivant = false;
     ArreterEcoute();
+    // All stopped before any goes: a writer may still wake a neighbour.
+    for (auto& w : FEcrivains)
+      if (w) w->Arreter();
     FEcrivains.clear();
   }
 
@@ -516,7 +542,8 @@ class TCoucheSocketBoucle : public ICoucheSocket {
           FBoucle.Poster([this, v, ASocket, ASignal, ACode] {
             if (*v) SignalEcrivain(ASocket, ASignal, ACode);
           });
-        });
+        },
+        FEcrivains);
   }
 
   // The writer of a socket: always the same one, so that its bytes leave in
@@ -531,9 +558,10 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   // The socket's writer, and its sends handed to it, made at their first use.
   void PreparerEnvoi(TIdSocket ASocket, TSocket& s) {
     if (s.Envoi) return;
-    auto& w = FEcrivains[NumeroEcrivain(ASocket)];
-    if (!w) w = CreerEcrivain();
-    s.Ecrivain = w.get();
+    // All at once: the writers then see each other made.
+    if (!FEcrivains.front())
+      for (auto& w : FEcrivains) w = CreerEcrivain();
+    s.Ecrivain = FEcrivains[NumeroEcrivain(ASocket)].get();
     s.Envoi = std::make_shared<TEnvoiDiffere>();
     s.Envoi->Id = ASocket;
     s.Envoi->Descripteur = s.Descripteur;
@@ -567,13 +595,15 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     TEnvoiDiffere& e = *s.Envoi;
     if (e.EnFile || e.Bloque) return;
     s.Ecrivain->Lancer(s.Envoi, true);
+    FEcrivainsDus |= uint32_t{1} << NumeroEcrivain(e.Id);
     if (!FReveilPrevu) {
       FReveilPrevu = true;
       FBoucle.PosterApresLot([this, v = FVivant] {
         if (!*v) return;
         FReveilPrevu = false;
-        for (const auto& w : FEcrivains)
-          if (w) w->Reveiller();
+        // The first writer given work wakes the others.
+        const uint32_t LDus = std::exchange(FEcrivainsDus, 0);
+        if (LDus != 0) FEcrivains[std::countr_zero(LDus)]->Reveiller(LDus & (LDus - 1));
       });
     }
   }
@@ -817,8 +847,10 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   bool FTamponPris = false;
   // Sockets written by this thread in the current turn of the loop.
   int FEcrituresDirectes = 0;
-  // The writer's wake-up for the turn's sends is posted.
+  // The writers' wake-up for the turn's sends is posted; the writers
+  // given work in the turn (bits of their numbers).
   bool FReveilPrevu = false;
+  uint32_t FEcrivainsDus = 0;
   // The writer threads, the sockets shared among them by their number; each
   // made on the first write handed to it, stopped last.
   std::vector<std::unique_ptr<TEcrivainSockets>> FEcrivains;
