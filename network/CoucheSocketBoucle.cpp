@@ -428,7 +428,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
         return Differer(s, AOctets, ATaille);
     }
     // While the socket's writer is busy, it writes this socket too.
-    if (FEcrituresDirectes >= KBoucleEcrituresDirectesParTour || !EcrivainLibre(ASocket)) {
+    if (!EcritureDirectePermise(ASocket)) {
       PreparerEnvoi(ASocket, s);
       std::lock_guard v(s.Ecrivain->Verrou);
       return Differer(s, AOctets, ATaille);
@@ -455,8 +455,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     TSocket& s = it->second;
     // The first socket of a turn, with the writer idle, is written at once,
     // unless the writer holds bytes for it.
-    const bool LDirecte =
-        FEcrituresDirectes < KBoucleEcrituresDirectesParTour && EcrivainLibre(ASocket);
+    const bool LDirecte = EcritureDirectePermise(ASocket);
     if (LDirecte && !s.Envoi) return false;
     size_t LTaille = 0;
     for (const auto& t : ATrames) LTaille += ATransformation->TailleTransformee(t.size());
@@ -553,6 +552,15 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   bool EcrivainLibre(TIdSocket ASocket) const {
     const auto& w = FEcrivains[NumeroEcrivain(ASocket)];
     return !w || w->Libre();
+  }
+
+  // Whether the loop's thread writes ASocket itself: the first socket of a
+  // turn, its writer idle, after a turn that read one socket at most (a turn
+  // that read several answers them all through the writers, sparing this
+  // thread a send; what is written after it too, until a turn reads less).
+  bool EcritureDirectePermise(TIdSocket ASocket) const {
+    return FEcrituresDirectes < KBoucleEcrituresDirectesParTour && FLusDuTour <= 1 &&
+           EcrivainLibre(ASocket);
   }
 
   // The socket's writer, and its sends handed to it, made at their first use.
@@ -774,6 +782,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       do n = ::recv(it->second.Descripteur, LTampon, KBoucleTailleLecture, MSG_DONTWAIT);
       while (n < 0 && errno == EINTR);
       if (n > 0) {
+        CompterLecture();
         it->second.LectureSuspendue = true;
         // A full buffer may have left bytes, and the peer's end comes after
         // them: the socket is read again once this is consumed.
@@ -817,6 +826,19 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     Reprendre(ASocket, it->second);
   }
 
+  // Counts a read of the turn. The count is kept past the turn's end, for the
+  // writes made then, and starts again at the next turn's first read.
+  void CompterLecture() {
+    if (FTourFini) {
+      FTourFini = false;
+      FLusDuTour = 0;
+      FBoucle.PosterApresLot([this, v = FVivant] {
+        if (*v) FTourFini = true;
+      });
+    }
+    ++FLusDuTour;
+  }
+
   // The peer closed, or the socket failed: reported once, then the socket is
   // closed unless the transport already did.
   void Perdue(TIdSocket ASocket, int ACode) {
@@ -847,6 +869,9 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   bool FTamponPris = false;
   // Sockets written by this thread in the current turn of the loop.
   int FEcrituresDirectes = 0;
+  // Sockets read in the current or the last turn; whether that turn ended.
+  int FLusDuTour = 0;
+  bool FTourFini = true;
   // The writers' wake-up for the turn's sends is posted; the writers
   // given work in the turn (bits of their numbers).
   bool FReveilPrevu = false;
