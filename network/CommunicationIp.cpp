@@ -16,6 +16,7 @@
 #include "foundation/systeme/TraceSimple.h"
 #include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
+#include "network/SommeAdler.h"
 #include "network/TamponDuFil.h"
 #include "protocol/ChiffreurClientServeur.h"
 #include "service/http/CvIPAddress.h"
@@ -131,7 +132,7 @@ const uint8_t* BlocStocke(const uint8_t* AEntree, size_t ATaille, size_t& ALongu
   const uint8_t* LDonnees = AEntree + 7;
   const uint8_t* s = LDonnees + n;
   const uLong LSomme = uLong(s[0]) << 24 | uLong(s[1]) << 16 | uLong(s[2]) << 8 | uLong(s[3]);
-  if (adler32(adler32(0, nullptr, 0), LDonnees, static_cast<uInt>(n)) != LSomme) return nullptr;
+  if (SommeAdler32(LDonnees, n) != LSomme) return nullptr;
   ALongueur = n;
   return LDonnees;
 }
@@ -247,7 +248,7 @@ size_t StockerBloc(const std::vector<uint8_t>& AEntree, uint8_t* ASortie) {
   *p++ = static_cast<uint8_t>(LComplement >> 8);
   if (n != 0) std::memcpy(p, AEntree.data(), n);
   p += n;
-  const uLong LSomme = adler32(adler32(0, nullptr, 0), AEntree.data(), n);
+  const uint32_t LSomme = SommeAdler32(AEntree.data(), n);
   for (int k = 3; k >= 0; --k) *p++ = static_cast<uint8_t>(LSomme >> (8 * k));
   return static_cast<size_t>(p - ASortie);
 }

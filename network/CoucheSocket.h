@@ -135,9 +135,10 @@ inline int CodeErreurSocket(int AErrno) {
 
 // The layer on the main loop current when it is made: its sockets are
 // watched by that loop, read and closed on its thread, and written there or,
-// in a turn that writes several sockets, by the layer's writer thread; events
-// reach the transport on the loop's thread only.
-std::unique_ptr<ICoucheSocket> CreerCoucheSocketBoucle();
+// in a turn that writes several sockets, by the layer's writer threads (each
+// socket always by the same one; ANombreEcrivains of them, 0: by the number
+// of processors, 1 to 4); events reach the transport on the loop's thread only.
+std::unique_ptr<ICoucheSocket> CreerCoucheSocketBoucle(size_t ANombreEcrivains = 0);
 
 // The datagram socket under the UDP transport: one socket bound to a local
 // address and port, broadcasting allowed. Datagrams and errors reach the

@@ -12,11 +12,13 @@
 // asks for with ApresLot runs once the batch has been read.
 //
 // Writes: on loopback and on a busy server a send costs the sender the
-// delivery to the peer and its wake-up. The first socket written in a turn of
-// the loop is written at once when the writer thread is idle; further writes
-// of that turn, writes while the writer is busy, and every write behind bytes
-// still queued, are handed to the layer's writer thread (woken once, at the
-// end of the turn, for what the turn gave it), which owns the socket for writing while it holds
+// delivery to the peer and its wake-up. Each socket has one of the layer's
+// writer threads (a few, the sockets shared among them by number, so that the
+// wake-ups of many peers are paid on several processors). The first socket
+// written in a turn of the loop is written at once when its writer is idle;
+// further writes of that turn, writes while its writer is busy, and every write
+// behind bytes still queued, are handed to its writer (woken once, at the end
+// of the turn, for what the turn gave it), which owns the socket for writing while it holds
 // bytes for it and sends them in the order they were given; it holds 64 KB a socket at most, so
 // that a write beyond takes less, as a full socket does. A socket the writer could not fill is
 // watched for writing by the loop again; an error of the writer is reported as the socket's
@@ -39,6 +41,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <condition_variable>
 #include <cstddef>
@@ -74,6 +77,13 @@ void BoucleSansDelai(int ADescripteur) {
 // Sockets written by the loop's thread itself in one turn of the loop; the
 // writes beyond go to the writer thread.
 constexpr int KBoucleEcrituresDirectesParTour = 1;
+// Writer threads when the caller does not say: a send on loopback costs the
+// sender the peer's wake-up, so that many answering clients need more than
+// one thread to send; a quarter of the processors, at most 4.
+constexpr size_t KBoucleEcrivainsMax = 32;  // bits of a mask
+size_t NombreEcrivainsParDefaut() {
+  return std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
+}
 // Bytes the writer holds for one socket at most: beyond, a write takes less,
 // and the transport is told when the socket can take more.
 constexpr size_t KBoucleTailleMaxDifferee = 65536;
@@ -115,22 +125,26 @@ struct TEnvoiDiffere {
 // The writer thread: sends what the loop queued, socket after socket, each
 // send taking what the socket takes now, and tells the loop (through
 // ASignaler, called under the lock) what it should know: an error, a socket
-// full, room again after a write it took only part of.
+// full, room again after a write it took only part of. It may wake other
+// writers of the layer (its neighbours, all made before any is woken) on the
+// loop's behalf.
 class TEcrivainSockets {
  public:
   enum TypeSignal { SE_Erreur, SE_Bloque, SE_Place };
   using TSignaler = std::function<void(TIdSocket, TypeSignal, int)>;
+  using TVoisins = std::vector<std::unique_ptr<TEcrivainSockets>>;
 
-  explicit TEcrivainSockets(TSignaler ASignaler)
-      : FSignaler(std::move(ASignaler)), FFil([this] { Ecrire(); }) {}
-  // Writes what is queued, then stops.
-  ~TEcrivainSockets() {
+  TEcrivainSockets(TSignaler ASignaler, const TVoisins& AVoisins)
+      : FSignaler(std::move(ASignaler)), FVoisins(AVoisins), FFil([this] { Ecrire(); }) {}
+  ~TEcrivainSockets() { Arreter(); }
+  // Writes what is queued, then stops; a writer stopped may still be woken.
+  void Arreter() {
     {
       std::lock_guard v(Verrou);
       FArret = true;
     }
     FReveil.notify_one();
-    FFil.join();
+    if (FFil.joinable()) FFil.join();
   }
   TEcrivainSockets(const TEcrivainSockets&) = delete;
   TEcrivainSockets& operator=(const TEcrivainSockets&) = delete;
@@ -149,9 +163,13 @@ class TEcrivainSockets {
     else
       FReveil.notify_one();
   }
-  // Wakes the writer for what Lancer gave it to take later.
-  void Reveiller() {
+  // Wakes the writer for what Lancer gave it to take later; it then wakes the
+  // neighbours of ARelais (bits of their numbers), so that the loop's thread
+  // pays one wake-up for a turn that gave work to several writers.
+  void Reveiller(uint32_t ARelais = 0) {
     std::lock_guard v(Verrou);
+    FRelais |= ARelais;
+    if (FRelais != 0) FReveilDu = true;
     ReveillerSousVerrou();
   }
   // Under Verrou (held by AVerrou): waits until the writer is done with
@@ -173,11 +191,20 @@ class TEcrivainSockets {
     // The frames taken from a socket; its list and this one keep their room.
     std::vector<TEnvoiDiffere::TTrame> LTrames;
     for (;;) {
-      while (FListe.empty() && !FArret) {
+      while (FListe.empty() && !FArret && FRelais == 0) {
         FLibreAtomique = true;
         FEndormi = true;
         FReveil.wait(v);
         FEndormi = false;
+      }
+      if (FRelais != 0) {
+        // Before its own sends: the neighbours' peers wait as long as its own.
+        const uint32_t LRelais = std::exchange(FRelais, 0);
+        v.unlock();
+        for (size_t k = 0; k < FVoisins.size(); ++k)
+          if ((LRelais >> k & 1) && FVoisins[k].get() != this) FVoisins[k]->Reveiller();
+        v.lock();
+        continue;
       }
       if (FListe.empty()) return;
       const std::shared_ptr<TEnvoiDiffere> e = std::move(FListe.front());
@@ -292,6 +319,8 @@ class TEcrivainSockets {
   }
 
   TSignaler FSignaler;
+  const TVoisins& FVoisins;
+  uint32_t FRelais = 0;  // neighbours to wake for the loop
   std::deque<std::shared_ptr<TEnvoiDiffere>> FListe;
   bool FArret = false;
   bool FEndormi = false;
@@ -304,12 +333,19 @@ class TEcrivainSockets {
 
 class TCoucheSocketBoucle : public ICoucheSocket {
  public:
-  TCoucheSocketBoucle() : FBoucle(TBoucleMessages::Principale()) {}
+  explicit TCoucheSocketBoucle(size_t ANombreEcrivains)
+      : FBoucle(TBoucleMessages::Principale()),
+        FEcrivains(
+            std::min<size_t>(ANombreEcrivains ? ANombreEcrivains : NombreEcrivainsParDefaut(),
+                             KBoucleEcrivainsMax)) {}
 
   ~TCoucheSocketBoucle() override {
     *FVivant = false;
     ArreterEcoute();
-    FEcrivain.reset();
+    // All stopped before any goes: a writer may still wake a neighbour.
+    for (auto& w : FEcrivains)
+      if (w) w->Arreter();
+    FEcrivains.clear();
   }
 
   void SetEvenements(IEvenementsSocket* A) override { FEvenements = A; }
@@ -384,18 +420,17 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     if (it == FSockets.end() || it->second.Fermee || ATaille == 0) return 0;
     TSocket& s = it->second;
     if (s.Envoi) {
-      std::lock_guard v(FEcrivain->Verrou);
+      std::lock_guard v(s.Ecrivain->Verrou);
       if (s.Envoi->Erreur != 0) throw EErreurReseau(s.Envoi->Erreur, u"");
       // Behind what the writer holds, never ahead of it.
       if (s.Envoi->EnFile || s.Envoi->Bloque || !s.Envoi->Octets.empty() ||
           !s.Envoi->Trames.empty())
         return Differer(s, AOctets, ATaille);
     }
-    // While the writer is busy, it writes this socket too.
-    if (FEcrituresDirectes >= KBoucleEcrituresDirectesParTour ||
-        (FEcrivain && !FEcrivain->Libre())) {
+    // While the socket's writer is busy, it writes this socket too.
+    if (!EcritureDirectePermise(ASocket)) {
       PreparerEnvoi(ASocket, s);
-      std::lock_guard v(FEcrivain->Verrou);
+      std::lock_guard v(s.Ecrivain->Verrou);
       return Differer(s, AOctets, ATaille);
     }
     if (FEcrituresDirectes++ == 0)
@@ -420,13 +455,12 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     TSocket& s = it->second;
     // The first socket of a turn, with the writer idle, is written at once,
     // unless the writer holds bytes for it.
-    const bool LDirecte =
-        FEcrituresDirectes < KBoucleEcrituresDirectesParTour && (!FEcrivain || FEcrivain->Libre());
+    const bool LDirecte = EcritureDirectePermise(ASocket);
     if (LDirecte && !s.Envoi) return false;
     size_t LTaille = 0;
     for (const auto& t : ATrames) LTaille += ATransformation->TailleTransformee(t.size());
     PreparerEnvoi(ASocket, s);
-    std::lock_guard v(FEcrivain->Verrou);
+    std::lock_guard v(s.Ecrivain->Verrou);
     TEnvoiDiffere& e = *s.Envoi;
     const bool LDetenu = e.EnFile || e.Bloque || !e.Octets.empty() || !e.Trames.empty();
     // Whole or not at all; an error is the byte path's to raise.
@@ -496,6 +530,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     // the writer could not fill, watched for writing; a write the writer
     // took only part of, whose transport waits for PretePourEcriture.
     std::shared_ptr<TEnvoiDiffere> Envoi;
+    TEcrivainSockets* Ecrivain = nullptr;  // the one that holds Envoi
     bool AttenteEcrivain = false;
     bool AttentePlace = false;
   };
@@ -506,13 +541,35 @@ class TCoucheSocketBoucle : public ICoucheSocket {
           FBoucle.Poster([this, v, ASocket, ASignal, ACode] {
             if (*v) SignalEcrivain(ASocket, ASignal, ACode);
           });
-        });
+        },
+        FEcrivains);
   }
 
-  // The writer, and the socket's sends handed to it, made at their first use.
+  // The writer of a socket: always the same one, so that its bytes leave in
+  // the order given.
+  size_t NumeroEcrivain(TIdSocket ASocket) const { return ASocket % FEcrivains.size(); }
+  // Whether the writer of ASocket is asleep with nothing to write (or not made yet).
+  bool EcrivainLibre(TIdSocket ASocket) const {
+    const auto& w = FEcrivains[NumeroEcrivain(ASocket)];
+    return !w || w->Libre();
+  }
+
+  // Whether the loop's thread writes ASocket itself: the first socket of a
+  // turn, its writer idle, after a turn that read one socket at most (a turn
+  // that read several answers them all through the writers, sparing this
+  // thread a send; what is written after it too, until a turn reads less).
+  bool EcritureDirectePermise(TIdSocket ASocket) const {
+    return FEcrituresDirectes < KBoucleEcrituresDirectesParTour && FLusDuTour <= 1 &&
+           EcrivainLibre(ASocket);
+  }
+
+  // The socket's writer, and its sends handed to it, made at their first use.
   void PreparerEnvoi(TIdSocket ASocket, TSocket& s) {
-    if (!FEcrivain) FEcrivain = CreerEcrivain();
     if (s.Envoi) return;
+    // All at once: the writers then see each other made.
+    if (!FEcrivains.front())
+      for (auto& w : FEcrivains) w = CreerEcrivain();
+    s.Ecrivain = FEcrivains[NumeroEcrivain(ASocket)].get();
     s.Envoi = std::make_shared<TEnvoiDiffere>();
     s.Envoi->Id = ASocket;
     s.Envoi->Descripteur = s.Descripteur;
@@ -545,13 +602,16 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   void Lancer(TSocket& s) {
     TEnvoiDiffere& e = *s.Envoi;
     if (e.EnFile || e.Bloque) return;
-    FEcrivain->Lancer(s.Envoi, true);
+    s.Ecrivain->Lancer(s.Envoi, true);
+    FEcrivainsDus |= uint32_t{1} << NumeroEcrivain(e.Id);
     if (!FReveilPrevu) {
       FReveilPrevu = true;
       FBoucle.PosterApresLot([this, v = FVivant] {
         if (!*v) return;
         FReveilPrevu = false;
-        FEcrivain->Reveiller();
+        // The first writer given work wakes the others.
+        const uint32_t LDus = std::exchange(FEcrivainsDus, 0);
+        if (LDus != 0) FEcrivains[std::countr_zero(LDus)]->Reveiller(LDus & (LDus - 1));
       });
     }
   }
@@ -590,9 +650,9 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   // (AAbandonner: the peer is gone).
   void FermerDescripteur(const TSocket& s, bool AAbandonner) {
     if (s.Envoi) {
-      std::unique_lock v(FEcrivain->Verrou);
+      std::unique_lock v(s.Ecrivain->Verrou);
       s.Envoi->Abandonner = AAbandonner;
-      FEcrivain->AttendreLibre(v, *s.Envoi);
+      s.Ecrivain->AttendreLibre(v, *s.Envoi);
       TEnvoiDiffere& e = *s.Envoi;
       // The writer is done with the socket: its frames are transformed here.
       if (!AAbandonner &&
@@ -722,6 +782,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       do n = ::recv(it->second.Descripteur, LTampon, KBoucleTailleLecture, MSG_DONTWAIT);
       while (n < 0 && errno == EINTR);
       if (n > 0) {
+        CompterLecture();
         it->second.LectureSuspendue = true;
         // A full buffer may have left bytes, and the peer's end comes after
         // them: the socket is read again once this is consumed.
@@ -748,11 +809,11 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     if (it->second.AttenteEcrivain && AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP)) {
       // The writer goes on with what it holds.
       it->second.AttenteEcrivain = false;
-      std::lock_guard v(FEcrivain->Verrou);
+      std::lock_guard v(it->second.Ecrivain->Verrou);
       TEnvoiDiffere& e = *it->second.Envoi;
       e.Bloque = false;
       if ((!e.Octets.empty() || !e.Trames.empty()) && !e.EnFile)
-        FEcrivain->Lancer(it->second.Envoi);
+        it->second.Ecrivain->Lancer(it->second.Envoi);
     }
     if (it->second.AttenteEcriture && AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP)) {
       it->second.AttenteEcriture = false;
@@ -763,6 +824,19 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     }
     it->second.EnTraitement = false;
     Reprendre(ASocket, it->second);
+  }
+
+  // Counts a read of the turn. The count is kept past the turn's end, for the
+  // writes made then, and starts again at the next turn's first read.
+  void CompterLecture() {
+    if (FTourFini) {
+      FTourFini = false;
+      FLusDuTour = 0;
+      FBoucle.PosterApresLot([this, v = FVivant] {
+        if (*v) FTourFini = true;
+      });
+    }
+    ++FLusDuTour;
   }
 
   // The peer closed, or the socket failed: reported once, then the socket is
@@ -795,16 +869,22 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   bool FTamponPris = false;
   // Sockets written by this thread in the current turn of the loop.
   int FEcrituresDirectes = 0;
-  // The writer's wake-up for the turn's sends is posted.
+  // Sockets read in the current or the last turn; whether that turn ended.
+  int FLusDuTour = 0;
+  bool FTourFini = true;
+  // The writers' wake-up for the turn's sends is posted; the writers
+  // given work in the turn (bits of their numbers).
   bool FReveilPrevu = false;
-  // Made on the first write handed to it; stopped last.
-  std::unique_ptr<TEcrivainSockets> FEcrivain;
+  uint32_t FEcrivainsDus = 0;
+  // The writer threads, the sockets shared among them by their number; each
+  // made on the first write handed to it, stopped last.
+  std::vector<std::unique_ptr<TEcrivainSockets>> FEcrivains;
 };
 
 }  // namespace
 
-std::unique_ptr<ICoucheSocket> CreerCoucheSocketBoucle() {
-  return std::make_unique<TCoucheSocketBoucle>();
+std::unique_ptr<ICoucheSocket> CreerCoucheSocketBoucle(size_t ANombreEcrivains) {
+  return std::make_unique<TCoucheSocketBoucle>(ANombreEcrivains);
 }
 
 }  // namespace tessaron

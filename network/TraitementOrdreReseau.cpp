@@ -2,6 +2,7 @@
 #include "network/TraitementOrdreReseau.h"
 
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "foundation/noyau/ConversionMemorisee.h"
@@ -37,17 +38,58 @@ std::vector<uint8_t> TraitOrdOctets(TMemoryStream& AFlux) {
   return std::move(AFlux.Octets());
 }
 
+// The thread's formatter of the orders it reads and the answers it writes,
+// with its stream, kept from one order to the next rather than made for
+// each; a use nested in another has one of its own. The call's context is
+// dropped at the end of the use, and a large stream's room is not kept.
+class TFormateurOrdreDuFil {
+ public:
+  explicit TFormateurOrdreDuFil(const IPtr<IContexteSerialisation>& AContexte) {
+    thread_local TFormateurInvocationReutilisable LFormateur;
+    thread_local bool LPris = false;
+    if (!LPris) {
+      F = &LFormateur;
+      FPris = &LPris;
+      LPris = true;
+    } else {
+      FPropre = std::make_unique<TFormateurInvocationReutilisable>();
+      F = FPropre.get();
+    }
+    // Emptied first: the use gives the stream its bytes.
+    F->Flux().Octets().clear();
+    FFormateur = F->Preparer(AContexte);
+  }
+  ~TFormateurOrdreDuFil() {
+    F->Preparer(nullptr);
+    std::vector<uint8_t>& o = F->Flux().Octets();
+    if (o.capacity() > KCapaciteGardee) std::vector<uint8_t>().swap(o);
+    if (FPris) *FPris = false;
+  }
+  TFormateurOrdreDuFil(const TFormateurOrdreDuFil&) = delete;
+  TFormateurOrdreDuFil& operator=(const TFormateurOrdreDuFil&) = delete;
+
+  // The stream's bytes: given before reading, taken after writing.
+  std::vector<uint8_t>& Octets() { return F->Flux().Octets(); }
+  IFormatter* operator->() const { return FFormateur; }
+  operator IFormatter*() const { return FFormateur; }
+
+ private:
+  static constexpr size_t KCapaciteGardee = 16384;
+  TFormateurInvocationReutilisable* F = nullptr;
+  std::unique_ptr<TFormateurInvocationReutilisable> FPropre;
+  bool* FPris = nullptr;
+  IFormatter* FFormateur = nullptr;
+};
+
 // Writes AObjet's answer form into ASortie, whose storage is reused.
 void TraitOrdSerialiserReponseDans(TOrdreReseau& AObjet,
                                    const IPtr<IContexteSerialisation>& AContexte,
                                    std::vector<uint8_t>& ASortie) {
   ASortie.clear();
-  TMemoryStream LFlux(std::move(ASortie));
-  {
-    TFormateurInvocation f(LFlux, AContexte);
-    f->EcrireObjet(static_cast<IFSTout*>(&AObjet), TFSModeReponse::Instance());
-  }
-  ASortie = TraitOrdOctets(LFlux);
+  TFormateurOrdreDuFil f(AContexte);
+  f->EcrireObjet(static_cast<IFSTout*>(&AObjet), TFSModeReponse::Instance());
+  // The bytes to ASortie, ASortie's room to the stream.
+  ASortie.swap(f.Octets());
 }
 
 // The names of an order's header and of its stream are the same name: the
@@ -201,22 +243,14 @@ IPtr<TOrdreReseau> LireOrdreRequete(const uint8_t* AOctets, size_t ATaille,
                                     const IPtr<IContexteSerialisation>& AContexte, bool& AAttente) {
   // A sender whose flag cannot be read is taken as waiting.
   AAttente = true;
-  // The bytes read from a copy of the thread's, kept from one order to the next.
-  thread_local std::vector<uint8_t> LReserve;
-  TTamponDuFil LTampon(LReserve);
-  (*LTampon).assign(AOctets, AOctets + ATaille);
-  TMemoryStream LFlux(std::move(*LTampon));
-  IPtr<TOrdreReseau> r;
-  {
-    TFormateurInvocation f(LFlux, AContexte);
-    uint8_t LAttente = 0;
-    f->LireByte(LAttente);
-    AAttente = LAttente != 0;
-    TraitOrdVerifierClasse(f, ANomEntete, TOrdreReseau::ClasseStatique());
-    r = TraitOrdLireOrdre(f, TFSModeRequete::Instance());
-  }
-  *LTampon = std::move(LFlux.Octets());
-  return r;
+  // The bytes read from a copy in the thread's stream.
+  TFormateurOrdreDuFil f(AContexte);
+  f.Octets().assign(AOctets, AOctets + ATaille);
+  uint8_t LAttente = 0;
+  f->LireByte(LAttente);
+  AAttente = LAttente != 0;
+  TraitOrdVerifierClasse(f, ANomEntete, TOrdreReseau::ClasseStatique());
+  return TraitOrdLireOrdre(f, TFSModeRequete::Instance());
 }
 
 void LireReponseOrdre(TOrdreReseau& AAttendu, const TypeChaineCourte128& ANom,

@@ -75,7 +75,9 @@ std::vector<IPtr<IMetaInfo>>& TListeMetaInfo::Liste(const UString& ANom) {
 }
 
 const std::vector<IPtr<IMetaInfo>>* TListeMetaInfo::Trouver(const UString& ANom) const {
-  auto it = FAssocStringInterface.find(EstCleNom(ANom) ? ANom : CleNom(ANom));
+  // A name that is its own key is looked up as it is, not copied.
+  auto it =
+      EstCleNom(ANom) ? FAssocStringInterface.find(ANom) : FAssocStringInterface.find(CleNom(ANom));
   return it == FAssocStringInterface.end() || it->second.empty() ? nullptr : &it->second;
 }
 

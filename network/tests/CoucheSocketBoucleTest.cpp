@@ -1,6 +1,6 @@
 // The main loop's socket layer over loopback, its writes above all: the first
 // socket written in a turn is written at once, the others by the layer's
-// writer thread, and each peer must get its bytes whole and in order, get
+// writer threads, and each peer must get its bytes whole and in order, get
 // them before the end of the stream when the socket is closed, and a send
 // that fails in the writer must end the socket as a failure. Peers are read
 // by threads of their own; a guard timer fails a test rather than letting it
@@ -150,10 +150,12 @@ class TPairLu {
   std::thread FFil;
 };
 
-class CoucheSocketBoucle : public ::testing::Test {
+// With one writer thread, and with three: the sockets then have different
+// writers, which run at the same time.
+class CoucheSocketBoucle : public ::testing::TestWithParam<size_t> {
  protected:
   void SetUp() override {
-    Couche = CreerCoucheSocketBoucle();
+    Couche = CreerCoucheSocketBoucle(GetParam());
     Transport.Couche = Couche.get();
     Couche->SetEvenements(&Transport);
     Port = Couche->Ecouter(u"127.0.0.1", 0);
@@ -198,7 +200,7 @@ class CoucheSocketBoucle : public ::testing::Test {
 // chained at each batch's end: the first socket of a turn is written at
 // once, the others and every chunk behind bytes still held by the writer;
 // the peers read slowly, so writes fill the sockets and are taken in part.
-TEST_F(CoucheSocketBoucle, ChaquePairRecoitSesOctetsEntiersEtDansLOrdre) {
+TEST_P(CoucheSocketBoucle, ChaquePairRecoitSesOctetsEntiersEtDansLOrdre) {
   constexpr size_t KTaille = 1 << 20, KMorceau = 1000, KMorceauxParTour = 50;
   const TOctetsCsb LSuite = SuiteNumerotee(KTaille);
   std::vector<TIdSocket> LIds;
@@ -234,7 +236,7 @@ TEST_F(CoucheSocketBoucle, ChaquePairRecoitSesOctetsEntiersEtDansLOrdre) {
 // Reads suspended until the transport consumes what it got: what came
 // meanwhile, bytes beyond the layer's buffer and the peer's end, is read
 // once it has, though the peer sends nothing more.
-TEST_F(CoucheSocketBoucle, CeQuiVientPendantUneLectureSuspendueEstLuEnsuite) {
+TEST_P(CoucheSocketBoucle, CeQuiVientPendantUneLectureSuspendueEstLuEnsuite) {
   for (const size_t LTaille : {size_t{10}, size_t{300000}}) {
     SCOPED_TRACE(LTaille);
     const auto [sp, LS] = Connecter();
@@ -272,7 +274,7 @@ TEST_F(CoucheSocketBoucle, CeQuiVientPendantUneLectureSuspendueEstLuEnsuite) {
 
 // A socket closed in the turn it was written in, its bytes still with the
 // writer: the peer gets them all, then the end of the stream.
-TEST_F(CoucheSocketBoucle, UnSocketFermeSitotEcritEnvoieToutAvantLaFin) {
+TEST_P(CoucheSocketBoucle, UnSocketFermeSitotEcritEnvoieToutAvantLaFin) {
   const auto [sa, LA] = Connecter();
   const auto [sb, LB] = Connecter();
   const TIdSocket a = LA, b = LB;
@@ -296,7 +298,7 @@ TEST_F(CoucheSocketBoucle, UnSocketFermeSitotEcritEnvoieToutAvantLaFin) {
 // A peer that reset its connection while the layer does not read it: the
 // writer's send fails, and the socket is reported failed, once, with the
 // error; it takes no more bytes.
-TEST_F(CoucheSocketBoucle, UnEnvoiEchouantDansLEcrivainFinitLeSocketEnEchec) {
+TEST_P(CoucheSocketBoucle, UnEnvoiEchouantDansLEcrivainFinitLeSocketEnEchec) {
   const auto [sa, LA] = Connecter();
   const auto [sb, LB] = Connecter();
   const TIdSocket a = LA, b = LB;
@@ -340,7 +342,7 @@ TEST_F(CoucheSocketBoucle, UnEnvoiEchouantDansLEcrivainFinitLeSocketEnEchec) {
 // transformed there, those the layer does not take are transformed by the
 // transport and written as bytes, and each peer gets every byte in the order
 // given.
-TEST_F(CoucheSocketBoucle, LesTramesTransformeesParLEcrivainGardentLOrdreDesOctets) {
+TEST_P(CoucheSocketBoucle, LesTramesTransformeesParLEcrivainGardentLOrdreDesOctets) {
   auto LTransformation = std::make_shared<TTransformationEssaiCsb>();
   std::vector<TIdSocket> LIds;
   std::vector<std::unique_ptr<TPairLu>> LPairs;
@@ -412,7 +414,7 @@ TEST_F(CoucheSocketBoucle, LesTramesTransformeesParLEcrivainGardentLOrdreDesOcte
 
 // Frames handed to the writer and the socket closed in the same turn: the
 // peer gets them transformed, then the end of the stream.
-TEST_F(CoucheSocketBoucle, DesTramesConfieesPuisLaFermeturePartentTransformees) {
+TEST_P(CoucheSocketBoucle, DesTramesConfieesPuisLaFermeturePartentTransformees) {
   const auto [sa, LA] = Connecter();
   const auto [sb, LB] = Connecter();
   const TIdSocket a = LA, b = LB;
@@ -442,7 +444,7 @@ TEST_F(CoucheSocketBoucle, DesTramesConfieesPuisLaFermeturePartentTransformees) 
 // Frames of two transformations handed in turn in one turn, the caller
 // keeping neither: each frame leaves transformed by its own, in order, and
 // once sent nothing holds the transformations any more.
-TEST_F(CoucheSocketBoucle, LesTramesDeDeuxTransformationsLesGardentJusquALeurEnvoi) {
+TEST_P(CoucheSocketBoucle, LesTramesDeDeuxTransformationsLesGardentJusquALeurEnvoi) {
   const auto [sa, LA] = Connecter();
   const auto [sb, LB] = Connecter();
   const TIdSocket a = LA, b = LB;
@@ -484,6 +486,8 @@ TEST_F(CoucheSocketBoucle, LesTramesDeDeuxTransformationsLesGardentJusquALeurEnv
   EXPECT_TRUE(Attendre([&] { return LSuiviPremiere.expired() && LSuiviSeconde.expired(); }));
   EXPECT_TRUE(Transport.Fermees.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ecrivains, CoucheSocketBoucle, ::testing::Values(size_t{1}, size_t{3}));
 
 }  // namespace
 }  // namespace tessaron

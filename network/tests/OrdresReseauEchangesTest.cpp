@@ -457,6 +457,40 @@ TEST_F(OrdresReseau, RequeteSurBaseEnLectureSeuleExecuteeSurPlace) {
   EXPECT_EQ(TRequeteEssaiOrdre::Executions, 3);
 }
 
+// Orders read and answers written in turn on one thread, which keeps its
+// formatter and stream from one to the next: each answer has its own bytes
+// only, whatever was read or written before it, and a call's context is
+// neither kept after the call nor seen by the next.
+TEST(OrdresDuFil, ChaqueLectureEtReponseNAQueSesOctetsEtSonContexte) {
+  auto LLongue = Nouveau<TRequeteEssaiOrdre>(IPtr<IInterlocuteur>());
+  LLongue->Texte = UString(3000, u'x');
+  const TOctets LRequeteLongue = SerialiserOrdreRequete(*LLongue, true, nullptr);
+  auto LCourte = Nouveau<TRequeteEssaiOrdre>(IPtr<IInterlocuteur>());
+  LCourte->Somme = 3;
+  TOctets LReponseCourte;
+  OrdEssAjouterTexte(LReponseCourte, "TREQUETEESSAIORDRE");
+  OrdEssAjouterTexte(LReponseCourte, "NIL");
+  OrdEssAjouter32(LReponseCourte, 3);
+
+  auto LContexte = Nouveau<TContexteSerialisation>();
+  const int32_t LReferences = LContexte->CompteurReferences();
+  bool LAttente = false;
+  IPtr<TOrdreReseau> o =
+      LireOrdreRequete(LRequeteLongue.data(), LRequeteLongue.size(), LLongue->GetNomOrdre(),
+                       IPtr<IContexteSerialisation>(LContexte), LAttente);
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(LAttente);
+  EXPECT_EQ(static_cast<TRequeteEssaiOrdre*>(o.get())->Texte, LLongue->Texte);
+  EXPECT_EQ(LContexte->CompteurReferences(), LReferences);
+  // After a longer read, and after a longer answer.
+  EXPECT_EQ(SerialiserObjetReponse(*LCourte, nullptr), LReponseCourte);
+  auto LErreur =
+      Nouveau<TOrdreDeclencherException>(IPtr<IInterlocuteur>(), Exception(UString(3000, u'y')));
+  const TOctets LReponseLongue = SerialiserObjetReponse(*LErreur, nullptr);
+  EXPECT_GT(LReponseLongue.size(), LReponseCourte.size());
+  EXPECT_EQ(SerialiserObjetReponse(*LCourte, nullptr), LReponseCourte);
+}
+
 TEST(OrdreNotifications, SeulesLesCommandesDiffuseesSontEcrites) {
   auto n = Nouveau<TNotificationsReseau>(IPtr<IInterlocuteur>());
   n->SetCommandes({{{1, 2, 3}, {ACS_EcritureDansFichier}},
