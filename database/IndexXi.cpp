@@ -1188,8 +1188,11 @@ void TIndexComparaison_::DebutChargement(int32_t ANombrePrevu) {
 void TIndexComparaison_::FinChargement(bool AConstruire) {
   FChargement = false;
   ArreterEmpreintes();
+  // The checks put off are made now; the entries that wait are placed by
+  // the index's first read, so that a read of the base sorts no index that
+  // nothing searches.
   TerminerDifferes();
-  if (AConstruire && !FDoublonDiffere) PlacerEnAttente();
+  (void)AConstruire;
 }
 
 bool TIndexComparaison_::DiffererControles() {
