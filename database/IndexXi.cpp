@@ -319,7 +319,8 @@ bool ChampsEntiers(const TComparateurChamps& AComparateur, std::vector<TChampEnt
     if (LBits > 128) return false;
     const unsigned LBitsChamp = 8u * t;
     const uint64_t LTous = LBitsChamp == 64 ? ~uint64_t(0) : (uint64_t(1) << LBitsChamp) - 1;
-    const uint64_t LMasque = (LSigne ? uint64_t(1) << (LBitsChamp - 1) : 0) ^ (c.FInverse ? LTous : 0);
+    const uint64_t LMasque =
+        (LSigne ? uint64_t(1) << (LBitsChamp - 1) : 0) ^ (c.FInverse ? LTous : 0);
     AChamps.push_back({c.FOffset, t, LMasque});
   }
   return true;
