@@ -15,7 +15,8 @@
 // - BM_GrandeBase_Ecrire, BM_GrandeBase_Lire: the realistic school's base
 //   written and read in this process by its stored base, beside the same
 //   bytes written and synced (BM_GrandeBase_EcrireDdFsync, dd conv=fsync) and
-//   the file copied (BM_GrandeBase_LireCp, cp).
+//   the file copied (BM_GrandeBase_LireCp, cp); BM_GrandeBase_LireEtPlacer,
+//   the read with every index placed after it, as its first search would.
 //
 // The program is TESSARON_PROGRAMME when set, else server/Tessaron of the
 // build folder holding this benchmark.
@@ -35,6 +36,7 @@
 #include "bench/EcritureBaseEcole.h"
 #include "bench/Nettoyages.h"
 #include "bench/TempsProcessus.h"
+#include "database/IndexXi.h"
 #include "foundation/noyau/Exceptions.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -264,6 +266,24 @@ void BM_GrandeBase_Lire(benchmark::State& AEtat) {
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
 }
 BENCHMARK(BM_GrandeBase_Lire)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same read, then every index of every table placed as its first search
+// places it: the sorts that the read leaves to each index's first use.
+void BM_GrandeBase_LireEtPlacer(benchmark::State& AEtat) {
+  TEcoleRealisteBGB& b = EcoleBGB();
+  if (b.Fichier.empty()) return AEtat.SkipWithError("base non écrite");
+  const banc::TTempsProcessus LTemps;
+  for (auto _ : AEtat) {
+    if (const IPtr<IErreur> e = b.Ecriture.Lire(b.Fichier); e && e->EstErreur())
+      return AEtat.SkipWithError("lecture en erreur");
+    for (TXiClientServeur_* t : b.Ecole->Base->Tables())
+      for (const auto& h : t->Hooks())
+        if (auto* i = dynamic_cast<TIndexComparaison_*>(h.get())) i->PlacerEnAttente();
+  }
+  LTemps.Compter(AEtat);
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+}
+BENCHMARK(BM_GrandeBase_LireEtPlacer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 bool EcrireCopieBGB(const std::string& AOctets, bool ASynchroniser) {
   return banc::EcrireFichierEntier((DossierBGB() / "copie.kiv").string(), AOctets, ASynchroniser);

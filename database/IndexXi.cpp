@@ -292,12 +292,13 @@ uint8_t TailleExacte(TComparateurValeur c) {
   return 0;
 }
 
-// A key field of integers, as a packed key takes it.
+// A key field of integers, as a packed key takes it: its bytes' value
+// XORed with Masque, the sign bit of a signed field (shifted by half its
+// range, it keeps its order unsigned) and every bit of a reversed one.
 struct TChampEntier {
   size_t Offset;
   uint8_t Taille;
-  bool Signe;
-  bool Inverse;
+  uint64_t Masque;
 };
 
 // The fields of AComparateur when each one orders an integer (booleans and
@@ -316,7 +317,11 @@ bool ChampsEntiers(const TComparateurChamps& AComparateur, std::vector<TChampEnt
                         f == &B::ComparerInt64;
     LBits += 8u * t;
     if (LBits > 128) return false;
-    AChamps.push_back({c.FOffset, t, LSigne, c.FInverse});
+    const unsigned LBitsChamp = 8u * t;
+    const uint64_t LTous = LBitsChamp == 64 ? ~uint64_t(0) : (uint64_t(1) << LBitsChamp) - 1;
+    const uint64_t LMasque =
+        (LSigne ? uint64_t(1) << (LBitsChamp - 1) : 0) ^ (c.FInverse ? LTous : 0);
+    AChamps.push_back({c.FOffset, t, LMasque});
   }
   return true;
 }
@@ -370,11 +375,7 @@ TCleEntiers CleEntiers(const std::vector<TChampEntier>& AChamps, const void* AEn
         std::memcpy(&v, p, 8);
         break;
     }
-    const uint64_t LMasque = LBits == 64 ? ~uint64_t(0) : (uint64_t(1) << LBits) - 1;
-    // Signed values shifted by half their range keep their order unsigned.
-    if (c.Signe) v ^= uint64_t(1) << (LBits - 1);
-    if (c.Inverse) v = ~v & LMasque;
-    k.Ajouter(v, LBits);
+    k.Ajouter(v ^ c.Masque, LBits);
   }
   return k;
 }
@@ -1188,8 +1189,11 @@ void TIndexComparaison_::DebutChargement(int32_t ANombrePrevu) {
 void TIndexComparaison_::FinChargement(bool AConstruire) {
   FChargement = false;
   ArreterEmpreintes();
+  // The checks put off are made now; the entries that wait are placed by
+  // the index's first read, so that a read of the base sorts no index that
+  // nothing searches.
   TerminerDifferes();
-  if (AConstruire && !FDoublonDiffere) PlacerEnAttente();
+  (void)AConstruire;
 }
 
 bool TIndexComparaison_::DiffererControles() {
@@ -2034,10 +2038,13 @@ void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
     };
     std::vector<TEntreeEntiers, TAllocateurMemoireGrandeBrute<TEntreeEntiers>> LEntrees;
     LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
+    // A uniform filter gives every record one mode, asked once.
+    const bool LUniforme = EstUniforme();
+    const TypeModeIndexation LModeUniforme = LUniforme ? Mode(nullptr) : modeNonIndexe;
     for (uint32_t n : FEnAttente) {
       const void* r = Rec(n);
       if (!r) continue;
-      const TypeModeIndexation m = Mode(r);
+      const TypeModeIndexation m = LUniforme ? LModeUniforme : Mode(r);
       if (m != modeNonIndexe) LEntrees.push_back({CleEntiers(LEntiers, r), n, m});
     }
     auto LInferieur = [](const TEntreeEntiers& a, const TEntreeEntiers& b) {
@@ -2064,10 +2071,12 @@ void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
   };
   std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>> LEntrees;
   LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
+  const bool LUniforme = EstUniforme();
+  const TypeModeIndexation LModeUniforme = LUniforme ? Mode(nullptr) : modeNonIndexe;
   for (uint32_t n : FEnAttente) {
     const void* r = Rec(n);
     if (!r) continue;
-    const TypeModeIndexation m = Mode(r);
+    const TypeModeIndexation m = LUniforme ? LModeUniforme : Mode(r);
     if (m != modeNonIndexe) LEntrees.push_back({n, m, SondeArticle(n, r)});
   }
   auto LInferieur = [&](const TEntree& a, const TEntree& b) {
@@ -2205,10 +2214,12 @@ bool TIndexComparaison_::PlacerDansLOrdre() {
   TSonde LSondePrecedente{};
   TypeModeIndexation LModePrecedent = modeNonIndexe;
   TCleEntiers LClePrecedente;
+  const bool LUniforme = EstUniforme();
+  const TypeModeIndexation LModeUniforme = LUniforme ? Mode(nullptr) : modeNonIndexe;
   for (uint32_t n : LEnAttente) {
     const void* r = Rec(n);
     if (!r) continue;
-    const TypeModeIndexation m = Mode(r);
+    const TypeModeIndexation m = LUniforme ? LModeUniforme : Mode(r);
     if (m == modeNonIndexe) continue;
     int c = 0;
     if (LPacquees) {

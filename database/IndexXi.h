@@ -11,8 +11,8 @@
 // load of the table (TCustomXi::DebutChargement), the unique entries of a
 // key that the table's hash index holds (the Ident) wait there too, as do,
 // once the loader puts the checks off (DiffererControles), those of any
-// index whose comparison is an order: one sort at the load's end places
-// them and tells whether a creation would have been refused.
+// index whose comparison is an order: the load's end tells whether a
+// creation would have been refused, the next read places what still waits.
 // Searches compare the first K fields of the key (all when K is 0).
 // Positions count from 1.
 //
@@ -299,7 +299,7 @@ class TIndexComparaison_ : public TIndexXi {
   void ApresSuppression(uint32_t ANumero) override;
   void Vider() override;
   // During a bulk load, the entries of the new articles wait with the
-  // pending ones and are placed at its end by one sort. A unique entry waits
+  // pending ones, placed by one sort at the index's next read. A unique entry waits
   // too when its key is the field of the table's hash index (the Ident),
   // which tells a duplicate at once, or, in a uniform unique index that was
   // empty when the load began, when its key's fingerprint tells it apart
