@@ -414,15 +414,18 @@ void TContrainteSite::LireSitesDuCours(uint32_t ACours, TypeSitesCourts& ASites)
   } else {
     TXiRelationCoursRessource& relations = *b.XiRelationCoursRessource();
     TIndexComparaison_& index = *relations.IndexCours();
+    // The index orders a course's relations by kind: its rooms' come
+    // together, found at once.
     TypeRelationCoursRessource cle;
     cle.NumeroCours = ACours;
+    cle.GenreRessource = TypeGenreRessource::Salle;
     bool trouve = false;
-    for (int32_t p = index.ChercherPosition(&cle, 1, trouve); trouve; ++p) {
+    for (int32_t p = index.ChercherPosition(&cle, 2, trouve); trouve; ++p) {
       const uint32_t n = index.NumeroDeRang(p);
       if (n == 0) break;
       const TypeRelationCoursRessource& x = relations.Article(n);
-      if (x.NumeroCours != ACours) break;
-      if (x.GenreRessource == TypeGenreRessource::Salle) salle(x.NumeroRessource);
+      if (x.NumeroCours != ACours || x.GenreRessource != TypeGenreRessource::Salle) break;
+      salle(x.NumeroRessource);
     }
   }
   // Site 0 is none.
@@ -512,7 +515,12 @@ void TContrainteSite::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDoma
   ViderPlacesGenantesParJour();
   FPool.resize(1);
   const TContexteContraintesCours& ctx = *ContexteCours();
-  FTrajets.Construire(*Base()->XiTrajetSite(), Base()->ParametresGrille()->GetDureePlace());
+  // The travel times are the same for every pass of an evaluation.
+  const uint64_t evaluation = ctx.EvaluationEnCours();
+  if (evaluation == 0 || evaluation != FEvaluationTrajets) {
+    FTrajets.Construire(*Base()->XiTrajetSite(), Base()->ParametresGrille()->GetDureePlace());
+    FEvaluationTrajets = evaluation;
+  }
   CalculerSitesDuCAE(ADomaine);
   FOccupationSites.Initialiser(ctx.InfoBase.PlacesParSemaine);
 }

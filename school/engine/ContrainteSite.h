@@ -263,6 +263,7 @@ class TContrainteSite : public TContrainteIndirecteCours {
   // Index 0: the empty set.
   std::vector<TypeSitesCourts> FPool;
   TTrajetsSites FTrajets;
+  uint64_t FEvaluationTrajets = 0;  // the evaluation FTrajets was built for
   TChangementsSites FChangements;
 };
 

@@ -364,6 +364,28 @@ TEST(ContrainteSite, TrajetsAutourDuCousin) {
   }
 }
 
+// The travel times are read once for the passes of an evaluation: a record
+// added after one is seen by the next, and by every pass outside one.
+TEST(ContrainteSite, TrajetsRelusAChaqueEvaluation) {
+  TBancSite b;
+  b.Cousin(b.S[1], 10, 2);
+  const uint32_t cours = b.Evaluer(b.S[0]);
+  EXPECT_EQ(b.Jour(1), "xx..xxxx");
+  TContexteContraintesCours& ctx = *b.E.Contexte;
+  auto passe = [&](bool AEvaluation) {
+    if (AEvaluation) ctx.OuvrirEvaluation();
+    b.E.Evaluer(cours, b.D);
+    b.Appliquer();
+    if (AEvaluation) ctx.FermerEvaluation();
+    return b.Jour(1);
+  };
+  b.Trajet(b.S[1], b.S[0], 1);
+  EXPECT_EQ(passe(false), "xx..x...") << "outside an evaluation";
+  EXPECT_EQ(passe(true), "xx..x...");
+  b.Trajet(b.S[0], b.S[1], 1);
+  EXPECT_EQ(passe(true), ".x..x...") << "the next evaluation";
+}
+
 // In pauses mode, a conflicting cousin at 13 forbids between the previous
 // pause and the cousin, and between the cousin and the next pause.
 TEST(ContrainteSite, FenetreDesPauses) {
