@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/ContraintesMatieres.h"
+#include "school/engine/MarcheDebuts.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/TableauDomaine.h"
 #include "school/engine/ValeursIntermediaires.h"
@@ -523,6 +526,55 @@ void TContrainteSite::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDoma
   }
   CalculerSitesDuCAE(ADomaine);
   FOccupationSites.Initialiser(ctx.InfoBase.PlacesParSemaine);
+  FDifferer = AValeursPlaces.InterdictionSemainesGroupable();
+  FAvecDerniere = false;
+  const size_t places = ctx.InfoBase.PlacesParSemaine;
+  for (std::vector<uint64_t>& v : FSemainesInterdites) v.assign(places, 0);
+  FDebutsInterdits.assign((places + 63) / 64, 0);
+}
+
+void TContrainteSite::DiffererInterdiction(const TypeDomaine& ASemaines, uint32_t ADebut,
+                                           uint32_t AFin, TypeDiagnostic ACause) {
+  assert((ACause == DiagSitesIncompatiblesHeureTransition ||
+          ACause == DiagSitesIncompatiblesDureeTrajet) &&
+         "a cause of the cousins' forbids");
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  const TMasqueCours* masque = ctx.Masque();
+  const uint32_t duree = ctx.CoursAEvaluer.Duree;
+  std::vector<uint64_t>& semaines =
+      FSemainesInterdites[ACause == DiagSitesIncompatiblesDureeTrajet ? 1 : 0];
+  const uint64_t d = ASemaines.Valeur();
+  marche::MarcherDomaine(
+      ctx.InfoBase.PlacesParJour, ASemaines, ADebut, AFin, duree, masque != nullptr, nullptr, false,
+      [&](uint32_t s) { return marche::SemainesTable(*masque, d, ADebut, AFin, duree, s); },
+      [&](uint32_t s, const TypeDomaine& w) {
+        if (w.EstVide() || s >= semaines.size()) return TypeDomaine();
+        semaines[s] |= w.Valeur();
+        FDebutsInterdits[s >> 6] |= uint64_t(1) << (s & 63);
+        return w;
+      });
+  FDerniere = {ASemaines, ADebut, AFin, ACause};
+  FAvecDerniere = true;
+}
+
+void TContrainteSite::EcrireInterdictionsDifferees(TValeursPlaces& AValeursPlaces) {
+  if (!FAvecDerniere) return;
+  FAvecDerniere = false;
+  constexpr TypeDiagnostic KCauses[2] = {DiagSitesIncompatiblesHeureTransition,
+                                         DiagSitesIncompatiblesDureeTrajet};
+  for (size_t i = 0; i < FDebutsInterdits.size(); ++i) {
+    for (uint64_t m = FDebutsInterdits[i]; m; m &= m - 1) {
+      const uint32_t s = uint32_t(i * 64) + uint32_t(std::countr_zero(m));
+      for (size_t k = 0; k < 2; ++k)
+        if (const uint64_t w = std::exchange(FSemainesInterdites[k][s], 0))
+          AValeursPlaces.InterdirePlaceSemaineParSemaine(w, s, KCauses[k], nullptr);
+    }
+    FDebutsInterdits[i] = 0;
+  }
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  AValeursPlaces.Interdire(FDerniere.Semaines, FDerniere.Debut, FDerniere.Fin,
+                           ctx.CoursAEvaluer.Duree, ctx.Masque(), nullptr, FDerniere.Cause,
+                           cs::KPourRessource, true);
 }
 
 void TContrainteSite::CalculerSitesDuCAE(const TypeDomaine& ADomaine) {
@@ -622,8 +674,11 @@ void TContrainteSite::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomain
   auto interdire = [&](const TypeDomaine& AW, int64_t ADebut, int64_t AFin, TypeDiagnostic ACause) {
     const int64_t d = std::max<int64_t>(ADebut, debutJour), f = std::min<int64_t>(AFin, finJour);
     if (f < d) return;
-    AValeursPlaces.Interdire(AW, uint32_t(d), uint32_t(f), duree, masque, nullptr, ACause,
-                             cs::KPourRessource, true);
+    if (FDifferer)
+      DiffererInterdiction(AW, uint32_t(d), uint32_t(f), ACause);
+    else
+      AValeursPlaces.Interdire(AW, uint32_t(d), uint32_t(f), duree, masque, nullptr, ACause,
+                               cs::KPourRessource, true);
   };
   const TypeDomaine semaines = ctx.DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine);
   const uint16_t dureeBloc = uint16_t(std::min<uint32_t>(dureeK, 0xFFFF));
@@ -710,6 +765,7 @@ class TInterdictionsValeurs final : public IInterdictionsChangementsSites {
 }  // namespace contrainte_site
 
 void TContrainteSite::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  EcrireInterdictionsDifferees(AValeursPlaces);
   const TContexteContraintesCours& ctx = *ContexteCours();
   const TParametresSite& ps = *Base()->ParametresSite();
   const bool professeur = ctx.RessourceAEvaluer.Genre == TypeGenreRessource::Professeur;

@@ -230,6 +230,9 @@ class TContrainteSite : public TContrainteIndirecteCours {
   void CalculerSitesDuCAE(const TypeDomaine& ADomaine);
   uint32_t NouveauxSites(const TypeSitesCourts& ASites);
   void FixerCoursMaitreEsclave(uint32_t AMaitre, uint32_t AEsclave);
+  void DiffererInterdiction(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin,
+                            TypeDiagnostic ACause);
+  void EcrireInterdictionsDifferees(TValeursPlaces& AValeursPlaces);
   void InterdireHorsSitesPresents(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
 
   // EstCoursPereHeterogene's answer for FPereHeterogeneCours, set by
@@ -262,6 +265,21 @@ class TContrainteSite : public TContrainteIndirecteCours {
   mutable std::vector<TypeSitesSalle> FSitesSalles;
   // Index 0: the empty set.
   std::vector<TypeSitesCourts> FPool;
+  // For ordinary place values (no diagnostics, traces or violable side) the
+  // cousins' forbids of a pass only add weeks: they are gathered per start
+  // and cause (0 the transition time, 1 the travel) and written at
+  // Finaliser, then the last one again, which leaves its places as the
+  // ones just forbidden.
+  struct TypeInterdictionDifferee {
+    TypeDomaine Semaines;
+    uint32_t Debut = 0, Fin = 0;
+    TypeDiagnostic Cause = DiagAucun;
+  };
+  bool FDifferer = false;
+  bool FAvecDerniere = false;
+  TypeInterdictionDifferee FDerniere;
+  std::array<std::vector<uint64_t>, 2> FSemainesInterdites;  // per start place
+  std::vector<uint64_t> FDebutsInterdits;                    // bitmap of starts
   TTrajetsSites FTrajets;
   uint64_t FEvaluationTrajets = 0;  // the evaluation FTrajets was built for
   TChangementsSites FChangements;
