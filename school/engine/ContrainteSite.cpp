@@ -75,6 +75,8 @@ bool SitesEnConflit(const TypeSitesCourts& A, const TypeSitesCourts& B) {
 void TTrajetsSites::Vider() {
   for (TypeCase& c : FCases) c.Occupee = false;
   FNombre = 0;
+  FDirects.assign(size_t(KDirects) * KDirects, KSansTrajet);
+  FAutres = false;
 }
 
 size_t TTrajetsSites::Indice(uint64_t ACle) const {
@@ -104,6 +106,11 @@ void TTrajetsSites::Definir(uint32_t ASiteA, uint32_t ASiteB, int32_t APlaces) {
   TypeCase& c = FCases[Indice(cle)];
   if (!c.Occupee) ++FNombre;
   c = {cle, APlaces, true};
+  if (FDirects.empty()) FDirects.assign(size_t(KDirects) * KDirects, KSansTrajet);
+  if (ASiteA < KDirects && ASiteB < KDirects)
+    FDirects[ASiteA * KDirects + ASiteB] = APlaces;
+  else
+    FAutres = true;
 }
 
 void TTrajetsSites::Construire(TXiTrajetSite& ATable, TypeDuree ADureePlace) {
@@ -124,6 +131,11 @@ void TTrajetsSites::Construire(TXiTrajetSite& ATable, TypeDuree ADureePlace) {
 
 int32_t TTrajetsSites::Trajet(uint32_t ASiteA, uint32_t ASiteB) const {
   if (FNombre == 0) return KSansTrajet;
+  if (ASiteA < KDirects && ASiteB < KDirects) return FDirects[ASiteA * KDirects + ASiteB];
+  return FAutres ? TrajetHache(ASiteA, ASiteB) : KSansTrajet;
+}
+
+int32_t TTrajetsSites::TrajetHache(uint32_t ASiteA, uint32_t ASiteB) const {
   const TypeCase& c = FCases[Indice(cs::Cle(ASiteA, ASiteB))];
   return c.Occupee ? c.Places : KSansTrajet;
 }

@@ -83,9 +83,15 @@ class TTrajetsSites {
   };
   void Agrandir(size_t ANombre);
   size_t Indice(uint64_t ACle) const;
+  int32_t TrajetHache(uint32_t ASiteA, uint32_t ASiteB) const;
 
   std::vector<TypeCase> FCases;  // open addressing, a power of two
   size_t FNombre = 0;
+  // The pairs of sites below KDirects also in a square table (KSansTrajet
+  // where none); FAutres: a pair beyond it is recorded.
+  static constexpr uint32_t KDirects = 64;
+  std::vector<int32_t> FDirects;
+  bool FAutres = false;
 };
 
 // A cousin block at a start place and week: its sites (an index of the

@@ -88,6 +88,19 @@ TEST(TrajetsSites, PaireExacteEtPaireManquante) {
   for (uint32_t a = 1; a <= 40; ++a)
     for (uint32_t b = 1; b <= 40; ++b) ASSERT_EQ(t.Trajet(a, b), int32_t(a * 100 + b));
   EXPECT_EQ(t.Trajet(41, 1), TTrajetsSites::KSansTrajet);
+  // Large site numbers beside small ones; emptied, none is left.
+  t.Definir(70000, 2, 5);
+  t.Definir(2, 64, 6);
+  EXPECT_EQ(t.Trajet(70000, 2), 5);
+  EXPECT_EQ(t.Trajet(2, 64), 6);
+  EXPECT_EQ(t.Trajet(2, 70000), TTrajetsSites::KSansTrajet);
+  EXPECT_EQ(t.TrajetMax(Sites({2, 70000}), Sites({2, 64})), TTrajetsSites::KSansTrajet);
+  t.Vider();
+  for (auto [a, b] : {std::pair<uint32_t, uint32_t>{1, 2}, {70000, 2}, {2, 64}})
+    EXPECT_EQ(t.Trajet(a, b), TTrajetsSites::KSansTrajet) << a << " " << b;
+  t.Definir(3, 4, 1);
+  EXPECT_EQ(t.Trajet(1, 2), TTrajetsSites::KSansTrajet);
+  EXPECT_EQ(t.Trajet(3, 4), 1);
 }
 
 // --- The constraint on a small base: five days of eight places, weeks
