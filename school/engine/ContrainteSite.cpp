@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/ContraintesMatieres.h"
+#include "school/engine/MarcheDebuts.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/TableauDomaine.h"
 #include "school/engine/ValeursIntermediaires.h"
@@ -72,6 +75,8 @@ bool SitesEnConflit(const TypeSitesCourts& A, const TypeSitesCourts& B) {
 void TTrajetsSites::Vider() {
   for (TypeCase& c : FCases) c.Occupee = false;
   FNombre = 0;
+  FDirects.assign(size_t(KDirects) * KDirects, KSansTrajet);
+  FAutres = false;
 }
 
 size_t TTrajetsSites::Indice(uint64_t ACle) const {
@@ -101,6 +106,11 @@ void TTrajetsSites::Definir(uint32_t ASiteA, uint32_t ASiteB, int32_t APlaces) {
   TypeCase& c = FCases[Indice(cle)];
   if (!c.Occupee) ++FNombre;
   c = {cle, APlaces, true};
+  if (FDirects.empty()) FDirects.assign(size_t(KDirects) * KDirects, KSansTrajet);
+  if (ASiteA < KDirects && ASiteB < KDirects)
+    FDirects[ASiteA * KDirects + ASiteB] = APlaces;
+  else
+    FAutres = true;
 }
 
 void TTrajetsSites::Construire(TXiTrajetSite& ATable, TypeDuree ADureePlace) {
@@ -121,6 +131,11 @@ void TTrajetsSites::Construire(TXiTrajetSite& ATable, TypeDuree ADureePlace) {
 
 int32_t TTrajetsSites::Trajet(uint32_t ASiteA, uint32_t ASiteB) const {
   if (FNombre == 0) return KSansTrajet;
+  if (ASiteA < KDirects && ASiteB < KDirects) return FDirects[ASiteA * KDirects + ASiteB];
+  return FAutres ? TrajetHache(ASiteA, ASiteB) : KSansTrajet;
+}
+
+int32_t TTrajetsSites::TrajetHache(uint32_t ASiteA, uint32_t ASiteB) const {
   const TypeCase& c = FCases[Indice(cs::Cle(ASiteA, ASiteB))];
   return c.Occupee ? c.Places : KSansTrajet;
 }
@@ -414,15 +429,18 @@ void TContrainteSite::LireSitesDuCours(uint32_t ACours, TypeSitesCourts& ASites)
   } else {
     TXiRelationCoursRessource& relations = *b.XiRelationCoursRessource();
     TIndexComparaison_& index = *relations.IndexCours();
+    // The index orders a course's relations by kind: its rooms' come
+    // together, found at once.
     TypeRelationCoursRessource cle;
     cle.NumeroCours = ACours;
+    cle.GenreRessource = TypeGenreRessource::Salle;
     bool trouve = false;
-    for (int32_t p = index.ChercherPosition(&cle, 1, trouve); trouve; ++p) {
+    for (int32_t p = index.ChercherPosition(&cle, 2, trouve); trouve; ++p) {
       const uint32_t n = index.NumeroDeRang(p);
       if (n == 0) break;
       const TypeRelationCoursRessource& x = relations.Article(n);
-      if (x.NumeroCours != ACours) break;
-      if (x.GenreRessource == TypeGenreRessource::Salle) salle(x.NumeroRessource);
+      if (x.NumeroCours != ACours || x.GenreRessource != TypeGenreRessource::Salle) break;
+      salle(x.NumeroRessource);
     }
   }
   // Site 0 is none.
@@ -512,9 +530,63 @@ void TContrainteSite::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDoma
   ViderPlacesGenantesParJour();
   FPool.resize(1);
   const TContexteContraintesCours& ctx = *ContexteCours();
-  FTrajets.Construire(*Base()->XiTrajetSite(), Base()->ParametresGrille()->GetDureePlace());
+  // The travel times are the same for every pass of an evaluation.
+  const uint64_t evaluation = ctx.EvaluationEnCours();
+  if (evaluation == 0 || evaluation != FEvaluationTrajets) {
+    FTrajets.Construire(*Base()->XiTrajetSite(), Base()->ParametresGrille()->GetDureePlace());
+    FEvaluationTrajets = evaluation;
+  }
   CalculerSitesDuCAE(ADomaine);
   FOccupationSites.Initialiser(ctx.InfoBase.PlacesParSemaine);
+  FDifferer = AValeursPlaces.InterdictionSemainesGroupable();
+  FAvecDerniere = false;
+  const size_t places = ctx.InfoBase.PlacesParSemaine;
+  for (std::vector<uint64_t>& v : FSemainesInterdites) v.assign(places, 0);
+  FDebutsInterdits.assign((places + 63) / 64, 0);
+}
+
+void TContrainteSite::DiffererInterdiction(const TypeDomaine& ASemaines, uint32_t ADebut,
+                                           uint32_t AFin, TypeDiagnostic ACause) {
+  assert((ACause == DiagSitesIncompatiblesHeureTransition ||
+          ACause == DiagSitesIncompatiblesDureeTrajet) &&
+         "a cause of the cousins' forbids");
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  const TMasqueCours* masque = ctx.Masque();
+  const uint32_t duree = ctx.CoursAEvaluer.Duree;
+  std::vector<uint64_t>& semaines =
+      FSemainesInterdites[ACause == DiagSitesIncompatiblesDureeTrajet ? 1 : 0];
+  const uint64_t d = ASemaines.Valeur();
+  marche::MarcherDomaine(
+      ctx.InfoBase.PlacesParJour, ASemaines, ADebut, AFin, duree, masque != nullptr, nullptr, false,
+      [&](uint32_t s) { return marche::SemainesTable(*masque, d, ADebut, AFin, duree, s); },
+      [&](uint32_t s, const TypeDomaine& w) {
+        if (w.EstVide() || s >= semaines.size()) return TypeDomaine();
+        semaines[s] |= w.Valeur();
+        FDebutsInterdits[s >> 6] |= uint64_t(1) << (s & 63);
+        return w;
+      });
+  FDerniere = {ASemaines, ADebut, AFin, ACause};
+  FAvecDerniere = true;
+}
+
+void TContrainteSite::EcrireInterdictionsDifferees(TValeursPlaces& AValeursPlaces) {
+  if (!FAvecDerniere) return;
+  FAvecDerniere = false;
+  constexpr TypeDiagnostic KCauses[2] = {DiagSitesIncompatiblesHeureTransition,
+                                         DiagSitesIncompatiblesDureeTrajet};
+  for (size_t i = 0; i < FDebutsInterdits.size(); ++i) {
+    for (uint64_t m = FDebutsInterdits[i]; m; m &= m - 1) {
+      const uint32_t s = uint32_t(i * 64) + uint32_t(std::countr_zero(m));
+      for (size_t k = 0; k < 2; ++k)
+        if (const uint64_t w = std::exchange(FSemainesInterdites[k][s], 0))
+          AValeursPlaces.InterdirePlaceSemaineParSemaine(w, s, KCauses[k], nullptr);
+    }
+    FDebutsInterdits[i] = 0;
+  }
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  AValeursPlaces.Interdire(FDerniere.Semaines, FDerniere.Debut, FDerniere.Fin,
+                           ctx.CoursAEvaluer.Duree, ctx.Masque(), nullptr, FDerniere.Cause,
+                           cs::KPourRessource, true);
 }
 
 void TContrainteSite::CalculerSitesDuCAE(const TypeDomaine& ADomaine) {
@@ -614,8 +686,11 @@ void TContrainteSite::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomain
   auto interdire = [&](const TypeDomaine& AW, int64_t ADebut, int64_t AFin, TypeDiagnostic ACause) {
     const int64_t d = std::max<int64_t>(ADebut, debutJour), f = std::min<int64_t>(AFin, finJour);
     if (f < d) return;
-    AValeursPlaces.Interdire(AW, uint32_t(d), uint32_t(f), duree, masque, nullptr, ACause,
-                             cs::KPourRessource, true);
+    if (FDifferer)
+      DiffererInterdiction(AW, uint32_t(d), uint32_t(f), ACause);
+    else
+      AValeursPlaces.Interdire(AW, uint32_t(d), uint32_t(f), duree, masque, nullptr, ACause,
+                               cs::KPourRessource, true);
   };
   const TypeDomaine semaines = ctx.DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine);
   const uint16_t dureeBloc = uint16_t(std::min<uint32_t>(dureeK, 0xFFFF));
@@ -702,6 +777,7 @@ class TInterdictionsValeurs final : public IInterdictionsChangementsSites {
 }  // namespace contrainte_site
 
 void TContrainteSite::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  EcrireInterdictionsDifferees(AValeursPlaces);
   const TContexteContraintesCours& ctx = *ContexteCours();
   const TParametresSite& ps = *Base()->ParametresSite();
   const bool professeur = ctx.RessourceAEvaluer.Genre == TypeGenreRessource::Professeur;

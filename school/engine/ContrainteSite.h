@@ -83,9 +83,15 @@ class TTrajetsSites {
   };
   void Agrandir(size_t ANombre);
   size_t Indice(uint64_t ACle) const;
+  int32_t TrajetHache(uint32_t ASiteA, uint32_t ASiteB) const;
 
   std::vector<TypeCase> FCases;  // open addressing, a power of two
   size_t FNombre = 0;
+  // The pairs of sites below KDirects also in a square table (KSansTrajet
+  // where none); FAutres: a pair beyond it is recorded.
+  static constexpr uint32_t KDirects = 64;
+  std::vector<int32_t> FDirects;
+  bool FAutres = false;
 };
 
 // A cousin block at a start place and week: its sites (an index of the
@@ -230,6 +236,9 @@ class TContrainteSite : public TContrainteIndirecteCours {
   void CalculerSitesDuCAE(const TypeDomaine& ADomaine);
   uint32_t NouveauxSites(const TypeSitesCourts& ASites);
   void FixerCoursMaitreEsclave(uint32_t AMaitre, uint32_t AEsclave);
+  void DiffererInterdiction(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin,
+                            TypeDiagnostic ACause);
+  void EcrireInterdictionsDifferees(TValeursPlaces& AValeursPlaces);
   void InterdireHorsSitesPresents(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
 
   // EstCoursPereHeterogene's answer for FPereHeterogeneCours, set by
@@ -262,7 +271,23 @@ class TContrainteSite : public TContrainteIndirecteCours {
   mutable std::vector<TypeSitesSalle> FSitesSalles;
   // Index 0: the empty set.
   std::vector<TypeSitesCourts> FPool;
+  // For ordinary place values (no diagnostics, traces or violable side) the
+  // cousins' forbids of a pass only add weeks: they are gathered per start
+  // and cause (0 the transition time, 1 the travel) and written at
+  // Finaliser, then the last one again, which leaves its places as the
+  // ones just forbidden.
+  struct TypeInterdictionDifferee {
+    TypeDomaine Semaines;
+    uint32_t Debut = 0, Fin = 0;
+    TypeDiagnostic Cause = DiagAucun;
+  };
+  bool FDifferer = false;
+  bool FAvecDerniere = false;
+  TypeInterdictionDifferee FDerniere;
+  std::array<std::vector<uint64_t>, 2> FSemainesInterdites;  // per start place
+  std::vector<uint64_t> FDebutsInterdits;                    // bitmap of starts
   TTrajetsSites FTrajets;
+  uint64_t FEvaluationTrajets = 0;  // the evaluation FTrajets was built for
   TChangementsSites FChangements;
 };
 

@@ -11,6 +11,7 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/engine/Assouplissements.h"
 #include "school/engine/ContrainteSite.h"
+#include "school/engine/Diagnostics.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/ValeursPlacesAssouplies.h"
 #include "school/engine/ViolationsPotentielles.h"
@@ -87,6 +88,19 @@ TEST(TrajetsSites, PaireExacteEtPaireManquante) {
   for (uint32_t a = 1; a <= 40; ++a)
     for (uint32_t b = 1; b <= 40; ++b) ASSERT_EQ(t.Trajet(a, b), int32_t(a * 100 + b));
   EXPECT_EQ(t.Trajet(41, 1), TTrajetsSites::KSansTrajet);
+  // Large site numbers beside small ones; emptied, none is left.
+  t.Definir(70000, 2, 5);
+  t.Definir(2, 64, 6);
+  EXPECT_EQ(t.Trajet(70000, 2), 5);
+  EXPECT_EQ(t.Trajet(2, 64), 6);
+  EXPECT_EQ(t.Trajet(2, 70000), TTrajetsSites::KSansTrajet);
+  EXPECT_EQ(t.TrajetMax(Sites({2, 70000}), Sites({2, 64})), TTrajetsSites::KSansTrajet);
+  t.Vider();
+  for (auto [a, b] : {std::pair<uint32_t, uint32_t>{1, 2}, {70000, 2}, {2, 64}})
+    EXPECT_EQ(t.Trajet(a, b), TTrajetsSites::KSansTrajet) << a << " " << b;
+  t.Definir(3, 4, 1);
+  EXPECT_EQ(t.Trajet(1, 2), TTrajetsSites::KSansTrajet);
+  EXPECT_EQ(t.Trajet(3, 4), 1);
 }
 
 // --- The constraint on a small base: five days of eight places, weeks
@@ -362,6 +376,82 @@ TEST(ContrainteSite, TrajetsAutourDuCousin) {
       EXPECT_EQ(b.Causes(DiagSitesIncompatiblesDureeTrajet).substr(9, 8), c.Jour1) << c.Nom;
     }
   }
+}
+
+// The travel times are read once for the passes of an evaluation: a record
+// added after one is seen by the next, and by every pass outside one.
+TEST(ContrainteSite, TrajetsRelusAChaqueEvaluation) {
+  TBancSite b;
+  b.Cousin(b.S[1], 10, 2);
+  const uint32_t cours = b.Evaluer(b.S[0]);
+  EXPECT_EQ(b.Jour(1), "xx..xxxx");
+  TContexteContraintesCours& ctx = *b.E.Contexte;
+  auto passe = [&](bool AEvaluation) {
+    if (AEvaluation) ctx.OuvrirEvaluation();
+    b.E.Evaluer(cours, b.D);
+    b.Appliquer();
+    if (AEvaluation) ctx.FermerEvaluation();
+    return b.Jour(1);
+  };
+  b.Trajet(b.S[1], b.S[0], 1);
+  EXPECT_EQ(passe(false), "xx..x...") << "outside an evaluation";
+  EXPECT_EQ(passe(true), "xx..x...");
+  b.Trajet(b.S[0], b.S[1], 1);
+  EXPECT_EQ(passe(true), ".x..x...") << "the next evaluation";
+}
+
+// Ordinary place values get the cousins' forbids at the end of the pass:
+// the same weeks and causes as written one by one (with diagnostics), the
+// places just forbidden those of the last forbid alone, and nothing carried
+// into the next pass.
+TEST(ContrainteSite, InterdictionsDesCousinsEnFinDePasse) {
+  struct TResultat {
+    std::vector<TypeDomaine> Interdites;
+    std::vector<TypeDiagnostics> Causes;
+    std::vector<uint32_t> Justes;
+  };
+  auto lire = [](const TBancSite& b) {
+    TResultat r;
+    for (uint32_t p = 0; p < 5 * ppj; ++p) {
+      r.Interdites.push_back(b.E.VP->DomaineImpossible(p) * b.D);
+      r.Causes.push_back(b.E.VP->DiagnosticsALaPlace(p, b.D));
+      if (!b.E.VP->PlacesJusteImpossibles(p).EstVide()) r.Justes.push_back(p);
+    }
+    return r;
+  };
+  TResultat resultats[2];
+  for (const bool diagnostics : {false, true}) {
+    TBancSite b;
+    b.Parametres->SetGenreActivation(TypeGenreActivation::SurPauses);
+    b.Parametres->SetPositionPause(P::gpsPause1, 4);
+    b.Parametres->SetActivationPause(P::gpsPause1, true);
+    b.Trajet(b.S[0], b.S[1], 1);
+    b.Trajet(b.S[1], b.S[0], 1);  // none with the third site
+    b.Cousin(b.S[1], 10, 2);
+    b.Cousin(b.S[2], 13, 1);
+    b.Cousin(b.S[1], 26, 1);
+    const uint32_t cours = b.Evaluer(b.S[0], 2);
+    TDiagnostics diags(b.E.B(), b.D);
+    if (diagnostics) {
+      b.E.Evaluer(cours, b.D);
+      b.E.VP->Initialiser(b.E.Contexte, &diags, nullptr, b.D, false);
+      b.Appliquer();
+    }
+    resultats[diagnostics] = lire(b);
+    if (diagnostics) continue;
+    EXPECT_EQ(b.Jour(1), "xxxxxxxx");
+    EXPECT_EQ(b.Jour(3), "xxxx...x");
+    EXPECT_EQ(resultats[0].Justes, (std::vector<uint32_t>{24, 25}));
+    // The next pass, the last cousin alone: its day as before, day 1 as a
+    // day without cousins.
+    const std::string jour3 = b.Jour(3);
+    b.E.Evaluer(cours, b.D);
+    b.E.AppliquerRessource(G::Professeur, b.Prof, {b.Relations[2]});
+    EXPECT_EQ(b.Jour(1), b.Jour(0));
+    EXPECT_EQ(b.Jour(3), jour3);
+  }
+  EXPECT_EQ(resultats[0].Interdites, resultats[1].Interdites);
+  EXPECT_EQ(resultats[0].Causes, resultats[1].Causes);
 }
 
 // In pauses mode, a conflicting cousin at 13 forbids between the previous
