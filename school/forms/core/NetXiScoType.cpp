@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/BaseXi.h"
+#include "database/IdentsEcriture.h"
 #include "database/XiCS.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
@@ -205,9 +206,14 @@ void TPlanFormeStockee::VersStockage(const void* AMemoire, void* AStocke, IPtr<I
                                   c.TypeMemoire->LireOrdinal(m + c.OffsetMemoire));
   }
   for (const TReference& r : FReferences) {
-    const uint32_t i = TraduireNumeroEnIdent(
-        TableDeReference(r, AMemoire, false), LireCardinal(AMemoire, r.OffsetNumero), r.Obligatoire,
-        FForme.GetTable(), AErreur, r.AvecSubstitut, r.Substitut);
+    TXiClientServeur_* t = TableDeReference(r, AMemoire, false);
+    const uint32_t n = LireCardinal(AMemoire, r.OffsetNumero);
+    // A number with its Ident needs none of the translation's other cases:
+    // only the others go through it (an optional 0 is none).
+    uint32_t i = n != 0 && t ? IdentEcrit(t, n) : 0;
+    if (i == 0 && (n != 0 || r.Obligatoire))
+      i = TraduireNumeroEnIdent(t, n, r.Obligatoire, FForme.GetTable(), AErreur, r.AvecSubstitut,
+                                r.Substitut);
     EcrireCardinal(AStocke, r.OffsetIdent, i);
   }
 }
