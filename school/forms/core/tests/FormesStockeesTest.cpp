@@ -388,19 +388,21 @@ TEST_F(FormeJouet, ErreursDesReferencesALEcriture) {
 // A stored record of the toys of typed fields only (no byte, no domain, no
 // array of plain values), as a write by slices requires, over a form written
 // by slices and from the articles when asked; its hook keeps the origin in
-// the reserve (a negative one refused).
+// the reserve (a negative one refused). The Ident, taken from the article,
+// lies just before two references' Idents, taken from the converted record:
+// plain bytes in a row in the stream, not in either record.
 struct TypeNetJouetTranches {
   uint32_t Ident = 0;
-  UString Libelle;
   uint32_t IdentClasse = 0;
   uint32_t IdentSalle = 0;
+  UString Libelle;
   TypeGenreAuteurJ GenreAuteur = GAJ_Classe;
   uint32_t IdentAuteur = 0;
   TypeCouleurJ Couleur = CJ_Rouge;
   TypeJoursJ Jours;
   uint32_t Reserve = 0;
 };
-TS_DECRIRE_RECORD(TypeNetJouetTranches, (Ident, Libelle, IdentClasse, IdentSalle, GenreAuteur,
+TS_DECRIRE_RECORD(TypeNetJouetTranches, (Ident, IdentClasse, IdentSalle, Libelle, GenreAuteur,
                                          IdentAuteur, Couleur, Jours, Reserve))
 
 class TNetJouetTranches : public TNetXiTransType<TypeJouet, TypeNetJouetTranches> {
@@ -430,11 +432,11 @@ class TNetJouetTranches : public TNetXiTransType<TypeJouet, TypeNetJouetTranches
   }
 };
 
-// Written by slices from the articles themselves, a table of the fields the
-// plan copies (texts of every kind, enumerations, a set) and of those it
-// does not (references, the hook's own) is
-// the bytes of the whole conversion one by one, its failed article in the
-// same place with the same error.
+// Written from the articles themselves, by slices or one by one, a table of
+// the fields the plan copies (texts of every kind, enumerations, a set) and
+// of those it does not (references, the hook's own) is the bytes of the
+// whole conversion one by one, its failed article in the same place with
+// the same error.
 TEST_F(FormeJouet, EcritureDepuisLArticleDonneLesOctetsDeLaConversionEntiere) {
   const UString LTextes[] = {u"",
                              u"Civilité ",
@@ -479,14 +481,18 @@ TEST_F(FormeJouet, EcritureDepuisLArticleDonneLesOctetsDeLaConversionEntiere) {
   const TEcrit LSerie = Ecrire(false, false);
   EXPECT_NE(LSerie.Erreurs.find("origine refusée"), std::string::npos) << LSerie.Erreurs;
   ASSERT_GT(LSerie.Octets.size(), size_t(1) << 20);
-  for (const bool LDepuisArticle : {false, true}) {
-    const TEcrit LTranches = Ecrire(true, LDepuisArticle);
-    ASSERT_EQ(LSerie.Octets.size(), LTranches.Octets.size()) << LDepuisArticle;
-    EXPECT_TRUE(LSerie.Octets == LTranches.Octets) << LDepuisArticle;
-    EXPECT_EQ(LSerie.Erreurs, LTranches.Erreurs);
-  }
-  if (NombreProcesseursUtilisables() > 1) {
-    EXPECT_EQ(LForme->SansCopies, KJouets);
+  EXPECT_EQ(LForme->SansCopies, 0);
+  const struct {
+    bool Tranches, DepuisArticle;
+  } LCas[] = {{true, false}, {true, true}, {false, true}};
+  for (const auto& c : LCas) {
+    LForme->SansCopies = 0;
+    const TEcrit LEcrit = Ecrire(c.Tranches, c.DepuisArticle);
+    ASSERT_EQ(LSerie.Octets.size(), LEcrit.Octets.size()) << c.Tranches << c.DepuisArticle;
+    EXPECT_TRUE(LSerie.Octets == LEcrit.Octets) << c.Tranches << c.DepuisArticle;
+    EXPECT_EQ(LSerie.Erreurs, LEcrit.Erreurs);
+    // From the articles, on the threads or on this one.
+    EXPECT_EQ(LForme->SansCopies, c.DepuisArticle ? KJouets : 0) << c.Tranches;
   }
   // Taken from the article: the copies, not the references' Idents nor the
   // hook's reserve.
