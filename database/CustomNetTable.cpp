@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "foundation/noyau/CopieOctets.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Ressources.h"
@@ -565,7 +566,7 @@ void RemettreAZero(const R& AChamps, const void* AVierge, const void* AMemoire, 
   char* LBuffer = static_cast<char*>(ABuffer);
   for (const auto& c : AChamps)
     if (c.Octets)
-      std::memcpy(LBuffer + c.Offset, (c.Article ? LMemoire : LVierge) + c.Source, c.Octets);
+      CopierOctets(LBuffer + c.Offset, (c.Article ? LMemoire : LVierge) + c.Source, c.Octets);
     else if (c.Chaine)
       reinterpret_cast<UString*>(LBuffer + c.Offset)->clear();
     else
