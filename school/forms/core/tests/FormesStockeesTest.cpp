@@ -432,11 +432,19 @@ class TNetJouetTranches : public TNetXiTransType<TypeJouet, TypeNetJouetTranches
   }
 };
 
+// The same form over an encrypted table: each record through the cipher,
+// never by slices.
+class TNetJouetTranchesCryptee : public TNetJouetTranches {
+ public:
+  using TNetJouetTranches::TNetJouetTranches;
+  void EstCrypte(bool& ACrypte) override { ACrypte = true; }
+};
+
 // Written from the articles themselves, by slices or one by one, a table of
 // the fields the plan copies (texts of every kind, enumerations, a set) and
 // of those it does not (references, the hook's own) is the bytes of the
 // whole conversion one by one, its failed article in the same place with
-// the same error.
+// the same error; encrypted too.
 TEST_F(FormeJouet, EcritureDepuisLArticleDonneLesOctetsDeLaConversionEntiere) {
   const UString LTextes[] = {u"",
                              u"Civilité ",
@@ -458,41 +466,52 @@ TEST_F(FormeJouet, EcritureDepuisLArticleDonneLesOctetsDeLaConversionEntiere) {
     j.Origine = i == 15000 ? -1 : i;
     b.Xi->Jouets->CreerArticle(j);
   }
-  // After the creations: the form takes the table's persistence.
-  auto LForme = Nouveau<TNetJouetTranches>(nullptr, 0, nullptr, IPtr<ISessionDeTravail>(),
-                                           u"JOUETS", b.Xi->Jouets, b.Xi);
-  struct TEcrit {
-    std::vector<uint8_t> Octets;
-    std::string Erreurs;
-  };
-  auto Ecrire = [&](bool ATranches, bool ADepuisArticle) {
-    LForme->ParTranches = ATranches;
-    LForme->DepuisArticle = ADepuisArticle;
-    TMemoryStream LFlux;
-    TEcrit r;
-    try {
-      LForme->Serialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux).get(), nullptr);
-    } catch (const EExceptionSerializationNetDonnee& x) {
-      r.Erreurs = Arbre(x.GetResultat());
+  // After the creations: the form takes the table's persistence, the
+  // encrypted one once the other is done.
+  IPtr<TNetJouetTranches> LForme;
+  for (const bool LCryptee : {false, true}) {
+    LForme = nullptr;
+    if (LCryptee)
+      LForme = Nouveau<TNetJouetTranchesCryptee>(nullptr, 0, nullptr, IPtr<ISessionDeTravail>(),
+                                                 u"JOUETS", b.Xi->Jouets, b.Xi);
+    else
+      LForme = Nouveau<TNetJouetTranches>(nullptr, 0, nullptr, IPtr<ISessionDeTravail>(), u"JOUETS",
+                                          b.Xi->Jouets, b.Xi);
+    ASSERT_EQ(LForme->Crypte(), LCryptee);
+    struct TEcrit {
+      std::vector<uint8_t> Octets;
+      std::string Erreurs;
+    };
+    auto Ecrire = [&](bool ATranches, bool ADepuisArticle) {
+      LForme->ParTranches = ATranches;
+      LForme->DepuisArticle = ADepuisArticle;
+      TMemoryStream LFlux;
+      TEcrit r;
+      try {
+        LForme->Serialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux).get(), nullptr);
+      } catch (const EExceptionSerializationNetDonnee& x) {
+        r.Erreurs = Arbre(x.GetResultat());
+      }
+      r.Octets = LFlux.Octets();
+      return r;
+    };
+    const TEcrit LSerie = Ecrire(false, false);
+    EXPECT_NE(LSerie.Erreurs.find("origine refusée"), std::string::npos) << LSerie.Erreurs;
+    ASSERT_GT(LSerie.Octets.size(), size_t(1) << 20);
+    EXPECT_EQ(LForme->SansCopies, 0);
+    const struct {
+      bool Tranches, DepuisArticle;
+    } LCas[] = {{true, false}, {true, true}, {false, true}};
+    for (const auto& c : LCas) {
+      LForme->SansCopies = 0;
+      const TEcrit LEcrit = Ecrire(c.Tranches, c.DepuisArticle);
+      ASSERT_EQ(LSerie.Octets.size(), LEcrit.Octets.size())
+          << LCryptee << c.Tranches << c.DepuisArticle;
+      EXPECT_TRUE(LSerie.Octets == LEcrit.Octets) << LCryptee << c.Tranches << c.DepuisArticle;
+      EXPECT_EQ(LSerie.Erreurs, LEcrit.Erreurs);
+      // From the articles, on the threads or on this one.
+      EXPECT_EQ(LForme->SansCopies, c.DepuisArticle ? KJouets : 0) << LCryptee << c.Tranches;
     }
-    r.Octets = LFlux.Octets();
-    return r;
-  };
-  const TEcrit LSerie = Ecrire(false, false);
-  EXPECT_NE(LSerie.Erreurs.find("origine refusée"), std::string::npos) << LSerie.Erreurs;
-  ASSERT_GT(LSerie.Octets.size(), size_t(1) << 20);
-  EXPECT_EQ(LForme->SansCopies, 0);
-  const struct {
-    bool Tranches, DepuisArticle;
-  } LCas[] = {{true, false}, {true, true}, {false, true}};
-  for (const auto& c : LCas) {
-    LForme->SansCopies = 0;
-    const TEcrit LEcrit = Ecrire(c.Tranches, c.DepuisArticle);
-    ASSERT_EQ(LSerie.Octets.size(), LEcrit.Octets.size()) << c.Tranches << c.DepuisArticle;
-    EXPECT_TRUE(LSerie.Octets == LEcrit.Octets) << c.Tranches << c.DepuisArticle;
-    EXPECT_EQ(LSerie.Erreurs, LEcrit.Erreurs);
-    // From the articles, on the threads or on this one.
-    EXPECT_EQ(LForme->SansCopies, c.DepuisArticle ? KJouets : 0) << c.Tranches;
   }
   // Taken from the article: the copies, not the references' Idents nor the
   // hook's reserve.
