@@ -839,31 +839,12 @@ void TCustomNetTable::ConvertirEcritureDepuisArticle(const void* AMemoire, IPtr<
 }
 
 void TCustomNetTable::EcrireEnregistrementDepuisArticle(const void* AMemoire) {
-  if (!FCrypte) {
-    const int64_t LPlace = int64_t{FOctetsDernierEcrit} + 16;
-    std::optional<TBinaryFormatter::TMargeEcriture> LMarge;
-    if (FMargeCourante)
-      FMargeCourante->Marge.Prolonger(LPlace);
-    else
-      LMarge.emplace(FFormateurCourantBinaire, LPlace);
-    const int32_t n = EcrirePlanDepuisArticle(FPlanArticle, FFormateurCourantBinaire, AMemoire,
-                                              FBuffer, FFormateurCourantDirect);
-    if (n < 0) throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
-    FOctetsDernierEcrit = n;
-    return;
-  }
-  struct TVidage {
-    TMemoryStream* f;
-    ~TVidage() { f->Clear(); }
-  } LVidage{FFluxCrypte.get()};
-  FFormateurCrypte->SetEncodage(FFormateurCourant->GetEncodage());
-  if (EcrirePlanDepuisArticle(FPlanArticle, FFormateurCrypte.get(), AMemoire, FBuffer, true) < 0)
-    throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
-  const std::vector<uint8_t> LChiffre = FChiffreur->Chiffrer(FFluxCrypte->Octets());
-  const auto LLongueur = static_cast<int32_t>(LChiffre.size());
-  if (FFormateurCourant->EcrireInteger(LLongueur) < 0 ||
-      FFormateurCourant->EcrireOctets(LChiffre.data(), LLongueur) != LLongueur)
-    throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
+  EcrireEnregistrementPar(FFormateurCourant, [&](IFormatter*, bool ACrypte) {
+    return ACrypte ? EcrirePlanDepuisArticle(FPlanArticle, FFormateurCrypte.get(), AMemoire,
+                                             FBuffer, true)
+                   : EcrirePlanDepuisArticle(FPlanArticle, FFormateurCourantBinaire, AMemoire,
+                                             FBuffer, FFormateurCourantDirect);
+  });
 }
 
 bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {
@@ -989,6 +970,14 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) 
 }
 
 void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* ABuffer) {
+  EcrireEnregistrementPar(AFormatter, [&](IFormatter* f, bool ACrypte) {
+    return ACrypte ? EcrirePlan(FPlan, FFormateurCrypte.get(), ABuffer, true)
+                   : EcrireSelonPlan(f, ABuffer, AccepteAppelsDirects(f));
+  });
+}
+
+template <class FEcrire>
+void TCustomNetTable::EcrireEnregistrementPar(IFormatter* AFormatter, FEcrire&& AEcrire) {
   if (!FCrypte) {
     // In a table written to memory, the record takes its room at once, as
     // much as the last one took: in the table's margin, else in its own.
@@ -999,7 +988,7 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* A
       FMargeCourante->Marge.Prolonger(LPlace);
     else
       LMarge.emplace(LCourant ? FFormateurCourantBinaire : nullptr, LPlace);
-    const int32_t n = EcrireSelonPlan(AFormatter, ABuffer, AccepteAppelsDirects(AFormatter));
+    const int32_t n = AEcrire(AFormatter, false);
     if (n < 0) throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
     FOctetsDernierEcrit = n;
     return;
@@ -1009,7 +998,7 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* A
     ~TVidage() { f->Clear(); }
   } LVidage{FFluxCrypte.get()};
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (EcrirePlan(FPlan, FFormateurCrypte.get(), ABuffer, true) < 0)
+  if (AEcrire(FFormateurCrypte.get(), true) < 0)
     throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
   const std::vector<uint8_t> LChiffre = FChiffreur->Chiffrer(FFluxCrypte->Octets());
   const auto LLongueur = static_cast<int32_t>(LChiffre.size());

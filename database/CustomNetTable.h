@@ -261,6 +261,10 @@ class TCustomNetTable : public TCustomNetDonnee {
   // Whether AFormatter reads and writes plain values as the binary
   // formatters do, so that the plan may call its typed operations.
   bool AccepteAppelsDirects(IFormatter* AFormatter) const;
+  // One stored record through AFormatter, encrypted when the table is, its
+  // fields written by AEcrire(formatter, encrypted): the bytes, or -1.
+  template <class FEcrire>
+  void EcrireEnregistrementPar(IFormatter* AFormatter, FEcrire&& AEcrire);
   int32_t LireSelonPlan(IFormatter* AFormatter, void* ABuffer, bool ADirect) const;
   int32_t EcrireSelonPlan(IFormatter* AFormatter, const void* ABuffer, bool ADirect) const;
 
