@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "foundation/noyau/CopieOctets.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Ressources.h"
@@ -531,6 +532,47 @@ int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer,
   return LTotal;
 }
 
+// A record written from the article's record AMemoire and the converted
+// stored record ABuffer by the plan of a write from the articles (each field
+// from the one its entry says): the bytes written, or -1.
+template <class P>
+int32_t EcrirePlanDepuisArticle(const P& APlan, TBinaryFormatter* AFormatter, const void* AMemoire,
+                                const void* ABuffer, bool ADirect) {
+  int32_t LTotal = 0;
+  const bool LEnPlace = ADirect && AFormatter->EcritEnPlace();
+  const auto* const LFin = APlan.data() + APlan.size();
+  for (const auto* i = APlan.data(); i < LFin; ++i) {
+    const char* p = static_cast<const char*>(i->Article ? AMemoire : ABuffer) + i->Offset;
+    int32_t n;
+    if (LEnPlace && i->Suivants) {
+      n = AFormatter->EcrireBrut(p, static_cast<int32_t>(i->Bloc));
+      i += i->Suivants;
+    } else {
+      n = EcrireChamp(*i->Champ, AFormatter, p, ADirect);
+    }
+    if (n < 0) return -1;
+    LTotal += n;
+  }
+  return LTotal;
+}
+
+// The fields of ABuffer that a write from the articles converts set back to
+// their value in AVierge, the cleared record, and the plain bytes it copies
+// from AMemoire, the article's record, taken there.
+template <class R>
+void RemettreAZero(const R& AChamps, const void* AVierge, const void* AMemoire, void* ABuffer) {
+  const char* LVierge = static_cast<const char*>(AVierge);
+  const char* LMemoire = static_cast<const char*>(AMemoire);
+  char* LBuffer = static_cast<char*>(ABuffer);
+  for (const auto& c : AChamps)
+    if (c.Octets)
+      CopierOctets(LBuffer + c.Offset, (c.Article ? LMemoire : LVierge) + c.Source, c.Octets);
+    else if (c.Chaine)
+      reinterpret_cast<UString*>(LBuffer + c.Offset)->clear();
+    else
+      c.Type->Operations.Copier(LVierge + c.Offset, LBuffer + c.Offset);
+}
+
 }  // namespace
 
 void CleChiffrementTables(TGUID& ACle, TGUID& AVecteur) {
@@ -672,28 +714,17 @@ void TCustomNetTable::TTrancheEcriture::ConvertirDepuisArticle(const void* AMemo
                                                                IPtr<IErreur>& AErreur) {
   // The fields taken from the article keep the cleared value they were
   // built with: nothing writes them here.
-  const char* LVierge = static_cast<const char*>(FTable.FVierge);
-  char* LBuffer = static_cast<char*>(FBuffer);
-  for (const TChampRemisAZero& c : FTable.FRemisAZero)
-    if (c.Octets)
-      std::memcpy(LBuffer + c.Offset, LVierge + c.Offset, c.Octets);
-    else
-      c.Type->Operations.Copier(LVierge + c.Offset, LBuffer + c.Offset);
+  RemettreAZero(FTable.FRemisAZero, FTable.FVierge, AMemoire, FBuffer);
   const_cast<TCustomNetTable&>(FTable).ConvertirEnStockageSansCopies(AMemoire, FBuffer, AErreur,
                                                                      ANumero, 1);
 }
 
 void TCustomNetTable::TTrancheEcriture::EcrireDepuisArticle(const void* AMemoire) {
   if (FMarge) FMarge->Marge.Prolonger(int64_t{FOctetsDernierEcrit} + 16);
-  TBinaryFormatter* f = FFormateur.get();
-  int32_t LTotal = 0;
-  for (const TChampDepuisArticle& c : FTable.FPlanArticle) {
-    const int32_t n = EcrireChamp(
-        *c.Champ, f, static_cast<const char*>(c.Article ? AMemoire : FBuffer) + c.Offset, true);
-    if (n < 0) throw EExceptionEcritureFichier(Nouveau<TErreur>(FTable.GetNom()));
-    LTotal += n;
-  }
-  FOctetsDernierEcrit = LTotal;
+  const int32_t n =
+      EcrirePlanDepuisArticle(FTable.FPlanArticle, FFormateur.get(), AMemoire, FBuffer, true);
+  if (n < 0) throw EExceptionEcritureFichier(Nouveau<TErreur>(FTable.GetNom()));
+  FOctetsDernierEcrit = n;
 }
 
 const std::vector<uint8_t>& TCustomNetTable::TTrancheEcriture::Terminer() {
@@ -721,6 +752,18 @@ void TCustomNetTable::PreparerEcritureDepuisArticle() {
   const std::vector<TCopieEcriture> LCopies = CopiesEcritureDepuisArticle();
   if (LCopies.empty()) return;
   bool LAuMoinsUn = false, LPossible = true;
+  // Plain bytes in a row, from the same record, at once.
+  const auto Octets = [&](const TChampStocke& c, bool AArticle, size_t ASource) {
+    if (!FRemisAZero.empty()) {
+      TChampRemisAZero& p = FRemisAZero.back();
+      if (p.Octets && p.Article == AArticle && p.Offset + p.Octets == c.Offset &&
+          p.Source + p.Octets == ASource) {
+        p.Octets += c.Type->TailleCpp;
+        return;
+      }
+    }
+    FRemisAZero.push_back({c.Type, c.Offset, c.Type->TailleCpp, false, AArticle, ASource});
+  };
   for (const TChampStocke& c : FPlan) {
     TChampDepuisArticle d{&c, c.Offset, false};
     for (const TCopieEcriture& k : LCopies)
@@ -729,6 +772,14 @@ void TCustomNetTable::PreparerEcritureDepuisArticle() {
         LAuMoinsUn = true;
         break;
       }
+    // A copied field of plain bytes is copied into the stored record with
+    // the others of its run there, and written with them.
+    if (d.Article && OctetsDeLaMemoire(c)) {
+      Octets(c, true, d.Offset);
+      d = {&c, c.Offset, false};
+      FPlanArticle.push_back(d);
+      continue;
+    }
     FPlanArticle.push_back(d);
     if (d.Article) continue;
     switch (c.Conversion) {
@@ -740,17 +791,60 @@ void TCustomNetTable::PreparerEcritureDepuisArticle() {
       case TypeConversionChamp::Ensemble:
       case TypeConversionChamp::Guid:
       case TypeConversionChamp::Brut:
-        FRemisAZero.push_back({c.Type, c.Offset, c.Type->TailleCpp});
+        Octets(c, false, c.Offset);
+        break;
+      case TypeConversionChamp::Chaine:
+        // The cleared record's text is empty.
+        FRemisAZero.push_back({c.Type, c.Offset, 0, true, false, 0});
         break;
       default:
         // Reset by its type's copy, which it must have.
         LPossible = LPossible && c.Type->Operations.Copier;
-        FRemisAZero.push_back({c.Type, c.Offset, 0});
+        FRemisAZero.push_back({c.Type, c.Offset, 0, false, false, 0});
     }
   }
-  if (LAuMoinsUn && LPossible) return;
-  FPlanArticle.clear();
-  FRemisAZero.clear();
+  if (!LAuMoinsUn || !LPossible) {
+    FPlanArticle.clear();
+    FRemisAZero.clear();
+    return;
+  }
+  // Runs as MarquerBlocs makes them, over fields taken from the same record.
+  for (size_t i = 0; i < FPlanArticle.size();) {
+    size_t j = i + 1;
+    if (OctetsDeLaMemoire(*FPlanArticle[i].Champ))
+      while (j < FPlanArticle.size() && OctetsDeLaMemoire(*FPlanArticle[j].Champ) &&
+             FPlanArticle[j].Article == FPlanArticle[i].Article &&
+             FPlanArticle[j - 1].Offset + FPlanArticle[j - 1].Champ->Taille ==
+                 FPlanArticle[j].Offset)
+        ++j;
+    if (j - i >= 2) {
+      FPlanArticle[i].Suivants = static_cast<uint32_t>(j - i - 1);
+      FPlanArticle[i].Bloc = static_cast<uint32_t>(
+          FPlanArticle[j - 1].Offset + FPlanArticle[j - 1].Champ->Taille - FPlanArticle[i].Offset);
+    }
+    i = j;
+  }
+}
+
+bool TCustomNetTable::PreparerEcritureCouranteDepuisArticle(IFormatter* AFormatter) {
+  if (AFormatter != FFormateurCourant || (!FCrypte && !FFormateurCourantBinaire)) return false;
+  PreparerEcritureDepuisArticle();
+  return !FPlanArticle.empty();
+}
+
+void TCustomNetTable::ConvertirEcritureDepuisArticle(const void* AMemoire, IPtr<IErreur>& AErreur,
+                                                     uint32_t ANumero) {
+  RemettreAZero(FRemisAZero, FVierge, AMemoire, FBuffer);
+  ConvertirEnStockageSansCopies(AMemoire, FBuffer, AErreur, ANumero, 1);
+}
+
+void TCustomNetTable::EcrireEnregistrementDepuisArticle(const void* AMemoire) {
+  EcrireEnregistrementPar(FFormateurCourant, [&](IFormatter*, bool ACrypte) {
+    return ACrypte ? EcrirePlanDepuisArticle(FPlanArticle, FFormateurCrypte.get(), AMemoire,
+                                             FBuffer, true)
+                   : EcrirePlanDepuisArticle(FPlanArticle, FFormateurCourantBinaire, AMemoire,
+                                             FBuffer, FFormateurCourantDirect);
+  });
 }
 
 bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {
@@ -876,6 +970,14 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) 
 }
 
 void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* ABuffer) {
+  EcrireEnregistrementPar(AFormatter, [&](IFormatter* f, bool ACrypte) {
+    return ACrypte ? EcrirePlan(FPlan, FFormateurCrypte.get(), ABuffer, true)
+                   : EcrireSelonPlan(f, ABuffer, AccepteAppelsDirects(f));
+  });
+}
+
+template <class FEcrire>
+void TCustomNetTable::EcrireEnregistrementPar(IFormatter* AFormatter, FEcrire&& AEcrire) {
   if (!FCrypte) {
     // In a table written to memory, the record takes its room at once, as
     // much as the last one took: in the table's margin, else in its own.
@@ -886,7 +988,7 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* A
       FMargeCourante->Marge.Prolonger(LPlace);
     else
       LMarge.emplace(LCourant ? FFormateurCourantBinaire : nullptr, LPlace);
-    const int32_t n = EcrireSelonPlan(AFormatter, ABuffer, AccepteAppelsDirects(AFormatter));
+    const int32_t n = AEcrire(AFormatter, false);
     if (n < 0) throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
     FOctetsDernierEcrit = n;
     return;
@@ -896,7 +998,7 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* A
     ~TVidage() { f->Clear(); }
   } LVidage{FFluxCrypte.get()};
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (EcrirePlan(FPlan, FFormateurCrypte.get(), ABuffer, true) < 0)
+  if (AEcrire(FFormateurCrypte.get(), true) < 0)
     throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
   const std::vector<uint8_t> LChiffre = FChiffreur->Chiffrer(FFluxCrypte->Octets());
   const auto LLongueur = static_cast<int32_t>(LChiffre.size());

@@ -127,9 +127,11 @@ class TCustomNetTable : public TCustomNetDonnee {
   // threads at once. False unless a table says so.
   virtual bool ConversionEcritureParTranches() const { return false; }
   // The fields that ConvertirEnStockage copies as they are from the article
-  // and that nothing else of the conversion reads or writes: a write by
-  // slices encodes them from the article itself, and converts the rest with
-  // ConvertirEnStockageSansCopies. None unless a form says so.
+  // and that nothing else of the conversion reads or writes, the stored
+  // record written as EcrireEnregistrement writes it: a table's write
+  // takes them from the article itself (texts and the like encoded from
+  // there, plain bytes copied with their neighbours), and converts the rest
+  // with ConvertirEnStockageSansCopies. None unless a form says so.
   virtual std::vector<TCopieEcriture> CopiesEcritureDepuisArticle() const { return {}; }
   // ConvertirEnStockage but for the copies of CopiesEcritureDepuisArticle,
   // whose fields of AStocke are left as they are.
@@ -239,11 +241,30 @@ class TCustomNetTable : public TCustomNetDonnee {
   // Before a write by slices: the plan of the fields taken from the article
   // (CopiesEcritureDepuisArticle), empty when none is.
   void PreparerEcritureDepuisArticle();
+  // Before the records of AFormatter, the formatter of the table's records
+  // (TFormateurDesEnregistrements), are written one by one: whether they go
+  // from the articles (PreparerEcritureDepuisArticle found fields to take,
+  // and AFormatter is binary or the table encrypted). Each is then converted
+  // by ConvertirEcritureDepuisArticle and written by
+  // EcrireEnregistrementDepuisArticle, the same bytes as EcrireEnregistrement
+  // of a whole conversion.
+  bool PreparerEcritureCouranteDepuisArticle(IFormatter* AFormatter);
+  // The article's record converted into Buffer() but for the fields taken
+  // from the article itself.
+  void ConvertirEcritureDepuisArticle(const void* AMemoire, IPtr<IErreur>& AErreur,
+                                      uint32_t ANumero);
+  // One stored record from Buffer() and AMemoire, the article's record,
+  // through the current formatter (encrypted when the table is).
+  void EcrireEnregistrementDepuisArticle(const void* AMemoire);
 
  private:
   // Whether AFormatter reads and writes plain values as the binary
   // formatters do, so that the plan may call its typed operations.
   bool AccepteAppelsDirects(IFormatter* AFormatter) const;
+  // One stored record through AFormatter, encrypted when the table is, its
+  // fields written by AEcrire(formatter, encrypted): the bytes, or -1.
+  template <class FEcrire>
+  void EcrireEnregistrementPar(IFormatter* AFormatter, FEcrire&& AEcrire);
   int32_t LireSelonPlan(IFormatter* AFormatter, void* ABuffer, bool ADirect) const;
   int32_t EcrireSelonPlan(IFormatter* AFormatter, const void* ABuffer, bool ADirect) const;
 
@@ -254,14 +275,23 @@ class TCustomNetTable : public TCustomNetDonnee {
     const TChampStocke* Champ;
     size_t Offset;
     bool Article;
+    // As TChampStocke's: a run of fields of the same record stored as their
+    // memory's bytes, one after the other there as in the stream.
+    uint32_t Bloc = 0;
+    uint32_t Suivants = 0;
   };
   std::vector<TChampDepuisArticle> FPlanArticle;
   // The other fields, reset before each conversion: plain values by their
-  // bytes (Octets), the others by their type's copy.
+  // bytes (Octets, those in a row at once, from Source in the cleared
+  // record or, for the copies of plain bytes, in the article's: Article),
+  // texts emptied (Chaine), the others by their type's copy.
   struct TChampRemisAZero {
     const TInfoType* Type;
     size_t Offset;
     size_t Octets;
+    bool Chaine;
+    bool Article;
+    size_t Source;
   };
   std::vector<TChampRemisAZero> FRemisAZero;
   // Every field of the plan goes through a typed operation (none through

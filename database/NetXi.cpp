@@ -388,15 +388,17 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   TCollecteurErreurs LErreurs(AErreur,
                               [this] { return Format(RS_ErreurEcritureDonneesTable, {GetNom()}); });
   uint32_t LEcrits = 0;
+  bool LDepuisArticle = false;
   auto Ecrire = [&](uint32_t ANumero) {
     LErreurs.Etape([&](IPtr<IErreur>& e) {
-      if (EcrireArticleAvecCanari(AFormatter, ANumero, e)) ++LEcrits;
+      if (EcrireArticleAvecCanari(AFormatter, ANumero, e, LDepuisArticle)) ++LEcrits;
     });
   };
   // No temporary Ident ever reaches a file: such articles are skipped here
   // and left out of the header's count.
   if (GetEnvoiPartiel()) {
     TFormateurDesEnregistrements LFormateur(*this, AFormatter, int64_t(FIdentsAEnvoyer.size()));
+    LDepuisArticle = PreparerEcritureCouranteDepuisArticle(AFormatter);
     for (uint32_t LIdent : FIdentsAEnvoyer) {
       const uint32_t n = EstIdentTemporaire(LIdent) ? 0 : FTable->GetNumeroParIdent(LIdent);
       if (n != 0) Ecrire(n);
@@ -407,8 +409,10 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     const std::vector<uint32_t>& LNumeros =
         FNumerosEcrits.empty() ? (LListe = NumerosEcrits(*FTable)) : FNumerosEcrits;
     TFormateurDesEnregistrements LFormateur(*this, AFormatter, int64_t(LNumeros.size()));
-    if (!EcrireParTranches(AFormatter, LNumeros, LErreurs, LEcrits))
+    if (!EcrireParTranches(AFormatter, LNumeros, LErreurs, LEcrits)) {
+      LDepuisArticle = PreparerEcritureCouranteDepuisArticle(AFormatter);
       for (uint32_t n : LNumeros) Ecrire(n);
+    }
   }
   if (LEcrits != FNombreArticles)
     throw EExceptionEcritureFichier(
@@ -699,13 +703,17 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
 }
 
 bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero,
-                                     IPtr<IErreur>& AErreur) {
+                                     IPtr<IErreur>& AErreur, bool ADepuisArticle) {
   const void* LMemoire = FTable->Enregistrement(ANumero);
   if (!LMemoire) {
     AErreur = Nouveau<TErreur>(Charger(RS_EcritureArticleInexistant));
     return false;
   }
-  const bool LEchec = ConvertirArticleEcrit(LMemoire, Buffer(), ANumero, AErreur);
+  const bool LEchec =
+      ADepuisArticle
+          ? ConversionEcriteEchouee(
+                [&] { ConvertirEcritureDepuisArticle(LMemoire, AErreur, ANumero); }, AErreur)
+          : ConvertirArticleEcrit(LMemoire, Buffer(), ANumero, AErreur);
   const uint32_t LMarqueur = LEchec ? CMarqueurArticleNonEcrit : CMarqueurArticle;
   const uint8_t o[4] = {uint8_t(LMarqueur), uint8_t(LMarqueur >> 8), uint8_t(LMarqueur >> 16),
                         uint8_t(LMarqueur >> 24)};
@@ -713,7 +721,11 @@ bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero,
   if ((LBinaire ? LBinaire->EcrireLongWord(LMarqueur) : AFormatter->EcrireOctets(o, 4)) != 4)
     throw EExceptionEcritureFichier(
         ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
-  if (!LEchec) EcrireArticle(AFormatter, Buffer());
+  if (LEchec) return true;
+  if (ADepuisArticle)
+    EcrireEnregistrementDepuisArticle(LMemoire);
+  else
+    EcrireArticle(AFormatter, Buffer());
   return true;
 }
 

@@ -164,8 +164,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // them then found that a creation would have been refused (the articles are
   // to be read again without it).
   bool LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool ADifferer);
-  // Whether an entry was written ("ArTi" or "AnEc").
-  bool EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  // Whether an entry was written ("ArTi" or "AnEc"); ADepuisArticle: from
+  // the article (PreparerEcritureCouranteDepuisArticle).
+  bool EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur,
+                               bool ADepuisArticle);
   // The same through a slice written on its own thread, into its record.
   bool EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumero,
                                IPtr<IErreur>& AErreur);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/noyau/CopieOctets.h"
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -383,7 +384,7 @@ TBinaryFormatter::TMargeEcriture::~TMargeEcriture() {
 int32_t TBinaryFormatter::EcrireBrut(const void* AAdresse, int32_t ACompte) {
   if (ACompte <= 0) return 0;
   if (FMemoire) {
-    std::memcpy(FMemoire->Reserver(ACompte), AAdresse, static_cast<size_t>(ACompte));
+    CopierOctets(FMemoire->Reserver(ACompte), AAdresse, static_cast<size_t>(ACompte));
     return ACompte;
   }
   if (GetFlux()->Write(AAdresse, ACompte) != ACompte) return EchecEcriture();

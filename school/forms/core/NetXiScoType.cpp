@@ -1,11 +1,14 @@
 #include "school/forms/core/NetXiScoType.h"
 
+#include <bit>
 #include <cstring>
 #include <vector>
 
 #include "database/BaseXi.h"
+#include "database/IdentsEcriture.h"
 #include "database/XiCS.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/CopieOctets.h"
 #include "foundation/noyau/Format.h"
 #include "school/forms/core/TraductionReferences.h"
 
@@ -119,6 +122,47 @@ TPlanFormeStockee::TPlanFormeStockee(const TInfoType* AMemoire, const TInfoType*
       if (r.OffsetIdent < c.OffsetStocke + c.TypeStocke->TailleCpp &&
           c.OffsetStocke < r.OffsetIdent + 4)
         c.Directe = false;
+  FPasCopies = PasCopies(false);
+  FPasCopiesSansDirectes = PasCopies(true);
+}
+
+std::vector<TPlanFormeStockee::TPasCopie> TPlanFormeStockee::PasCopies(
+    bool ASansCopiesDirectes) const {
+  std::vector<TPasCopie> r;
+  for (size_t k = 0; k < FCopies.size(); ++k) {
+    const TCopie& c = FCopies[k];
+    if (ASansCopiesDirectes && c.Directe) continue;
+    const TInfoType* t = c.TypeMemoire;
+    uint32_t LOctets = 0;
+    if (c.Genre == TypeCopie::OctetVersEnum) {
+      // The stored byte takes the value's low byte, its first in memory.
+      if (std::endian::native == std::endian::little &&
+          (t->TailleCpp == 1 || t->TailleCpp == 2 || t->TailleCpp == 4 || t->TailleCpp == 8))
+        LOctets = 1;
+    } else {
+      switch (t->Genre) {
+        case tkInteger:
+        case tkChar:
+        case tkWChar:
+        case tkEnumeration:
+        case tkFloat:
+        case tkInt64:
+          LOctets = static_cast<uint32_t>(t->TailleCpp);
+          break;
+        default:
+          break;
+      }
+    }
+    if (LOctets && !r.empty() && r.back().Octets &&
+        r.back().OffsetMemoire + r.back().Octets == c.OffsetMemoire &&
+        r.back().OffsetStocke + r.back().Octets == c.OffsetStocke) {
+      r.back().Octets += LOctets;
+      continue;
+    }
+    r.push_back({c.OffsetMemoire, c.OffsetStocke, LOctets,
+                 LOctets == 0 && c.Genre == TypeCopie::Valeur && t->Genre == tkUString, k});
+  }
+  return r;
 }
 
 std::vector<TCopieEcriture> TPlanFormeStockee::CopiesDirectes() const {
@@ -196,8 +240,17 @@ void TPlanFormeStockee::VersStockage(const void* AMemoire, void* AStocke, IPtr<I
                                      bool ASansCopiesDirectes) const {
   const char* m = static_cast<const char*>(AMemoire);
   char* s = static_cast<char*>(AStocke);
-  for (const TCopie& c : FCopies) {
-    if (ASansCopiesDirectes && c.Directe) continue;
+  for (const TPasCopie& p : ASansCopiesDirectes ? FPasCopiesSansDirectes : FPasCopies) {
+    if (p.Octets) {
+      CopierOctets(s + p.OffsetStocke, m + p.OffsetMemoire, p.Octets);
+      continue;
+    }
+    if (p.Chaine) {
+      *reinterpret_cast<UString*>(s + p.OffsetStocke) =
+          *reinterpret_cast<const UString*>(m + p.OffsetMemoire);
+      continue;
+    }
+    const TCopie& c = FCopies[p.Copie];
     if (c.Genre == TypeCopie::Valeur)
       c.TypeMemoire->Operations.Copier(m + c.OffsetMemoire, s + c.OffsetStocke);
     else
@@ -205,9 +258,14 @@ void TPlanFormeStockee::VersStockage(const void* AMemoire, void* AStocke, IPtr<I
                                   c.TypeMemoire->LireOrdinal(m + c.OffsetMemoire));
   }
   for (const TReference& r : FReferences) {
-    const uint32_t i = TraduireNumeroEnIdent(
-        TableDeReference(r, AMemoire, false), LireCardinal(AMemoire, r.OffsetNumero), r.Obligatoire,
-        FForme.GetTable(), AErreur, r.AvecSubstitut, r.Substitut);
+    TXiClientServeur_* t = TableDeReference(r, AMemoire, false);
+    const uint32_t n = LireCardinal(AMemoire, r.OffsetNumero);
+    // A number with its Ident needs none of the translation's other cases:
+    // only the others go through it (an optional 0 is none).
+    uint32_t i = n != 0 && t ? IdentEcrit(t, n) : 0;
+    if (i == 0 && (n != 0 || r.Obligatoire))
+      i = TraduireNumeroEnIdent(t, n, r.Obligatoire, FForme.GetTable(), AErreur, r.AvecSubstitut,
+                                r.Substitut);
     EcrireCardinal(AStocke, r.OffsetIdent, i);
   }
 }

@@ -98,11 +98,23 @@ class TPlanFormeStockee {
     size_t Offset;
     std::vector<uint8_t> Masque;  // per byte, the bits of values in range
   };
+  // The copies of VersStockage, in order: plain bytes (Octets; those in a
+  // row in both records at once, an enumeration's low byte for its stored
+  // byte), texts, the others by their type's copy.
+  struct TPasCopie {
+    size_t OffsetMemoire, OffsetStocke;
+    uint32_t Octets;
+    bool Chaine;
+    size_t Copie;  // in FCopies
+  };
   TXiClientServeur_* TableDeReference(const TReference& r, const void* ARecord, bool AStocke) const;
   void AjouterEnsembles(size_t AOffset, const TInfoType* AType);
+  std::vector<TPasCopie> PasCopies(bool ASansCopiesDirectes) const;
 
   TNetXi& FForme;
   std::vector<TCopie> FCopies;
+  // VersStockage's copies, with the direct ones and without them.
+  std::vector<TPasCopie> FPasCopies, FPasCopiesSansDirectes;
   std::vector<TEnsembleCopie> FEnsembles;
   std::vector<TReference> FReferences;
 };

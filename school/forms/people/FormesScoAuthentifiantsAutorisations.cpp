@@ -154,6 +154,10 @@ class TNetAuthentifiant : public TNetXiScoType<TypeAuthentifiant, TypeNetAuthent
  public:
   TS_CLASSE(TNetAuthentifiant, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  // Copies only, no reference nor hook.
+  bool EcritureDepuisArticle() const override { return true; }
 };
 
 // The older fixed forms become enciphered values of mode 1 (3 in the

@@ -130,6 +130,9 @@ class TNetCoordonnees : public TNetXiScoType<TypeCoordonnees, TypeNetCoordonnees
     m.Email = s.EMail;
     m.EmailAutorise = s.EMailAutorise;
   }
+  // The hook below writes the two e-mail fields only, named otherwise in
+  // memory: no copy fills them.
+  bool EcritureDepuisArticle() const override { return true; }
   void ApresConversionVersNet(const TypeCoordonnees& m, TypeNetCoordonnees& s, IPtr<IErreur>&,
                               uint32_t, int32_t) override {
     s.EMail = m.Email;

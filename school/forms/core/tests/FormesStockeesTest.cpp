@@ -388,19 +388,21 @@ TEST_F(FormeJouet, ErreursDesReferencesALEcriture) {
 // A stored record of the toys of typed fields only (no byte, no domain, no
 // array of plain values), as a write by slices requires, over a form written
 // by slices and from the articles when asked; its hook keeps the origin in
-// the reserve (a negative one refused).
+// the reserve (a negative one refused). The Ident, taken from the article,
+// lies just before two references' Idents, taken from the converted record:
+// plain bytes in a row in the stream, not in either record.
 struct TypeNetJouetTranches {
   uint32_t Ident = 0;
-  UString Libelle;
   uint32_t IdentClasse = 0;
   uint32_t IdentSalle = 0;
+  UString Libelle;
   TypeGenreAuteurJ GenreAuteur = GAJ_Classe;
   uint32_t IdentAuteur = 0;
   TypeCouleurJ Couleur = CJ_Rouge;
   TypeJoursJ Jours;
   uint32_t Reserve = 0;
 };
-TS_DECRIRE_RECORD(TypeNetJouetTranches, (Ident, Libelle, IdentClasse, IdentSalle, GenreAuteur,
+TS_DECRIRE_RECORD(TypeNetJouetTranches, (Ident, IdentClasse, IdentSalle, Libelle, GenreAuteur,
                                          IdentAuteur, Couleur, Jours, Reserve))
 
 class TNetJouetTranches : public TNetXiTransType<TypeJouet, TypeNetJouetTranches> {
@@ -430,11 +432,19 @@ class TNetJouetTranches : public TNetXiTransType<TypeJouet, TypeNetJouetTranches
   }
 };
 
-// Written by slices from the articles themselves, a table of the fields the
-// plan copies (texts of every kind, enumerations, a set) and of those it
-// does not (references, the hook's own) is
-// the bytes of the whole conversion one by one, its failed article in the
-// same place with the same error.
+// The same form over an encrypted table: each record through the cipher,
+// never by slices.
+class TNetJouetTranchesCryptee : public TNetJouetTranches {
+ public:
+  using TNetJouetTranches::TNetJouetTranches;
+  void EstCrypte(bool& ACrypte) override { ACrypte = true; }
+};
+
+// Written from the articles themselves, by slices or one by one, a table of
+// the fields the plan copies (texts of every kind, enumerations, a set) and
+// of those it does not (references, the hook's own) is the bytes of the
+// whole conversion one by one, its failed article in the same place with
+// the same error; encrypted too.
 TEST_F(FormeJouet, EcritureDepuisLArticleDonneLesOctetsDeLaConversionEntiere) {
   const UString LTextes[] = {u"",
                              u"Civilité ",
@@ -456,37 +466,52 @@ TEST_F(FormeJouet, EcritureDepuisLArticleDonneLesOctetsDeLaConversionEntiere) {
     j.Origine = i == 15000 ? -1 : i;
     b.Xi->Jouets->CreerArticle(j);
   }
-  // After the creations: the form takes the table's persistence.
-  auto LForme = Nouveau<TNetJouetTranches>(nullptr, 0, nullptr, IPtr<ISessionDeTravail>(),
-                                           u"JOUETS", b.Xi->Jouets, b.Xi);
-  struct TEcrit {
-    std::vector<uint8_t> Octets;
-    std::string Erreurs;
-  };
-  auto Ecrire = [&](bool ATranches, bool ADepuisArticle) {
-    LForme->ParTranches = ATranches;
-    LForme->DepuisArticle = ADepuisArticle;
-    TMemoryStream LFlux;
-    TEcrit r;
-    try {
-      LForme->Serialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux).get(), nullptr);
-    } catch (const EExceptionSerializationNetDonnee& x) {
-      r.Erreurs = Arbre(x.GetResultat());
+  // After the creations: the form takes the table's persistence, the
+  // encrypted one once the other is done.
+  IPtr<TNetJouetTranches> LForme;
+  for (const bool LCryptee : {false, true}) {
+    LForme = nullptr;
+    if (LCryptee)
+      LForme = Nouveau<TNetJouetTranchesCryptee>(nullptr, 0, nullptr, IPtr<ISessionDeTravail>(),
+                                                 u"JOUETS", b.Xi->Jouets, b.Xi);
+    else
+      LForme = Nouveau<TNetJouetTranches>(nullptr, 0, nullptr, IPtr<ISessionDeTravail>(), u"JOUETS",
+                                          b.Xi->Jouets, b.Xi);
+    ASSERT_EQ(LForme->Crypte(), LCryptee);
+    struct TEcrit {
+      std::vector<uint8_t> Octets;
+      std::string Erreurs;
+    };
+    auto Ecrire = [&](bool ATranches, bool ADepuisArticle) {
+      LForme->ParTranches = ATranches;
+      LForme->DepuisArticle = ADepuisArticle;
+      TMemoryStream LFlux;
+      TEcrit r;
+      try {
+        LForme->Serialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux).get(), nullptr);
+      } catch (const EExceptionSerializationNetDonnee& x) {
+        r.Erreurs = Arbre(x.GetResultat());
+      }
+      r.Octets = LFlux.Octets();
+      return r;
+    };
+    const TEcrit LSerie = Ecrire(false, false);
+    EXPECT_NE(LSerie.Erreurs.find("origine refusée"), std::string::npos) << LSerie.Erreurs;
+    ASSERT_GT(LSerie.Octets.size(), size_t(1) << 20);
+    EXPECT_EQ(LForme->SansCopies, 0);
+    const struct {
+      bool Tranches, DepuisArticle;
+    } LCas[] = {{true, false}, {true, true}, {false, true}};
+    for (const auto& c : LCas) {
+      LForme->SansCopies = 0;
+      const TEcrit LEcrit = Ecrire(c.Tranches, c.DepuisArticle);
+      ASSERT_EQ(LSerie.Octets.size(), LEcrit.Octets.size())
+          << LCryptee << c.Tranches << c.DepuisArticle;
+      EXPECT_TRUE(LSerie.Octets == LEcrit.Octets) << LCryptee << c.Tranches << c.DepuisArticle;
+      EXPECT_EQ(LSerie.Erreurs, LEcrit.Erreurs);
+      // From the articles, on the threads or on this one.
+      EXPECT_EQ(LForme->SansCopies, c.DepuisArticle ? KJouets : 0) << LCryptee << c.Tranches;
     }
-    r.Octets = LFlux.Octets();
-    return r;
-  };
-  const TEcrit LSerie = Ecrire(false, false);
-  EXPECT_NE(LSerie.Erreurs.find("origine refusée"), std::string::npos) << LSerie.Erreurs;
-  ASSERT_GT(LSerie.Octets.size(), size_t(1) << 20);
-  for (const bool LDepuisArticle : {false, true}) {
-    const TEcrit LTranches = Ecrire(true, LDepuisArticle);
-    ASSERT_EQ(LSerie.Octets.size(), LTranches.Octets.size()) << LDepuisArticle;
-    EXPECT_TRUE(LSerie.Octets == LTranches.Octets) << LDepuisArticle;
-    EXPECT_EQ(LSerie.Erreurs, LTranches.Erreurs);
-  }
-  if (NombreProcesseursUtilisables() > 1) {
-    EXPECT_EQ(LForme->SansCopies, KJouets);
   }
   // Taken from the article: the copies, not the references' Idents nor the
   // hook's reserve.
