@@ -786,7 +786,9 @@ void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const T
   TypeSommesJour sommes;
   sommes.Preparer(AApports, true);
   for (uint32_t i = 0; i < ppj; ++i) {
-    const TypeDomaine exclues = i < AGenants.size() ? AGenants[i] : TypeDomaine();
+    // Read as one number: a set copied byte-wise is then loaded back whole.
+    const TypeDomaine exclues =
+        TypeDomaine::DepuisValeur(i < AGenants.size() ? AGenants[i].ValeurBrute() : 0);
     AjouterALaPlace(AJour * ppj + i, sommes, ACibles, exclues, ANumeroCours);
   }
 }
@@ -802,7 +804,9 @@ void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const T
   sommes.Preparer(AApports, false);
   sommesJumelles.Preparer(AApports, true);
   for (uint32_t i = 0; i < ppj; ++i) {
-    const TypeDomaine exclues = i < AGenants.size() ? AGenants[i] : TypeDomaine();
+    // Read as one number: a set copied byte-wise is then loaded back whole.
+    const TypeDomaine exclues =
+        TypeDomaine::DepuisValeur(i < AGenants.size() ? AGenants[i].ValeurBrute() : 0);
     const uint32_t q = AJour * ppj + i;
     AjouterALaPlace(q, sommes, ACibles, exclues, ANumeroCours);
     AJumelles.AjouterALaPlace(q, sommesJumelles, ACiblesJumelles, exclues, ANumeroCours);
