@@ -718,9 +718,12 @@ void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint
     std::span<const TypeApport> AApports, bool AAvecJumelles) {
   Apports = AApports;
   AvecJumelles = AAvecJumelles;
-  Somme.fill(0);
   Semaines = 0;
   Positifs = true;
+  for (const TypeApport& a : AApports) {
+    Somme[size_t(a.Semaine)] = 0;
+    if (AAvecJumelles && a.Jumelle != 0) Somme[size_t(a.Jumelle)] = 0;
+  }
   for (const TypeApport& a : AApports) {
     Positifs = Positifs && a.Valeur >= 0;
     Somme[size_t(a.Semaine)] += a.Valeur;
