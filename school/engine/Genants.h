@@ -177,12 +177,23 @@ class TGenantsParPlace {
   int32_t NombreGenants(int32_t APlace, const TypeDomaine& ADomaine) const;
   TypeEnsembleCardinal GetGenants(int32_t APlace, const TypeDomaine& ADomaine) const;
   // A view on the place's chain over ADomaine, direct courses only.
+  // Release builds return the view made in the caller's slot: passed
+  // through Vue by value it was copied whole right after its fields were
+  // stored, a load that waits for them.
   TGenants GetGenantsDirects(int32_t APlace, const TypeDomaine& ADomaine) const {
+#ifdef NDEBUG
+    return TGenants::CreateDomaine(FGenantsParPlace[Case(APlace)], ADomaine, true);
+#else
     return Vue(TGenants::CreateDomaine(FGenantsParPlace[Case(APlace)], ADomaine, true));
+#endif
   }
   // A view on the place's chain for one week, all courses.
   TGenants GetTGenants(int32_t APlace, int32_t ASemaine) const {
+#ifdef NDEBUG
+    return TGenants::CreateSemaine(FGenantsParPlace[Case(APlace)], ASemaine, false);
+#else
     return Vue(TGenants::CreateSemaine(FGenantsParPlace[Case(APlace)], ASemaine, false));
+#endif
   }
   // The courses of a chained view (not a solo one), each added at the place
   // over ADomaine as AjouterGenant adds it: one walk of the view's chain

@@ -718,9 +718,12 @@ void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint
     std::span<const TypeApport> AApports, bool AAvecJumelles) {
   Apports = AApports;
   AvecJumelles = AAvecJumelles;
-  Somme.fill(0);
   Semaines = 0;
   Positifs = true;
+  for (const TypeApport& a : AApports) {
+    Somme[size_t(a.Semaine)] = 0;
+    if (AAvecJumelles && a.Jumelle != 0) Somme[size_t(a.Jumelle)] = 0;
+  }
   for (const TypeApport& a : AApports) {
     Positifs = Positifs && a.Valeur >= 0;
     Somme[size_t(a.Semaine)] += a.Valeur;
@@ -786,7 +789,9 @@ void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const T
   TypeSommesJour sommes;
   sommes.Preparer(AApports, true);
   for (uint32_t i = 0; i < ppj; ++i) {
-    const TypeDomaine exclues = i < AGenants.size() ? AGenants[i] : TypeDomaine();
+    // Read as one number: a set copied byte-wise is then loaded back whole.
+    const TypeDomaine exclues =
+        TypeDomaine::DepuisValeur(i < AGenants.size() ? AGenants[i].ValeurBrute() : 0);
     AjouterALaPlace(AJour * ppj + i, sommes, ACibles, exclues, ANumeroCours);
   }
 }
@@ -802,7 +807,9 @@ void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const T
   sommes.Preparer(AApports, false);
   sommesJumelles.Preparer(AApports, true);
   for (uint32_t i = 0; i < ppj; ++i) {
-    const TypeDomaine exclues = i < AGenants.size() ? AGenants[i] : TypeDomaine();
+    // Read as one number: a set copied byte-wise is then loaded back whole.
+    const TypeDomaine exclues =
+        TypeDomaine::DepuisValeur(i < AGenants.size() ? AGenants[i].ValeurBrute() : 0);
     const uint32_t q = AJour * ppj + i;
     AjouterALaPlace(q, sommes, ACibles, exclues, ANumeroCours);
     AJumelles.AjouterALaPlace(q, sommesJumelles, ACiblesJumelles, exclues, ANumeroCours);

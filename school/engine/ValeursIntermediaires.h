@@ -294,8 +294,9 @@ class TCumulParPlace : public TValeursHebdoParPlace {
     bool Positifs = true;
     bool Entieres = true;
     uint64_t Semaines = 0;
-    std::array<int64_t, KPas> Somme{};
-    std::array<int32_t, KPas> Sommes{};
+    // Set by Preparer: Somme at the weeks of Semaines only.
+    std::array<int64_t, KPas> Somme;
+    std::array<int32_t, KPas> Sommes;
   };
   // The day's sums at place AQ, except in the weeks AExclues holds.
   void AjouterALaPlace(uint32_t AQ, const TypeSommesJour& ASommes, const TypeDomaine& ACibles,
