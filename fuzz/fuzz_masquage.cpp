@@ -18,7 +18,7 @@ using namespace tessaron;
 
 namespace {
 
-constexpr std::string_view KSecret = "Zq7Kx9Wv";
+constexpr std::string_view KSecretMasque = "Zq7Kx9Wv";
 
 // "%" stands for the secret.
 constexpr std::string_view KFormes[] = {
@@ -53,18 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   std::string_view LAvant = LReste.substr(0, LCoupure);
   std::string_view LApres =
       LCoupure == std::string_view::npos ? std::string_view() : LReste.substr(LCoupure + 1);
-  if (LAvant.find(KSecret.substr(0, 3)) != std::string_view::npos ||
-      LApres.find(KSecret.substr(0, 3)) != std::string_view::npos)
+  if (LAvant.find(KSecretMasque.substr(0, 3)) != std::string_view::npos ||
+      LApres.find(KSecretMasque.substr(0, 3)) != std::string_view::npos)
     return 0;
   std::string LLigne(LAvant);
   LLigne += '\n';
   for (char c : LForme) {
     if (c == '%')
-      LLigne += KSecret;
+      LLigne += KSecretMasque;
     else
       LLigne += c;
   }
   LLigne += LApres;
-  if (VersUtf8(t.TracerChaine(DepuisUtf8(LLigne))).find(KSecret) != std::string::npos) std::abort();
+  if (VersUtf8(t.TracerChaine(DepuisUtf8(LLigne))).find(KSecretMasque) != std::string::npos)
+    std::abort();
   return 0;
 }

@@ -44,9 +44,13 @@ export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 # (TESSARON_BIBLIOTHEQUES_CHAUDES: foundation, database, engine) at -O1, the
 # others and the tests' own units at -O0: half the cost of compiling them, for
 # a fifth more test time (all at -O0: tests 2.4 times as long). The
-# libraries and the tests take batches of 48: at -O0 most of a unit's cost is
-# the front end, at -O1 the shared templates' optimisation, which a batch pays
-# once for all its sources. Each test
+# unoptimised libraries take batches of 96 and the test and fuzz programs of
+# 192 (each of them one or two batches): at -O0 most of a unit's cost is the
+# front end and the code of the templates and inline functions it uses, which
+# a batch pays once for all its sources (the relations' first 96 sources:
+# 27 CPU s in batches of 48, 17 as one; the whole-system tests' 76: 45 and
+# 30). The optimised ones keep batches of 48: optimising grows faster than a
+# batch's size. Each test
 # program runs once, whole, in a shuffled order (no shards: they ran every
 # test a second time).
 DOSSIER_CI=build-ci
@@ -57,8 +61,8 @@ configurer_ci() {
     -DTESSARON_FUZZ=ON -DTESSARON_SANITIZE=ON -DTESSARON_BENCH=OFF \
     -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_OPTIMISATION_BIBLIOTHEQUES=-O0 \
     -DTESSARON_ENTETES_SEULS=ON -DTESSARON_ECLATS_TESTS=0 \
-    -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=48 \
-    -DTESSARON_UNITE_BIBLIOTHEQUES=48 >/dev/null
+    -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=192 \
+    -DTESSARON_UNITE_BIBLIOTHEQUES=96 -DTESSARON_UNITE_CHAUDES=48 >/dev/null
 }
 
 # The warnings check of gcc, the compiler of the programs users build, with
@@ -70,7 +74,8 @@ configurer_ci() {
 # after a neighbour's includes fails here, not in their build (checked in
 # batches of four, as users once built, the units cost about 2.5 times as
 # much); the tests, benchmarks and fuzz targets, which users do not build,
-# in batches of 48, a benchmark program whose sources all stand in
+# in batches of 192 (the benchmarks' 166 sources: 87 CPU s in batches of 48,
+# 43 as one), a benchmark program whose sources all stand in
 # bench_tessaron checked there only (bench/CMakeLists.txt).
 # The ThreadSanitizer build of the libraries that run threads of their own
 # (the bounded pool, the base's write by slices, the socket writer, the HTTP
@@ -83,7 +88,7 @@ configurer_tsan() {
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
     -DTESSARON_TSAN=ON -DTESSARON_BENCH=OFF -DTESSARON_OPTIMISATION_TESTS=-O0 \
     -DTESSARON_ECLATS_TESTS=0 -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 \
-    -DTESSARON_UNITE_ESSAIS=48 -DTESSARON_UNITE_BIBLIOTHEQUES=48 >/dev/null
+    -DTESSARON_UNITE_ESSAIS=192 -DTESSARON_UNITE_BIBLIOTHEQUES=48 >/dev/null
 }
 
 DOSSIER_GCC=build-gcc
@@ -91,7 +96,7 @@ configurer_gcc() {
   CC=gcc CXX=g++ cmake -S . -B "$DOSSIER_GCC" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" \
     -DTESSARON_VERIFICATION=ON -DTESSARON_BENCH=ON -DTESSARON_WERROR=ON \
-    -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=48 -DTESSARON_UNITE_VERIFIEES=0 >/dev/null
+    -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=192 -DTESSARON_UNITE_VERIFIEES=0 >/dev/null
 }
 
 # CPU time (user + system, in hundredths of a second) of the shell's finished
