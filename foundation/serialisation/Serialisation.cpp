@@ -3,6 +3,7 @@
 #include "foundation/serialisation/Serialisation.h"
 
 #include <typeinfo>
+#include <unordered_map>
 
 #include "foundation/noyau/ConversionMemorisee.h"
 #include "foundation/noyau/Exceptions.h"
@@ -485,9 +486,26 @@ void TObjetSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse,
 }
 
 IPtr<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfoClasse(const TClasse& AClasse) {
+  // Each thread keeps the classes it declared: every object written asks for
+  // its class's. A class's meta-information, once declared with its
+  // instanciators, stays while the registry does not change.
+  struct TClassesDuFil {
+    uint64_t Generation = 0;
+    std::unordered_map<const TClasse*, IMetaInfoClasse*> Classes;
+  };
+  thread_local TClassesDuFil LFil;
+  if (const uint64_t g = GenerationMetaInfo(); g != LFil.Generation) {
+    LFil.Classes.clear();
+    LFil.Generation = g;
+  }
+  if (auto it = LFil.Classes.find(&AClasse); it != LFil.Classes.end())
+    return IPtr<IMetaInfoClasse>(it->second);
   auto LMetaInfo = TSingletonMetaInfo::GetMetaInfoClasse(&AClasse);
   if (!Supports<IInstanciateur>(LMetaInfo) && AClasse.DeclarerInstanciateurs)
     AClasse.DeclarerInstanciateurs(AClasse, LMetaInfo.get());
+  // Not kept when the registry changed meanwhile, this declaration included.
+  if (LMetaInfo && GenerationMetaInfo() == LFil.Generation)
+    LFil.Classes.emplace(&AClasse, LMetaInfo.get());
   return LMetaInfo;
 }
 

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,6 +118,38 @@ TEST(NomsDeTypesLus, NomDevenuAmbiguRefuse) {
     EXPECT_EQ(VersUtf8(LireNomme(LAvecTaille, u"TNomAmbigu")),
               "Les méta-informations de nom \"TNomAmbigu\" sont incomplètes ou manquantes.")
         << LAvecTaille;
+}
+
+// A registry released and made anew knows only what is declared again: a
+// thread's earlier lookups, of names read and of classes written, answer
+// from the new registry. Run in a child process, whose registry it ends.
+TEST(NomsDeTypesLusDeathTest, RegistreRefaitApresLesLectures) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        TMemoryStream LFlux;
+        auto f = Formateur(false, LFlux);
+        IPtr<IInterface> o = Nouveau<TNomLu>(true);
+        f->EcrireObjet(o.get(), TFSTout::Instance());
+        LFlux.SetPosition(0);
+        const bool LLuAvant = f->LireInterface(TFSTout::Instance()) != nullptr;
+        TSingletonMetaInfo::Finaliser();
+        // The name is unknown to the new registry until its class is declared.
+        const std::u16string LInconnu = LireNomme(false, u"TNomLu");
+        IPtr<IMetaInfoClasse> LClasse =
+            TObjetSerialisable::DeclarerMetaInfoClasse(TNomLu::ClasseStatique());
+        const bool LMemeClasse =
+            LClasse && LClasse.get() == TSingletonMetaInfo::GetMetaInfoParNom(u"TNOMLU").get();
+        const std::u16string LRelu = LireNomme(false, u"TNomLu");
+        std::exit(LLuAvant &&
+                          LInconnu ==
+                              u"Les méta-informations de nom \"TNomLu\" sont incomplètes ou "
+                              u"manquantes." &&
+                          LMemeClasse && LRelu == u"TNOMLU"
+                      ? 0
+                      : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // Threads reading objects while another declares types: every object read
