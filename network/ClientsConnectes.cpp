@@ -149,6 +149,7 @@ void TXiClientConnecte::Indexer(int32_t ANumero, const TypeClientIP& AClient) {
   for (size_t k = 0; k < ICC_Nombre; ++k)
     FIndex[k].insert(Cle(static_cast<TypeIndex>(k), AClient, ANumero));
   FNumerosParIdent[AClient.IdentConnexion] = ANumero;
+  NoterPremierDeSocket(AClient.SocketClient);
 }
 
 void TXiClientConnecte::Desindexer(int32_t ANumero, const TypeClientIP& AClient) {
@@ -156,11 +157,27 @@ void TXiClientConnecte::Desindexer(int32_t ANumero, const TypeClientIP& AClient)
     FIndex[k].erase(Cle(static_cast<TypeIndex>(k), AClient, ANumero));
   auto it = FNumerosParIdent.find(AClient.IdentConnexion);
   if (it != FNumerosParIdent.end() && it->second == ANumero) FNumerosParIdent.erase(it);
+  NoterPremierDeSocket(AClient.SocketClient);
+}
+
+void TXiClientConnecte::NoterPremierDeSocket(uint64_t ASocket) {
+  int32_t n = 0;
+  if (Premier(ICC_Socket, ASocket, n))
+    FPremierParSocket[ASocket] = n;
+  else
+    FPremierParSocket.erase(ASocket);
 }
 
 bool TXiClientConnecte::NumeroDIdent(int32_t AIdent, int32_t& ANumero) const {
   auto it = FNumerosParIdent.find(AIdent);
   if (it == FNumerosParIdent.end()) return false;
+  ANumero = it->second;
+  return true;
+}
+
+bool TXiClientConnecte::PremierDeSocket(uint64_t ASocket, int32_t& ANumero) const {
+  auto it = FPremierParSocket.find(ASocket);
+  if (it == FPremierParSocket.end()) return false;
   ANumero = it->second;
   return true;
 }
@@ -260,7 +277,7 @@ const TypeClientIP* TXiClientConnecte::ConsulterDeSocket(TIdSocket ASocket,
                                                          int32_t& ANumero) const {
   ANumero = 0;
   int32_t n = 0;
-  if (ASocket == 0 || !Premier(ICC_Socket, ASocket, n)) return nullptr;
+  if (ASocket == 0 || !PremierDeSocket(ASocket, n)) return nullptr;
   ANumero = n;
   return Consulter(n);
 }
@@ -310,7 +327,7 @@ bool TXiClientConnecte::TrouverDeSocket(TIdSocket ASocket, int32_t& ANumero,
                                         TypeClientIP& AClient) const {
   int32_t n = 0;
   ANumero = 0;
-  if (ASocket == 0 || !Premier(ICC_Socket, ASocket, n)) {
+  if (ASocket == 0 || !PremierDeSocket(ASocket, n)) {
     AClient = TypeClientIP();
     return false;
   }

@@ -220,6 +220,8 @@ class TXiClientConnecte {
   // The first record whose key starts with (A1) or (A1, A2).
   bool Premier(TypeIndex AIndex, uint64_t A1, int32_t& ANumero) const;
   bool Premier(TypeIndex AIndex, uint64_t A1, uint64_t A2, int32_t& ANumero) const;
+  // Premier(ICC_Socket, ASocket), from the hashed copy.
+  bool PremierDeSocket(uint64_t ASocket, int32_t& ANumero) const;
   bool Copier(int32_t ANumero, int32_t& ASortie, TypeClientIP& AClient) const;
   // The record number of a connection identifier (unique in the table).
   bool NumeroDIdent(int32_t AIdent, int32_t& ANumero) const;
@@ -229,6 +231,10 @@ class TXiClientConnecte {
   std::unordered_map<int32_t, TypeClientIP> FRecords;
   std::array<std::set<TCle>, ICC_Nombre> FIndex;
   std::unordered_map<int32_t, int32_t> FNumerosParIdent;
+  // Each socket's first record in the socket index, hashed too: every frame
+  // read and every frame sent looks its connection up by its socket.
+  std::unordered_map<uint64_t, int32_t> FPremierParSocket;
+  void NoterPremierDeSocket(uint64_t ASocket);
   int32_t FProchainNumero = 1;
 };
 

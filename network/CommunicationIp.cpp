@@ -25,6 +25,19 @@ namespace tessaron {
 
 namespace {
 
+// The storage of the thread's last decoded block, taken by the next frame's
+// decoding: an order's block is made once rather than once per frame. A
+// frame decoded while another's block is in use makes its own.
+std::vector<uint8_t>& ReserveBlocs() {
+  thread_local std::vector<uint8_t> LReserve;
+  return LReserve;
+}
+void RendreBloc(std::vector<uint8_t>&& ABloc) {
+  constexpr size_t KCapaciteGardee = 16384;
+  std::vector<uint8_t>& r = ReserveBlocs();
+  if (r.capacity() == 0 && ABloc.capacity() <= KCapaciteGardee) r = std::move(ABloc);
+}
+
 TS_RESOURCESTRING(RS_VersionNonSupportee, u"Version %d non supportée");
 TS_RESOURCESTRING(RS_FormatInconnu, u"Format %d inconnu");
 TS_RESOURCESTRING(RS_TailleErronee, u"Taille erronée !");
@@ -465,7 +478,9 @@ void TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange,
 void TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange,
                                            const TypeChaineCourte128& ANomOrdre,
                                            uint32_t aTailleBuffer, const void* aBuffer) {
-  std::vector<uint8_t> p;
+  thread_local std::vector<uint8_t> LReserve;
+  TTamponDuFil LTampon(LReserve);
+  std::vector<uint8_t>& p = *LTampon;
   p.reserve(sizeof ANomOrdre + 4 + aTailleBuffer);
   const auto* n = reinterpret_cast<const uint8_t*>(&ANomOrdre);
   p.insert(p.end(), n, n + sizeof ANomOrdre);
@@ -584,7 +599,9 @@ void TCommunicationIp::TraiterDonneesRecues(TBufferDynamique& AQueue, const sock
     if (LIssue == TypeIssueDecodage::Incomplete) break;
     LConsommee = true;
     o.InfosEchange.IdentConnexion = IdentExpediteur(AConnexion, o.InfosEchange.IdentConnexion);
-    if (!TraiterOrdreReseau(AAdresse, AIdentMachine, o)) break;
+    const bool LSuite = TraiterOrdreReseau(AAdresse, AIdentMachine, o);
+    RendreBloc(std::move(o.Parametres));
+    if (!LSuite) break;
   }
   // What the queue holds beyond what it held already counts against the
   // budget; a queue that only shrinks or stays is never refused.
@@ -648,7 +665,8 @@ bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AForma
     LFlux = LClair.data() + KTailleEnteteTrame;
     LTailleFlux = static_cast<size_t>(LLongueur);
   }
-  std::vector<uint8_t> LBloc;
+  // The block leaves with the order; the frames' loop gives its storage back.
+  std::vector<uint8_t> LBloc = std::exchange(ReserveBlocs(), {});
   int64_t LAnnoncee = -1;
   switch (DecompresserBloc(LFlux, LTailleFlux, ATailleMaxBloc, LBloc, LAnnoncee)) {
     case TypeEchecBloc::Aucun:

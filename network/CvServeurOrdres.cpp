@@ -19,6 +19,7 @@
 #include "network/ModeExclusif.h"
 #include "network/OrdresBaseUtilisateurs.h"
 #include "network/OrdresTestReseau.h"
+#include "network/TamponDuFil.h"
 #include "network/TraitementOrdreReseau.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/hosting/InfosVoviVev.h"
@@ -253,7 +254,9 @@ bool TCvServeur::ExecuterOrdreReseauTcp(TCommunicationIp*, const sockaddr_in& AA
                                         int32_t AAutorisations, int32_t AIdentifiantInterlocuteur,
                                         std::vector<uint8_t>& ABuffer) {
   if (AInfosEchange.Genre != GE_Unique) return true;
-  const UString LNom = ANomOrdre.Texte();
+  thread_local UString LReserveNom;
+  TTamponDuFil LTamponNom(LReserveNom);
+  const UString& LNom = TexteDans(ANomOrdre, *LTamponNom);
   if (GetClasseOrdre(LNom) &&
       DeserialiserEtGererOrdreReseauTcp(AAdresse, AInfosEchange, LNom, AAutorisations,
                                         AIdentifiantInterlocuteur, ABuffer, true))

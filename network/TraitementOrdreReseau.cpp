@@ -304,7 +304,9 @@ bool TraiterEnvoiOrdreReseau(TTransportOrdresReseau& ATransport, const sockaddr_
   }
   // The sender is the connection the frame arrived on (the frame layer puts
   // it in the exchange information), not what the payload says.
-  const UString LNom = LEntete.NomOrdre.Texte();
+  thread_local UString LReserveNom;
+  TTamponDuFil LTamponNom(LReserveNom);
+  const UString& LNom = TexteDans(LEntete.NomOrdre, *LTamponNom);
   const uint8_t* LOrdre = AParametres + KTailleEnteteEnvoiOrdre;
   if (ATransport.OrdreReseauAutorise(AInfosEchange.IdentConnexion, LNom,
                                      LEntete.AutorisationsSpeciales,

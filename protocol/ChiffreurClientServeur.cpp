@@ -18,6 +18,7 @@ namespace {
 constexpr size_t KOffsetEmpreinteCS = 16;
 constexpr size_t KOffsetTailleBlocCS = 32;
 constexpr size_t KOffsetTailleClaireCS = 36;
+constexpr size_t KCapaciteGardee = 65536;  // the largest clear buffer a thread keeps
 
 void EffacerTexteCS(UString& ATexte) {
   if (!ATexte.empty()) OPENSSL_cleanse(ATexte.data(), ATexte.size() * sizeof(char16_t));
@@ -141,7 +142,18 @@ bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t AT
     throw EExceptionChiffrement();
   const auto* LBloc = static_cast<const uint8_t*>(AADechiffrer);
   const auto LTailleChiffree = static_cast<size_t>(ATailleADechiffrer - TailleEntete);
-  std::vector<uint8_t> LClair(LTailleChiffree);
+  // The clear bytes in the thread's buffer, kept from one frame to the next
+  // (cleansed after each); a large one is not kept.
+  thread_local std::vector<uint8_t> LReserve;
+  std::vector<uint8_t> LClair = std::move(LReserve);
+  LClair.resize(LTailleChiffree);
+  struct TRendre {
+    std::vector<uint8_t>& Clair;
+    ~TRendre() {
+      OPENSSL_cleanse(Clair.data(), Clair.size());
+      if (Clair.capacity() <= KCapaciteGardee) LReserve = std::move(Clair);
+    }
+  } LRendre{LClair};
   FChiffreur->SetVecteurInitialisation(TGUID::DepuisOctets(LBloc));
   size_t LTailleClaire = 0;
   bool LSucces = FChiffreur->TryDechiffrer(LBloc + TailleEntete, LClair.data(), LTailleChiffree,
@@ -152,7 +164,6 @@ bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t AT
     LSucces = CRYPTO_memcmp(LEmpreinte.data(), LBloc + KOffsetEmpreinteCS, 16) == 0;
   }
   if (LSucces && LTailleClaire) std::memcpy(ADechiffre, LClair.data(), LTailleClaire);
-  OPENSSL_cleanse(LClair.data(), LClair.size());
   return LSucces;
 }
 

@@ -7,6 +7,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/objets/MetaInfoParFil.h"
 #include "foundation/objets/Ressources.h"
 
 namespace tessaron {
@@ -27,6 +28,14 @@ TMetaInfoClasse::TMetaInfoClasse(const TClasse* AClasse, IPtr<IMetaInfoClasse> A
       FParent(std::move(AParent)) {}
 
 namespace {
+
+// Counts the changes of what the registry's names designate; bumped under the
+// registry's lock after each change, read without it by the threads' copies
+// of their lookups.
+std::atomic<uint64_t> GGeneration{1};
+void Changer() {
+  GGeneration.fetch_add(1, std::memory_order_release);
+}
 
 // The registry's key of a name: its upper-cased form. Names of ASCII
 // characters, as nearly all are, are upper-cased here exactly as the locale
@@ -64,6 +73,7 @@ std::unordered_map<const TListeMetaInfo*, TClassesConnues>& ClassesConnues() {
 // ---------------------------------------------------------------------------
 
 TListeMetaInfo::~TListeMetaInfo() {
+  Changer();
   ClassesConnues().erase(this);
   // Lists hold the meta-information; parents are released after their children.
   FAssocGuidInterface.clear();
@@ -97,6 +107,7 @@ IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const UString& A
   IPtr<IMetaInfo> LMetaInfo = Nouveau<TMetaInfo>(AGuid, true, ANom);
   FAssocGuidInterface.emplace(AGuid, LMetaInfo);
   for (const auto& n : LNoms) Liste(n).push_back(LMetaInfo);
+  Changer();
   return LMetaInfo;
 }
 
@@ -118,6 +129,7 @@ IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) 
   IPtr<IMetaInfoClasse> LMetaInfo = Nouveau<TMetaInfoClasse>(AClasse, LParent);
   Liste(AClasse->Nom).push_back(IPtr<IMetaInfo>(LMetaInfo));
   ClassesConnues()[this].emplace(AClasse, LMetaInfo.get());
+  Changer();
   return LMetaInfo;
 }
 
@@ -232,6 +244,47 @@ void TSingletonMetaInfo::Finaliser() {
   delete std::exchange(GListe, nullptr);
   FinaliserSectionCritique();
   SortirSectionCritique();
+}
+
+// ---------------------------------------------------------------------------
+
+uint64_t GenerationMetaInfo() {
+  return GGeneration.load(std::memory_order_acquire);
+}
+
+namespace {
+// A thread's answers, by the name as it was read. Only names that found an
+// instanciator are kept: the registry never replaces one and never removes a
+// type, so an answer holds until the registry changes. Names come from
+// outside: the copy is emptied when it grows past a few hundred of them.
+struct TInstanciateursDuFil {
+  static constexpr size_t KMaxNoms = 512;
+  uint64_t Generation = 0;
+  std::unordered_map<UString, IInstanciateur*> Noms;
+};
+}  // namespace
+
+IInstanciateur* InstanciateurParNomDuFil(const UString& ANom) {
+  thread_local TInstanciateursDuFil LFil;
+  if (const uint64_t g = GenerationMetaInfo(); g != LFil.Generation) {
+    LFil.Noms.clear();
+    LFil.Generation = g;
+  }
+  if (auto it = LFil.Noms.find(ANom); it != LFil.Noms.end()) return it->second;
+  IInstanciateur* LInstanciateur = nullptr;
+  bool LInchange = false;
+  {
+    TVerrouMetaInfo LVerrou;
+    if (auto m = TSingletonMetaInfo::GetMetaInfoParNom(ANom))
+      LInstanciateur = Supports<IInstanciateur>(m).get();
+    // Read under the lock: an answer found after a change the thread's copy
+    // has not seen is not kept in it.
+    LInchange = GGeneration.load(std::memory_order_relaxed) == LFil.Generation;
+  }
+  if (!LInstanciateur || !LInchange) return LInstanciateur;
+  if (LFil.Noms.size() >= TInstanciateursDuFil::KMaxNoms) LFil.Noms.clear();
+  LFil.Noms.emplace(ANom, LInstanciateur);
+  return LInstanciateur;
 }
 
 // ---------------------------------------------------------------------------

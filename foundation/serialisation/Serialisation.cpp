@@ -2,10 +2,15 @@
 // and the serialisation context.
 #include "foundation/serialisation/Serialisation.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "foundation/noyau/ConversionMemorisee.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/objets/MetaInfoParFil.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
@@ -152,16 +157,47 @@ int32_t TCustomFormateur::EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo) {
   return n;
 }
 
-IPtr<IMetaInfo> TCustomFormateur::LireMetaInfo() {
-  if (!FSansEnveloppe) DebutElementLecture(ElementNomMetaInfo());
-  // The name read into the thread's text, kept from one object to the next;
-  // nothing read while it is in use reads another name.
+namespace {
+// Reads the type's name of an object into the thread's text, kept from one
+// object to the next; nothing read while it is in use reads another name.
+const UString& LireNomMetaInfo(IFormatter& AFormateur, bool ASansEnveloppe) {
+  if (!ASansEnveloppe) AFormateur.DebutElementLecture(ElementNomMetaInfo());
   thread_local UString LTexte;
   if (LTexte.capacity() > 1024) UString().swap(LTexte);  // a long name is not kept
   LTexte.clear();
-  LireString(LTexte);
-  if (!FSansEnveloppe) FinElementLecture();
-  if (LTexte == u"NIL") return nullptr;
+  AFormateur.LireString(LTexte);
+  if (!ASansEnveloppe) AFormateur.FinElementLecture();
+  return LTexte;
+}
+
+bool EstNil(const UString& ANom) {
+  return ANom == u"NIL";
+}
+
+// Whether the formatter writes and reads types' names with the base's own
+// EcrireMetaInfo and LireMetaInfo: a derived formatter that does it its own
+// way looks at the meta-information's extensions, under the registry's lock.
+bool NomsDeLaBase(const TCustomFormateur& AFormateur) {
+  return typeid(AFormateur) == typeid(TBinaryFormatter);
+}
+
+// A new object of the type ANom designates, uncounted. The thread's lookups
+// answer without the registry's lock; a name they do not know is looked up
+// under it, for the error to raise.
+IInterface* InstancierParNom(const UString& ANom) {
+  if (IInstanciateur* i = InstanciateurParNomDuFil(ANom)) return i->Instancier();
+  TVerrouMetaInfo LVerrou;
+  auto LMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(ANom);
+  if (!LMetaInfo) throw Exception(Format(RS_MetaInfoManquante, {ANom}));
+  auto LInstanciateur = Supports<IInstanciateur>(LMetaInfo);
+  if (!LInstanciateur) throw Exception(Format(RS_PasDInstanciateur, {LMetaInfo->GetNom()}));
+  return LInstanciateur->Instancier();
+}
+}  // namespace
+
+IPtr<IMetaInfo> TCustomFormateur::LireMetaInfo() {
+  const UString& LTexte = LireNomMetaInfo(*this, FSansEnveloppe);
+  if (EstNil(LTexte)) return nullptr;
   auto LMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(LTexte);
   if (!LMetaInfo) throw Exception(Format(RS_MetaInfoManquante, {LTexte}));
   return LMetaInfo;
@@ -339,7 +375,14 @@ int32_t TCustomFormateur::EcrireObjet(IInterface* AObjet, TCustomFormatSerialisa
     auto LAvecMetaInfo = Supports<IAvecMetaInfoClasse>(AObjet);
     if (!LAvecMetaInfo) throw Exception(Charger(RS_PasIAvecMetaInfoClasse));
     IPtr<IMetaInfo> LMetaInfo;
-    {
+    if (NomsDeLaBase(*this)) {
+      // A name never changes: it is written once the lock is left.
+      {
+        TVerrouMetaInfo LVerrou;
+        LMetaInfo = LAvecMetaInfo->GetMetaInfoClasse();
+      }
+      n = EcrireMetaInfo(LMetaInfo);
+    } else {
       TVerrouMetaInfo LVerrou;
       LMetaInfo = LAvecMetaInfo->GetMetaInfoClasse();
       n = EcrireMetaInfo(LMetaInfo);
@@ -379,7 +422,10 @@ IInterface* TCustomFormateur::LireEnveloppe(TCustomFormatSerialisation* AFormat)
   TNiveauEnveloppe LNiveau(FProfondeurObjets);
   if (!FSansEnveloppe) DebutElementLecture(u"Objet");
   IInterface* LObjet = nullptr;
-  {
+  if (NomsDeLaBase(*this)) {
+    const UString& LNom = LireNomMetaInfo(*this, FSansEnveloppe);
+    if (!EstNil(LNom)) LObjet = InstancierParNom(LNom);
+  } else {
     TVerrouMetaInfo LVerrou;
     auto LMetaInfo = LireMetaInfo();
     if (LMetaInfo) {
@@ -440,9 +486,26 @@ void TObjetSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse,
 }
 
 IPtr<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfoClasse(const TClasse& AClasse) {
+  // Each thread keeps the classes it declared: every object written asks for
+  // its class's. A class's meta-information, once declared with its
+  // instanciators, stays while the registry does not change.
+  struct TClassesDuFil {
+    uint64_t Generation = 0;
+    std::unordered_map<const TClasse*, IMetaInfoClasse*> Classes;
+  };
+  thread_local TClassesDuFil LFil;
+  if (const uint64_t g = GenerationMetaInfo(); g != LFil.Generation) {
+    LFil.Classes.clear();
+    LFil.Generation = g;
+  }
+  if (auto it = LFil.Classes.find(&AClasse); it != LFil.Classes.end())
+    return IPtr<IMetaInfoClasse>(it->second);
   auto LMetaInfo = TSingletonMetaInfo::GetMetaInfoClasse(&AClasse);
   if (!Supports<IInstanciateur>(LMetaInfo) && AClasse.DeclarerInstanciateurs)
     AClasse.DeclarerInstanciateurs(AClasse, LMetaInfo.get());
+  // Not kept when the registry changed meanwhile, this declaration included.
+  if (LMetaInfo && GenerationMetaInfo() == LFil.Generation)
+    LFil.Classes.emplace(&AClasse, LMetaInfo.get());
   return LMetaInfo;
 }
 

@@ -441,6 +441,46 @@ TEST(ClientsConnectes, LIdentifiantSuitLesChangementsDuRecord) {
   EXPECT_EQ(t.NumerosParIdent().size(), 2u);
 }
 
+// A record found by its socket follows its changes: a socket shared by two
+// records answers the one of the smaller identifier while it is there, then
+// the other; a record moved to another socket or removed is found there no
+// more; both lookups agree at every step.
+TEST(ClientsConnectes, LaSocketSuitLesChangementsDuRecord) {
+  TXiClientConnecte t;
+  TypeClientIP c = TXiClientConnecte::Defaut();
+  int32_t LNumeros[4] = {};
+  const std::pair<int32_t, TIdSocket> LRecords[] = {{30, 7}, {20, 7}, {40, 9}, {50, 0}};
+  for (size_t k = 0; k < std::size(LRecords); ++k) {
+    c.IdentConnexion = LRecords[k].first;
+    c.SocketClient = LRecords[k].second;
+    LNumeros[k] = t.Inserer(c);
+  }
+  // The identifier found by each socket (0: none).
+  const auto Verifier = [&t](const char* AEtape,
+                             std::initializer_list<std::pair<TIdSocket, int32_t>> AAttendus) {
+    for (const auto& [s, LIdent] : AAttendus) {
+      int32_t n = -1, m = -1;
+      const TypeClientIP* p = t.ConsulterDeSocket(s, n);
+      TypeClientIP r;
+      const bool LTrouve = t.TrouverDeSocket(s, m, r);
+      EXPECT_EQ(p ? p->IdentConnexion : 0, LIdent) << AEtape << ", socket " << s;
+      EXPECT_EQ(LTrouve ? r.IdentConnexion : 0, LIdent) << AEtape << ", socket " << s;
+      EXPECT_EQ(n, m) << AEtape << ", socket " << s;
+    }
+  };
+  Verifier("inserted", {{7, 20}, {9, 40}, {0, 0}, {8, 0}});
+  c.IdentConnexion = 20;
+  c.SocketClient = 8;
+  t.Ecrire(LNumeros[1], c);
+  Verifier("moved", {{7, 30}, {8, 20}, {9, 40}});
+  t.Supprimer(LNumeros[0]);
+  Verifier("removed", {{7, 0}, {8, 20}, {9, 40}});
+  c.IdentConnexion = 10;
+  c.SocketClient = 9;
+  LNumeros[0] = t.Inserer(c);
+  Verifier("shared again", {{7, 0}, {8, 20}, {9, 10}});
+}
+
 TEST(ClientsConnectes, LesPresentsSontUniquesParAdresseEtIdent) {
   TXiClientPresent t;
   TypeClientIP c;
