@@ -1,5 +1,7 @@
 #include "school/structure/NomsGroupe.h"
 
+#include "foundation/noyau/FormatDate.h"
+
 namespace tessaron {
 
 namespace {
@@ -14,12 +16,6 @@ bool Chiffres(UStringView ATexte, size_t ADebut, size_t ANombre, int& AValeur) {
   return true;
 }
 
-int JoursDuMois(int AMois, int AAnnee) {
-  static constexpr int LJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool LBissextile = (AAnnee % 4 == 0 && AAnnee % 100 != 0) || AAnnee % 400 == 0;
-  return AMois == 2 && LBissextile ? 29 : LJours[AMois - 1];
-}
-
 }  // namespace
 
 bool EstDateJJMMAAAA(UStringView ATexte) {
@@ -28,7 +24,7 @@ bool EstDateJJMMAAAA(UStringView ATexte) {
   if (!Chiffres(ATexte, 0, 2, j) || !Chiffres(ATexte, 3, 2, m) || !Chiffres(ATexte, 6, 4, a))
     return false;
   if (a < 1900 || m < 1 || m > 12) return false;
-  return j >= 1 && j <= JoursDuMois(m, a);
+  return j >= 1 && j <= JoursDuMois(a, m);
 }
 
 UString NomAvantSuffixeDate(UStringView ANom) {
