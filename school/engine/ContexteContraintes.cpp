@@ -462,12 +462,49 @@ void TContexteContraintesCours::EtapePaire(const TypeRelationCoursRessource& ARe
     AGenants[i - decalage].AjouterDomaine(AK.DomaineCours);
 }
 
+bool TContexteContraintesCours::FilsTenantRessource(const TypeCours& AEvalue,
+                                                    TypeGenreRessource AGenre, uint32_t ANumero,
+                                                    size_t& ADebut, size_t& ANombre) const {
+  const uint64_t evaluation = EvaluationEnCours();
+  if (evaluation == 0) return false;
+  if (FEvaluationFils != evaluation || FPereDesFils != AEvalue.Ident) {
+    FEvaluationFils = evaluation;
+    FPereDesFils = AEvalue.Ident;
+    FFilsTenants.clear();
+    FFilsTenus.clear();
+  }
+  for (const TypeFilsTenants& t : FFilsTenants)
+    if (t.Genre == AGenre && t.Numero == ANumero) {
+      ADebut = t.Debut;
+      ANombre = t.Nombre;
+      return true;
+    }
+  const TypeDomaine toutes = DomaineToutesSemaines();
+  thread_local std::vector<uint32_t> LTampon;
+  ADebut = FFilsTenus.size();
+  for (uint32_t f : cc::TFilsDuPere(LTampon, *FBase->XiCours(), AEvalue.Ident))
+    if (FBase->RequetesCoursDeRessource()->ChercherCoursDeRessource(AGenre, ANumero, f, toutes,
+                                                                    false, cc::AucuneExclusion()))
+      FFilsTenus.push_back(f);
+  ANombre = FFilsTenus.size() - ADebut;
+  FFilsTenants.push_back({AGenre, ANumero, ADebut, ANombre});
+  return true;
+}
+
 // Step 3: the evaluated course, or each of its sons that holds the resource.
 void TContexteContraintesCours::EtapeCousin(const TypeRelationCoursRessource& ARelation,
                                             const TypeCours& AEvalue, const TypeCours& AK,
                                             bool AModePartiesFantomes,
                                             std::span<TypeDomaine> AGenants) const {
   if (cc::EstPereHeterogene(AEvalue) && !AvecOption(oeAvecRessourceARemplacer)) {
+    size_t debut = 0, nombre = 0;
+    if (FilsTenantRessource(AEvalue, ARelation.GenreRessource, ARelation.NumeroRessource, debut,
+                            nombre)) {
+      for (size_t i = debut; i < debut + nombre; ++i)
+        EtapePaire(ARelation, AEvalue, FBase->XiCours()->Article(FFilsTenus[i]), AK,
+                   AModePartiesFantomes, AGenants);
+      return;
+    }
     const TypeDomaine toutes = DomaineToutesSemaines();
     thread_local std::vector<uint32_t> LTampon;
     for (uint32_t f : cc::TFilsDuPere(LTampon, *FBase->XiCours(), AEvalue.Ident))

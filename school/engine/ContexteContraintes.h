@@ -444,6 +444,12 @@ class TContexteContraintesCours : public TContexteContraintes {
                    const TypeCours& AK, bool AModePartiesFantomes,
                    std::span<TypeDomaine> AGenants) const;
   bool TientPartieFantomeDeClasse(uint32_t ACours, uint32_t AClasse) const;
+  // The sons of the evaluated father AEvalue that hold the resource
+  // (AGenre, ANumero), in ListerCoursFils order: the same for every cousin
+  // of that resource, kept for the evaluation in progress: FFilsTenus
+  // from ADebut, ANombre of them. False outside an evaluation.
+  bool FilsTenantRessource(const TypeCours& AEvalue, TypeGenreRessource AGenre, uint32_t ANumero,
+                           size_t& ADebut, size_t& ANombre) const;
 
   TBaseXiSco* FBase;
   TypeDateEffet FDateEffet;
@@ -460,6 +466,17 @@ class TContexteContraintesCours : public TContexteContraintes {
   TXiPlacesOuCousinGenant* FTablePlacesOuCousinGenant = nullptr;
   TTableauIndices* FNumerosCousinsAIgnorer = nullptr;
   TMasqueCours* FMasque = nullptr;
+  // FilsTenantRessource's answers for the evaluation FEvaluationFils of
+  // the father FPereDesFils; not copied.
+  struct TypeFilsTenants {
+    TypeGenreRessource Genre{};
+    uint32_t Numero = 0;
+    size_t Debut = 0, Nombre = 0;
+  };
+  mutable uint64_t FEvaluationFils = 0;
+  mutable uint32_t FPereDesFils = 0;
+  mutable std::vector<TypeFilsTenants> FFilsTenants;
+  mutable std::vector<uint32_t> FFilsTenus;
   // Made at the first pass that allows it; not copied.
   std::unique_ptr<TMemoLienStdRcr> FMemoLien;
   bool FMemoAutorise = true;

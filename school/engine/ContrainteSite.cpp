@@ -565,7 +565,12 @@ void TContrainteSite::DiffererInterdiction(const TypeDomaine& ASemaines, uint32_
         FDebutsInterdits[s >> 6] |= uint64_t(1) << (s & 63);
         return w;
       });
-  FDerniere = {ASemaines, ADebut, AFin, ACause};
+  // Field by field: a record built whole on the stack is copied by a load
+  // that waits on its stores.
+  FDerniere.Semaines = ASemaines;
+  FDerniere.Debut = ADebut;
+  FDerniere.Fin = AFin;
+  FDerniere.Cause = ACause;
   FAvecDerniere = true;
 }
 

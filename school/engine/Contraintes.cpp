@@ -200,9 +200,11 @@ TJeuDeContraintes::TJeuDeContraintes(TBaseXiSco* ABase,
                                      std::unique_ptr<TContexteContraintes> AContexte)
     : FBaseXiSco(ABase),
       FContexte(std::move(AContexte)),
+      FContexteDeCours(FContexte ? FContexte->CommeContexteCours() : nullptr),
       FDiagnosticsAEliminer(ADiagnosticsAEliminer) {}
 
 TJeuDeContraintes::~TJeuDeContraintes() {
+  FContexteDeCours = nullptr;
   FContexte.reset();
   for (std::vector<std::unique_ptr<TContrainte>>& niveau : FContraintesDeNiveau) {
     // Detached first: the constraints' own removal finds nothing to take.

@@ -35,6 +35,7 @@ namespace tessaron {
 class TBaseXiSco;
 class TContexteContraintes;
 class TJeuDeContraintes;
+class TContexteContraintesCours;
 class TValeursIntermediaires;
 class TValeursPlaces;
 
@@ -143,6 +144,9 @@ class TJeuDeContraintes {
 
   TBaseXiSco* Base() const { return FBaseXiSco; }
   TContexteContraintes* Contexte() const { return FContexte.get(); }
+  // The context's CommeContexteCours, asked once: the set keeps its context
+  // for life. None for a context of another kind.
+  TContexteContraintesCours* ContexteDeCours() const { return FContexteDeCours; }
   const TypeDiagnostics& DiagnosticsAEliminer() const { return FDiagnosticsAEliminer; }
   const std::vector<std::unique_ptr<TContrainte>>& ContraintesDeNiveau(
       TypeNiveauContrainte ANiveau) const {
@@ -200,6 +204,7 @@ class TJeuDeContraintes {
   std::array<std::vector<std::unique_ptr<TContrainte>>, KNombreNiveauxContrainte>
       FContraintesDeNiveau;
   std::unique_ptr<TContexteContraintes> FContexte;
+  TContexteContraintesCours* FContexteDeCours = nullptr;
   TypeDiagnostics FDiagnosticsAEliminer;
 };
 

@@ -32,7 +32,7 @@ TContexteContraintesCours& ContexteCoursExige(const TContrainte& AContrainte) {
 
 }  // namespace
 
-TContexteContraintesCours* ContexteCoursDe(const TContrainte& AContrainte) {
+TContexteContraintesCours* ContexteCoursAutre(const TContrainte& AContrainte) {
   TContexteContraintes* c = AContrainte.Contexte();
   if (!c) return nullptr;
   auto* r = c->CommeContexteCours();

@@ -32,8 +32,14 @@ struct TypeCours;
 struct TypeRelationCoursRessource;
 
 // The context of a constraint's set as a course context: EInvalidCast for
-// another context, none outside a set.
-TContexteContraintesCours* ContexteCoursDe(const TContrainte& AContrainte);
+// another context, none outside a set. ContexteCoursAutre answers the
+// cases other than a set with a course context.
+TContexteContraintesCours* ContexteCoursAutre(const TContrainte& AContrainte);
+inline TContexteContraintesCours* ContexteCoursDe(const TContrainte& AContrainte) {
+  const TJeuDeContraintes* jeu = AContrainte.Jeu();
+  if (TContexteContraintesCours* c = jeu ? jeu->ContexteDeCours() : nullptr) return c;
+  return ContexteCoursAutre(AContrainte);
+}
 
 class TContrainteCours : public TContrainte {
  public:

@@ -414,7 +414,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine,
   // The counts of each week against the day's limits, through the
   // subclass; a twin instance adds them to the twin week too.
   std::array<size_t, KNombreCumuls> n{};
-  std::array<TypeDomaine, KNombreCumuls> cibles{}, ciblesJumelles{};
+  std::array<uint64_t, KNombreCumuls> cibles{}, ciblesJumelles{};
   PourChaqueSemaine(ADomaine, [&](int32_t s) {
     const TypeLimitesDemiJournees& limites = contexte.InfosDJ.DJAvant(d, s);
     TypeCompteCousin compte = CompterCousin(t, u, limites, debutDP, finDP, FMatinActif, FSoirActif);
@@ -429,26 +429,32 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine,
       if (const int32_t j = FJumelles[size_t(s - 1)];
           j != 0 && FDomaineRechercheJumelles.Contient(j))
         jumelle = j;
-    const uint32_t valeurs[KNombreCumuls] = {compte.Matin,      compte.Soir,
-                                             compte.Joker,      FJourneeActive ? compte.Journee : 0,
-                                             compte.JokerMatin, compte.JokerSoir};
-    for (size_t k = 0; k < KNombreCumuls; ++k) {
-      if (valeurs[k] == 0) continue;
-      FApports[k][n[k]++] = {s, jumelle, int32_t(valeurs[k])};
-      cibles[k].AjouterSemaine(s);
-      if (jumelle != 0) ciblesJumelles[k].AjouterSemaine(jumelle);
-    }
+    // Each count read alone: the subclass wrote them one by one, and two
+    // of them copied as one number would wait on those stores.
+    auto apporter = [&](size_t k, uint32_t AValeur) {
+      if (AValeur == 0) return;
+      FApports[k][n[k]++] = {s, jumelle, int32_t(AValeur)};
+      cibles[k] |= uint64_t(1) << s;
+      if (jumelle != 0) ciblesJumelles[k] |= uint64_t(1) << jumelle;
+    };
+    apporter(cuMatin, compte.Matin);
+    apporter(cuSoir, compte.Soir);
+    apporter(cuJoker, compte.Joker);
+    apporter(cuJournee, FJourneeActive ? compte.Journee : 0);
+    apporter(cuJokerMatin, compte.JokerMatin);
+    apporter(cuJokerSoir, compte.JokerSoir);
   });
   // Into the cumuls: one pass over the day's places each, the twin cumuls
   // in the same pass.
   for (size_t k = 0; k < KNombreCumuls; ++k) {
     const std::span<const TCumulParPlace::TypeApport> apports(FApports[k].data(), n[k]);
+    const TypeDomaine propres = TypeDomaine::DepuisValeur(cibles[k]);
+    const TypeDomaine toutes = TypeDomaine::DepuisValeur(cibles[k] | ciblesJumelles[k]);
     if (FConstruitJumelles)
-      FCumuls[k]->AjouterSurJourSaufGenants(d, apports, cibles[k], exclus, numero,
-                                            *FPartage->Cumuls[k], cibles[k] + ciblesJumelles[k]);
+      FCumuls[k]->AjouterSurJourSaufGenants(d, apports, propres, exclus, numero,
+                                            *FPartage->Cumuls[k], toutes);
     else
-      FCumuls[k]->AjouterSurJourSaufGenants(d, apports, cibles[k] + ciblesJumelles[k], exclus,
-                                            numero);
+      FCumuls[k]->AjouterSurJourSaufGenants(d, apports, toutes, exclus, numero);
   }
 }
 

@@ -133,6 +133,21 @@ __attribute__((target("avx2"))) void AjouterSurLignesAvx2(int32_t* ALigne, const
     AFranchies[k] = r;
   }
 }
+
+// A place's 56 slots plus the day's sums ASommes (none below 0), each
+// slot saturated at KValeurMax, an impossible slot kept.
+__attribute__((target("avx2"))) void AjouterSommesAvx2(int32_t* ALigne, const int32_t* ASommes) {
+  const __m256i max = _mm256_set1_epi32(KValeurMax);
+  const __m256i impossible = _mm256_set1_epi32(KValeurImpossible);
+  for (uint32_t w = 0; w < KSlots; w += 8) {
+    __m256i* ligne = reinterpret_cast<__m256i*>(ALigne + w);
+    const __m256i v = _mm256_loadu_si256(ligne);
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ASommes + w));
+    const __m256i sature = _mm256_cmpgt_epi32(v, _mm256_sub_epi32(max, a));
+    const __m256i r = _mm256_blendv_epi8(_mm256_add_epi32(v, a), max, sature);
+    _mm256_storeu_si256(ligne, _mm256_blendv_epi8(r, v, _mm256_cmpeq_epi32(v, impossible)));
+  }
+}
 #endif
 
 // The widest form the processor has.
@@ -754,10 +769,21 @@ void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint
   if (ajoutees.EstVide()) return;
   int32_t* ligne = Ligne(AQ);
   if (ASommes.Entieres && (ASommes.Semaines & AExclues.Valeur()) == 0) {
-    for (size_t w = 0; w < KPas; ++w) {
-      const int32_t v = ligne[w], a = ASommes.Sommes[w];
-      const int32_t r = v > KValeurMax - a ? KValeurMax : int32_t(uint32_t(v) + uint32_t(a));
-      ligne[w] = v == KValeurImpossible ? v : r;
+    static_assert(KPas == KSlots, "a place's slots");
+#if defined(__SSE2__) && defined(__x86_64__)
+    if (KAvx2) {
+      AjouterSommesAvx2(ligne, ASommes.Sommes.data());
+    } else
+#endif
+    {
+      // Apart: the sums are never the values, so the add is vectorised.
+      int32_t* __restrict valeurs = ligne;
+      const int32_t* __restrict sommes = ASommes.Sommes.data();
+      for (size_t w = 0; w < KPas; ++w) {
+        const int32_t v = valeurs[w], a = sommes[w];
+        const int32_t r = v > KValeurMax - a ? KValeurMax : int32_t(uint32_t(v) + uint32_t(a));
+        valeurs[w] = v == KValeurImpossible ? v : r;
+      }
     }
   } else {
     auto uneParUne = [&](int32_t ASemaine) {

@@ -158,6 +158,35 @@ TEST_F(Genants, PereHebdomadaireFilsAContreCousinB) {
   EXPECT_EQ(Chercher(pere, Cousin(1, 3)), (std::vector<uint32_t>{2, 3}));
 }
 
+// The evaluated father's sons that hold the cousin's resource are kept for
+// one evaluation: a son given the resource between two evaluations counts
+// in the next, and the cousin of another resource reads its own sons.
+TEST_F(Genants, FilsTenantLaRessourceRelusAChaqueEvaluation) {
+  Contexte.OuvrirPlacesOuCousinGenant();
+  const uint32_t pere = Base.Pere(4, SemainesK, TypeGenrePeriode::SemaineAB);
+  const uint32_t filsA = Base.Fils(pere, 0, 1, SemainesK);
+  const uint32_t filsB = Base.Fils(pere, 3, 1, SemainesK);
+  Base.Ressource(filsA, G::Professeur, Prof, SemainesK);
+  const uint32_t autre = Base.Professeur();
+  const uint32_t k = Cousin(1, 5);
+  const uint32_t kAutre = Base.Cours(1, SemainesK);
+  Placer(kAutre, 5, TypeGenrePeriode::SemaineAB);
+  Base.Ressource(kAutre, G::Professeur, autre, SemainesK);
+  Base.Ressource(filsB, G::Professeur, autre, SemainesK);
+  // Son A at 0 meets the cousin at place 5 there; son B, 3 places later, at 2.
+  const std::vector<uint32_t> parA{5}, parB{2}, parLesDeux{2, 5};
+  Contexte.OuvrirEvaluation();
+  EXPECT_EQ(Chercher(pere, k), parA);
+  EXPECT_EQ(Chercher(pere, kAutre), parB);
+  EXPECT_EQ(Chercher(pere, k), parA);
+  Contexte.FermerEvaluation();
+  Base.Ressource(filsB, G::Professeur, Prof, SemainesK);
+  Contexte.OuvrirEvaluation();
+  EXPECT_EQ(Chercher(pere, k), parLesDeux);
+  Contexte.FermerEvaluation();
+  EXPECT_EQ(Chercher(pere, k), parLesDeux);  // outside an evaluation, read each time
+}
+
 TEST_F(Genants, AccesParCleEtPartageAvecUneCopie) {
   Contexte.OuvrirPlacesOuCousinGenant();
   const uint32_t e = Base.Cours(1, SemainesK);

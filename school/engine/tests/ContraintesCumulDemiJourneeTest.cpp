@@ -494,12 +494,19 @@ TypeImageCumul Image(const TCumulParPlace& ACumul) {
 TEST(CumulDemiJournee, ApportDUnJourToutesSemainesCommeSemaineParSemaine) {
   // Random cousins (weeks with or without a twin, values up to saturation
   // either way) over random in-the-way weeks, some places past the table's
-  // end: the one-pass form against the week-by-week one, values and chains.
+  // end, some slots impossible from the start: the one-pass form against
+  // the week-by-week one, values and chains.
   essai::TJeuContraintesEssai e;
   std::mt19937 alea(149);
   for (int32_t tour = 0; tour < 40; ++tour) {
     std::unique_ptr<TCumulParPlace> une = TCumulParPlace::Instancier(e.Grille());
     std::unique_ptr<TCumulParPlace> litterale = TCumulParPlace::Instancier(e.Grille());
+    for (int32_t i = 0; i < 30; ++i) {
+      const int32_t s = 1 + int32_t(alea() % 52);
+      const uint32_t q = alea() % (5 * ppj);
+      une->SetValeur(s, q, KValeurImpossible);
+      litterale->SetValeur(s, q, KValeurImpossible);
+    }
     for (int32_t c = 0; c < 6; ++c) {
       const uint32_t jour = alea() % 5, cours = 1 + alea() % 9;
       std::vector<TypeDomaine> genants(alea() % (ppj + 1));
