@@ -507,6 +507,9 @@ class TIndexComparaison_ : public TIndexXi {
   // same rank, their bytes in the block returned.
   std::unique_ptr<char[]> ClesDe(std::span<const void* const> ARecs,
                                  TClesTriArticles::TClesPretees* ACles) const;
+  // The keys of the articles numbered in turn from APremier, whose records
+  // are AEnregistrements, computed and set at once.
+  void PoserClesEnBloc(uint32_t APremier, std::span<const void* const> AEnregistrements);
   // The keys of a run of the entries put off, computed by the load's threads.
   class TPreparationCles;
   // Waits for the preparations handed out and drops them.
