@@ -308,11 +308,13 @@ bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool A
     LPremiers += DepuisUtf8(std::to_string(i + 1));
   };
   // Once the checks may wait and ApresCreationLecture is the default (which
-  // does nothing), the records converted cleanly go to the table by runs,
+  // does nothing), a form whose conversion reads nothing of the table
+  // (ConversionLectureIsolee) sends the records converted cleanly by runs,
   // which it creates at once where every hook takes them so (each index
   // then takes the run in one call), else one by one as before. A run is
   // created before anything else is reported or raised, so that the
   // articles, their numbers and the messages come in the file's order.
+  const bool LSeries = ADifferer && LMemoire && ConversionLectureIsolee();
   constexpr size_t KSerie = 512;
   std::vector<std::unique_ptr<TEnregistrementTemporaire>> LMemoiresSerie;
   std::vector<void*> LSerie;
@@ -344,7 +346,7 @@ bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool A
       LDifferes = FTable->DiffererControlesChargement();
       LDemander = false;
     }
-    if (ADifferer && !LDemander && LMemoire) {
+    if (LSeries && !LDemander) {
       try {
         if (!LireStockeAvecCanari(AFormatter)) {
           NonEcrit(i);

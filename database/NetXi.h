@@ -91,9 +91,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual void EnregistrerModification(int32_t AAction, uint32_t ANumero) = 0;
   // Whether the conversion of a record read (ConvertirEnMemoire and what it
   // calls, with the table's InitialiserArticle) touches only the two records
-  // it is given and its error, and reads nothing that a load changes. The
-  // read does not depend on it (articles are read on the loading thread);
-  // kept for the forms that declare it.
+  // it is given and its error, and reads nothing that a load changes: the
+  // read may then convert a run of records before it creates them.
   virtual bool ConversionLectureIsolee() const { return false; }
   virtual void GetMessageArticleInexistant(UString& AMessage);
 
