@@ -1098,10 +1098,10 @@ bool TIndexComparaison_::AccepteCreationEnBloc(std::span<const void* const> AEnr
     FRangsBlocPrets = true;
     return true;
   }
-  // ... or, with no keys to compute, records left out and entries not
-  // unique (or unique, in a load that lets them wait unchecked), which wait
-  // to be placed.
-  if (!FChampsTri.empty() || FEmpreintesActives) return false;
+  // ... or records left out and entries not unique (or unique, in a load
+  // that lets them wait unchecked), which wait to be placed, their keys
+  // computed for the run at once.
+  if (FEmpreintesActives) return false;
   const bool LUniquesAttendent = FUniquesDifferes && !Table()->EnTransaction();
   const bool LUniforme = EstUniforme();
   if (!LUniforme) FRangsBloc.clear();
@@ -1137,6 +1137,9 @@ void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier,
         TEntrees.push_back(static_cast<uint32_t>(APremier + k));
   }
   FRangsBlocPrets = false;
+  // Every article keeps its keys, as ApresCreation poses them, whether the
+  // index takes it or not; those put off get theirs at the load's end.
+  if (!FChampsTri.empty() && !FDifferes) PoserClesEnBloc(APremier, AEnregistrements);
   if (TEntrees.empty()) return;
   if (FDifferes) {
     // Both lists were sized for the load when its checks were put off.
@@ -1151,6 +1154,18 @@ void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier,
     }
   }
   FEnAttente.AddRange(TEntrees);
+}
+
+void TIndexComparaison_::PoserClesEnBloc(uint32_t APremier,
+                                         std::span<const void* const> AEnregistrements) {
+  std::vector<uint32_t> LNumeros(AEnregistrements.size());
+  std::iota(LNumeros.begin(), LNumeros.end(), APremier);
+  std::vector<TClesTriArticles::TClesPretees> LCles(AEnregistrements.size());
+  // One block for the run's keys, which the keys keep.
+  std::unique_ptr<char[]> LReserve = ClesDe(AEnregistrements, LCles.data());
+  const TClesTriArticles::TPoses LPoses{LNumeros, LCles};
+  FCles.AdopterReserve(std::move(LReserve));
+  FCles.PoserPlusieurs({&LPoses, 1});
 }
 
 bool TIndexComparaison_::UniciteParIndexHache() const {

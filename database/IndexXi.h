@@ -327,7 +327,8 @@ class TIndexComparaison_ : public TIndexXi {
   // The keys of the articles created so far in the load, computed ahead.
   std::shared_ptr<TTravailChargement> TravailChargement() override;
   // In bulk: entries that wait, unchecked (put off, or not unique), and
-  // records that the index leaves out, where no key is kept.
+  // records that the index leaves out; the collation keys of the run's
+  // articles computed in one block (those put off, at the load's end).
   bool AccepteCreationEnBloc(std::span<const void* const> AEnregistrements) override;
   void ApresCreationEnBloc(uint32_t APremier,
                            std::span<const void* const> AEnregistrements) override;
@@ -507,6 +508,9 @@ class TIndexComparaison_ : public TIndexXi {
   // same rank, their bytes in the block returned.
   std::unique_ptr<char[]> ClesDe(std::span<const void* const> ARecs,
                                  TClesTriArticles::TClesPretees* ACles) const;
+  // The keys of the articles numbered in turn from APremier, whose records
+  // are AEnregistrements, computed and set at once.
+  void PoserClesEnBloc(uint32_t APremier, std::span<const void* const> AEnregistrements);
   // The keys of a run of the entries put off, computed by the load's threads.
   class TPreparationCles;
   // Waits for the preparations handed out and drops them.

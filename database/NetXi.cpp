@@ -302,18 +302,81 @@ bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool A
       FTable, static_cast<int32_t>(std::min<uint32_t>(LPrevision, INT32_MAX)));
   bool LDemander = ADifferer;
   bool LDifferes = false;
+  const auto NonEcrit = [&](uint32_t i) {
+    if (++LNonEcrits > KPremiersNonEcrits) return;
+    if (!LPremiers.empty()) LPremiers += u", ";
+    LPremiers += DepuisUtf8(std::to_string(i + 1));
+  };
+  // Once the checks may wait and ApresCreationLecture is the default (which
+  // does nothing), a form whose conversion reads nothing of the table
+  // (ConversionLectureIsolee) sends the records converted cleanly by runs,
+  // which it creates at once where every hook takes them so (each index
+  // then takes the run in one call), else one by one as before. A run is
+  // created before anything else is reported or raised, so that the
+  // articles, their numbers and the messages come in the file's order.
+  const bool LSeries = ADifferer && LMemoire && ConversionLectureIsolee();
+  constexpr size_t KSerie = 512;
+  std::vector<std::unique_ptr<TEnregistrementTemporaire>> LMemoiresSerie;
+  std::vector<void*> LSerie;
+  uint32_t LIdentMaxSerie = 0;
+  const auto CreerSerie = [&] {
+    if (LSerie.empty()) return;
+    const uint32_t LPremier = FTable->DoCreerEnBlocDeplace(LSerie);
+    if (LPremier != 0) {
+      if (LIdentMaxSerie > FTable->DernierIdent()) FTable->SetDernierIdent(LIdentMaxSerie);
+    } else {
+      for (void* m : LSerie) {
+        LErreurs.Etape([&](IPtr<IErreur>& e) {
+          const uint32_t LIdent = IdentDe(FTable, m);
+          if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
+          if (FTable->DoCreer(m) != 0) return;
+          TCollecteurErreurs LRefus(
+              e, [this] { return Format(RS_LireArticleErreurConvertion, {GetNom()}); });
+          const UString LHook =
+              FTable->HookRefusant() ? FTable->HookRefusant()->ToString() : UString();
+          LRefus.AjouterMessage(Format(RS_LireArticleErreurCreation, {GetNom(), LHook}));
+        });
+      }
+    }
+    LSerie.clear();
+    LIdentMaxSerie = 0;
+  };
   for (uint32_t i = 0; i < FNombreArticles; ++i) {
     if (LDemander && ApresCreationLectureNeutre()) {
       LDifferes = FTable->DiffererControlesChargement();
       LDemander = false;
     }
+    if (LSeries && !LDemander) {
+      try {
+        if (!LireStockeAvecCanari(AFormatter)) {
+          NonEcrit(i);
+          continue;
+        }
+        if (LMemoiresSerie.size() == LSerie.size())
+          LMemoiresSerie.push_back(
+              std::make_unique<TEnregistrementTemporaire>(FTable->Description()));
+        TEnregistrementTemporaire& m = *LMemoiresSerie[LSerie.size()];
+        if (ConvertirPourSerie(m, *LVierge)) {
+          LIdentMaxSerie = std::max(LIdentMaxSerie, IdentDe(FTable, m.get()));
+          LSerie.push_back(m.get());
+          if (LSerie.size() == KSerie) CreerSerie();
+          continue;
+        }
+        // Converted again, as one by one, after the run: the conversions
+        // fill their record only.
+        CreerSerie();
+      } catch (...) {
+        CreerSerie();
+        throw;
+      }
+      LErreurs.Etape([&](IPtr<IErreur>& e) { CreerArticleLu(LMemoire.get(), LVierge.get(), e); });
+      continue;
+    }
     LErreurs.Etape([&](IPtr<IErreur>& e) {
-      if (!LireArticleAvecCanari(AFormatter, LMemoire.get(), LVierge.get(), e)) return;
-      if (++LNonEcrits > KPremiersNonEcrits) return;
-      if (!LPremiers.empty()) LPremiers += u", ";
-      LPremiers += DepuisUtf8(std::to_string(i + 1));
+      if (LireArticleAvecCanari(AFormatter, LMemoire.get(), LVierge.get(), e)) NonEcrit(i);
     });
   }
+  CreerSerie();
   LChargement.Terminer();
   if (LDifferes && FTable->RefusDifferes()) return true;
   if (LNonEcrits == 1) {
@@ -328,6 +391,12 @@ bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool A
 bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTemporaire* AMemoire,
                                    const TEnregistrementTemporaire* AVierge,
                                    IPtr<IErreur>& AErreur) {
+  if (!LireStockeAvecCanari(AFormatter)) return true;
+  CreerArticleLu(AMemoire, AVierge, AErreur);
+  return false;
+}
+
+bool TNetXi::LireStockeAvecCanari(IFormatter* AFormatter) {
   uint32_t LMarqueur = 0;
   if (TBinaryFormatter* b = FormateurBinaireCourant(AFormatter)) {
     // The same four little-endian bytes, without dispatch.
@@ -335,10 +404,30 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTempor
   } else if (uint8_t o[4]; AFormatter->LireOctets(o, 4) == 4) {
     LMarqueur = o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24;
   }
-  if (LMarqueur == CMarqueurArticleNonEcrit) return true;
+  if (LMarqueur == CMarqueurArticleNonEcrit) return false;
   if (LMarqueur != CMarqueurArticle)
     throw EExceptionLectureStream(ResultatErreur(Format(RS_CanaryNonVerifie, {GetNom()})));
   LireArticle(AFormatter, Buffer());
+  return true;
+}
+
+bool TNetXi::ConvertirPourSerie(TEnregistrementTemporaire& AMemoire,
+                                const TEnregistrementTemporaire& AVierge) {
+  AMemoire.Effacer(AVierge);
+  FTable->InitialiserArticle(AMemoire.get());
+  IPtr<IErreur> e;
+  try {
+    ConvertirLecture(Buffer(), AMemoire.get(), e, 0);
+  } catch (...) {
+    return false;
+  }
+  if (e) return false;
+  const uint32_t LIdent = IdentDe(FTable, AMemoire.get());
+  return LIdent != 0 && !EstIdentTemporaire(LIdent);
+}
+
+void TNetXi::CreerArticleLu(TEnregistrementTemporaire* AMemoire,
+                            const TEnregistrementTemporaire* AVierge, IPtr<IErreur>& AErreur) {
   TCollecteurErreurs LErreurs(
       AErreur, [this] { return Format(RS_LireArticleErreurConvertion, {GetNom()}); });
   try {
@@ -355,11 +444,11 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTempor
       LAbandonne = e && Supports<IAbandonLectureArticle>(e);
       if (LAbandonne) e = nullptr;
     });
-    if (LAbandonne || !FTable) return false;
+    if (LAbandonne || !FTable) return;
     const uint32_t LIdent = IdentDe(FTable, AMemoire->get());
     if (LIdent == 0) {
       LErreurs.AjouterMessage(Format(RS_LireArticleIdentZero, {GetNom()}));
-      return false;
+      return;
     }
     // Such an Ident reads as temporary and would be left out of the next
     // write: the file is damaged, and refused where it is.
@@ -371,7 +460,7 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTempor
     if (LNumero == 0) {
       const UString LHook = FTable->HookRefusant() ? FTable->HookRefusant()->ToString() : UString();
       LErreurs.AjouterMessage(Format(RS_LireArticleErreurCreation, {GetNom(), LHook}));
-      return false;
+      return;
     }
     LErreurs.Etape(
         [&](IPtr<IErreur>& e) { ApresCreationLecture(Buffer(), LNumero, e, AMemoire->get()); });
@@ -380,7 +469,6 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTempor
   } catch (const EExceptionDeserialisationArticle& x) {
     LErreurs.AjouterMessage(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
   }
-  return false;
 }
 
 void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {

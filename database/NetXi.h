@@ -91,9 +91,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual void EnregistrerModification(int32_t AAction, uint32_t ANumero) = 0;
   // Whether the conversion of a record read (ConvertirEnMemoire and what it
   // calls, with the table's InitialiserArticle) touches only the two records
-  // it is given and its error, and reads nothing that a load changes. The
-  // read does not depend on it (articles are read on the loading thread);
-  // kept for the forms that declare it.
+  // it is given and its error, and reads nothing that a load changes: the
+  // read may then convert a run of records before it creates them.
   virtual bool ConversionLectureIsolee() const { return false; }
   virtual void GetMessageArticleInexistant(UString& AMessage);
 
@@ -158,6 +157,19 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // AVierge a new record of the same type (both null without table).
   bool LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTemporaire* AMemoire,
                              const TEnregistrementTemporaire* AVierge, IPtr<IErreur>& AErreur);
+  // The entry's canary, then its stored article into Buffer() when it is
+  // one; false for an unwritten article. Raises on a canary of neither kind.
+  bool LireStockeAvecCanari(IFormatter* AFormatter);
+  // The article in Buffer() converted into AMemoire and created, its errors
+  // into AErreur.
+  void CreerArticleLu(TEnregistrementTemporaire* AMemoire, const TEnregistrementTemporaire* AVierge,
+                      IPtr<IErreur>& AErreur);
+  // The article in Buffer() converted into AMemoire, set back first to
+  // AVierge, for a creation in a run: false, the record to be dropped, when
+  // the conversion raises, reports anything or gives an Ident that the
+  // creation one by one would refuse.
+  bool ConvertirPourSerie(TEnregistrementTemporaire& AMemoire,
+                          const TEnregistrementTemporaire& AVierge);
   // Reads the table's articles (the body of LireDonnee). ADifferer: the
   // indexes may put off their checks of unique keys to the load's end, once
   // the first article shows a neutral ApresCreationLecture; whether one of

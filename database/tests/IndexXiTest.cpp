@@ -41,9 +41,10 @@ TS_DECRIRE_RECORD(TypeNomEssai, (Ident, Nom, Archive, Groupe, Date))
 class TXiChargementEssai : public TXiClientServeur<TypeNomEssai> {
  public:
   TS_CLASSE(TXiChargementEssai, TXiClientServeur<TypeNomEssai>)
-  // AEnBloc: the first three indexes, which can take creations in bulk, and
-  // a non-unique group index of the archived records with an even Ident
-  // (the others left out).
+  // AEnBloc: the first three indexes, which can take creations in bulk, a
+  // non-unique group index of the archived records with an even Ident (the
+  // others left out), and a non-unique index of names, whose keys a run
+  // computes for its articles.
   explicit TXiChargementEssai(bool AIdentsRepetes, bool AEnBloc = false)
       : FIdentsRepetes(AIdentsRepetes) {
     DeclarerIndex(true, {u"Nom"});
@@ -56,6 +57,7 @@ class TXiChargementEssai : public TXiClientServeur<TypeNomEssai> {
         return r.Archive && r.Ident % 2 == 0 ? modeNonUnique : modeNonIndexe;
       };
       DeclarerIndexFiltre({u"Groupe"}, LPairsArchives);
+      DeclarerIndex(false, {u"!Nom"});
       return;
     }
     // Unique keys whose exact part (the group) is shared by many.

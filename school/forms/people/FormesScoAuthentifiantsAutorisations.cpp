@@ -154,6 +154,8 @@ class TNetAuthentifiant : public TNetXiScoType<TypeAuthentifiant, TypeNetAuthent
  public:
   TS_CLASSE(TNetAuthentifiant, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // Copies only, no reference nor hook; the table's defaults read the clock.
+  bool ConversionLectureIsolee() const override { return true; }
 
  protected:
   // Copies only, no reference nor hook.

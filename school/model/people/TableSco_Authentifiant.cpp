@@ -32,7 +32,7 @@ const std::string& CleVide() {
 // read) starts with, enciphered once for the process: the read sets its own
 // values in their place, without one encryption per article. A record
 // created or changed with one of them still (a field its file does not
-// hold) gets an empty value of its own (PropresValeurs).
+// hold) gets an empty value of its own (PoserPropresValeurs).
 template <class V>
 const V& VideDeChargement() {
   static const V LVide = [] {
@@ -48,14 +48,12 @@ bool VideDeChargement(const TypeAuthentifiant& r) {
          r.MotDePasse.FValeurChiffree == VideDeChargement<TypeMotDePasseChiffre>().FValeurChiffree;
 }
 
-// The record with its own empty values in place of the load's.
-TypeAuthentifiant PropresValeurs(const TypeAuthentifiant& r) {
-  TypeAuthentifiant c = r;
-  if (c.Login.FValeurChiffree == VideDeChargement<TypeLoginChiffre>().FValeurChiffree)
-    c.Login.SetEnClair(u"");
-  if (c.MotDePasse.FValeurChiffree == VideDeChargement<TypeMotDePasseChiffre>().FValeurChiffree)
-    c.MotDePasse.SetEnClair(u"");
-  return c;
+// The record's own empty values in place of the load's.
+void PoserPropresValeurs(TypeAuthentifiant& r) {
+  if (r.Login.FValeurChiffree == VideDeChargement<TypeLoginChiffre>().FValeurChiffree)
+    r.Login.SetEnClair(u"");
+  if (r.MotDePasse.FValeurChiffree == VideDeChargement<TypeMotDePasseChiffre>().FValeurChiffree)
+    r.MotDePasse.SetEnClair(u"");
 }
 
 template <class E>
@@ -159,7 +157,8 @@ void TXiAuthentifiant_Base::Vider() {
 uint32_t TXiAuthentifiant_Base::DoCreer(const void* AEnregistrement) {
   if (const auto* r = static_cast<const TypeAuthentifiant*>(AEnregistrement);
       EnChargement() && VideDeChargement(*r)) {
-    TypeAuthentifiant c = PropresValeurs(*r);
+    TypeAuthentifiant c = *r;
+    PoserPropresValeurs(c);
     return DoCreer(&c);
   }
   const uint32_t n = TXiSco<TypeAuthentifiant>::DoCreer(AEnregistrement);
@@ -168,10 +167,19 @@ uint32_t TXiAuthentifiant_Base::DoCreer(const void* AEnregistrement) {
   return n;
 }
 
+uint32_t TXiAuthentifiant_Base::DoCreerEnBlocDeplace(std::span<void* const> AEnregistrements) {
+  if (EnChargement())
+    for (void* p : AEnregistrements)
+      if (auto* r = static_cast<TypeAuthentifiant*>(p); VideDeChargement(*r))
+        PoserPropresValeurs(*r);
+  return TXiSco<TypeAuthentifiant>::DoCreerEnBlocDeplace(AEnregistrements);
+}
+
 bool TXiAuthentifiant_Base::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   if (const auto* r = static_cast<const TypeAuthentifiant*>(AEnregistrement);
       EnChargement() && VideDeChargement(*r)) {
-    TypeAuthentifiant c = PropresValeurs(*r);
+    TypeAuthentifiant c = *r;
+    PoserPropresValeurs(c);
     return DoModifier(ANumero, &c);
   }
   const TypeAuthentifiant* LAncien = TrouverArticle(ANumero);

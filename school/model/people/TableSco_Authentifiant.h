@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,6 +92,9 @@ class TXiAuthentifiant_Base : public TXiSco<TypeAuthentifiant> {
 
   void Vider() override;
   uint32_t DoCreer(const void* AEnregistrement) override;
+  // The records still holding a load's empty values get their own first,
+  // as DoCreer gives them.
+  uint32_t DoCreerEnBlocDeplace(std::span<void* const> AEnregistrements) override;
   bool DoModifier(uint32_t ANumero, const void* AEnregistrement) override;
   bool DoSupprimer(uint32_t ANumero) override;
   // The collation keys held (for tests and benchmarks).

@@ -37,6 +37,8 @@ class AuthentifiantTest : public ::testing::Test {
   TBaseLoginsEssai* Base = CreerNonCompte<TBaseLoginsEssai>();
   TXiAuthentifiant* T = Base->Authentifiants;
   ~AuthentifiantTest() override { Base->Detruire(); }
+  // Articles made from the defaults in a load, one by one or in one run.
+  void ValeursVidesPropres(bool AEnBloc);
 
   TypeAuthentifiant Login(UStringView ALogin, TypeGenreAuthentifiant AGenre,
                           TypeGenreConnexion AConnexion) {
@@ -203,7 +205,7 @@ TEST_F(AuthentifiantTest, ValeursParDefautEtDumpSansSecret) {
 // end: the same logins refused as article by article (equal but for case
 // and accents, in one kind and population), none otherwise (empty logins
 // share their key), and every index then in the order of a table fed the
-// same records one by one.
+// same records one by one; the same when the load creates them in one run.
 TEST_F(AuthentifiantTest, UnChargementRefuseLesMemesLoginsQuArticleParArticle) {
   struct TLogin {
     const char16_t* Texte;
@@ -235,54 +237,83 @@ TEST_F(AuthentifiantTest, UnChargementRefuseLesMemesLoginsQuArticleParArticle) {
         {u"ELODIE", GAut_Nebrix, GConnex_Eleves}},
        true},
   };
-  for (const TCas& c : LCas) {
-    auto* LBase = CreerNonCompte<TBaseLoginsEssai>();
-    TXiAuthentifiant* t = LBase->Authentifiants;
-    auto* LReference = CreerNonCompte<TBaseLoginsEssai>();
-    TXiAuthentifiant* r = LReference->Authentifiants;
-    {
-      TCustomXi::TChargement LChargement(t, int32_t(c.Logins.size()));
-      EXPECT_TRUE(t->DiffererControlesChargement()) << c.Nom;
-      uint32_t LIdent = 0;
-      for (const TLogin& l : c.Logins) {
-        TypeAuthentifiant a = Login(l.Texte, l.Genre, l.Connexion);
-        a.Ident = ++LIdent;
-        TypeAuthentifiant b = a;
-        t->DoCreer(&a);
-        r->DoCreer(&b);
+  for (const TCas& c : LCas)
+    for (const bool LEnBloc : {false, true}) {
+      auto* LBase = CreerNonCompte<TBaseLoginsEssai>();
+      TXiAuthentifiant* t = LBase->Authentifiants;
+      auto* LReference = CreerNonCompte<TBaseLoginsEssai>();
+      TXiAuthentifiant* r = LReference->Authentifiants;
+      {
+        TCustomXi::TChargement LChargement(t, int32_t(c.Logins.size()));
+        EXPECT_TRUE(t->DiffererControlesChargement()) << c.Nom;
+        uint32_t LIdent = 0;
+        std::vector<TypeAuthentifiant> LSerie;
+        for (const TLogin& l : c.Logins) {
+          TypeAuthentifiant a = Login(l.Texte, l.Genre, l.Connexion);
+          a.Ident = ++LIdent;
+          TypeAuthentifiant b = a;
+          if (LEnBloc)
+            LSerie.push_back(a);
+          else
+            t->DoCreer(&a);
+          r->DoCreer(&b);
+        }
+        if (LEnBloc) {
+          std::vector<void*> p;
+          for (TypeAuthentifiant& a : LSerie) p.push_back(&a);
+          EXPECT_EQ(t->DoCreerEnBlocDeplace(p), 1u) << c.Nom;
+        }
+        LChargement.Terminer();
       }
-      LChargement.Terminer();
-    }
-    EXPECT_EQ(t->RefusDifferes(), c.Refus) << c.Nom;
-    if (!c.Refus) {
-      ASSERT_EQ(t->Hooks().size(), r->Hooks().size());
-      for (size_t k = 0; k < t->Hooks().size(); ++k) {
-        auto* i = dynamic_cast<TIndexComparaison_*>(t->Hooks()[k].get());
-        auto* j = dynamic_cast<TIndexComparaison_*>(r->Hooks()[k].get());
-        if (!i || !j) continue;
-        EXPECT_EQ(i->ListeNumeros(), j->ListeNumeros()) << c.Nom << ", index " << k;
-        EXPECT_NO_THROW(i->VerifierTri()) << c.Nom << ", index " << k;
+      EXPECT_EQ(t->RefusDifferes(), c.Refus) << c.Nom;
+      if (!c.Refus) {
+        ASSERT_EQ(t->Hooks().size(), r->Hooks().size());
+        for (size_t k = 0; k < t->Hooks().size(); ++k) {
+          auto* i = dynamic_cast<TIndexComparaison_*>(t->Hooks()[k].get());
+          auto* j = dynamic_cast<TIndexComparaison_*>(r->Hooks()[k].get());
+          if (!i || !j) continue;
+          EXPECT_EQ(i->ListeNumeros(), j->ListeNumeros()) << c.Nom << ", index " << k;
+          EXPECT_NO_THROW(i->VerifierTri()) << c.Nom << ", index " << k;
+        }
       }
+      LBase->Detruire();
+      LReference->Detruire();
     }
-    LBase->Detruire();
-    LReference->Detruire();
-  }
 }
 
 // The defaults of a record made during a load spare an encryption per
 // article, yet no two articles created from them share an enciphered value:
 // each empty login and password created is one of its own, empty still.
+// The same for the articles that the load creates in one run.
 TEST_F(AuthentifiantTest, LesValeursVidesDUnChargementSontPropresAChaqueArticle) {
+  for (const bool LEnBloc : {false, true}) {
+    SCOPED_TRACE(LEnBloc ? "in one run" : "one by one");
+    ValeursVidesPropres(LEnBloc);
+  }
+}
+
+void AuthentifiantTest::ValeursVidesPropres(bool AEnBloc) {
+  T->Vider();
   std::vector<uint32_t> LCrees;
   {
     TCustomXi::TChargement LChargement(T, 3);
+    std::vector<TypeAuthentifiant> LSerie(3);
     for (int k = 0; k < 3; ++k) {
-      TypeAuthentifiant r;
+      TypeAuthentifiant& r = LSerie[size_t(k)];
       T->ValeursParDefaut(r);
       r.Ident = uint32_t(k + 1);
       r.GenreConnexion = GConnex_Eleves;
+      if (AEnBloc) continue;
       LCrees.push_back(T->DoCreer(&r));
       ASSERT_NE(LCrees.back(), 0u);
+    }
+    if (AEnBloc) {
+      ASSERT_TRUE(T->DiffererControlesChargement());
+      std::vector<void*> p;
+      for (TypeAuthentifiant& r : LSerie) p.push_back(&r);
+      const uint32_t LPremier = T->DoCreerEnBlocDeplace(p);
+      ASSERT_NE(LPremier, 0u);
+      for (uint32_t k = 0; k < 3; ++k) LCrees.push_back(LPremier + k);
     }
     // A change made from the defaults too.
     TypeAuthentifiant r;
