@@ -998,12 +998,24 @@ void TCustomNetTable::EcrireEnregistrementPar(IFormatter* AFormatter, FEcrire&& 
     ~TVidage() { f->Clear(); }
   } LVidage{FFluxCrypte.get()};
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (AEcrire(FFormateurCrypte.get(), true) < 0)
-    throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
-  const std::vector<uint8_t> LChiffre = FChiffreur->Chiffrer(FFluxCrypte->Octets());
-  const auto LLongueur = static_cast<int32_t>(LChiffre.size());
+  int32_t n;
+  {
+    // The clear record takes its room at once, twice what the last took:
+    // its texts are then encoded in place.
+    const TBinaryFormatter::TMargeEcriture LMarge(FFormateurCrypte.get(),
+                                                  2 * int64_t{FOctetsDernierEcrit} + 64);
+    n = AEcrire(FFormateurCrypte.get(), true);
+  }
+  if (n < 0) throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
+  FOctetsDernierEcrit = n;
+  // Encrypted in place, padding included.
+  std::vector<uint8_t>& LOctets = FFluxCrypte->Octets();
+  const size_t LClair = LOctets.size();
+  LOctets.resize(TChiffreurAES128::TailleAvecPadding(LClair));
+  FChiffreur->Chiffrer(LOctets.data(), LClair, LOctets.data(), LOctets.size());
+  const auto LLongueur = static_cast<int32_t>(LOctets.size());
   if (AFormatter->EcrireInteger(LLongueur) < 0 ||
-      AFormatter->EcrireOctets(LChiffre.data(), LLongueur) != LLongueur)
+      AFormatter->EcrireOctets(LOctets.data(), LLongueur) != LLongueur)
     throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
 }
 

@@ -300,7 +300,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   IFormatter* FFormateurCourant = nullptr;
   bool FFormateurCourantDirect = false;
   // The current formatter when it is binary (the plans call it without
-  // dispatch), and the bytes of the last record it wrote.
+  // dispatch), and the bytes of the last record it wrote (clear, when encrypted).
   TBinaryFormatter* FFormateurCourantBinaire = nullptr;
   int32_t FOctetsDernierEcrit = 0;
   // The margin of the table being written, when it has one.

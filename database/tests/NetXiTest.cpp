@@ -32,6 +32,7 @@
 #include "foundation/noyau/Sanitiseurs.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FormateurTexte.h"
+#include "foundation/systeme/Chiffrement.h"
 #include "foundation/systeme/CvRegistry.h"
 
 namespace tessaron {
@@ -998,6 +999,34 @@ TEST_F(NetXiTest, TableChiffreeAllerRetourSansTexteEnClair) {
   EXPECT_EQ(u"", Lire(LOctets, t, true));
   ASSERT_EQ(20, t->NbArticles());
   EXPECT_EQ(u"SecretTresVisible7", t->Article(t->GetNumeroParIdent(7)).Nom);
+}
+
+// Each record of an encrypted table is its clear bytes (those of the plain
+// table) encrypted alone: a record far longer than the one before it, short
+// ones after a long one and accented texts take exactly their bytes.
+TEST_F(NetXiTest, TableChiffreeEcritChaqueEnregistrementClairExactChiffre) {
+  NouveauNetXi(FTable, true);
+  const std::vector<std::string> LNoms = {
+      "A", std::string(400, 'x'), "B", "Né", std::string(150, 'y') + "é", "", "Court"};
+  for (size_t i = 0; i < LNoms.size(); ++i) Ajouter(DepuisUtf8(LNoms[i]), int32_t(i) * 11 - 3);
+  TGUID LCle, LVecteur;
+  CleChiffrementTables(LCle, LVecteur);
+  TChiffreurAES128 LChiffreur(LCle, CRYPT_MODE_CBC);
+  LChiffreur.SetVecteurInitialisation(LVecteur);
+  std::vector<uint8_t> LAttendu;
+  Ajouter32(LAttendu, uint32_t(LNoms.size()));
+  Ajouter32(LAttendu, uint32_t(LNoms.size()));
+  for (size_t i = 0; i < LNoms.size(); ++i) {
+    std::vector<uint8_t> LClair;
+    Ajouter32(LClair, uint32_t(i + 1));
+    AjouterTexte(LClair, LNoms[i]);
+    Ajouter32(LClair, uint32_t(int32_t(i) * 11 - 3));
+    const std::vector<uint8_t> LChiffre = LChiffreur.Chiffrer(LClair);
+    Ajouter32(LAttendu, 0x69547241);
+    Ajouter32(LAttendu, uint32_t(LChiffre.size()));
+    LAttendu.insert(LAttendu.end(), LChiffre.begin(), LChiffre.end());
+  }
+  EXPECT_EQ(LAttendu, Ecrire(FNetXis[0].get()));
 }
 
 TEST_F(NetXiTest, EnvoiPartielCompteSeulementCeQuiEstEcrit) {

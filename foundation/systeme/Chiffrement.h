@@ -65,7 +65,8 @@ class TChiffreurAES128 {
   }
 
   // Encrypts ATailleAChiffrer bytes into AChiffre, which must hold exactly
-  // TailleAvecPadding of them (else EExceptionChiffrement, before writing).
+  // TailleAvecPadding of them (else EExceptionChiffrement, before writing);
+  // AChiffre may be AAChiffrer itself (encrypted in place).
   void Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer, void* AChiffre,
                 size_t ATailleChiffre);
   std::vector<uint8_t> Chiffrer(const void* ADonnees, size_t ATailleDonnees);

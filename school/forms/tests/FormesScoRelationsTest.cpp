@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "database/IdentsEcriture.h"
 #include "essais/DossierEssai.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
@@ -31,6 +33,7 @@
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_Salle.h"
@@ -657,6 +660,69 @@ TEST_F(GenresRessources, CoursRessourceDeGenre7DonneDeuxErreurs) {
   EXPECT_EQ(m.GenreRessource, LGenreInitial);
   EXPECT_EQ(m.NumeroCours, Cours);
   EXPECT_EQ(m.NumeroMatiere, Matiere);
+}
+
+// Written, a course-resource relation's references give their Idents, inside
+// a base's write (its Idents in arrays) as outside; a missing mandatory one
+// is an error naming its number, a missing optional one is none.
+TEST_F(GenresRessources, CoursRessourceEcriteTraduitSesReferences) {
+  auto* f = b.Forme<TNetRelationCoursRessource>(u"RELATIONCOURSRESSOURCE");
+  ASSERT_NE(f, nullptr);
+  TypePonderation p;
+  b.Xi()->XiPonderation()->ValeursParDefaut(p);
+  const uint32_t LPonderation = Inserer(b.Xi()->XiPonderation(), p);
+  TXiClientServeur_* LPonderations = b.Xi()->XiPonderation();
+  struct TCas {
+    const char* Nom;
+    uint32_t TypeRelationCoursRessource::*Champ;
+    uint32_t Numero;     // 0: the article made by the fixture
+    const char* Erreur;  // nullptr: none
+  };
+  const TCas LCas[] = {
+      {"toutes trouvées", nullptr, 0, nullptr},
+      {"pondération facultative absente", &TypeRelationCoursRessource::NumeroPonderation, 0,
+       nullptr},
+      {"alternance obligatoire absente", &TypeRelationCoursRessource::NumeroAlternance, 0,
+       "Numero = 0"},
+      {"matière inexistante", &TypeRelationCoursRessource::NumeroMatiere, 777, "Numero = 777"},
+      {"salle inexistante", &TypeRelationCoursRessource::NumeroRessource, 555, "Numero = 555"},
+  };
+  for (const bool LDansEcriture : {false, true})
+    for (const TCas& c : LCas) {
+      SCOPED_TRACE(std::string(c.Nom) + (LDansEcriture ? ", dans une écriture" : ""));
+      std::optional<TIdentsEcriture> LIdents;
+      if (LDansEcriture) LIdents.emplace(b.Xi()->Tables());
+      TypeRelationCoursRessource m;
+      b.Xi()->XiRelationCoursRessource()->InitialiserArticle(&m);
+      m.NumeroCours = Cours;
+      m.GenreRessource = TypeGenreRessource::Salle;
+      m.NumeroRessource = Salle;
+      m.NumeroAlternance = Alternance;
+      m.NumeroMatiere = Matiere;
+      m.NumeroPonderation = LPonderation;
+      const bool LPonderationOtee = c.Champ == &TypeRelationCoursRessource::NumeroPonderation;
+      if (c.Champ) m.*c.Champ = c.Numero;
+      TypeNetRelationCoursRessource s;
+      IPtr<IErreur> e;
+      f->ConvertirEcriture(&m, &s, e, 1, 1);
+      const std::string a = ArbreErreurs(e);
+      if (c.Erreur)
+        EXPECT_TRUE(Contient(a, c.Erreur)) << a;
+      else
+        EXPECT_FALSE(e) << a;
+      const auto Attendu = [&](uint32_t TypeRelationCoursRessource::*AChamp,
+                               TXiClientServeur_* ATable, uint32_t ANumero) {
+        return c.Champ == AChamp ? 0u : ATable->GetIdent(ANumero);
+      };
+      EXPECT_EQ(s.IdentCours, b.Xi()->XiCours()->GetIdent(Cours));
+      EXPECT_EQ(s.IdentRessource,
+                Attendu(&TypeRelationCoursRessource::NumeroRessource, b.Xi()->XiSalle(), Salle));
+      EXPECT_EQ(s.IdentAlternance, Attendu(&TypeRelationCoursRessource::NumeroAlternance,
+                                           b.Xi()->XiAlternance(), Alternance));
+      EXPECT_EQ(s.IdentMatiere,
+                Attendu(&TypeRelationCoursRessource::NumeroMatiere, b.Xi()->XiMatiere(), Matiere));
+      EXPECT_EQ(s.IdentPonderation, LPonderationOtee ? 0u : LPonderations->GetIdent(LPonderation));
+    }
 }
 
 TEST_F(GenresRessources, PersonnelRessourceDeGenre7DansLesDeuxSens) {

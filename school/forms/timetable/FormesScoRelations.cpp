@@ -8,6 +8,7 @@
 #include <exception>
 #include <vector>
 
+#include "database/IdentsEcriture.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
@@ -53,6 +54,15 @@ TS_RESOURCESTRING(RS_OctetStockeHorsLimites, u"%s : valeur hors limites %d");
 TS_RESOURCESTRING(RS_RecreationApresMidiHorsJournee,
                   u"Pas de récréation de l'après-midi : fin de demi-pension %d après la fin de la "
                   u"journée (%d places)");
+
+// The Ident written for number ANumero of ATable: one found needs none of
+// the translation's other cases, which only the rest goes through.
+uint32_t IdentReferenceEcrite(TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire,
+                              const TCustomXi* ATableCourante, IPtr<IErreur>& AErreurs) {
+  if (ANumero != 0 && ATable)
+    if (const uint32_t i = IdentEcrit(ATable, ANumero); i != 0) return i;
+  return TraduireNumeroEnIdent(ATable, ANumero, AObligatoire, ATableCourante, AErreurs);
+}
 
 // The weeks of a stored domain, the bits of no week cleared.
 TypeDomaine DomaineLu(const TypeDomaine& AStocke) {
@@ -304,21 +314,21 @@ void TNetRelationCoursRessource::ConvertirVersNet(const TypeRelationCoursRessour
                                                   TypeNetRelationCoursRessource& s,
                                                   IPtr<IErreur>& e, uint32_t, int32_t) {
   TBaseXiSco* b = BaseXiSco();
+  const TCustomXi* t = GetTable();
   s.Ident = m.Ident;
   s.NomGroupe = m.NomGroupe;
   s.DomaineRelation = m.DomaineRelation;
   s.RessourceObligatoire = m.RessourceObligatoire;
   s.GenreRessource = static_cast<uint8_t>(m.GenreRessource);
-  s.IdentCours =
-      TraduireNumeroEnIdent(b ? b->XiCours() : nullptr, m.NumeroCours, true, GetTable(), e);
-  s.IdentRessource = TraduireNumeroEnIdent(relsco1::TableDeRessource(b, m.GenreRessource),
-                                           m.NumeroRessource, true, GetTable(), e);
-  s.IdentAlternance = TraduireNumeroEnIdent(b ? b->XiAlternance() : nullptr, m.NumeroAlternance,
-                                            true, GetTable(), e);
-  s.IdentPonderation = TraduireNumeroEnIdent(b ? b->XiPonderation() : nullptr, m.NumeroPonderation,
-                                             false, GetTable(), e);
-  s.IdentMatiere =
-      TraduireNumeroEnIdent(b ? b->XiMatiere() : nullptr, m.NumeroMatiere, true, GetTable(), e);
+  using relsco1::IdentReferenceEcrite;
+  s.IdentCours = IdentReferenceEcrite(b ? b->XiCours() : nullptr, m.NumeroCours, true, t, e);
+  s.IdentRessource = IdentReferenceEcrite(relsco1::TableDeRessource(b, m.GenreRessource),
+                                          m.NumeroRessource, true, t, e);
+  s.IdentAlternance =
+      IdentReferenceEcrite(b ? b->XiAlternance() : nullptr, m.NumeroAlternance, true, t, e);
+  s.IdentPonderation =
+      IdentReferenceEcrite(b ? b->XiPonderation() : nullptr, m.NumeroPonderation, false, t, e);
+  s.IdentMatiere = IdentReferenceEcrite(b ? b->XiMatiere() : nullptr, m.NumeroMatiere, true, t, e);
 }
 
 // --- Relaxations.
