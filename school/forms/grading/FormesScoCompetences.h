@@ -161,6 +161,8 @@ class TNetNoteDEleve : public TNetXiScoType<TypeNoteDEleve, TypeNetNoteDEleve> {
  public:
   TS_CLASSE(TNetNoteDEleve, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // Copies, and references into the pupils and the assessments, read before.
+  bool ConversionLectureIsolee() const override { return true; }
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;

@@ -312,6 +312,9 @@ template <class S, class TBase>
 class TFormeEleve : public TBase {
  public:
   using TBase::TBase;
+  // Every reference names another table, read before this one; the table's
+  // defaults read the exit regimes and the establishments only.
+  bool ConversionLectureIsolee() const override { return true; }
   void AfterConstruction() override {
     TBase::AfterConstruction();
     FNaissance = PlanSousEE<TypeInfoNaissance, TypeNetInfoNaissance>(*this, ReferencesNaissance());

@@ -93,6 +93,10 @@ class TNetRelationCoursRessource
   // referenced articles (GetIdent), nothing else. (Its byte fields, written
   // through EcrireValeur, still keep it to one thread.)
   bool ConversionEcritureParTranches() const override { return true; }
+  // The read translates references into the courses, the resources, the
+  // alternations, the weightings and the subjects, all read before; the
+  // table's defaults read the alternations and the subjects only.
+  bool ConversionLectureIsolee() const override { return true; }
   // A kind above Salle is reported ("Relation cours ressource: genre
   // invalide") and the conversion goes on: the memory kind keeps its initial
   // value, the resource is unknown.
