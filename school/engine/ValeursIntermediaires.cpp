@@ -15,6 +15,7 @@
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/MarcheDebuts.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
+#include "school/engine/VoiesSemaines.h"
 
 namespace tessaron {
 
@@ -79,24 +80,6 @@ uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASema
 }
 
 #if defined(__x86_64__)
-// Eight slots at a time where the processor has AVX2: each byte of the
-// weeks as eight lanes.
-struct TVoiesOctets {
-  int32_t Voies[256][8];
-};
-constexpr TVoiesOctets VoiesOctets() {
-  TVoiesOctets t{};
-  for (int o = 0; o < 256; ++o)
-    for (int b = 0; b < 8; ++b) t.Voies[o][b] = (o >> b) & 1 ? -1 : 0;
-  return t;
-}
-constexpr TVoiesOctets KVoiesOctets = VoiesOctets();
-
-const bool KAvx2 = [] {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
-}();
-
 // ANombre consecutive places from ALigne and ASeuils, their weeks below
 // their thresholds in AFranchies.
 template <bool AHausse>

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <typeinfo>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -18,6 +22,7 @@
 #include "school/engine/MasqueCours.h"
 #include "school/engine/TableauDomaine.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
+#include "school/engine/VoiesSemaines.h"
 
 namespace tessaron {
 
@@ -82,6 +87,39 @@ class TEnTest {
   bool FActif;
 };
 
+#if defined(__x86_64__)
+// AVal in the weeks of ASemaines (not empty) of a place's 56 slots, the
+// other slots unchanged.
+__attribute__((target("avx2"))) void PoserSurLigneAvx2(int32_t* ALigne, uint64_t ASemaines,
+                                                       int32_t AVal) {
+  const __m256i valeur = _mm256_set1_epi32(AVal);
+  const unsigned fin = unsigned(63 - std::countl_zero(ASemaines)) / 8;
+  for (unsigned i = unsigned(std::countr_zero(ASemaines)) / 8; i <= fin; ++i) {
+    const __m256i choisies = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(
+        KVoiesOctets.Voies[unsigned(ASemaines >> (8 * i)) & 0xFF]));
+    __m256i* ligne = reinterpret_cast<__m256i*>(ALigne + 8 * i);
+    _mm256_storeu_si256(ligne, _mm256_blendv_epi8(_mm256_loadu_si256(ligne), valeur, choisies));
+  }
+}
+
+// The largest of the weeks of ASemaines (not empty) of a place's 56 slots.
+__attribute__((target("avx2"))) int32_t MaxSurLigneAvx2(const int32_t* ALigne, uint64_t ASemaines) {
+  const __m256i plancher = _mm256_set1_epi32(INT32_MIN);
+  __m256i r = plancher;
+  const unsigned fin = unsigned(63 - std::countl_zero(ASemaines)) / 8;
+  for (unsigned i = unsigned(std::countr_zero(ASemaines)) / 8; i <= fin; ++i) {
+    const __m256i choisies = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(
+        KVoiesOctets.Voies[unsigned(ASemaines >> (8 * i)) & 0xFF]));
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ALigne + 8 * i));
+    r = _mm256_max_epi32(r, _mm256_blendv_epi8(plancher, v, choisies));
+  }
+  __m128i h = _mm_max_epi32(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1));
+  h = _mm_max_epi32(h, _mm_shuffle_epi32(h, _MM_SHUFFLE(1, 0, 3, 2)));
+  h = _mm_max_epi32(h, _mm_shuffle_epi32(h, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_cvtsi128_si32(h);
+}
+#endif
+
 }  // namespace
 
 // --- TValeursHebdoParPlace
@@ -111,7 +149,12 @@ void TValeursHebdoParPlace::CopierValeurs(const TValeursHebdoParPlace& ASource) 
 void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace,
                                                 int32_t AVal) {
   int32_t* l = Ligne(APlace);
-  PourChaqueSemaine(ADomaine, [&](int32_t w) { l[w] = AVal; });
+#if defined(__x86_64__)
+  if (KAvx2) {
+    if (!ADomaine.EstVide()) PoserSurLigneAvx2(l, ADomaine.Valeur(), AVal);
+  } else
+#endif
+    PourChaqueSemaine(ADomaine, [&](int32_t w) { l[w] = AVal; });
   MarquerEcrite(APlace);
 }
 
@@ -164,6 +207,10 @@ int32_t TValeursHebdoParPlace::GetValeurMinSurDomaine(const TypeDomaine& ADomain
 int32_t TValeursHebdoParPlace::GetValeurMaxSurDomaine(const TypeDomaine& ADomaine,
                                                       uint32_t APlace) const {
   const int32_t* l = Ligne(APlace);
+#if defined(__x86_64__)
+  // The plain maximum: MaxInt is the largest value anyway.
+  if (KAvx2) return ADomaine.EstVide() ? INT32_MIN : MaxSurLigneAvx2(l, ADomaine.Valeur());
+#endif
   int32_t r = INT32_MIN;
   for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1) {
     const int32_t v = l[std::countr_zero(m)];

@@ -106,6 +106,41 @@ TEST(ValeursHebdoParPlace, AgregatsSurUnDomaine) {
   EXPECT_EQ(v.GetValeur(3, 1), 0);
 }
 
+// The domain forms touch and read the domain's weeks only, wherever they
+// fall in the place's slots; the other weeks and places hold larger values.
+TEST(ValeursHebdoParPlace, DomaineSeulementSurSesSemaines) {
+  TypeDomaine impaires, toutes = DomaineToutesSemaines();
+  for (int32_t w = 1; w <= 52; w += 2) impaires = impaires + Semaines({w});
+  const TypeDomaine domaines[] = {Semaines({1}),
+                                  Semaines({7, 8}),
+                                  Semaines({8, 9, 15, 16}),
+                                  Semaines({52}),
+                                  Semaines({1, 52}),
+                                  Semaines({23, 24, 25, 31, 40, 47}),
+                                  impaires,
+                                  toutes};
+  for (const TypeDomaine& d : domaines) {
+    SCOPED_TRACE(d.Valeur());
+    TValeursHebdoParPlace v(3);
+    for (uint32_t p = 0; p < 3; ++p)
+      for (int32_t w = 1; w <= 52; ++w) v.SetValeur(w, p, 1000 * int32_t(p) + 100 + w);
+    int32_t attendu = INT32_MIN;
+    PourChaqueSemaine(d, [&](int32_t w) {
+      v.SetValeur(w, 1, 1000 - w);
+      attendu = std::max(attendu, 1000 - w);
+    });
+    EXPECT_EQ(v.GetValeurMaxSurDomaine(d, 1), attendu);
+    v.SetValeurSurDomaine(d, 1, -7);
+    for (uint32_t p = 0; p < 3; ++p)
+      for (int32_t w = 1; w <= 52; ++w) {
+        const bool posee = p == 1 && d.Contient(w);
+        EXPECT_EQ(v.GetValeur(w, p), posee ? -7 : 1000 * int32_t(p) + 100 + w)
+            << "week " << w << " place " << p;
+      }
+    EXPECT_EQ(v.GetValeurMaxSurDomaine(d, 1), -7);
+  }
+}
+
 TEST_F(ValeursPlaces, InitialiserInterditLesDebutsHorsGrille) {
   struct Cas {
     uint32_t Duree;
