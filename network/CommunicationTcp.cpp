@@ -1231,9 +1231,16 @@ void TCommunicationTcpServeur::PrevoirEnvoisDifferes() {
 }
 
 void TCommunicationTcpServeur::ViderEnvoisDifferes() {
-  const std::vector<TIdSocket> LSockets = std::move(FEnvoisDifferes);
-  FEnvoisDifferes.clear();
+  // The list is emptied before the flush, which may add to it; the room of
+  // both lists is kept from one batch to the next.
+  std::vector<TIdSocket> LSockets = std::move(FEnvoisDifferesLibres);
+  LSockets.clear();
+  LSockets.swap(FEnvoisDifferes);
+  const auto LVivant = FVivant;
   ViderSockets(LSockets);
+  if (!*LVivant) return;
+  LSockets.clear();
+  if (LSockets.capacity() > FEnvoisDifferesLibres.capacity()) FEnvoisDifferesLibres.swap(LSockets);
 }
 
 void TCommunicationTcpServeur::ViderDiffusions() {
