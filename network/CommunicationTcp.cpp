@@ -116,12 +116,15 @@ const std::vector<uint8_t>& TcpTrameRecord(uint32_t AOrdreID, uint8_t AVersion,
   using TTrames = std::unordered_map<TTcpCleTrame, std::vector<uint8_t>, TTcpHachageCleTrame>;
   thread_local TTrames LTrames, LAnciennes;
   if (auto it = LTrames.find(LCle); it != LTrames.end()) return it->second;
-  if (auto it = LAnciennes.find(LCle); it != LAnciennes.end()) return it->second;
   if (LTrames.size() >= KTcpTramesMemorisees) {
     // The older generation goes; the frames of this one stay where they are.
     LAnciennes.swap(LTrames);
     LTrames.clear();
   }
+  // A frame is returned from this generation only, so that it outlives the
+  // next change of generation: one of the older is copied into it.
+  if (auto it = LAnciennes.find(LCle); it != LAnciennes.end())
+    return LTrames.emplace(LCle, it->second).first->second;
   return LTrames.emplace(LCle, LConstruire()).first->second;
 }
 
