@@ -148,7 +148,7 @@ TXiClientConnecte::TCle TXiClientConnecte::Cle(TypeIndex AIndex, const TypeClien
 void TXiClientConnecte::Indexer(int32_t ANumero, const TypeClientIP& AClient) {
   for (size_t k = 0; k < ICC_Nombre; ++k)
     FIndex[k].insert(Cle(static_cast<TypeIndex>(k), AClient, ANumero));
-  FNumerosParIdent[AClient.IdentConnexion] = ANumero;
+  FNumerosParIdent[AClient.IdentConnexion] = Renvoi(ANumero);
   NoterPremierDeSocket(AClient.SocketClient);
 }
 
@@ -156,14 +156,14 @@ void TXiClientConnecte::Desindexer(int32_t ANumero, const TypeClientIP& AClient)
   for (size_t k = 0; k < ICC_Nombre; ++k)
     FIndex[k].erase(Cle(static_cast<TypeIndex>(k), AClient, ANumero));
   auto it = FNumerosParIdent.find(AClient.IdentConnexion);
-  if (it != FNumerosParIdent.end() && it->second == ANumero) FNumerosParIdent.erase(it);
+  if (it != FNumerosParIdent.end() && it->second.Numero == ANumero) FNumerosParIdent.erase(it);
   NoterPremierDeSocket(AClient.SocketClient);
 }
 
 void TXiClientConnecte::NoterPremierDeSocket(uint64_t ASocket) {
   int32_t n = 0;
   if (Premier(ICC_Socket, ASocket, n))
-    FPremierParSocket[ASocket] = n;
+    FPremierParSocket[ASocket] = Renvoi(n);
   else
     FPremierParSocket.erase(ASocket);
 }
@@ -171,14 +171,14 @@ void TXiClientConnecte::NoterPremierDeSocket(uint64_t ASocket) {
 bool TXiClientConnecte::NumeroDIdent(int32_t AIdent, int32_t& ANumero) const {
   auto it = FNumerosParIdent.find(AIdent);
   if (it == FNumerosParIdent.end()) return false;
-  ANumero = it->second;
+  ANumero = it->second.Numero;
   return true;
 }
 
 bool TXiClientConnecte::PremierDeSocket(uint64_t ASocket, int32_t& ANumero) const {
   auto it = FPremierParSocket.find(ASocket);
   if (it == FPremierParSocket.end()) return false;
-  ANumero = it->second;
+  ANumero = it->second.Numero;
   return true;
 }
 
@@ -267,19 +267,20 @@ const TypeClientIP* TXiClientConnecte::Consulter(int32_t ANumero) const {
 
 const TypeClientIP* TXiClientConnecte::ConsulterDIdent(int32_t AIdent, int32_t& ANumero) const {
   ANumero = 0;
-  int32_t n = 0;
-  if (!NumeroDIdent(AIdent, n)) return nullptr;
-  ANumero = n;
-  return Consulter(n);
+  auto it = FNumerosParIdent.find(AIdent);
+  if (it == FNumerosParIdent.end()) return nullptr;
+  ANumero = it->second.Numero;
+  return it->second.Record;
 }
 
 const TypeClientIP* TXiClientConnecte::ConsulterDeSocket(TIdSocket ASocket,
                                                          int32_t& ANumero) const {
   ANumero = 0;
-  int32_t n = 0;
-  if (ASocket == 0 || !PremierDeSocket(ASocket, n)) return nullptr;
-  ANumero = n;
-  return Consulter(n);
+  if (ASocket == 0) return nullptr;
+  auto it = FPremierParSocket.find(ASocket);
+  if (it == FPremierParSocket.end()) return nullptr;
+  ANumero = it->second.Numero;
+  return it->second.Record;
 }
 
 const TypeClientIP* TXiClientConnecte::ConsulterParent(int32_t AIdent, int32_t& ANumero) const {

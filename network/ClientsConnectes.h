@@ -230,10 +230,17 @@ class TXiClientConnecte {
   // ordered forms are the indexes'.
   std::unordered_map<int32_t, TypeClientIP> FRecords;
   std::array<std::set<TCle>, ICC_Nombre> FIndex;
-  std::unordered_map<int32_t, int32_t> FNumerosParIdent;
+  // A record's number and the record itself, which stays where it is in
+  // FRecords until removed: a lookup by identifier or socket is one search.
+  struct TRenvoi {
+    int32_t Numero = 0;
+    const TypeClientIP* Record = nullptr;
+  };
+  TRenvoi Renvoi(int32_t ANumero) const { return {ANumero, Consulter(ANumero)}; }
+  std::unordered_map<int32_t, TRenvoi> FNumerosParIdent;
   // Each socket's first record in the socket index, hashed too: every frame
   // read and every frame sent looks its connection up by its socket.
-  std::unordered_map<uint64_t, int32_t> FPremierParSocket;
+  std::unordered_map<uint64_t, TRenvoi> FPremierParSocket;
   void NoterPremierDeSocket(uint64_t ASocket);
   int32_t FProchainNumero = 1;
 };

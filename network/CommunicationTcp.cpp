@@ -3,12 +3,14 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -76,32 +78,54 @@ class TTcpChiffrementEnvoi : public ITransformationEnvoi {
 // The frames of small records, sent again and again with the same content (a
 // request's start and end to each connection), built and compressed once per
 // content; a frame's bytes follow from its content alone. A few thousand
-// contents at most on a thread.
+// contents at most on a thread, in two generations: a frame returned stays
+// valid until that many others have been built on the thread after it, far
+// more than one send builds. A longer record is built into AAutre.
 constexpr uint32_t KTcpTailleRecordMemorise = 16;
-constexpr size_t KTcpTramesMemorisees = 4096;
-std::shared_ptr<const std::vector<uint8_t>> TcpTrameRecord(uint32_t AOrdreID, uint8_t AVersion,
-                                                           const TypeInfosEchange& AInfos,
-                                                           const uint8_t* AOctets,
-                                                           uint32_t ATaille) {
+constexpr size_t KTcpTramesMemorisees = 2048;
+struct TTcpCleTrame {
+  uint8_t Taille = 0;
+  std::array<uint8_t, 4 + 1 + KTailleInfosEchange + KTcpTailleRecordMemorise> Octets{};
+  bool operator==(const TTcpCleTrame& b) const {
+    return Taille == b.Taille && std::memcmp(Octets.data(), b.Octets.data(), Taille) == 0;
+  }
+};
+struct TTcpHachageCleTrame {
+  size_t operator()(const TTcpCleTrame& c) const {
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(c.Octets.data()), c.Taille));
+  }
+};
+const std::vector<uint8_t>& TcpTrameRecord(uint32_t AOrdreID, uint8_t AVersion,
+                                           const TypeInfosEchange& AInfos, const uint8_t* AOctets,
+                                           uint32_t ATaille, std::vector<uint8_t>& AAutre) {
   const auto LConstruire = [&] {
-    return std::make_shared<const std::vector<uint8_t>>(TCommunicationIp::ConstruireTrame(
-        AOrdreID, AVersion, AInfos, std::vector<uint8_t>(AOctets, AOctets + ATaille)));
+    return TCommunicationIp::ConstruireTrame(AOrdreID, AVersion, AInfos,
+                                             std::vector<uint8_t>(AOctets, AOctets + ATaille));
   };
-  if (ATaille > KTcpTailleRecordMemorise) return LConstruire();
-  uint8_t LCle[4 + 1 + KTailleInfosEchange + KTcpTailleRecordMemorise];
-  std::memcpy(LCle, &AOrdreID, 4);
-  LCle[4] = AVersion;
-  EcrireInfosEchange(AInfos, LCle + 5);
-  if (ATaille) std::memcpy(LCle + 5 + KTailleInfosEchange, AOctets, ATaille);
-  // The key's text kept from one call to the next: looking a frame up makes none.
-  thread_local std::string LTexte;
-  LTexte.assign(reinterpret_cast<const char*>(LCle), 5 + KTailleInfosEchange + ATaille);
-  thread_local std::unordered_map<std::string, std::shared_ptr<const std::vector<uint8_t>>> LTrames;
-  if (auto it = LTrames.find(LTexte); it != LTrames.end()) return it->second;
-  auto r = LConstruire();
-  if (LTrames.size() >= KTcpTramesMemorisees) LTrames.clear();
-  LTrames.emplace(LTexte, r);
-  return r;
+  if (ATaille > KTcpTailleRecordMemorise) {
+    AAutre = LConstruire();
+    return AAutre;
+  }
+  TTcpCleTrame LCle;
+  LCle.Taille = static_cast<uint8_t>(5 + KTailleInfosEchange + ATaille);
+  std::memcpy(LCle.Octets.data(), &AOrdreID, 4);
+  LCle.Octets[4] = AVersion;
+  EcrireInfosEchange(AInfos, LCle.Octets.data() + 5);
+  if (ATaille) std::memcpy(LCle.Octets.data() + 5 + KTailleInfosEchange, AOctets, ATaille);
+  using TTrames = std::unordered_map<TTcpCleTrame, std::vector<uint8_t>, TTcpHachageCleTrame>;
+  thread_local TTrames LTrames, LAnciennes;
+  if (auto it = LTrames.find(LCle); it != LTrames.end()) return it->second;
+  if (LTrames.size() >= KTcpTramesMemorisees) {
+    // The older generation goes; the frames of this one stay where they are.
+    LAnciennes.swap(LTrames);
+    LTrames.clear();
+  }
+  // A frame is returned from this generation only, so that it outlives the
+  // next change of generation: one of the older is copied into it.
+  if (auto it = LAnciennes.find(LCle); it != LAnciennes.end())
+    return LTrames.emplace(LCle, it->second).first->second;
+  return LTrames.emplace(LCle, LConstruire()).first->second;
 }
 
 double TcpMaintenant() {
@@ -1120,9 +1144,10 @@ void TCommunicationTcpServeur::EnvoyerOrdreRecordAuSeul(int32_t aIdentConnexion,
   } else if (!DestinataireDiffusion(*c, AInfos)) {
     return;
   }
-  const auto LTrame =
-      TcpTrameRecord(AOrdreID, AVersion, AInfos, static_cast<const uint8_t*>(ABuffer), ATaille);
-  EnvoyerAuClient(*c, *LTrame, AInfos.Genre != GE_Unique);
+  std::vector<uint8_t> LAutre;
+  const std::vector<uint8_t>& LTrame = TcpTrameRecord(
+      AOrdreID, AVersion, AInfos, static_cast<const uint8_t*>(ABuffer), ATaille, LAutre);
+  EnvoyerAuClient(*c, LTrame, AInfos.Genre != GE_Unique);
 }
 
 void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
@@ -1209,9 +1234,16 @@ void TCommunicationTcpServeur::PrevoirEnvoisDifferes() {
 }
 
 void TCommunicationTcpServeur::ViderEnvoisDifferes() {
-  const std::vector<TIdSocket> LSockets = std::move(FEnvoisDifferes);
-  FEnvoisDifferes.clear();
+  // The list is emptied before the flush, which may add to it; the room of
+  // both lists is kept from one batch to the next.
+  std::vector<TIdSocket> LSockets = std::move(FEnvoisDifferesLibres);
+  LSockets.clear();
+  LSockets.swap(FEnvoisDifferes);
+  const auto LVivant = FVivant;
   ViderSockets(LSockets);
+  if (!*LVivant) return;
+  LSockets.clear();
+  if (LSockets.capacity() > FEnvoisDifferesLibres.capacity()) FEnvoisDifferesLibres.swap(LSockets);
 }
 
 void TCommunicationTcpServeur::ViderDiffusions() {

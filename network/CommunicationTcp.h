@@ -346,6 +346,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   int32_t FLecturesEnCours = 0;
   bool FFinLotPrevue = false;
   std::vector<TIdSocket> FEnvoisDifferes;
+  // The room of the list flushed last, for the next batch's.
+  std::vector<TIdSocket> FEnvoisDifferesLibres;
   // On a layer with batches, a client that only broadcasts were queued for
   // is written at the end of the first batch after KDelaiEnvoisDiffusion, or
   // by a timer when the loop is idle, or with its next other frame.

@@ -481,6 +481,50 @@ TEST(ClientsConnectes, LaSocketSuitLesChangementsDuRecord) {
   Verifier("shared again", {{7, 0}, {8, 20}, {9, 10}});
 }
 
+// A record found by its identifier or its socket is the table's own, with
+// its content, while the table grows through many rehashes, loses records
+// and sees others move to new sockets.
+TEST(ClientsConnectes, LesRecherchesSuiventUneTableQuiGranditPuisChange) {
+  TXiClientConnecte t;
+  constexpr int32_t KNombre = 300;
+  std::vector<int32_t> LNumeros;
+  for (int32_t k = 1; k <= KNombre; ++k) {
+    TypeClientIP c = TXiClientConnecte::Defaut();
+    c.IdentConnexion = 1000 + k;
+    c.SocketClient = static_cast<TIdSocket>(k);
+    LNumeros.push_back(t.Inserer(c));
+  }
+  // Record k: present on socket ASocket (0: absent).
+  const auto Verifier = [&t, &LNumeros](const char* AEtape, int32_t k, TIdSocket ASocket,
+                                        TIdSocket AAncienne) {
+    int32_t n = -1, m = -1;
+    const TypeClientIP* p = t.ConsulterDIdent(1000 + k, n);
+    if (ASocket == 0) {
+      EXPECT_EQ(p, nullptr) << AEtape << ", record " << k;
+    } else {
+      ASSERT_NE(p, nullptr) << AEtape << ", record " << k;
+      EXPECT_EQ(n, LNumeros[k - 1]) << AEtape << ", record " << k;
+      EXPECT_EQ(p->SocketClient, ASocket) << AEtape << ", record " << k;
+      const TypeClientIP* q = t.ConsulterDeSocket(ASocket, m);
+      ASSERT_NE(q, nullptr) << AEtape << ", record " << k;
+      EXPECT_EQ(q, p) << AEtape << ", record " << k;
+      EXPECT_EQ(m, n) << AEtape << ", record " << k;
+    }
+    if (AAncienne != ASocket) {
+      EXPECT_EQ(t.ConsulterDeSocket(AAncienne, m), nullptr) << AEtape;
+    }
+  };
+  for (int32_t k = 1; k <= KNombre; ++k) Verifier("inserted", k, k, k);
+  for (int32_t k = 2; k <= KNombre; k += 2) t.Supprimer(LNumeros[k - 1]);
+  for (int32_t k = 1; k <= KNombre; k += 2) {
+    TypeClientIP c;
+    ASSERT_TRUE(t.Lire(LNumeros[k - 1], c));
+    c.SocketClient = static_cast<TIdSocket>(5000 + k);
+    t.Ecrire(LNumeros[k - 1], c);
+  }
+  for (int32_t k = 1; k <= KNombre; ++k) Verifier("removed or moved", k, k % 2 ? 5000 + k : 0, k);
+}
+
 TEST(ClientsConnectes, LesPresentsSontUniquesParAdresseEtIdent) {
   TXiClientPresent t;
   TypeClientIP c;
@@ -1105,6 +1149,43 @@ TEST_F(ServeurTcp, CeQuUneLecturePartEnUneEcritureParClientEtDansLOrdre) {
   const int LEcritures = Couche->Connexions[2].Ecritures;
   Serveur->EnvoyerOrdreNul(b);
   EXPECT_EQ(Couche->Connexions[2].Ecritures, LEcritures + 1);
+}
+
+// The frames of small records are built once per content and kept: each
+// record sent, of any length (the longer ones are not kept), sent again
+// after thousands of other contents or differing from another only by its
+// length, leaves as its own frame, in the order sent.
+TEST_F(ServeurTcp, ChaqueRecordPartDansSaTrameMemeApresDesMilliersDAutres) {
+  Activer();
+  const int32_t a = Connecter(1, 1);
+  Loguer(a);
+  struct TEnvoi {
+    uint32_t Ordre;
+    TypeInfosEchange Infos;
+    TOctetsTcp Octets;
+  };
+  std::vector<TEnvoi> LEnvois;
+  const auto Envoyer = [&](const TEnvoi& e) {
+    Serveur->EnvoyerOrdreRecordAuSeul(a, e.Infos, e.Ordre, 1,
+                                      static_cast<uint32_t>(e.Octets.size()), e.Octets.data());
+    LEnvois.push_back(e);
+  };
+  const TypeInfosEchange LDestinations[] = {TCommunicationTcpServeur::ATousLesClientsLogues(),
+                                            {a, GE_Unique}};
+  for (uint32_t k = 0; k < 6000; ++k) {
+    TOctetsTcp o(k % 21, 0);
+    if (!o.empty()) std::memcpy(o.data(), &k, std::min<size_t>(o.size(), sizeof k));
+    Envoyer({700 + k % 3, LDestinations[k / 3 % 2], o});
+    // An early content again, kept in an older generation or built again.
+    if (k % 7 == 0) Envoyer(TEnvoi(LEnvois[LEnvois.size() / 3]));
+  }
+  const auto LRecus = Recus(1);
+  ASSERT_EQ(LRecus.size(), LEnvois.size());
+  for (size_t k = 0; k < LRecus.size(); ++k) {
+    ASSERT_EQ(LRecus[k].OrdreID, LEnvois[k].Ordre) << "frame " << k;
+    ASSERT_EQ(LRecus[k].InfosEchange, LEnvois[k].Infos) << "frame " << k;
+    ASSERT_EQ(LRecus[k].Parametres, LEnvois[k].Octets) << "frame " << k;
+  }
 }
 
 TEST_F(ServeurTcp, CeQuUnLotDeLecturesEnvoieAttendSaFinEtPartEnUneEcritureParClient) {
