@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -529,7 +530,10 @@ int32_t EcrireEnPlace(size_t ANombre, TBinaryFormatter* AFormatter, FEntree&& AE
     const TChampStocke& c = *e.Champ;
     if (e.Suivants || OctetsDeLaMemoire(c)) {
       const uint32_t n = e.Suivants ? e.Bloc : c.Taille;
-      if (int64_t{n} <= LRestant && n > 0) {
+      // Runs take two fields, and a field stored as its bytes takes one at
+      // least: the stream is never written at a null place.
+      assert(n > 0);
+      if (int64_t{n} <= LRestant) {
         CopierOctets(p, e.Adresse, n);
         p += n;
         LRestant -= n;
