@@ -741,6 +741,15 @@ TCustomNetTable::TTrancheEcriture::TTrancheEcriture(const TCustomNetTable& ATabl
     ::operator delete(FBuffer, std::align_val_t(d.AlignementEnregistrement));
     throw;
   }
+  try {
+    // Cleared as the table's own record, which a write from the articles
+    // may not reset between records.
+    d.Copier(FTable.FVierge, FBuffer);
+  } catch (...) {
+    d.DetruireEnregistrement(FBuffer);
+    ::operator delete(FBuffer, std::align_val_t(d.AlignementEnregistrement));
+    throw;
+  }
   const int64_t LMinimum =
       ANombre * (4 + std::max<int64_t>(FTable.TailleMinimaleEnregistrement(), 1));
   FFlux->Octets().reserve(static_cast<size_t>(std::max<int64_t>(LMinimum, 0)));
@@ -860,6 +869,12 @@ void TCustomNetTable::PreparerEcritureDepuisArticle() {
     FPlanArticle.clear();
     FRemisAZero.clear();
     return;
+  }
+  if (ConversionSansCopiesReecriteEntiere()) {
+    // Only the copies of plain bytes from the article are made at each
+    // record; the rest of the record stays cleared or is written whole.
+    std::erase_if(FRemisAZero, [](const TChampRemisAZero& c) { return !c.Article; });
+    FSerialisateur->Copier(FVierge, FBuffer);
   }
   // Runs as MarquerBlocs makes them, over fields taken from the same record.
   for (size_t i = 0; i < FPlanArticle.size();) {

@@ -194,6 +194,7 @@ class TFormeStockeeGenerique : public TBase, public IAvecPlanFormeStockee {
     }
     return r;
   }
+  bool ConversionSansCopiesReecriteEntiere() const override { return EcritureSelonPlansSeuls(); }
   void ConvertirEnStockageSansCopies(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
                                      uint32_t ANumero, int32_t AMode) override {
     if (AMode == 2) return;
@@ -228,6 +229,10 @@ class TFormeStockeeGenerique : public TBase, public IAvecPlanFormeStockee {
   // the plan copies as they are: a write by slices then encodes those from
   // the article's record, without copying them. False unless a form says so.
   virtual bool EcritureDepuisArticle() const { return false; }
+  // Whether ApresConversionVersNet writes no stored field: the plans, which
+  // write the same fields at every record, are the whole write. False unless
+  // a form says so.
+  virtual bool EcritureSelonPlansSeuls() const { return false; }
 
  private:
   struct TSousPlan {

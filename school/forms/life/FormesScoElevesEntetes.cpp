@@ -402,6 +402,7 @@ class TFormeEleve : public TBase {
   // The sub-records' plans are the whole write: nothing else writes a
   // stored field.
   bool EcritureDepuisArticle() const override { return true; }
+  bool EcritureSelonPlansSeuls() const override { return true; }
 
  private:
   // The sub-records written by their plans, in this order.

@@ -530,7 +530,7 @@ TEST_F(FormeJouet, EcritureDepuisLArticleDonneLesOctetsDeLaConversionEntiere) {
 
 // A stored toy whose label, class and colour lie in a sub-record that a plan
 // of its own writes from the whole memory record, after the form's plan (the
-// Ident and the room).
+// Ident and the room); its reserve, which no plan writes, stays cleared.
 struct TypeNetFicheJouet {
   UString Libelle;
   uint32_t IdentClasse = 0;
@@ -541,8 +541,9 @@ struct TypeNetJouetFiche {
   uint32_t Ident = 0;
   TypeNetFicheJouet Fiche;
   uint32_t IdentSalle = 0;
+  uint32_t Reserve = 0;
 };
-TS_DECRIRE_RECORD(TypeNetJouetFiche, (Ident, Fiche, IdentSalle))
+TS_DECRIRE_RECORD(TypeNetJouetFiche, (Ident, Fiche, IdentSalle, Reserve))
 
 class TNetJouetFiche : public TNetXiTransType<TypeJouet, TypeNetJouetFiche> {
  public:
@@ -563,9 +564,11 @@ class TNetJouetFiche : public TNetXiTransType<TypeJouet, TypeNetJouetFiche> {
     return size_t(reinterpret_cast<const char*>(&s.Fiche) - reinterpret_cast<const char*>(&s));
   }
   bool DepuisArticle = false;
+  bool SelonPlansSeuls = false;
 
  protected:
   bool EcritureDepuisArticle() const override { return DepuisArticle; }
+  bool EcritureSelonPlansSeuls() const override { return SelonPlansSeuls; }
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
     r.push_back({.ChampIdent = u"IdentSalle",
                  .ChampNumero = u"NumeroSalle",
@@ -579,7 +582,8 @@ class TNetJouetFiche : public TNetXiTransType<TypeJouet, TypeNetJouetFiche> {
 // The sub-record's plan runs in the write: its copies and its reference are
 // in the record's bytes; from the articles, its copies are taken there at
 // their place in the whole stored record, and the table's bytes are those of
-// the whole conversion.
+// the whole conversion, also when the plans alone are the write and the
+// stored record was left holding other values (a read's).
 TEST_F(FormeJouet, UnSousEnregistrementSEcritSelonSonPlan) {
   auto LForme = Nouveau<TNetJouetFiche>(nullptr, 0, nullptr, IPtr<ISessionDeTravail>(), u"JOUETS",
                                         b.Xi->Jouets, b.Xi);
@@ -591,7 +595,8 @@ TEST_F(FormeJouet, UnSousEnregistrementSEcritSelonSonPlan) {
                                             3, 0, 0, 0, 'Z', 0xC3, 0xA9,  // Fiche.Libelle
                                             1, 0, 0, 0,                   // Fiche.IdentClasse
                                             2,                            // Fiche.Couleur
-                                            0, 0, 0, 0};                  // IdentSalle: none
+                                            0, 0, 0, 0,                   // IdentSalle: none
+                                            0, 0, 0, 0};                  // Reserve
     EXPECT_EQ(LFlux.Octets(), LAttendus);
   }
   for (int i = 0; i < 3000; ++i) {
@@ -602,14 +607,19 @@ TEST_F(FormeJouet, UnSousEnregistrementSEcritSelonSonPlan) {
     j.Couleur = static_cast<TypeCouleurJ>(i % 3);
     b.Xi->Jouets->CreerArticle(j);
   }
-  auto Ecrire = [&](bool ADepuisArticle) {
+  auto Ecrire = [&](bool ADepuisArticle, bool ASelonPlansSeuls = false) {
     LForme->DepuisArticle = ADepuisArticle;
+    LForme->SelonPlansSeuls = ASelonPlansSeuls;
+    auto* LStocke = static_cast<TypeNetJouetFiche*>(LForme->Buffer());
+    LStocke->Reserve = 77;
+    LStocke->Fiche.Libelle = u"lu";
     TMemoryStream LFlux;
     LForme->Serialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux).get(), nullptr);
     return LFlux.Octets();
   };
   const std::vector<uint8_t> LEntiere = Ecrire(false);
   EXPECT_EQ(LEntiere, Ecrire(true));
+  EXPECT_EQ(LEntiere, Ecrire(true, true));
   std::vector<std::pair<size_t, size_t>> LDepuisArticle;
   for (const TCopieEcriture& c : LForme->CopiesEcritureDepuisArticle())
     LDepuisArticle.push_back({c.OffsetStocke, c.OffsetArticle});
