@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -502,30 +503,82 @@ template <class F>
   return n;
 }
 
+// One field of a plan, or a run of them, as EcrireEnPlace takes it: the
+// field, where its value is, and the run's bytes and the fields after the
+// first that it takes (Suivants 0: the field alone).
+struct TEntreeEnPlace {
+  const TChampStocke* Champ;
+  const char* Adresse;
+  uint32_t Bloc;
+  uint32_t Suivants;
+};
+
+// The fields of a plan (AEntree(i), i below ANombre) written straight into
+// the memory stream of a binary formatter in place, in one pass: runs of
+// plain bytes copied and UTF-8 texts encoded where the stream has room, the
+// others, and those that lack room, through the formatter. The same bytes
+// as field by field: the bytes written, or -1.
+template <class FEntree>
+int32_t EcrireEnPlace(size_t ANombre, TBinaryFormatter* AFormatter, FEntree&& AEntree) {
+  const bool LUtf8 = AFormatter->EcritUtf8();
+  int64_t LRestant;
+  uint8_t* LDebut = AFormatter->PlaceEnPlace(LRestant);
+  uint8_t* p = LDebut;
+  int32_t LTotal = 0;
+  for (size_t i = 0; i < ANombre; ++i) {
+    const TEntreeEnPlace e = AEntree(i);
+    const TChampStocke& c = *e.Champ;
+    if (e.Suivants || OctetsDeLaMemoire(c)) {
+      const uint32_t n = e.Suivants ? e.Bloc : c.Taille;
+      // Runs take two fields, and a field stored as its bytes takes one at
+      // least: the stream is never written at a null place.
+      assert(n > 0);
+      if (int64_t{n} <= LRestant) {
+        CopierOctets(p, e.Adresse, n);
+        p += n;
+        LRestant -= n;
+        i += e.Suivants;
+        continue;
+      }
+    } else if (c.Conversion == TypeConversionChamp::Chaine && LUtf8) {
+      const auto& LTexte = *reinterpret_cast<const UString*>(e.Adresse);
+      if (LRestant >= 4 && LTexte.size() <= size_t(LRestant - 4) / 3) {
+        const int32_t n = TBinaryFormatter::EcrireUtf8EnPlace(LTexte, p);
+        p += n;
+        LRestant -= n;
+        continue;
+      }
+    }
+    // Through the formatter, after what was put in place.
+    AFormatter->AvancerEnPlace(p - LDebut);
+    LTotal += static_cast<int32_t>(p - LDebut);
+    const int32_t n = e.Suivants ? AFormatter->EcrireBrut(e.Adresse, static_cast<int32_t>(e.Bloc))
+                                 : EcrireChamp(c, AFormatter, e.Adresse, true);
+    if (n < 0) return -1;
+    LTotal += n;
+    i += e.Suivants;
+    p = LDebut = AFormatter->PlaceEnPlace(LRestant);
+  }
+  AFormatter->AvancerEnPlace(p - LDebut);
+  return LTotal + static_cast<int32_t>(p - LDebut);
+}
+
 template <class F>
 int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer, bool ADirect) {
+  if constexpr (std::is_same_v<F, TBinaryFormatter>) {
+    if (ADirect && AFormatter->EcritEnPlace())
+      return EcrireEnPlace(APlan.size(), AFormatter, [&](size_t i) {
+        const TChampStocke& c = APlan[i];
+        return TEntreeEnPlace{&c, static_cast<const char*>(ABuffer) + c.Offset, c.Bloc, c.Suivants};
+      });
+  }
   int32_t LTotal = 0;
-  [[maybe_unused]] bool LEnPlace = false;
-  if constexpr (std::is_same_v<F, TBinaryFormatter>)
-    LEnPlace = ADirect && AFormatter->EcritEnPlace();
   // Walked by pointers: the writes through the formatter would make the
   // plan's size be read again at every field.
   const TChampStocke* const LFin = APlan.data() + APlan.size();
   for (const TChampStocke* i = APlan.data(); i < LFin; ++i) {
-    const TChampStocke& c = *i;
-    const char* p = static_cast<const char*>(ABuffer) + c.Offset;
-    int32_t n;
-    if constexpr (std::is_same_v<F, TBinaryFormatter>) {
-      // A run of fields stored as their memory's bytes: copied at once.
-      if (LEnPlace && c.Suivants) {
-        n = AFormatter->EcrireBrut(p, static_cast<int32_t>(c.Bloc));
-        i += c.Suivants;
-        if (n < 0) return -1;
-        LTotal += n;
-        continue;
-      }
-    }
-    n = EcrireChamp(c, AFormatter, p, ADirect);
+    const int32_t n =
+        EcrireChamp(*i, AFormatter, static_cast<const char*>(ABuffer) + i->Offset, ADirect);
     if (n < 0) return -1;
     LTotal += n;
   }
@@ -538,18 +591,18 @@ int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer,
 template <class P>
 int32_t EcrirePlanDepuisArticle(const P& APlan, TBinaryFormatter* AFormatter, const void* AMemoire,
                                 const void* ABuffer, bool ADirect) {
+  if (ADirect && AFormatter->EcritEnPlace())
+    return EcrireEnPlace(APlan.size(), AFormatter, [&](size_t i) {
+      const auto& c = APlan[i];
+      return TEntreeEnPlace{c.Champ,
+                            static_cast<const char*>(c.Article ? AMemoire : ABuffer) + c.Offset,
+                            c.Bloc, c.Suivants};
+    });
   int32_t LTotal = 0;
-  const bool LEnPlace = ADirect && AFormatter->EcritEnPlace();
   const auto* const LFin = APlan.data() + APlan.size();
   for (const auto* i = APlan.data(); i < LFin; ++i) {
     const char* p = static_cast<const char*>(i->Article ? AMemoire : ABuffer) + i->Offset;
-    int32_t n;
-    if (LEnPlace && i->Suivants) {
-      n = AFormatter->EcrireBrut(p, static_cast<int32_t>(i->Bloc));
-      i += i->Suivants;
-    } else {
-      n = EcrireChamp(*i->Champ, AFormatter, p, ADirect);
-    }
+    const int32_t n = EcrireChamp(*i->Champ, AFormatter, p, ADirect);
     if (n < 0) return -1;
     LTotal += n;
   }
@@ -688,6 +741,15 @@ TCustomNetTable::TTrancheEcriture::TTrancheEcriture(const TCustomNetTable& ATabl
     ::operator delete(FBuffer, std::align_val_t(d.AlignementEnregistrement));
     throw;
   }
+  try {
+    // Cleared as the table's own record, which a write from the articles
+    // may not reset between records.
+    d.Copier(FTable.FVierge, FBuffer);
+  } catch (...) {
+    d.DetruireEnregistrement(FBuffer);
+    ::operator delete(FBuffer, std::align_val_t(d.AlignementEnregistrement));
+    throw;
+  }
   const int64_t LMinimum =
       ANombre * (4 + std::max<int64_t>(FTable.TailleMinimaleEnregistrement(), 1));
   FFlux->Octets().reserve(static_cast<size_t>(std::max<int64_t>(LMinimum, 0)));
@@ -807,6 +869,12 @@ void TCustomNetTable::PreparerEcritureDepuisArticle() {
     FPlanArticle.clear();
     FRemisAZero.clear();
     return;
+  }
+  if (ConversionSansCopiesReecriteEntiere()) {
+    // Only the copies of plain bytes from the article are made at each
+    // record; the rest of the record stays cleared or is written whole.
+    std::erase_if(FRemisAZero, [](const TChampRemisAZero& c) { return !c.Article; });
+    FSerialisateur->Copier(FVierge, FBuffer);
   }
   // Runs as MarquerBlocs makes them, over fields taken from the same record.
   for (size_t i = 0; i < FPlanArticle.size();) {

@@ -140,6 +140,10 @@ class TCustomNetTable : public TCustomNetDonnee {
                                              int32_t AAction) {
     ConvertirEnStockage(AMemoire, AStocke, AErreur, ANumero, AAction);
   }
+  // Whether ConvertirEnStockageSansCopies writes, at every record, each
+  // stored field that it writes at any, whole: a write from the articles
+  // then resets none of them between records. False unless a form says so.
+  virtual bool ConversionSansCopiesReecriteEntiere() const { return false; }
   // The fewest bytes a stored record takes.
   int64_t TailleMinimaleEnregistrement() const;
   // Whether the table is not encrypted and its stored records hold only

@@ -202,6 +202,45 @@ TEST_F(NetXiTest, TableEcritOctetsExactsEtRelitEgal) {
   }
 }
 
+// Records put straight into the stream where it has room, through the
+// formatter where it has not: three-byte texts of growing lengths among
+// short ones outgrow the room that the record before them left, after the
+// Ident put in place. The bytes are exact, and a formatter over a stream
+// not in memory writes the same ones.
+TEST_F(NetXiTest, EnregistrementsAuBoutDeLaPlaceDonnentLesOctetsExacts) {
+  NouveauNetXi(FTable);
+  constexpr int KArticles = 300;
+  auto Nom = [](int i) {
+    std::string n = "N" + std::to_string(i);
+    if (i % 4 == 0)
+      for (int k = 0; k < 3000 * (i / 4 % 7 + 1) + i % 13; ++k) n += "€";
+    return n;
+  };
+  std::vector<uint8_t> LAttendu;
+  for (int i = 1; i <= KArticles; ++i) Ajouter(DepuisUtf8(Nom(i)), -i);
+  Ajouter32(LAttendu, KArticles);
+  Ajouter32(LAttendu, KArticles);
+  for (int i = 1; i <= KArticles; ++i) {
+    Ajouter32(LAttendu, 0x69547241);
+    Ajouter32(LAttendu, uint32_t(i));
+    AjouterTexte(LAttendu, Nom(i));
+    Ajouter32(LAttendu, uint32_t(-i));
+  }
+  ASSERT_GT(LAttendu.size(), size_t(6 * TBinaryFormatter::TMargeEcriture::KPas));
+  ASSERT_EQ(LAttendu, Ecrire(FNetXis[0].get()));
+
+  const std::string LChemin = testing::TempDir() + "net_xi_en_place.bin";
+  {
+    TFileStream f(LChemin, fmCreate);
+    FNetXis[0]->Serialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
+  }
+  std::ifstream LFichier(LChemin, std::ios::binary);
+  const std::vector<uint8_t> LSurDisque((std::istreambuf_iterator<char>(LFichier)),
+                                        std::istreambuf_iterator<char>());
+  std::remove(LChemin.c_str());
+  EXPECT_EQ(LAttendu, LSurDisque);
+}
+
 // A table converted and written by slices on several threads when asked:
 // "PANNE" raises past the conversion (no Exception of ours), "ECHEC" fails
 // it (TNetXiEssai); the threads that converted are noted.

@@ -557,6 +557,12 @@ int32_t TBinaryFormatter::LireDateHeure(TDateTime& AValeur) {
   return LireDouble(AValeur.Valeur);
 }
 
+int32_t TBinaryFormatter::EcrireUtf8EnPlace(const UString& ATexte, uint8_t* ACible) {
+  const size_t n = EcrireUtf8Rapide(ATexte, ACible + 4);
+  VersOctets(static_cast<int32_t>(n), ACible);
+  return 4 + static_cast<int32_t>(n);
+}
+
 int32_t TBinaryFormatter::EcrireString(const UString& AValeur) {
   if (FMemoire && FEncodage == ENC_UTF8 && AValeur.size() <= static_cast<size_t>(INT32_MAX / 3)) {
     // ASCII: one byte per character, copied straight into the stream in the

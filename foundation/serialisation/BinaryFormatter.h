@@ -87,6 +87,21 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   // takes the same bytes as through any other TBinaryFormatter of the same
   // encoding (a subclass that wraps values cuts this access).
   bool EcritEnPlace() const { return FMemoire != nullptr; }
+  // Written in place: the bytes from the position to the stream's end
+  // (ARestant of them), where a writer may put values as this formatter
+  // would before it moves past them (AvancerEnPlace). Nothing else may
+  // write meanwhile.
+  uint8_t* PlaceEnPlace(int64_t& ARestant) {
+    ARestant = FMemoire->Restant();
+    return FMemoire->Memory() + FMemoire->GetPosition();
+  }
+  // The position moved past ACompte bytes put in place (at most ARestant).
+  void AvancerEnPlace(int64_t ACompte) { FMemoire->Reserver(ACompte); }
+  // Whether texts are written in UTF-8 (EcrireUtf8EnPlace).
+  bool EcritUtf8() const { return FEncodage == ENC_UTF8; }
+  // ATexte as EcrireString writes it in UTF-8, at ACible, which has room
+  // for its count and 3 bytes a character: the bytes written.
+  static int32_t EcrireUtf8EnPlace(const UString& ATexte, uint8_t* ACible);
 
   int32_t EcrireBuffer(const void* AAdresse, int32_t ACompte) override {
     return EcrireOctets(AAdresse, ACompte);

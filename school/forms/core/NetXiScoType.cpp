@@ -165,11 +165,25 @@ std::vector<TPlanFormeStockee::TPasCopie> TPlanFormeStockee::PasCopies(
   return r;
 }
 
-std::vector<TCopieEcriture> TPlanFormeStockee::CopiesDirectes() const {
+std::vector<TCopieEcriture> TPlanFormeStockee::CopiesDirectes(size_t AOffsetMemoire,
+                                                              size_t AOffsetStocke) const {
   std::vector<TCopieEcriture> r;
   for (const TCopie& c : FCopies)
-    if (c.Directe) r.push_back({c.OffsetStocke, c.OffsetMemoire, c.TypeStocke->TailleCpp});
+    if (c.Directe)
+      r.push_back({AOffsetStocke + c.OffsetStocke, AOffsetMemoire + c.OffsetMemoire,
+                   c.TypeStocke->TailleCpp});
   return r;
+}
+
+bool TPlanFormeStockee::EcritDans(size_t ADebut, size_t AFin, size_t AOffsetStocke) const {
+  const auto Recouvre = [&](size_t AOffset, size_t ATaille) {
+    return AOffsetStocke + AOffset < AFin && ADebut < AOffsetStocke + AOffset + ATaille;
+  };
+  for (const TCopie& c : FCopies)
+    if (Recouvre(c.OffsetStocke, c.TypeStocke->TailleCpp)) return true;
+  for (const TReference& r : FReferences)
+    if (Recouvre(r.OffsetIdent, 4)) return true;
+  return false;
 }
 
 void TPlanFormeStockee::AjouterEnsembles(size_t AOffset, const TInfoType* AType) {

@@ -59,8 +59,13 @@ class TPlanFormeStockee {
   void VersStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
                     bool ASansCopiesDirectes = false) const;
   // The fields copied as they are that no reference writes: a write may
-  // take them from the memory record itself.
-  std::vector<TCopieEcriture> CopiesDirectes() const;
+  // take them from the memory record itself. Offsets from AOffsetMemoire and
+  // AOffsetStocke, where the plan's records lie in the whole ones.
+  std::vector<TCopieEcriture> CopiesDirectes(size_t AOffsetMemoire = 0,
+                                             size_t AOffsetStocke = 0) const;
+  // Whether VersStockage writes a field that overlaps bytes ADebut to AFin
+  // of the whole stored record, the plan's own lying at AOffsetStocke.
+  bool EcritDans(size_t ADebut, size_t AFin, size_t AOffsetStocke = 0) const;
   // Fields copied as they are (tests and diagnostics).
   size_t NombreCopies() const { return FCopies.size(); }
   // Each required reference of the memory record left at 0 takes the number
@@ -167,19 +172,35 @@ class TFormeStockeeGenerique : public TBase, public IAvecPlanFormeStockee {
   }
   virtual void ConvertirVersNet(const T& AMemoire, TNet& AStocke, IPtr<IErreur>& AErreur,
                                 uint32_t ANumero, int32_t AMode) {
-    FPlan->VersStockage(&AMemoire, &AStocke, AErreur);
+    VersStockageSelonPlans(&AMemoire, &AStocke, AErreur, false);
     ApresConversionVersNet(AMemoire, AStocke, AErreur, ANumero, AMode);
   }
   const TPlanFormeStockee& Plan() const override { return *FPlan; }
+  // The direct copies of the form's plan and of its sub-records' plans;
+  // none when a plan writes a field that an earlier one copies (the later
+  // write is the field's value).
   std::vector<TCopieEcriture> CopiesEcritureDepuisArticle() const override {
-    return EcritureDepuisArticle() ? FPlan->CopiesDirectes() : std::vector<TCopieEcriture>();
+    if (!EcritureDepuisArticle()) return {};
+    std::vector<TCopieEcriture> r = FPlan->CopiesDirectes();
+    for (size_t k = 0; k < FSousPlans.size(); ++k) {
+      for (const TCopieEcriture& c : r)
+        for (size_t j = k; j < FSousPlans.size(); ++j)
+          if (FSousPlans[j].Plan->EcritDans(c.OffsetStocke, c.OffsetStocke + c.Taille,
+                                            FSousPlans[j].OffsetStocke))
+            return {};
+      const TSousPlan& p = FSousPlans[k];
+      for (const TCopieEcriture& c : p.Plan->CopiesDirectes(p.OffsetMemoire, p.OffsetStocke))
+        r.push_back(c);
+    }
+    return r;
   }
+  bool ConversionSansCopiesReecriteEntiere() const override { return EcritureSelonPlansSeuls(); }
   void ConvertirEnStockageSansCopies(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
                                      uint32_t ANumero, int32_t AMode) override {
     if (AMode == 2) return;
     const T& m = *static_cast<const T*>(AMemoire);
     TNet& s = *static_cast<TNet*>(AStocke);
-    FPlan->VersStockage(&m, &s, AErreur, true);
+    VersStockageSelonPlans(&m, &s, AErreur, true);
     ApresConversionVersNet(m, s, AErreur, ANumero, AMode);
   }
   // The references this form declares.
@@ -195,14 +216,40 @@ class TFormeStockeeGenerique : public TBase, public IAvecPlanFormeStockee {
   // What the table's Part makes particular, after the generic steps.
   virtual void ApresConversionDepuisNet(const TNet&, T&, IPtr<IErreur>&, int32_t) {}
   virtual void ApresConversionVersNet(const T&, TNet&, IPtr<IErreur>&, uint32_t, int32_t) {}
+  // A sub-record's plan, run by the write after the form's own and those
+  // added before it: its memory record AOffsetMemoire bytes into the
+  // article's record, its stored one AOffsetStocke into the stored record.
+  // The form keeps the plan alive.
+  void AjouterSousPlanEcriture(const TPlanFormeStockee& APlan, size_t AOffsetMemoire,
+                               size_t AOffsetStocke) {
+    FSousPlans.push_back({&APlan, AOffsetMemoire, AOffsetStocke});
+  }
   // Whether the form keeps the generic ConvertirVersNet and its
   // ApresConversionVersNet neither reads nor writes the stored fields that
   // the plan copies as they are: a write by slices then encodes those from
   // the article's record, without copying them. False unless a form says so.
   virtual bool EcritureDepuisArticle() const { return false; }
+  // Whether ApresConversionVersNet writes no stored field: the plans, which
+  // write the same fields at every record, are the whole write. False unless
+  // a form says so.
+  virtual bool EcritureSelonPlansSeuls() const { return false; }
 
  private:
+  struct TSousPlan {
+    const TPlanFormeStockee* Plan;
+    size_t OffsetMemoire, OffsetStocke;
+  };
+  void VersStockageSelonPlans(const T* AMemoire, TNet* AStocke, IPtr<IErreur>& AErreur,
+                              bool ASansCopiesDirectes) const {
+    FPlan->VersStockage(AMemoire, AStocke, AErreur, ASansCopiesDirectes);
+    for (const TSousPlan& p : FSousPlans)
+      p.Plan->VersStockage(reinterpret_cast<const char*>(AMemoire) + p.OffsetMemoire,
+                           reinterpret_cast<char*>(AStocke) + p.OffsetStocke, AErreur,
+                           ASansCopiesDirectes);
+  }
+
   std::unique_ptr<TPlanFormeStockee> FPlan;
+  std::vector<TSousPlan> FSousPlans;
   T FSansTable{};
 };
 
@@ -220,6 +267,8 @@ class TFormeStockeeAncienne : public TFormeStockeeGenerique<T, TNet, TBase> {
   void ConvertirVersNet(const T&, TNet&, IPtr<IErreur>&, uint32_t, int32_t) final {
     throw EInvalidOperation(u"Forme ancienne " + this->GetNom() + u" : écriture impossible");
   }
+  // Never written from the articles either.
+  std::vector<TCopieEcriture> CopiesEcritureDepuisArticle() const final { return {}; }
 };
 
 template <class T, class TNet>

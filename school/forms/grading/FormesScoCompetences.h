@@ -166,6 +166,8 @@ class TNetNoteDEleve : public TNetXiScoType<TypeNoteDEleve, TypeNetNoteDEleve> {
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
+  bool EcritureDepuisArticle() const override { return true; }
+  bool EcritureSelonPlansSeuls() const override { return true; }
 };
 
 struct TypeNetNoteExamen {

@@ -362,6 +362,7 @@ class TFormeEleve : public TBase {
         LVie.push_back(RefEE(u"IdentFiliere", u"NumeroFiliere", TXiFiliere::ClasseStatique()));
       FVieScolaire = PlanSousEE<TypeEleve, decltype(S::VieScolaire)>(*this, LVie);
     }
+    DeclarerSousPlansEcriture();
   }
   static std::vector<TReferenceStockee> ReferencesNaissance() {
     return {RefEE(u"IdentVilleNaissance", u"NumeroVilleNaissance", TXiVille::ClasseStatique()),
@@ -398,18 +399,32 @@ class TFormeEleve : public TBase {
     else
       m.NumeroFichierExternePhoto = 0;  // no photo before 22
   }
-  void ApresConversionVersNet(const TypeEleve& m, S& s, IPtr<IErreur>& e, uint32_t,
-                              int32_t) override {
-    FNaissance->VersStockage(&m.InfoNaissance, &s.InfoNaissance, e);
-    FActive->VersStockage(&m.ScolariteActive, &s.ScolariteActive, e);
-    FPrecedente->VersStockage(&m.ScolaritePrecedente, &s.ScolaritePrecedente, e);
-    FEtablissement->VersStockage(&m, &s.Etablissement, e);
-    FAttestations->VersStockage(&m.Attestations, &s.Attestations, e);
-    FIdentifiants->VersStockage(&m, &s.Identifiants, e);
-    if constexpr (AvecVieScolaire<S>) FVieScolaire->VersStockage(&m, &s.VieScolaire, e);
-  }
+  // The sub-records' plans are the whole write: nothing else writes a
+  // stored field.
+  bool EcritureDepuisArticle() const override { return true; }
+  bool EcritureSelonPlansSeuls() const override { return true; }
 
  private:
+  // The sub-records written by their plans, in this order.
+  void DeclarerSousPlansEcriture() {
+    const TypeEleve m{};
+    const S s{};
+    const auto Dans = [](const auto& ARecord, const auto& AChamp) {
+      return static_cast<size_t>(reinterpret_cast<const char*>(&AChamp) -
+                                 reinterpret_cast<const char*>(&ARecord));
+    };
+    const auto Ajouter = [&](const TPlanFormeStockee& APlan, size_t AMemoire, size_t AStocke) {
+      this->AjouterSousPlanEcriture(APlan, AMemoire, AStocke);
+    };
+    Ajouter(*FNaissance, Dans(m, m.InfoNaissance), Dans(s, s.InfoNaissance));
+    Ajouter(*FActive, Dans(m, m.ScolariteActive), Dans(s, s.ScolariteActive));
+    Ajouter(*FPrecedente, Dans(m, m.ScolaritePrecedente), Dans(s, s.ScolaritePrecedente));
+    Ajouter(*FEtablissement, 0, Dans(s, s.Etablissement));
+    Ajouter(*FAttestations, Dans(m, m.Attestations), Dans(s, s.Attestations));
+    Ajouter(*FIdentifiants, 0, Dans(s, s.Identifiants));
+    if constexpr (AvecVieScolaire<S>) Ajouter(*FVieScolaire, 0, Dans(s, s.VieScolaire));
+  }
+
   TPlanEE FNaissance, FActive, FPrecedente, FEtablissement, FAttestations, FIdentifiants,
       FVieScolaire;
 };

@@ -528,6 +528,113 @@ TEST_F(FormeJouet, EcritureDepuisLArticleDonneLesOctetsDeLaConversionEntiere) {
                                  Offset(u"Couleur"), Offset(u"Jours")}));
 }
 
+// A stored toy whose label, class and colour lie in a sub-record that a plan
+// of its own writes from the whole memory record, after the form's plan (the
+// Ident and the room); its reserve, which no plan writes, stays cleared.
+struct TypeNetFicheJouet {
+  UString Libelle;
+  uint32_t IdentClasse = 0;
+  TypeCouleurJ Couleur = CJ_Rouge;
+};
+TS_DECRIRE_RECORD(TypeNetFicheJouet, (Libelle, IdentClasse, Couleur))
+struct TypeNetJouetFiche {
+  uint32_t Ident = 0;
+  TypeNetFicheJouet Fiche;
+  uint32_t IdentSalle = 0;
+  uint32_t Reserve = 0;
+};
+TS_DECRIRE_RECORD(TypeNetJouetFiche, (Ident, Fiche, IdentSalle, Reserve))
+
+class TNetJouetFiche : public TNetXiTransType<TypeJouet, TypeNetJouetFiche> {
+ public:
+  TS_CLASSE(TNetJouetFiche, TNetXiTrans)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  void AfterConstruction() override {
+    TFormeStockeeGenerique::AfterConstruction();
+    FFiche = std::make_unique<TPlanFormeStockee>(
+        InfoType<TypeJouet>(), InfoType<TypeNetFicheJouet>(),
+        std::vector<TReferenceStockee>{{.ChampIdent = u"IdentClasse",
+                                        .ChampNumero = u"NumeroClasse",
+                                        .Cible = &TXiClassesNB::ClasseStatique()}},
+        *this);
+    AjouterSousPlanEcriture(*FFiche, 0, OffsetFiche());
+  }
+  static size_t OffsetFiche() {
+    const TypeNetJouetFiche s;
+    return size_t(reinterpret_cast<const char*>(&s.Fiche) - reinterpret_cast<const char*>(&s));
+  }
+  bool DepuisArticle = false;
+  bool SelonPlansSeuls = false;
+
+ protected:
+  bool EcritureDepuisArticle() const override { return DepuisArticle; }
+  bool EcritureSelonPlansSeuls() const override { return SelonPlansSeuls; }
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back({.ChampIdent = u"IdentSalle",
+                 .ChampNumero = u"NumeroSalle",
+                 .Cible = &TXiSallesJ::ClasseStatique()});
+  }
+
+ private:
+  std::unique_ptr<TPlanFormeStockee> FFiche;
+};
+
+// The sub-record's plan runs in the write: its copies and its reference are
+// in the record's bytes; from the articles, its copies are taken there at
+// their place in the whole stored record, and the table's bytes are those of
+// the whole conversion, also when the plans alone are the write and the
+// stored record was left holding other values (a read's).
+TEST_F(FormeJouet, UnSousEnregistrementSEcritSelonSonPlan) {
+  auto LForme = Nouveau<TNetJouetFiche>(nullptr, 0, nullptr, IPtr<ISessionDeTravail>(), u"JOUETS",
+                                        b.Xi->Jouets, b.Xi);
+  {
+    TMemoryStream LFlux;
+    const TypeJouet j = Jouet();
+    LForme->EcrireArticleVers(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux).get(), &j);
+    const std::vector<uint8_t> LAttendus = {7, 0, 0, 0,                   // Ident
+                                            3, 0, 0, 0, 'Z', 0xC3, 0xA9,  // Fiche.Libelle
+                                            1, 0, 0, 0,                   // Fiche.IdentClasse
+                                            2,                            // Fiche.Couleur
+                                            0, 0, 0, 0,                   // IdentSalle: none
+                                            0, 0, 0, 0};                  // Reserve
+    EXPECT_EQ(LFlux.Octets(), LAttendus);
+  }
+  for (int i = 0; i < 3000; ++i) {
+    TypeJouet j = Jouet();
+    j.Libelle = (i % 5 ? u"jouet " : u"clé ") + DepuisUtf8(std::to_string(i));
+    j.NumeroClasse = i % 3 ? Classe : 0;
+    j.NumeroSalle = i % 2 ? Salle : 0;
+    j.Couleur = static_cast<TypeCouleurJ>(i % 3);
+    b.Xi->Jouets->CreerArticle(j);
+  }
+  auto Ecrire = [&](bool ADepuisArticle, bool ASelonPlansSeuls = false) {
+    LForme->DepuisArticle = ADepuisArticle;
+    LForme->SelonPlansSeuls = ASelonPlansSeuls;
+    auto* LStocke = static_cast<TypeNetJouetFiche*>(LForme->Buffer());
+    LStocke->Reserve = 77;
+    LStocke->Fiche.Libelle = u"lu";
+    TMemoryStream LFlux;
+    LForme->Serialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux).get(), nullptr);
+    return LFlux.Octets();
+  };
+  const std::vector<uint8_t> LEntiere = Ecrire(false);
+  EXPECT_EQ(LEntiere, Ecrire(true));
+  EXPECT_EQ(LEntiere, Ecrire(true, true));
+  std::vector<std::pair<size_t, size_t>> LDepuisArticle;
+  for (const TCopieEcriture& c : LForme->CopiesEcritureDepuisArticle())
+    LDepuisArticle.push_back({c.OffsetStocke, c.OffsetArticle});
+  const size_t f = TNetJouetFiche::OffsetFiche();
+  const TypeNetFicheJouet s;
+  const TypeJouet m;
+  const auto Dans = [](const auto& ARecord, const auto& AChamp) {
+    return size_t(reinterpret_cast<const char*>(&AChamp) - reinterpret_cast<const char*>(&ARecord));
+  };
+  EXPECT_EQ(LDepuisArticle,
+            (std::vector<std::pair<size_t, size_t>>{{0, 0},
+                                                    {f + Dans(s, s.Libelle), Dans(m, m.Libelle)},
+                                                    {f + Dans(s, s.Couleur), Dans(m, m.Couleur)}}));
+}
+
 TEST_F(FormeJouet, TraductionSubstitutEtTablesAbsentes) {
   IPtr<IErreur> e;
   EXPECT_EQ(TraduireIdentEnNumero(b.Xi->Classes, 99, true, b.Xi->Jouets, e, true, Classe), Classe);
