@@ -128,6 +128,10 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
   // The window and the services are kept within the day.
   const uint32_t finFenetre = std::min(FFinServicesDP, ppj);
   const bool diagMaxima = !ctx.DiagnosticsInactifs().Contient(DiagDemiPensionMaximaDepasses);
+  // Without diagnostics or traces, the weeks' bit decrements are walked
+  // together: the domain form gives each week what the week form gives it.
+  const bool parDomaine = actifs.DecrementCumulEnDomaine() && libres.DecrementCumulEnDomaine() &&
+                          AValeursPlaces.InterdictionSemainesGroupable();
   for (uint32_t d = 0; d < nbJours; ++d) {
     if (!g->GetJoursConcernesDemiPension(int32_t(d)) || !ctx.JourEstAEvaluer(d)) continue;
     const uint32_t debutJour = d * ppj;
@@ -137,18 +141,21 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
     const bool concerne = (FJoursConcernesRessource >> d) & 1;
     const TypeDiagnostic causeActifs = DiagnosticSiConcerne(DiagDemiPensionPasDeService, d);
     const TypeDiagnostic causeLibres = DiagnosticSiConcerne(DiagDemiPensionMaximaDepasses, d);
-    auto charger = [&](TValeursIntermediaires& AVI, int32_t w, TypeServicesDP AServices,
+    // The week form, or the domain form for weeks that load the same
+    // services (a week's loading touches that week's values only).
+    auto charger = [&](TValeursIntermediaires& AVI, const auto& ASemaines, TypeServicesDP AServices,
                        TypeDiagnostic ACause) {
       if (finFenetre > 0 && premierDebut <= debutJour + finFenetre - 1)
-        AVI.IncrementerBits(w, premierDebut, debutJour + finFenetre - 1, AServices);
+        AVI.IncrementerBits(ASemaines, premierDebut, debutJour + finFenetre - 1, AServices);
       for (size_t s = 0; s < FParametresDP.Services.size(); ++s) {
         const TypeServiceDemiPension& service = FParametresDP.Services[s];
         if (!service.Actif || service.Fin <= service.Debut || service.Debut >= ppj) continue;
-        AVI.DecrementerBits(w, debutJour + service.Debut,
+        AVI.DecrementerBits(ASemaines, debutJour + service.Debut,
                             debutJour + std::min(service.Fin, ppj) - 1, duree, ctx.Masque(),
                             TypeBitSetValeur(1u << s), nullptr, ACause, cdp::KPourRessource, false);
       }
     };
+    TGroupesSemaines groupesLibres;
     PourChaqueSemaine(ADomaine, [&](int32_t w) {
       TypeInfoDP& e = ctx.InfosDP(d, w);
       e.ServicesLibres = prof ? a : e.ServicesNonPleins;
@@ -163,9 +170,17 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
           AValeursPlaces.Interdire(w, debutJour + l, debutJour + h - 1, duree, nullptr, nullptr,
                                    DiagDemiPensionMaximaDepasses, cdp::KPourRessource, false);
       }
+      if (parDomaine) {
+        if (e.ServicesLibres != 0) groupesLibres.Ajouter(e.ServicesLibres, w);
+        return;
+      }
       charger(actifs, w, a, causeActifs);
       if (e.ServicesLibres != 0) charger(libres, w, e.ServicesLibres, causeLibres);
     });
+    if (!parDomaine) continue;
+    charger(actifs, ADomaine, a, causeActifs);
+    for (const TypeGroupeSemaines& groupe : groupesLibres.Groupes())
+      charger(libres, groupe.Domaine(), TypeServicesDP(groupe.Cle), causeLibres);
   }
 }
 

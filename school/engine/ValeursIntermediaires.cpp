@@ -216,6 +216,19 @@ void TValeursIntermediaires::IncrementerBits(int32_t ASemaine, uint32_t ADebut, 
   }
 }
 
+void TValeursIntermediaires::IncrementerBits(const TypeDomaine& ADomaine, uint32_t ADebut,
+                                             uint32_t AFin, TypeBitSetValeur AValeur) {
+  if (AValeur == 0 || ADomaine.EstVide()) return;
+  for (uint32_t p = ADebut; p <= AFin && p < uint32_t(FNombrePlaces); ++p) {
+    int32_t* l = Ligne(p);
+    for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1) {
+      const int w = std::countr_zero(m);
+      l[w] = int32_t(TypeBitSetValeur(l[w]) | AValeur);
+    }
+    MarquerEcrite(p);
+  }
+}
+
 int32_t TValeursIntermediaires::ValeurDepassement(int32_t ASemaine, uint32_t APlace) const {
   const int32_t v = GetValeur(ASemaine, APlace);
   const int32_t x = v <= KValeurImpossible ? KValeurMax : 1 - v;

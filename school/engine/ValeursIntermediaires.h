@@ -85,6 +85,8 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   }
   void IncrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, int32_t AValeur);
   void IncrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, TypeBitSetValeur AValeur);
+  void IncrementerBits(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                       TypeBitSetValeur AValeur);
   TypeBitSetValeur GetValeurBits(int32_t ASemaine, uint32_t APlace) const {
     return TypeBitSetValeur(GetValeur(ASemaine, APlace));
   }
