@@ -541,23 +541,51 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
       const TypeLimitesDemiJournees& avant = contexte.InfosDJ.DJAvant(d, s);
       const std::span<const TypeLimitesDemiJournees> apres = contexte.InfosDJ.DJApres(d, s);
       if (demi && !apres.empty()) {
-        // The limits after placing at each start slot.
+        // The limits after placing at each start slot. The course's counts
+        // there are the day's own when the lunch constraint wrote them (the
+        // places of the course are read only for the others).
         uint32_t a = 0, c = 0;
-        const bool places = PlacesDuCours(s, a, c, &occupees);
+        const bool places = PlacesDuCours(s, a, c, nullptr);
+        bool occupeesLues = false;
+        const std::span<const TypeDJEmpietees> empietees = contexte.InfosDJ.DJEmpietees(d, s);
         const bool trouAvant = avant.FinMatin < avant.DebutSoir;
         AValeursPlaces.ViderPlacesJusteNotifiees();
+        // Grouped, the ranges are kept back as the weeks' are, and the
+        // ordinary decrement reads the courses in the way only when it
+        // crosses.
+        auto plagerPlace = [&](uint32_t ADebut, uint32_t AFin, TypePlageViolation APlage,
+                               uint32_t AFinMatin, uint32_t ADebutSoir) {
+          if (regrouper)
+            differer(ADebut, AFin, APlage, AFinMatin, ADebutSoir);
+          else
+            plager(ADebut, AFin, APlage, AFinMatin, ADebutSoir);
+        };
+        auto decrementer = [&](TypeMarge AMarge, uint32_t p, int32_t v, TypeDiagnostic ACause,
+                               const TCumulParPlace* AGenants) {
+          if (regrouper)
+            ValeursIntermediairesNumero(AMarge)->DecrementerValPlaceCumul(
+                s, p, v, ACause, AGenre, AGenants, FMatiere2, FMatiere1);
+          else
+            DecrementerPlace(AValeursPlaces, AMarge, s, p, v, ACause, AGenre,
+                             AGenants ? AGenants->GetGenants(p, s) : TGenants());
+        };
         for (uint32_t j = 0; places && j + duree <= ppj && j < apres.size(); ++j) {
           const uint32_t p = P + j;
           const uint32_t F = std::min(apres[j].FinMatin, ppj), S = apres[j].DebutSoir;
-          CompteCoursALaPlace(contexte, dp, d, s, j, a, c, occupees, blocs, compte);
+          if (j < empietees.size()) {
+            compte = empietees[j];
+          } else {
+            if (!occupeesLues) PlacesDuCours(s, a, c, &occupees);
+            occupeesLues = true;
+            CompteCoursALaPlace(contexte, dp, d, s, j, a, c, occupees, blocs, compte);
+          }
           if (FMatinActif && compte.NbPlacesMatin != 0 && F != 0) {
             int32_t v = cMatin.GetValeur(s, p);
             if (F > avant.FinMatin) v = IncrementSature(v, cJoker.GetValeur(s, p));
             if (S < F && trouAvant) v = IncrementSature(v, cJokerSoir.GetValeur(s, p));
             if (v != 0) {
-              plager(P, P + F - 1, pvMatin, F, S);
-              DecrementerPlace(AValeursPlaces, maMatin, s, p, v, ADiagMatin, AGenre,
-                               cMatin.GetGenants(p, s));
+              plagerPlace(P, P + F - 1, pvMatin, F, S);
+              decrementer(maMatin, p, v, ADiagMatin, &cMatin);
             }
           }
           if (FSoirActif && compte.NbPlacesSoir != 0 && P + S <= Q) {
@@ -565,9 +593,8 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
             if (S < avant.DebutSoir) v = IncrementSature(v, cJoker.GetValeur(s, p));
             if (S < F && trouAvant) v = IncrementSature(v, cJokerMatin.GetValeur(s, p));
             if (v != 0) {
-              plager(P + S, Q, pvSoir, F, S);
-              DecrementerPlace(AValeursPlaces, maSoir, s, p, v, ADiagSoir, AGenre,
-                               cSoir.GetGenants(p, s));
+              plagerPlace(P + S, Q, pvSoir, F, S);
+              decrementer(maSoir, p, v, ADiagSoir, &cSoir);
             }
           }
           if (FMatinActif && FSoirActif && F < S && compte.NbPlacesJoker != 0) {
@@ -576,9 +603,8 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
                 IncrementSature(IncrementSature(cMatin.GetValeur(s, p), cSoir.GetValeur(s, p)), j2);
             if (j2 > 1) v = IncrementSature(v, -1);
             if (v != 0) {
-              plager(P, Q, pvMatinOuSoir, F, S);
-              DecrementerPlace(AValeursPlaces, maMatinOuSoir, s, p, v, ADiagMatinOuSoir, AGenre,
-                               TGenants());
+              plagerPlace(P, Q, pvMatinOuSoir, F, S);
+              decrementer(maMatinOuSoir, p, v, ADiagMatinOuSoir, nullptr);
             }
           }
         }

@@ -383,6 +383,19 @@ bool TValeursIntermediaires::DecrementerValPlace(int32_t ASemaine, uint32_t APla
   return r;
 }
 
+bool TValeursIntermediaires::DecrementerValPlaceCumul(int32_t ASemaine, uint32_t APlace,
+                                                      int32_t AValeur, TypeDiagnostic ACauseDiagno,
+                                                      TypeGenreDiagnostic AGenreDiagno,
+                                                      const TCumulParPlace* AGenants,
+                                                      uint32_t APourMat1, uint32_t APourMat2) {
+  assert(DecrementCumulEnDomaine() && "the ordinary decrement, untraced");
+  if (!Decrementer(ASemaine, APlace, AValeur)) return false;
+  FValeursPlaces->InterdirePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, false,
+                                 AGenants ? AGenants->GetGenants(APlace, ASemaine) : TGenants(),
+                                 APourMat1, APourMat2, 0);
+  return true;
+}
+
 TypeDomaine TValeursIntermediaires::DecrementerValPlace(const TypeDomaine& ADomaine,
                                                         uint32_t APlace, int32_t AValeur,
                                                         TypeDiagnostic ACauseDiagno,

@@ -104,6 +104,14 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   TypeDomaine DecrementerValPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
                                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                   bool AGererPlageBleue);
+  // DecrementerValPlace without a blue range, for the ordinary decrement
+  // untraced (DecrementCumulEnDomaine()): the in-the-way courses of the
+  // week at the place are read from AGenants (none when null) only when it
+  // crosses.
+  bool DecrementerValPlaceCumul(int32_t ASemaine, uint32_t APlace, int32_t AValeur,
+                                TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                const TCumulParPlace* AGenants, uint32_t APourMat1,
+                                uint32_t APourMat2);
   // Every start place covering ADebut..AFin (the walk of the place values;
   // in the domain form a start with a mask gets the union of the mask's
   // weeks over the places of the range it covers).
