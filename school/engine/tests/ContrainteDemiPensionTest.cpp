@@ -125,6 +125,24 @@ TEST_F(DemiPension, InterditCeQuiPriveDuDernierService) {
   }
 }
 
+TEST_F(DemiPension, ChaqueSemaineGardeSesServicesNonPleins) {
+  // Weeks 1..4 have only service 0 with room, 5..7 only service 1, 8..10
+  // both: a one-place course may not take the week's last one.
+  const uint32_t classe = Classe(0x1F);
+  Preparer(G::Classe, classe, 1, S0 | S1);
+  for (uint32_t d = 0; d < 5; ++d)
+    for (int32_t w = 1; w <= 7; ++w)
+      E().Contexte->InfosDP(d, w).ServicesNonPleins = w <= 4 ? S0 : S1;
+  ASSERT_TRUE(Contrainte->Applicable(E().Domaine));
+  Appliquer(G::Classe, classe);
+  for (int32_t w = 1; w <= 10; ++w) {
+    SCOPED_TRACE(w);
+    const char* attendu = w <= 4 ? "....x..." : w <= 7 ? ".....x.." : "........";
+    EXPECT_EQ(E().Jour(w, 0, ppj - 1), attendu);
+    EXPECT_EQ(E().Jour(w, 3 * ppj, 4 * ppj - 1), attendu);
+  }
+}
+
 TEST_F(DemiPension, NonApplicable) {
   {
     SCOPED_TRACE("un cours qui couvre tous les services partout");
