@@ -231,7 +231,8 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces,
       DiagnosticSiConcerne(DiagDemiPensionMaximaDepasses, d), cdp::KPourRessource, false);
 }
 
-uint32_t TContrainteDeDemiPension::CalculerLimites(uint32_t AJour, int32_t ASemaine) {
+uint32_t TContrainteDeDemiPension::CalculerLimites(uint32_t AJour, int32_t ASemaine,
+                                                   bool AHeterogene) {
   const TContexteContraintesCours& ctx = *ContexteCours();
   const uint32_t ppj = ctx.InfoBase.PlacesParJour, duree = ctx.CoursAEvaluer.Duree;
   TypeFenetreServices f;
@@ -268,7 +269,7 @@ uint32_t TContrainteDeDemiPension::CalculerLimites(uint32_t AJour, int32_t ASema
       }
     }
   }
-  const bool unBloc = !EstCoursPereHeterogene();
+  const bool unBloc = !AHeterogene;
   for (uint32_t i = 0; i < n; ++i)
     CalculerDJEmpietees(FParametresDP, i, a, FEmpietees[i], unBloc, FAvecApres ? FApres[i] : FAvant,
                         occupees, b);
@@ -288,7 +289,7 @@ void TContrainteDeDemiPension::EcrireLimites(uint32_t AJour, int32_t ASemaine, u
 }
 
 void TContrainteDeDemiPension::CalculerLimitesApres(uint32_t AJour, int32_t ASemaine) {
-  const uint32_t n = CalculerLimites(AJour, ASemaine);
+  const uint32_t n = CalculerLimites(AJour, ASemaine, EstCoursPereHeterogene());
   EcrireLimites(AJour, ASemaine, n, FAvecApres);
 }
 
@@ -332,7 +333,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces,
     });
     for (const TypeGroupeSemaines& groupe : groupes.Groupes()) {
       const int32_t premiere = int32_t(std::countr_zero(groupe.Semaines));
-      const uint32_t n = CalculerLimites(d, premiere);
+      const uint32_t n = CalculerLimites(d, premiere, heterogene);
       PourChaqueSemaine(groupe.Domaine(), [&](int32_t w) { EcrireLimites(d, w, n, FAvecApres); });
     }
   }
