@@ -396,6 +396,28 @@ bool TValeursIntermediaires::DecrementerValPlaceCumul(int32_t ASemaine, uint32_t
   return true;
 }
 
+void TValeursIntermediaires::DecrementerPlaceSurSemaines(uint32_t APlace, uint64_t ASemaines,
+                                                         const int32_t* AValeurs,
+                                                         TypeDiagnostic ACauseDiagno,
+                                                         const TGenant* AChaine) {
+  assert(DecrementCumulEnDomaine() && FValeursPlaces->InterdictionSemainesGroupable() &&
+         "the ordinary decrement and forbid, untraced");
+  if (!ASemaines) return;
+  int32_t* l = Ligne(APlace);
+  const int32_t* seuils = FSeuils.ValeursPlace(APlace);
+  // A week's forbid touches that week's bit only: read once.
+  const uint64_t justes = FValeursPlaces->PlacesJusteImpossibles(APlace).Valeur();
+  MarquerEcrite(APlace);
+  uint64_t franchies = 0;
+  for (uint64_t w = ASemaines; w; w &= w - 1) {
+    const int32_t semaine = std::countr_zero(w);
+    l[semaine] = IncrementSature(l[semaine], Oppose(AValeurs[semaine]));
+    if (l[semaine] < seuils[semaine] && !((justes >> semaine) & 1))
+      franchies |= uint64_t(1) << semaine;
+  }
+  FValeursPlaces->InterdirePlaceSemaineParSemaine(franchies, APlace, ACauseDiagno, AChaine);
+}
+
 TypeDomaine TValeursIntermediaires::DecrementerValPlace(const TypeDomaine& ADomaine,
                                                         uint32_t APlace, int32_t AValeur,
                                                         TypeDiagnostic ACauseDiagno,

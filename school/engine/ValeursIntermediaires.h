@@ -112,6 +112,13 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                 const TCumulParPlace* AGenants, uint32_t APourMat1,
                                 uint32_t APourMat2);
+  // That decrement for each week w of ASemaines at APlace by AValeurs[w],
+  // in one call: the weeks that cross are forbidden together
+  // (InterdirePlaceSemaineParSemaine, each week with AChaine's courses in
+  // the way). Only where DecrementCumulEnDomaine() and the bound values'
+  // InterdictionSemainesGroupable() hold.
+  void DecrementerPlaceSurSemaines(uint32_t APlace, uint64_t ASemaines, const int32_t* AValeurs,
+                                   TypeDiagnostic ACauseDiagno, const TGenant* AChaine);
   // Every start place covering ADebut..AFin (the walk of the place values;
   // in the domain form a start with a mask gets the union of the mask's
   // weeks over the places of the range it covers).
