@@ -276,31 +276,6 @@ uint32_t TContrainteDeDemiPension::CalculerLimites(uint32_t AJour, int32_t ASema
   return n;
 }
 
-uint32_t TContrainteDeDemiPension::LimitesDuGroupe(uint32_t AJour,
-                                                   const TypeGroupeSemaines& AGroupe,
-                                                   bool AHeterogene) {
-  // Nothing of the day but the key enters the limits: a key met on an
-  // earlier day of this pass gives them back.
-  const int32_t premiere = int32_t(std::countr_zero(AGroupe.Semaines));
-  // A heterogeneous father's key is its week alone: the free services too.
-  const TypeServicesDP libres = ContexteCours()->InfosDP(AJour, premiere).ServicesLibres;
-  for (const TypeLimitesCalculees& l : FLimitesCalculees) {
-    if (l.Cle != AGroupe.Cle || l.Libres != libres) continue;
-    FAvant = l.Avant;
-    FAvecApres = l.AvecApres;
-    if (FAvecApres)
-      std::copy_n(FApresCalcules.begin() + ptrdiff_t(l.Debut), l.Nombre, FApres.begin());
-    std::copy_n(FEmpieteesCalculees.begin() + ptrdiff_t(l.Debut), l.Nombre, FEmpietees.begin());
-    return l.Nombre;
-  }
-  const uint32_t n = CalculerLimites(AJour, premiere, AHeterogene);
-  FLimitesCalculees.push_back({AGroupe.Cle, libres, FAvant, FAvecApres, FApresCalcules.size(), n});
-  FApresCalcules.insert(FApresCalcules.end(), FApres.begin(), FApres.begin() + ptrdiff_t(n));
-  FEmpieteesCalculees.insert(FEmpieteesCalculees.end(), FEmpietees.begin(),
-                             FEmpietees.begin() + ptrdiff_t(n));
-  return n;
-}
-
 void TContrainteDeDemiPension::EcrireLimites(uint32_t AJour, int32_t ASemaine, uint32_t ANombre,
                                              bool AAvecApres) {
   TInfosDJ& infos = ContexteCours()->InfosDJ;
@@ -326,9 +301,6 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces,
   const uint32_t nbJours = std::min<uint32_t>(ctx.InfoBase.JoursParSemaine, KNombreJoursSemaine);
   ctx.ViderInfosDJ();
   ctx.InfosDJ.SetRessource(ctx.RessourceAEvaluer);
-  FLimitesCalculees.clear();
-  FApresCalcules.clear();
-  FEmpieteesCalculees.clear();
   const bool diagnostic = ctx.AvecOption(oeAvecDiagnostic);
   const bool heterogene = EstCoursPereHeterogene();
   const TMasqueCours* masque = ctx.Masque();
@@ -360,7 +332,8 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces,
       groupes.Ajouter(cle, w);
     });
     for (const TypeGroupeSemaines& groupe : groupes.Groupes()) {
-      const uint32_t n = LimitesDuGroupe(d, groupe, heterogene);
+      const int32_t premiere = int32_t(std::countr_zero(groupe.Semaines));
+      const uint32_t n = CalculerLimites(d, premiere, heterogene);
       PourChaqueSemaine(groupe.Domaine(), [&](int32_t w) { EcrireLimites(d, w, n, FAvecApres); });
     }
   }

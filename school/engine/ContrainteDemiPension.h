@@ -23,7 +23,6 @@
 
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/ContraintesCours.h"
-#include "school/engine/GroupesSemaines.h"
 #include "school/engine/TableauDomaine.h"
 #include "school/model/settings/ParametresGrille.h"
 
@@ -73,10 +72,6 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   // The limits of one day and week into the buffers below (count of starts).
   // AHeterogene: EstCoursPereHeterogene(), read once by the caller.
   uint32_t CalculerLimites(uint32_t AJour, int32_t ASemaine, bool AHeterogene);
-  // The limits of a group of weeks of Finaliser's (its key: the free
-  // services, the course's first and last places or the week), computed
-  // once a pass per key and free services: nothing of the day enters them.
-  uint32_t LimitesDuGroupe(uint32_t AJour, const TypeGroupeSemaines& AGroupe, bool AHeterogene);
   void EcrireLimites(uint32_t AJour, int32_t ASemaine, uint32_t ANombre, bool AAvecApres);
   void TracerLimites(const TypeDomaine& ADomaine) const;
 
@@ -90,18 +85,6 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   std::vector<TypeLimitesDemiJournees> FApres;
   std::vector<TypeDJEmpietees> FEmpietees;
   bool FAvecApres = false;
-  // The limits Finaliser computed, per key, for the days after; reused.
-  struct TypeLimitesCalculees {
-    uint64_t Cle = 0;
-    TypeServicesDP Libres = 0;
-    TypeLimitesDemiJournees Avant;
-    bool AvecApres = false;
-    size_t Debut = 0;  // in the two arrays below
-    uint32_t Nombre = 0;
-  };
-  std::vector<TypeLimitesCalculees> FLimitesCalculees;
-  std::vector<TypeLimitesDemiJournees> FApresCalcules;
-  std::vector<TypeDJEmpietees> FEmpieteesCalculees;
 };
 
 }  // namespace tessaron
