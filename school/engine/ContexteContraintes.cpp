@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -222,9 +224,18 @@ std::span<TypeDJEmpietees> TInfosDJ::SetLongueurDJEmpietees(uint32_t AJour, int3
 }
 
 bool TInfosDJ::JourneesEgales(uint32_t AJour, int32_t ASemaineA, int32_t ASemaineB) const {
-  return DJAvant(AJour, ASemaineA) == DJAvant(AJour, ASemaineB) &&
-         std::ranges::equal(DJApres(AJour, ASemaineA), DJApres(AJour, ASemaineB)) &&
-         std::ranges::equal(DJEmpietees(AJour, ASemaineA), DJEmpietees(AJour, ASemaineB));
+  // Field by field is byte by byte: the items are plain numbers.
+  static_assert(std::has_unique_object_representations_v<TypeLimitesDemiJournees> &&
+                std::has_unique_object_representations_v<TypeDJEmpietees>);
+  const size_t a = Case(AJour, ASemaineA), b = Case(AJour, ASemaineB);
+  const TypeInfoDJ &x = FInfos[a], &y = FInfos[b];
+  if (!(x.DJAvant == y.DJAvant) || x.NbDJApres != y.NbDJApres || x.NbDJEmpietees != y.NbDJEmpietees)
+    return false;
+  const size_t pa = a * FPlacesParJour, pb = b * FPlacesParJour;
+  return std::memcmp(FApres.data() + pa, FApres.data() + pb,
+                     x.NbDJApres * sizeof(TypeLimitesDemiJournees)) == 0 &&
+         std::memcmp(FEmpietees.data() + pa, FEmpietees.data() + pb,
+                     x.NbDJEmpietees * sizeof(TypeDJEmpietees)) == 0;
 }
 
 void TInfosDJ::Vider() {

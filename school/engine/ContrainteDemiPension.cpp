@@ -128,6 +128,10 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
   // The window and the services are kept within the day.
   const uint32_t finFenetre = std::min(FFinServicesDP, ppj);
   const bool diagMaxima = !ctx.DiagnosticsInactifs().Contient(DiagDemiPensionMaximaDepasses);
+  // Without diagnostics or traces, the weeks' bit decrements are walked
+  // together: the domain form gives each week what the week form gives it.
+  const bool parDomaine = actifs.DecrementCumulEnDomaine() && libres.DecrementCumulEnDomaine() &&
+                          AValeursPlaces.InterdictionSemainesGroupable();
   for (uint32_t d = 0; d < nbJours; ++d) {
     if (!g->GetJoursConcernesDemiPension(int32_t(d)) || !ctx.JourEstAEvaluer(d)) continue;
     const uint32_t debutJour = d * ppj;
@@ -137,18 +141,21 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
     const bool concerne = (FJoursConcernesRessource >> d) & 1;
     const TypeDiagnostic causeActifs = DiagnosticSiConcerne(DiagDemiPensionPasDeService, d);
     const TypeDiagnostic causeLibres = DiagnosticSiConcerne(DiagDemiPensionMaximaDepasses, d);
-    auto charger = [&](TValeursIntermediaires& AVI, int32_t w, TypeServicesDP AServices,
+    // The week form, or the domain form for weeks that load the same
+    // services (a week's loading touches that week's values only).
+    auto charger = [&](TValeursIntermediaires& AVI, const auto& ASemaines, TypeServicesDP AServices,
                        TypeDiagnostic ACause) {
       if (finFenetre > 0 && premierDebut <= debutJour + finFenetre - 1)
-        AVI.IncrementerBits(w, premierDebut, debutJour + finFenetre - 1, AServices);
+        AVI.IncrementerBits(ASemaines, premierDebut, debutJour + finFenetre - 1, AServices);
       for (size_t s = 0; s < FParametresDP.Services.size(); ++s) {
         const TypeServiceDemiPension& service = FParametresDP.Services[s];
         if (!service.Actif || service.Fin <= service.Debut || service.Debut >= ppj) continue;
-        AVI.DecrementerBits(w, debutJour + service.Debut,
+        AVI.DecrementerBits(ASemaines, debutJour + service.Debut,
                             debutJour + std::min(service.Fin, ppj) - 1, duree, ctx.Masque(),
                             TypeBitSetValeur(1u << s), nullptr, ACause, cdp::KPourRessource, false);
       }
     };
+    TGroupesSemaines groupesLibres;
     PourChaqueSemaine(ADomaine, [&](int32_t w) {
       TypeInfoDP& e = ctx.InfosDP(d, w);
       e.ServicesLibres = prof ? a : e.ServicesNonPleins;
@@ -163,9 +170,17 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
           AValeursPlaces.Interdire(w, debutJour + l, debutJour + h - 1, duree, nullptr, nullptr,
                                    DiagDemiPensionMaximaDepasses, cdp::KPourRessource, false);
       }
+      if (parDomaine) {
+        if (e.ServicesLibres != 0) groupesLibres.Ajouter(e.ServicesLibres, w);
+        return;
+      }
       charger(actifs, w, a, causeActifs);
       if (e.ServicesLibres != 0) charger(libres, w, e.ServicesLibres, causeLibres);
     });
+    if (!parDomaine) continue;
+    charger(actifs, ADomaine, a, causeActifs);
+    for (const TypeGroupeSemaines& groupe : groupesLibres.Groupes())
+      charger(libres, groupe.Domaine(), TypeServicesDP(groupe.Cle), causeLibres);
   }
 }
 
@@ -216,7 +231,8 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces,
       DiagnosticSiConcerne(DiagDemiPensionMaximaDepasses, d), cdp::KPourRessource, false);
 }
 
-uint32_t TContrainteDeDemiPension::CalculerLimites(uint32_t AJour, int32_t ASemaine) {
+uint32_t TContrainteDeDemiPension::CalculerLimites(uint32_t AJour, int32_t ASemaine,
+                                                   bool AHeterogene) {
   const TContexteContraintesCours& ctx = *ContexteCours();
   const uint32_t ppj = ctx.InfoBase.PlacesParJour, duree = ctx.CoursAEvaluer.Duree;
   TypeFenetreServices f;
@@ -253,7 +269,7 @@ uint32_t TContrainteDeDemiPension::CalculerLimites(uint32_t AJour, int32_t ASema
       }
     }
   }
-  const bool unBloc = !EstCoursPereHeterogene();
+  const bool unBloc = !AHeterogene;
   for (uint32_t i = 0; i < n; ++i)
     CalculerDJEmpietees(FParametresDP, i, a, FEmpietees[i], unBloc, FAvecApres ? FApres[i] : FAvant,
                         occupees, b);
@@ -273,7 +289,7 @@ void TContrainteDeDemiPension::EcrireLimites(uint32_t AJour, int32_t ASemaine, u
 }
 
 void TContrainteDeDemiPension::CalculerLimitesApres(uint32_t AJour, int32_t ASemaine) {
-  const uint32_t n = CalculerLimites(AJour, ASemaine);
+  const uint32_t n = CalculerLimites(AJour, ASemaine, EstCoursPereHeterogene());
   EcrireLimites(AJour, ASemaine, n, FAvecApres);
 }
 
@@ -317,7 +333,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces,
     });
     for (const TypeGroupeSemaines& groupe : groupes.Groupes()) {
       const int32_t premiere = int32_t(std::countr_zero(groupe.Semaines));
-      const uint32_t n = CalculerLimites(d, premiere);
+      const uint32_t n = CalculerLimites(d, premiere, heterogene);
       PourChaqueSemaine(groupe.Domaine(), [&](int32_t w) { EcrireLimites(d, w, n, FAvecApres); });
     }
   }

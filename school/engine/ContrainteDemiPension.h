@@ -70,7 +70,8 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
  private:
   bool EstCoursPereHeterogene() const;
   // The limits of one day and week into the buffers below (count of starts).
-  uint32_t CalculerLimites(uint32_t AJour, int32_t ASemaine);
+  // AHeterogene: EstCoursPereHeterogene(), read once by the caller.
+  uint32_t CalculerLimites(uint32_t AJour, int32_t ASemaine, bool AHeterogene);
   void EcrireLimites(uint32_t AJour, int32_t ASemaine, uint32_t ANombre, bool AAvecApres);
   void TracerLimites(const TypeDomaine& ADomaine) const;
 

@@ -502,6 +502,11 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
   const bool regrouper = (!viMatin || viMatin->DecrementCumulEnDomaine()) &&
                          (!viSoir || viSoir->DecrementCumulEnDomaine()) &&
                          (!viJournee || viJournee->DecrementCumulEnDomaine());
+  // The lunch days' per-start decrements of the weeks walked together too.
+  TValeursIntermediaires* viMatinOuSoir =
+      FMatinActif && FSoirActif ? ValeursIntermediairesNumero(maMatinOuSoir) : nullptr;
+  const bool groupe = regrouper && AValeursPlaces.InterdictionSemainesGroupable() &&
+                      (!viMatinOuSoir || viMatinOuSoir->DecrementCumulEnDomaine());
   struct TPlageSemaines {
     uint32_t FinMatin, DebutSoir;
     TypeDomaine Semaines;
@@ -537,27 +542,59 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
     if (!contexte.JourEstAEvaluer(d)) continue;
     const uint32_t P = d * ppj, Q = P + ppj - 1;
     nbPlages = 0;
+    uint64_t semainesApres = 0;  // grouped: the weeks with limits after placing
+    int32_t derniereAvant = 0;   // grouped: the last week with a range before the course
     PourChaqueSemaine(ADomaine, [&](int32_t s) {
       const TypeLimitesDemiJournees& avant = contexte.InfosDJ.DJAvant(d, s);
       const std::span<const TypeLimitesDemiJournees> apres = contexte.InfosDJ.DJApres(d, s);
-      if (demi && !apres.empty()) {
-        // The limits after placing at each start slot.
+      if (demi && !apres.empty() && groupe) {
+        semainesApres |= uint64_t(1) << s;
+      } else if (demi && !apres.empty()) {
+        // The limits after placing at each start slot. The course's counts
+        // there are the day's own when the lunch constraint wrote them (the
+        // places of the course are read only for the others).
         uint32_t a = 0, c = 0;
-        const bool places = PlacesDuCours(s, a, c, &occupees);
+        const bool places = PlacesDuCours(s, a, c, nullptr);
+        bool occupeesLues = false;
+        const std::span<const TypeDJEmpietees> empietees = contexte.InfosDJ.DJEmpietees(d, s);
         const bool trouAvant = avant.FinMatin < avant.DebutSoir;
         AValeursPlaces.ViderPlacesJusteNotifiees();
+        // Grouped, the ranges are kept back as the weeks' are, and the
+        // ordinary decrement reads the courses in the way only when it
+        // crosses.
+        auto plagerPlace = [&](uint32_t ADebut, uint32_t AFin, TypePlageViolation APlage,
+                               uint32_t AFinMatin, uint32_t ADebutSoir) {
+          if (regrouper)
+            differer(ADebut, AFin, APlage, AFinMatin, ADebutSoir);
+          else
+            plager(ADebut, AFin, APlage, AFinMatin, ADebutSoir);
+        };
+        auto decrementer = [&](TypeMarge AMarge, uint32_t p, int32_t v, TypeDiagnostic ACause,
+                               const TCumulParPlace* AGenants) {
+          if (regrouper)
+            ValeursIntermediairesNumero(AMarge)->DecrementerValPlaceCumul(
+                s, p, v, ACause, AGenre, AGenants, FMatiere2, FMatiere1);
+          else
+            DecrementerPlace(AValeursPlaces, AMarge, s, p, v, ACause, AGenre,
+                             AGenants ? AGenants->GetGenants(p, s) : TGenants());
+        };
         for (uint32_t j = 0; places && j + duree <= ppj && j < apres.size(); ++j) {
           const uint32_t p = P + j;
           const uint32_t F = std::min(apres[j].FinMatin, ppj), S = apres[j].DebutSoir;
-          CompteCoursALaPlace(contexte, dp, d, s, j, a, c, occupees, blocs, compte);
+          if (j < empietees.size()) {
+            compte = empietees[j];
+          } else {
+            if (!occupeesLues) PlacesDuCours(s, a, c, &occupees);
+            occupeesLues = true;
+            CompteCoursALaPlace(contexte, dp, d, s, j, a, c, occupees, blocs, compte);
+          }
           if (FMatinActif && compte.NbPlacesMatin != 0 && F != 0) {
             int32_t v = cMatin.GetValeur(s, p);
             if (F > avant.FinMatin) v = IncrementSature(v, cJoker.GetValeur(s, p));
             if (S < F && trouAvant) v = IncrementSature(v, cJokerSoir.GetValeur(s, p));
             if (v != 0) {
-              plager(P, P + F - 1, pvMatin, F, S);
-              DecrementerPlace(AValeursPlaces, maMatin, s, p, v, ADiagMatin, AGenre,
-                               cMatin.GetGenants(p, s));
+              plagerPlace(P, P + F - 1, pvMatin, F, S);
+              decrementer(maMatin, p, v, ADiagMatin, &cMatin);
             }
           }
           if (FSoirActif && compte.NbPlacesSoir != 0 && P + S <= Q) {
@@ -565,9 +602,8 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
             if (S < avant.DebutSoir) v = IncrementSature(v, cJoker.GetValeur(s, p));
             if (S < F && trouAvant) v = IncrementSature(v, cJokerMatin.GetValeur(s, p));
             if (v != 0) {
-              plager(P + S, Q, pvSoir, F, S);
-              DecrementerPlace(AValeursPlaces, maSoir, s, p, v, ADiagSoir, AGenre,
-                               cSoir.GetGenants(p, s));
+              plagerPlace(P + S, Q, pvSoir, F, S);
+              decrementer(maSoir, p, v, ADiagSoir, &cSoir);
             }
           }
           if (FMatinActif && FSoirActif && F < S && compte.NbPlacesJoker != 0) {
@@ -576,9 +612,8 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
                 IncrementSature(IncrementSature(cMatin.GetValeur(s, p), cSoir.GetValeur(s, p)), j2);
             if (j2 > 1) v = IncrementSature(v, -1);
             if (v != 0) {
-              plager(P, Q, pvMatinOuSoir, F, S);
-              DecrementerPlace(AValeursPlaces, maMatinOuSoir, s, p, v, ADiagMatinOuSoir, AGenre,
-                               TGenants());
+              plagerPlace(P, Q, pvMatinOuSoir, F, S);
+              decrementer(maMatinOuSoir, p, v, ADiagMatinOuSoir, nullptr);
             }
           }
         }
@@ -589,11 +624,15 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
       } else if (demi) {
         // The limits before the course: one range per half-day.
         if (regrouper) {
-          if (FMatinActif && avant.FinMatin != 0)
+          if (FMatinActif && avant.FinMatin != 0) {
             differer(P, std::min(P + avant.FinMatin - 1, Q), pvMatin, avant.FinMatin,
                      avant.DebutSoir);
-          if (FSoirActif && P + avant.DebutSoir <= Q)
+            derniereAvant = s;
+          }
+          if (FSoirActif && P + avant.DebutSoir <= Q) {
             differer(P + avant.DebutSoir, Q, pvSoir, avant.FinMatin, avant.DebutSoir);
+            derniereAvant = s;
+          }
           size_t k = 0;
           while (k < nbPlages &&
                  (plages[k].FinMatin != avant.FinMatin || plages[k].DebutSoir != avant.DebutSoir))
@@ -633,6 +672,16 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
                                     true, FMatiere2, FMatiere1);
       }
     });
+    if (semainesApres) {
+      TPlageApres r;
+      const int32_t derniere = DecrementerApresSurSemaines(
+          AValeursPlaces, d, semainesApres, cMatin, cSoir, cJoker, cJokerMatin, cJokerSoir, dp,
+          ADiagMatin, ADiagSoir, ADiagMatinOuSoir, derniereAvant, r);
+      // The range the last week's walk would have left, when it comes
+      // after every other and no day range follows it.
+      if (derniere != 0 && !FJourneeActive)
+        differer(r.Debut, r.Fin, r.Plage, r.FinMatin, r.DebutSoir);
+    }
     poserEnAttente();
     if (!regrouper) continue;
     for (size_t k = 0; k < nbPlages; ++k)
@@ -642,6 +691,125 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(
       viJournee->DecrementerValSurDomaine(ADomaine, P, Q, duree, masque, cJournee, ADiagJournee,
                                           AGenre, FMatiere2, FMatiere1);
   }
+}
+
+int32_t TContrainteCumulDemiJournee::DecrementerApresSurSemaines(
+    TValeursPlaces& AValeursPlaces, uint32_t AJour, uint64_t ASemaines,
+    const TCumulParPlace& AMatin, const TCumulParPlace& ASoir, const TCumulParPlace& AJoker,
+    const TCumulParPlace& AJokerMatin, const TCumulParPlace& AJokerSoir,
+    const TypeInfosDemiPension& ADP, TypeDiagnostic ADiagMatin, TypeDiagnostic ADiagSoir,
+    TypeDiagnostic ADiagMatinOuSoir, int32_t ADerniereAvant, TPlageApres& ADernierePlage) {
+  TContexteContraintesCours& contexte = *ContexteCours();
+  const uint32_t ppj = contexte.InfoBase.PlacesParJour, duree = contexte.CoursAEvaluer.Duree;
+  const uint32_t P = AJour * ppj, Q = P + ppj - 1;
+  TValeursIntermediaires* viMatin = FMatinActif ? ValeursIntermediairesNumero(maMatin) : nullptr;
+  TValeursIntermediaires* viSoir = FSoirActif ? ValeursIntermediairesNumero(maSoir) : nullptr;
+  TValeursIntermediaires* viMatinOuSoir =
+      FMatinActif && FSoirActif ? ValeursIntermediairesNumero(maMatinOuSoir) : nullptr;
+  // Each week's walk empties the just-forbidden tables first, and a week
+  // reaches a start once per margin: emptied once, they hold this walk's
+  // forbids of other weeks, which no check of a week reads.
+  AValeursPlaces.ViderPlacesJusteNotifiees();
+  uint64_t semaines = 0;
+  uint32_t longueur = 0;
+  for (uint64_t m = ASemaines; m; m &= m - 1) {
+    const int32_t s = std::countr_zero(m);
+    TSemaineApres& x = FSemainesApres[size_t(s)];
+    x.Avant = contexte.InfosDJ.DJAvant(AJour, s);
+    x.Apres = contexte.InfosDJ.DJApres(AJour, s);
+    x.Empietees = contexte.InfosDJ.DJEmpietees(AJour, s);
+    x.OccupeesLues = false;
+    x.Derniere = -1;
+    if (!PlacesDuCours(s, x.A, x.C, nullptr)) continue;
+    semaines |= uint64_t(1) << s;
+    longueur = std::max<uint32_t>(longueur, uint32_t(x.Apres.size()));
+  }
+  std::array<int32_t, 53> vMatin{}, vSoir{}, vJoker{};
+  TypeDJEmpietees compte;
+  for (uint32_t j = 0; j + duree <= ppj && j < longueur; ++j) {
+    const uint32_t p = P + j;
+    uint64_t wMatin = 0, wSoir = 0, wJoker = 0;
+    for (uint64_t m = semaines; m; m &= m - 1) {
+      const int32_t s = std::countr_zero(m);
+      TSemaineApres& x = FSemainesApres[size_t(s)];
+      if (j >= x.Apres.size()) continue;
+      const uint64_t bit = uint64_t(1) << s;
+      const uint32_t F = std::min(x.Apres[j].FinMatin, ppj), S = x.Apres[j].DebutSoir;
+      if (j < x.Empietees.size()) {
+        compte = x.Empietees[j];
+      } else {
+        if (!x.OccupeesLues) PlacesDuCours(s, x.A, x.C, &x.Occupees);
+        x.OccupeesLues = true;
+        CompteCoursALaPlace(contexte, ADP, AJour, s, j, x.A, x.C, x.Occupees, FBlocs, compte);
+      }
+      const bool trouAvant = x.Avant.FinMatin < x.Avant.DebutSoir;
+      if (FMatinActif && compte.NbPlacesMatin != 0 && F != 0) {
+        int32_t v = AMatin.GetValeur(s, p);
+        if (F > x.Avant.FinMatin) v = IncrementSature(v, AJoker.GetValeur(s, p));
+        if (S < F && trouAvant) v = IncrementSature(v, AJokerSoir.GetValeur(s, p));
+        if (v != 0) {
+          vMatin[size_t(s)] = v;
+          wMatin |= bit;
+          x.Derniere = int32_t(j * 3);
+        }
+      }
+      if (FSoirActif && compte.NbPlacesSoir != 0 && P + S <= Q) {
+        int32_t v = ASoir.GetValeur(s, p);
+        if (S < x.Avant.DebutSoir) v = IncrementSature(v, AJoker.GetValeur(s, p));
+        if (S < F && trouAvant) v = IncrementSature(v, AJokerMatin.GetValeur(s, p));
+        if (v != 0) {
+          vSoir[size_t(s)] = v;
+          wSoir |= bit;
+          x.Derniere = int32_t(j * 3 + 1);
+        }
+      }
+      if (FMatinActif && FSoirActif && F < S && compte.NbPlacesJoker != 0) {
+        const int32_t j2 = IncrementSature(AJoker.GetValeur(s, p), AJoker.GetValeur(s, p));
+        int32_t v =
+            IncrementSature(IncrementSature(AMatin.GetValeur(s, p), ASoir.GetValeur(s, p)), j2);
+        if (j2 > 1) v = IncrementSature(v, -1);
+        if (v != 0) {
+          vJoker[size_t(s)] = v;
+          wJoker |= bit;
+          x.Derniere = int32_t(j * 3 + 2);
+        }
+      }
+    }
+    // A week's three margins in their order: each check reads the forbids
+    // of the margins before it at the place.
+    if (wMatin)
+      viMatin->DecrementerPlaceSurSemaines(p, wMatin, vMatin.data(), ADiagMatin,
+                                           AMatin.Genants().Tete(int32_t(p)));
+    if (wSoir)
+      viSoir->DecrementerPlaceSurSemaines(p, wSoir, vSoir.data(), ADiagSoir,
+                                          ASoir.Genants().Tete(int32_t(p)));
+    if (wJoker)
+      viMatinOuSoir->DecrementerPlaceSurSemaines(p, wJoker, vJoker.data(), ADiagMatinOuSoir,
+                                                 nullptr);
+  }
+  // The last week whose walk set a range, when none before the course
+  // comes after it.
+  for (uint64_t m = semaines; m; m &= ~(uint64_t(1) << (63 - std::countl_zero(m)))) {
+    const int32_t s = 63 - std::countl_zero(m);
+    if (s < ADerniereAvant) return 0;
+    const TSemaineApres& x = FSemainesApres[size_t(s)];
+    if (x.Derniere < 0) continue;
+    const uint32_t j = uint32_t(x.Derniere / 3);
+    const uint32_t F = std::min(x.Apres[j].FinMatin, ppj), S = x.Apres[j].DebutSoir;
+    switch (x.Derniere % 3) {
+      case 0:
+        ADernierePlage = {P, P + F - 1, pvMatin, F, S};
+        break;
+      case 1:
+        ADernierePlage = {P + S, Q, pvSoir, F, S};
+        break;
+      default:
+        ADernierePlage = {P, Q, pvMatinOuSoir, F, S};
+        break;
+    }
+    return s;
+  }
+  return 0;
 }
 
 void TContrainteCumulDemiJournee::DecrementerPlagesAvant(

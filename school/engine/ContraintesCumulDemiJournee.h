@@ -29,6 +29,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "school/engine/ContexteContraintes.h"
@@ -133,6 +134,27 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
                        TypeGenreDiagnostic AGenre, TypeDiagnostic ADiagMatinOuSoir,
                        TypeDiagnostic ADiagSoir, TypeDiagnostic ADiagMatin,
                        TypeDiagnostic ADiagJournee);
+  // The range a start's decrement sets on the violable side.
+  struct TPlageApres {
+    uint32_t Debut = 0, Fin = 0;
+    TypePlageViolation Plage = pvInvalide;
+    uint32_t FinMatin = 0, DebutSoir = 0;
+  };
+  // The per-start decrements of the day's weeks ASemaines that have limits
+  // after placing (the lunch days), all weeks at each start together: the
+  // same values and forbids as one week after the other, for the grouped
+  // decrements and forbids only. Returns the last week whose walk set a
+  // range, with that range in ADernierePlage, when it comes after
+  // ADerniereAvant (the last week with a range before the course); 0
+  // otherwise.
+  int32_t DecrementerApresSurSemaines(TValeursPlaces& AValeursPlaces, uint32_t AJour,
+                                      uint64_t ASemaines, const TCumulParPlace& AMatin,
+                                      const TCumulParPlace& ASoir, const TCumulParPlace& AJoker,
+                                      const TCumulParPlace& AJokerMatin,
+                                      const TCumulParPlace& AJokerSoir,
+                                      const TypeInfosDemiPension& ADP, TypeDiagnostic ADiagMatin,
+                                      TypeDiagnostic ADiagSoir, TypeDiagnostic ADiagMatinOuSoir,
+                                      int32_t ADerniereAvant, TPlageApres& ADernierePlage);
   // The morning and afternoon ranges of the limits before the course (a
   // morning ending at AFinMatin, an afternoon from ADebutSoir), the weeks
   // of ASemaines walked together.
@@ -199,6 +221,17 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   int32_t FSeuilMatin = 0, FSeuilSoir = 0, FSeuilJournee = 0;
   bool FMatinActif = false, FSoirActif = false, FJourneeActive = false;
   bool FBlocs = false;  // the course counted in blocks (heterogeneous father)
+  // Per week, what DecrementerApresSurSemaines reads of the day; reused.
+  struct TSemaineApres {
+    TypeLimitesDemiJournees Avant;
+    std::span<const TypeLimitesDemiJournees> Apres;
+    std::span<const TypeDJEmpietees> Empietees;
+    uint32_t A = 0, C = 0;
+    bool OccupeesLues = false;
+    TypeEnsemblePlaces Occupees;
+    int32_t Derniere = -1;  // 3 * start + margin of its last range, -1: none
+  };
+  std::array<TSemaineApres, 53> FSemainesApres{};
   // Per cumul, the current cousin's weekly contributions (weeks 1..52 at most).
   std::array<std::array<TCumulParPlace::TypeApport, 52>, KNombreCumuls> FApports{};
 };

@@ -216,6 +216,19 @@ void TValeursIntermediaires::IncrementerBits(int32_t ASemaine, uint32_t ADebut, 
   }
 }
 
+void TValeursIntermediaires::IncrementerBits(const TypeDomaine& ADomaine, uint32_t ADebut,
+                                             uint32_t AFin, TypeBitSetValeur AValeur) {
+  if (AValeur == 0 || ADomaine.EstVide()) return;
+  for (uint32_t p = ADebut; p <= AFin && p < uint32_t(FNombrePlaces); ++p) {
+    int32_t* l = Ligne(p);
+    for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1) {
+      const int w = std::countr_zero(m);
+      l[w] = int32_t(TypeBitSetValeur(l[w]) | AValeur);
+    }
+    MarquerEcrite(p);
+  }
+}
+
 int32_t TValeursIntermediaires::ValeurDepassement(int32_t ASemaine, uint32_t APlace) const {
   const int32_t v = GetValeur(ASemaine, APlace);
   const int32_t x = v <= KValeurImpossible ? KValeurMax : 1 - v;
@@ -368,6 +381,41 @@ bool TValeursIntermediaires::DecrementerValPlace(int32_t ASemaine, uint32_t APla
     FValeursPlaces->NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), APlace,
                                        APlace, 0, ACauseDiagno, AGenreDiagno);
   return r;
+}
+
+bool TValeursIntermediaires::DecrementerValPlaceCumul(int32_t ASemaine, uint32_t APlace,
+                                                      int32_t AValeur, TypeDiagnostic ACauseDiagno,
+                                                      TypeGenreDiagnostic AGenreDiagno,
+                                                      const TCumulParPlace* AGenants,
+                                                      uint32_t APourMat1, uint32_t APourMat2) {
+  assert(DecrementCumulEnDomaine() && "the ordinary decrement, untraced");
+  if (!Decrementer(ASemaine, APlace, AValeur)) return false;
+  FValeursPlaces->InterdirePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, false,
+                                 AGenants ? AGenants->GetGenants(APlace, ASemaine) : TGenants(),
+                                 APourMat1, APourMat2, 0);
+  return true;
+}
+
+void TValeursIntermediaires::DecrementerPlaceSurSemaines(uint32_t APlace, uint64_t ASemaines,
+                                                         const int32_t* AValeurs,
+                                                         TypeDiagnostic ACauseDiagno,
+                                                         const TGenant* AChaine) {
+  assert(DecrementCumulEnDomaine() && FValeursPlaces->InterdictionSemainesGroupable() &&
+         "the ordinary decrement and forbid, untraced");
+  if (!ASemaines) return;
+  int32_t* l = Ligne(APlace);
+  const int32_t* seuils = FSeuils.ValeursPlace(APlace);
+  // A week's forbid touches that week's bit only: read once.
+  const uint64_t justes = FValeursPlaces->PlacesJusteImpossibles(APlace).Valeur();
+  MarquerEcrite(APlace);
+  uint64_t franchies = 0;
+  for (uint64_t w = ASemaines; w; w &= w - 1) {
+    const int32_t semaine = std::countr_zero(w);
+    l[semaine] = IncrementSature(l[semaine], Oppose(AValeurs[semaine]));
+    if (l[semaine] < seuils[semaine] && !((justes >> semaine) & 1))
+      franchies |= uint64_t(1) << semaine;
+  }
+  FValeursPlaces->InterdirePlaceSemaineParSemaine(franchies, APlace, ACauseDiagno, AChaine);
 }
 
 TypeDomaine TValeursIntermediaires::DecrementerValPlace(const TypeDomaine& ADomaine,

@@ -85,6 +85,8 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   }
   void IncrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, int32_t AValeur);
   void IncrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, TypeBitSetValeur AValeur);
+  void IncrementerBits(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                       TypeBitSetValeur AValeur);
   TypeBitSetValeur GetValeurBits(int32_t ASemaine, uint32_t APlace) const {
     return TypeBitSetValeur(GetValeur(ASemaine, APlace));
   }
@@ -102,6 +104,21 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   TypeDomaine DecrementerValPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
                                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                   bool AGererPlageBleue);
+  // DecrementerValPlace without a blue range, for the ordinary decrement
+  // untraced (DecrementCumulEnDomaine()): the in-the-way courses of the
+  // week at the place are read from AGenants (none when null) only when it
+  // crosses.
+  bool DecrementerValPlaceCumul(int32_t ASemaine, uint32_t APlace, int32_t AValeur,
+                                TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                const TCumulParPlace* AGenants, uint32_t APourMat1,
+                                uint32_t APourMat2);
+  // That decrement for each week w of ASemaines at APlace by AValeurs[w],
+  // in one call: the weeks that cross are forbidden together
+  // (InterdirePlaceSemaineParSemaine, each week with AChaine's courses in
+  // the way). Only where DecrementCumulEnDomaine() and the bound values'
+  // InterdictionSemainesGroupable() hold.
+  void DecrementerPlaceSurSemaines(uint32_t APlace, uint64_t ASemaines, const int32_t* AValeurs,
+                                   TypeDiagnostic ACauseDiagno, const TGenant* AChaine);
   // Every start place covering ADebut..AFin (the walk of the place values;
   // in the domain form a start with a mask gets the union of the mask's
   // weeks over the places of the range it covers).

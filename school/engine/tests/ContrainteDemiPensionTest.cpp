@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "school/engine/ContrainteDemiPension.h"
@@ -125,6 +126,24 @@ TEST_F(DemiPension, InterditCeQuiPriveDuDernierService) {
   }
 }
 
+TEST_F(DemiPension, ChaqueSemaineGardeSesServicesNonPleins) {
+  // Weeks 1..4 have only service 0 with room, 5..7 only service 1, 8..10
+  // both: a one-place course may not take the week's last one.
+  const uint32_t classe = Classe(0x1F);
+  Preparer(G::Classe, classe, 1, S0 | S1);
+  for (uint32_t d = 0; d < 5; ++d)
+    for (int32_t w = 1; w <= 7; ++w)
+      E().Contexte->InfosDP(d, w).ServicesNonPleins = w <= 4 ? S0 : S1;
+  ASSERT_TRUE(Contrainte->Applicable(E().Domaine));
+  Appliquer(G::Classe, classe);
+  for (int32_t w = 1; w <= 10; ++w) {
+    SCOPED_TRACE(w);
+    const char* attendu = w <= 4 ? "....x..." : w <= 7 ? ".....x.." : "........";
+    EXPECT_EQ(E().Jour(w, 0, ppj - 1), attendu);
+    EXPECT_EQ(E().Jour(w, 3 * ppj, 4 * ppj - 1), attendu);
+  }
+}
+
 TEST_F(DemiPension, NonApplicable) {
   {
     SCOPED_TRACE("un cours qui couvre tous les services partout");
@@ -196,6 +215,41 @@ TEST_F(DemiPension, LimitesApresEtPlacesParZone) {
     EXPECT_EQ(empietees[c.Debut].NbPlacesJoker, c.Joker);
     EXPECT_EQ(empietees[c.Debut].NbPlacesSoir, c.Soir);
   }
+}
+
+TEST_F(DemiPension, UnePasseNeReprendPasLesLimitesDeLaPrecedente) {
+  // The same constraint evaluates a course of one place, then one of two:
+  // the second pass's limits are those a fresh constraint gives, though
+  // every day and week has the same free services in both.
+  auto limites = [&](uint32_t AClasse) {
+    const TInfosDJ& infos = E().Contexte->InfosDJ;
+    std::vector<TypeLimitesDemiJournees> apres;
+    std::vector<TypeDJEmpietees> empietees;
+    for (uint32_t d = 0; d < 5; ++d) {
+      for (const auto& a : infos.DJApres(d, 1)) apres.push_back(a);
+      for (const auto& e : Contrainte->DJEmpietees({G::Classe, AClasse}, d, 1))
+        empietees.push_back(e);
+    }
+    return std::pair(apres, empietees);
+  };
+  const uint32_t classe = Classe(0x1F);
+  Preparer(G::Classe, classe, 1, S0 | S1);
+  Appliquer(G::Classe, classe);
+  Evalue = E().Cours(2, Annee());
+  E().Base.Ressource(Evalue, G::Classe, classe, Annee());
+  E().Evaluer(Evalue, Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  for (uint32_t d = 0; d < 5; ++d)
+    for (int32_t w = 1; w <= 10; ++w) E().Contexte->InfosDP(d, w) = {0, S0 | S1, 0};
+  Appliquer(G::Classe, classe);
+  const auto seconde = limites(classe);
+  Neuf();
+  const uint32_t neuve = Classe(0x1F);
+  E().Base.Ressource(E().Cours(1, Annee()), G::Classe, neuve, Annee());
+  Preparer(G::Classe, neuve, 2, S0 | S1);
+  Appliquer(G::Classe, neuve);
+  const auto attendues = limites(neuve);
+  ASSERT_EQ(attendues.second.size(), size_t(5 * (ppj - 1)));
+  EXPECT_EQ(seconde, attendues);
 }
 
 TEST_F(DemiPension, SansServiceActifLaFenetreEstVide) {

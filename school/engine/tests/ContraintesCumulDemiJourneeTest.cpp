@@ -395,6 +395,64 @@ TEST_F(MaxHeures, JokerPeseSurLeMatinQuandLaPoseRetardeLaFinDuMatin) {
   EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), ".....x..");
 }
 
+// Morning 0..3 before and after the one-place course at every start of
+// the lunch days, at most 4 morning places; cousins of 3 morning places and
+// one joker place on one of them, which the margins hold. The last start
+// whose morning margin is charged is 3 of the cousins' day: its range, with
+// its lunch window 4..5, is what the pass leaves, whatever the ranges of the
+// starts and days before it.
+class PlageApresLaPose : public MaxHeures {
+ protected:
+  void Verifier(uint32_t AJourCousins, const std::vector<uint32_t>& AJoursRepas) {
+    FinMatin = 4;
+    DebutSoir = 6;
+    Numero = Ressource(G::Professeur, 4, 0, 0);
+    auto* c = E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                                      DiagMaximumHoraireRessourceJourneeAB);
+    const uint32_t cours = CoursAEvaluer(1);
+    const uint32_t P = AJourCousins * ppj;
+    const std::vector<uint32_t> cousins{Cousin(P, 3, Domaine), Cousin(P + 4, 1, Domaine)};
+    E.Evaluer(cours, Domaine);
+    Limites(FinMatin, DebutSoir);
+    for (uint32_t d : AJoursRepas)
+      PourChaqueSemaine(Domaine, [&](int32_t s) {
+        std::span<TypeLimitesDemiJournees> apres =
+            E.Contexte->InfosDJ.SetLongueurDJApres(d, s, ppj);
+        std::span<TypeDJEmpietees> empietees =
+            E.Contexte->InfosDJ.SetLongueurDJEmpietees(d, s, ppj);
+        for (uint32_t j = 0; j < ppj; ++j) {
+          apres[j] = {4, 6};
+          TypeDJEmpietees& e = empietees[j];
+          e.NbPlacesJournee = e.NbPlacesJourneePlusTrous = 1;
+          if (j < 4)
+            e.NbPlacesMatin = e.NbPlacesMatinPlusTrous = 1;
+          else if (j < 6)
+            e.NbPlacesJoker = 1;
+          else
+            e.NbPlacesSoir = e.NbPlacesSoirPlusTrous = 1;
+        }
+      });
+    E.AppliquerRessource(Genre, Numero, cousins);
+    EXPECT_EQ(Jour(AJourCousins, 1, DiagMaximumHoraireRessourceMatinQ), "........");
+    const TypePreViolation& v = c->Violable().PreViolation;
+    EXPECT_EQ(v.FIdentite.FPlage, pvMatin);
+    EXPECT_EQ(v.FDebutComplicite, P);
+    EXPECT_EQ(v.FDureeComplicite, 4u);
+    EXPECT_EQ(v.FDebutDP, P + 4);
+    EXPECT_EQ(v.FDureeDP, 2u);
+  }
+};
+
+TEST_F(PlageApresLaPose, LaisseeParLaDerniereDesPosesDuJour) {
+  Verifier(4, {4});
+}
+
+// A later lunch day whose starts charge nothing sets no range: what an
+// earlier day's walk knew of its weeks is not taken for that day's.
+TEST_F(PlageApresLaPose, UnJourDeRepasSansChargeLaLaisse) {
+  Verifier(3, {3, 4});
+}
+
 TEST_F(MaxHeures, JourneeSeuleEtCoursQuiNeCompteQueSesPlaces) {
   // Only a day maximum of 4: a course of 2 and cousins of 3 places forbid
   // every start of the day; cousins of 2 do not.
