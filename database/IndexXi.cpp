@@ -1666,16 +1666,21 @@ void TIndexComparaison_::TerminerUniquesDifferes() {
   if (!LDansLOrdre) {
     LTries.clear();
     if (!TrierEnAttenteUnTexte(LTries)) TrierEnAttente(LTries);
+    // Each record's mode asked once: a filter may be dear.
+    const void* a = LTries.empty() ? nullptr : Rec(LTries[0]);
+    TypeModeIndexation ma = a ? Mode(a) : modeNonIndexe;
     for (size_t k = 1; k < LTries.size(); ++k) {
-      const void* a = Rec(LTries[k - 1]);
       const void* b = Rec(LTries[k]);
-      const TypeModeIndexation ma = Mode(a), mb = Mode(b);
-      if (ma != modeUnique && mb != modeUnique) continue;
-      const int c = ComparerSondes(SondeArticle(LTries[k - 1], a), SondeArticle(LTries[k], b), 0);
-      if (Doublon(c, ma, mb)) {
-        FDoublonDiffere = true;
-        return;
+      const TypeModeIndexation mb = Mode(b);
+      if (ma == modeUnique || mb == modeUnique) {
+        const int c = ComparerSondes(SondeArticle(LTries[k - 1], a), SondeArticle(LTries[k], b), 0);
+        if (Doublon(c, ma, mb)) {
+          FDoublonDiffere = true;
+          return;
+        }
       }
+      a = b;
+      ma = mb;
     }
   }
   if (FListe.Count() != 0 || OptionsLibrairies().xi.verifindexes) return;
