@@ -850,7 +850,8 @@ TIndexComparaison_* TIndexComparaison_::CreateParFonction(TCustomXi* ATable, TFi
     LCles |= f.Collation;
     i->FChampsTri.push_back(f);
   }
-  // Without a key, the comparison decides as it always did.
+  // Without a key, the comparison decides as it always did. No fingerprint
+  // either way: a load never hands the key functions to its threads.
   if (!LCles || i->FChampsTri.size() != i->FChampsCle.size()) i->FChampsTri.clear();
   i->Attacher();
   return i;
