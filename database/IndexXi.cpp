@@ -831,6 +831,32 @@ TIndexComparaison_* TIndexComparaison_::CreateParFonction(
   return i;
 }
 
+TIndexComparaison_* TIndexComparaison_::CreateParFonction(TCustomXi* ATable, TFiltreIndex AFiltre,
+                                                          TFonctionComparaisonArticles AComparaison,
+                                                          const void* AContexte,
+                                                          std::vector<const TInfoChamp*> AChampsCle,
+                                                          const std::vector<TTriChamp>& ATri) {
+  auto* i = CreerNonCompte<TIndexComparaison_>(ATable, std::move(AFiltre));
+  i->FChampsCle = std::move(AChampsCle);
+  i->FContexteComparaison = AContexte;
+  i->FComparaison = AComparaison;
+  bool LCles = false;
+  for (size_t k = 0; k < ATri.size() && k < i->FChampsCle.size(); ++k) {
+    TChampTri f;
+    f.Offset = i->FChampsCle[k] ? i->FChampsCle[k]->Offset() : 0;
+    f.Comparateur = ATri[k].Comparateur;
+    f.Cle = ATri[k].Cle;
+    f.Collation = f.Cle != nullptr;
+    LCles |= f.Collation;
+    i->FChampsTri.push_back(f);
+  }
+  // Without a key, the comparison decides as it always did. No fingerprint
+  // either way: a load never hands the key functions to its threads.
+  if (!LCles || i->FChampsTri.size() != i->FChampsCle.size()) i->FChampsTri.clear();
+  i->Attacher();
+  return i;
+}
+
 TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateParChamps(
     TCustomXi* ATable, TFiltreIndex AFiltre, std::unique_ptr<TComparateurChamps> AComparateur) {
   auto* i = CreerNonCompte<TIndexComparaisonInterne_>(ATable, std::move(AFiltre));
@@ -873,6 +899,10 @@ TIndexComparaison_::TSonde TIndexComparaison_::Sonder(const void* ACle, int ANiv
   for (size_t k = 0; k < n; ++k) {
     const TChampTri& f = FChampsTri[k];
     if (!f.Collation) continue;
+    if (f.Cle) {
+      f.Cle(FContexteComparaison, static_cast<const char*>(ACle) + f.Offset, AOctets);
+      continue;
+    }
     const UString& LTexte =
         *reinterpret_cast<const UString*>(static_cast<const char*>(ACle) + f.Offset);
     if (ARecherche)
@@ -895,6 +925,8 @@ TClesTriArticles::TBloc TIndexComparaison_::BlocClesNouvelles() const {
 bool TIndexComparaison_::TextesChanges(const void* AAncien, const void* ANouveau) const {
   for (const TChampTri& f : FChampsTri) {
     if (!f.Collation) continue;
+    // No text to compare: the keys are computed again.
+    if (f.Cle) return true;
     const auto& a = *reinterpret_cast<const UString*>(static_cast<const char*>(AAncien) + f.Offset);
     const auto& b =
         *reinterpret_cast<const UString*>(static_cast<const char*>(ANouveau) + f.Offset);
@@ -916,7 +948,7 @@ int TIndexComparaison_::ComparerSondes(const TSonde& A, const TSonde& B, int ANi
     if (f.Collation) {
       // The heads first: the first field's keys mostly differ there.
       if (k == 0 && A.Tete != B.Tete) return (A.Tete < B.Tete) == f.Inverse ? 1 : -1;
-      if (A.SansTextesEntiers || B.SansTextesEntiers) {
+      if ((A.SansTextesEntiers || B.SansTextesEntiers) && !f.Cle) {
         // The first parts (strcmp orders as unsigned bytes), then the texts.
         r = std::strcmp(LClesA, LClesB);
         r = r == 0 ? ComparerTextesEntiers(TexteSonde(A, f), TexteSonde(B, f), f.FlagsLocale)
@@ -1635,16 +1667,21 @@ void TIndexComparaison_::TerminerUniquesDifferes() {
   if (!LDansLOrdre) {
     LTries.clear();
     if (!TrierEnAttenteUnTexte(LTries)) TrierEnAttente(LTries);
+    // Each record's mode asked once: a filter may be dear.
+    const void* a = LTries.empty() ? nullptr : Rec(LTries[0]);
+    TypeModeIndexation ma = a ? Mode(a) : modeNonIndexe;
     for (size_t k = 1; k < LTries.size(); ++k) {
-      const void* a = Rec(LTries[k - 1]);
       const void* b = Rec(LTries[k]);
-      const TypeModeIndexation ma = Mode(a), mb = Mode(b);
-      if (ma != modeUnique && mb != modeUnique) continue;
-      const int c = ComparerSondes(SondeArticle(LTries[k - 1], a), SondeArticle(LTries[k], b), 0);
-      if (Doublon(c, ma, mb)) {
-        FDoublonDiffere = true;
-        return;
+      const TypeModeIndexation mb = Mode(b);
+      if (ma == modeUnique || mb == modeUnique) {
+        const int c = ComparerSondes(SondeArticle(LTries[k - 1], a), SondeArticle(LTries[k], b), 0);
+        if (Doublon(c, ma, mb)) {
+          FDoublonDiffere = true;
+          return;
+        }
       }
+      a = b;
+      ma = mb;
     }
   }
   if (FListe.Count() != 0 || OptionsLibrairies().xi.verifindexes) return;

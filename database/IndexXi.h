@@ -271,6 +271,26 @@ class TIndexComparaison_ : public TIndexXi {
                                                TFonctionComparaisonArticles AComparaison,
                                                const void* AContexte,
                                                std::vector<const TInfoChamp*> AChampsCle);
+  // Appends to AOctets the collation sort key of the key field at AChamp, as
+  // AjouterCleTri writes one (two parts, each ended by its zero); AContexte
+  // is the index's comparison context. Called on the thread that changes or
+  // searches the table; it may raise, as the comparison would.
+  using TFonctionCleChamp = void (*)(const void* AContexte, const void* AChamp,
+                                     std::string& AOctets);
+  // How a key field of such an index compares: on the sort key that Cle
+  // gives, or by Comparateur on the field's value.
+  struct TTriChamp {
+    TFonctionCleChamp Cle = nullptr;
+    TComparateurValeur Comparateur = nullptr;
+  };
+  // The same, whose comparison orders the records as their key fields do
+  // under ATri (one per key field): each article keeps the keys of its
+  // fields, which the index compares in place of AComparaison.
+  static TIndexComparaison_* CreateParFonction(TCustomXi* ATable, TFiltreIndex AFiltre,
+                                               TFonctionComparaisonArticles AComparaison,
+                                               const void* AContexte,
+                                               std::vector<const TInfoChamp*> AChampsCle,
+                                               const std::vector<TTriChamp>& ATri);
 
   // --- Hook behaviour.
   bool AvantCreation(uint32_t ANumero, const void* AEnregistrement) override;
@@ -420,6 +440,9 @@ class TIndexComparaison_ : public TIndexXi {
     bool Inverse = false;
     bool Collation = false;  // a text compared by its keys
     uint32_t FlagsLocale = 0;
+    // The keys of a collated field that holds no text: searched by its whole
+    // key.
+    TFonctionCleChamp Cle = nullptr;
   };
   void Attacher();
   void Placer();

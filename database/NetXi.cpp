@@ -242,10 +242,12 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   // The indexes' checks are put off only where the articles can be read
   // again from the same place, into a table that was empty, and where
   // nothing but the table follows each creation. The conversions then run
-  // twice when a key is found twice: they fill their record only.
+  // twice when a key is found twice: they fill their record only. An
+  // encrypted record is deciphered alone, with nothing carried from the one
+  // before: it reads again as it read.
   auto* LFlux = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
   const bool LDifferer =
-      LFlux && FTable && !Crypte() && FTable->NbArticles() == 0 && FActionsPostLecture.empty();
+      LFlux && FTable && FTable->NbArticles() == 0 && FActionsPostLecture.empty();
   const int64_t LDebut = LFlux ? LFlux->GetPosition() : 0;
   const IPtr<IErreur> LErreurAvant = AErreur;
   const uint32_t LDernierIdentAvant = FTable ? FTable->DernierIdent() : 0;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -841,8 +842,9 @@ TEST_F(NetXiTest, ValeursUniquesLuesCommeArticleParArticle) {
 class TNetXiIsoleEssai : public TNetXiEssai {
  public:
   TS_CLASSE(TNetXiIsoleEssai, TNetXiEssai)
-  TNetXiIsoleEssai(IPtr<ISessionDeTravail> ASession, TXiClientServeur_* ATable, bool AIsolee)
-      : TNetXiEssai(false, std::move(ASession), ATable), FIsolee(AIsolee) {}
+  TNetXiIsoleEssai(IPtr<ISessionDeTravail> ASession, TXiClientServeur_* ATable, bool AIsolee,
+                   bool ACrypte = false)
+      : TNetXiEssai(ACrypte, std::move(ASession), ATable), FIsolee(AIsolee) {}
   bool ConversionLectureIsolee() const override { return FIsolee; }
   void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur,
                           int32_t AMode) override {
@@ -859,11 +861,20 @@ class TNetXiIsoleEssai : public TNetXiEssai {
   std::mutex FVerrou;
 };
 
+// An action after each article read that does nothing: the read then
+// checks each article as it creates it, puts nothing off and takes no run.
+class TActionNeutreEssai : public TActionPostLectureArticle {
+ public:
+  void Executer(uint32_t, IPtr<IErreur>&) override {}
+};
+
 // A large table whose conversion touches only its records is read as any
 // other, on the loading thread: its articles, their numbers, Idents and
-// index answers, the last Ident and every message are those of the other
-// form, for a clean file and for each kind of bad entry found late in it
-// (the first one in file order is reported).
+// index answers, the last Ident and every message are those of a read that
+// checks each article as it creates it, for a clean file and for each kind
+// of bad entry found late in it (the first one in file order is reported);
+// so is the other form, which puts the checks off without runs. The same
+// for an encrypted table, each record enciphered alone.
 TEST_F(NetXiTest, LectureIsoleeCommeLectureSurUnFil) {
   constexpr uint32_t KEntrees = TNetXi::KSeuilLectureParallele + 1904;
   struct TEntree {
@@ -887,6 +898,12 @@ TEST_F(NetXiTest, LectureIsoleeCommeLectureSurUnFil) {
        }},
       {"a name read twice", [](std::vector<TEntree>& e) { e[4800].Nom = e[20].Nom; }},
       {"an unreadable record", [](std::vector<TEntree>& e) { e[4500].Nom = "ILLISIBLE"; }},
+      // Read again from the start: the first pass's messages are not kept.
+      {"an unreadable record, then a name read twice",
+       [](std::vector<TEntree>& e) {
+         e[300].Nom = "ILLISIBLE";
+         e[4800].Nom = e[20].Nom;
+       }},
       {"an abandoned record", [](std::vector<TEntree>& e) { e[100].Nom = "ABANDON"; }},
       {"an Ident of zero", [](std::vector<TEntree>& e) { e[3000].Ident = 0; }},
       {"unwritten entries",
@@ -895,64 +912,82 @@ TEST_F(NetXiTest, LectureIsoleeCommeLectureSurUnFil) {
       {"a text's length past the end", [](std::vector<TEntree>& e) { e[5990].Nom.clear(); }},
       {"cut in the last record", [](std::vector<TEntree>&) {}, 3},
   };
-  for (const TCas& c : LCas) {
-    std::vector<TEntree> LEntrees;
-    for (uint32_t k = 0; k < KEntrees; ++k) {
-      // Idents out of order, some names accented.
-      const uint32_t i = 1 + (k * 7) % KEntrees;
-      LEntrees.push_back(
-          {0x69547241, i, (k % 5 == 0 ? "Élève " : "N") + std::to_string(i), int32_t(k) - 99});
+  TGUID LCle, LVecteur;
+  CleChiffrementTables(LCle, LVecteur);
+  TChiffreurAES128 LChiffreur(LCle, CRYPT_MODE_CBC);
+  LChiffreur.SetVecteurInitialisation(LVecteur);
+  for (const bool LCrypte : {false, true})
+    for (const TCas& c : LCas) {
+      const std::string LNom = std::string(LCrypte ? "encrypted, " : "") + c.Nom;
+      std::vector<TEntree> LEntrees;
+      for (uint32_t k = 0; k < KEntrees; ++k) {
+        // Idents out of order, some names accented.
+        const uint32_t i = 1 + (k * 7) % KEntrees;
+        LEntrees.push_back(
+            {0x69547241, i, (k % 5 == 0 ? "Élève " : "N") + std::to_string(i), int32_t(k) - 99});
+      }
+      c.Abimer(LEntrees);
+      std::vector<uint8_t> o;
+      Ajouter32(o, 3);
+      Ajouter32(o, KEntrees);
+      for (const TEntree& e : LEntrees) {
+        Ajouter32(o, e.Marqueur);
+        if (e.Marqueur == 0x63456E41) continue;
+        std::vector<uint8_t> LEnregistrement;
+        Ajouter32(LEnregistrement, e.Ident);
+        if (e.Nom.empty())
+          Ajouter32(LEnregistrement, 1u << 30);
+        else
+          AjouterTexte(LEnregistrement, e.Nom);
+        Ajouter32(LEnregistrement, uint32_t(e.Valeur));
+        if (LCrypte) {
+          const std::vector<uint8_t> LChiffre = LChiffreur.Chiffrer(LEnregistrement);
+          Ajouter32(o, uint32_t(LChiffre.size()));
+          o.insert(o.end(), LChiffre.begin(), LChiffre.end());
+        } else {
+          o.insert(o.end(), LEnregistrement.begin(), LEnregistrement.end());
+        }
+      }
+      o.resize(o.size() - c.Coupe);
+      // The same bytes through each stored form; the messages of a failed read.
+      auto* LSerie = CreerNonCompte<TXiArticlesNomsEssai>();
+      auto* LDifferee = CreerNonCompte<TXiArticlesNomsEssai>();
+      auto* LParallele = CreerNonCompte<TXiArticlesNomsEssai>();
+      FAutres.insert(FAutres.end(), {LSerie, LDifferee, LParallele});
+      auto LUnParUn = Nouveau<TNetXiIsoleEssai>(FSession, LSerie, false, LCrypte);
+      LUnParUn->AjouterActionPostLecture(std::make_unique<TActionNeutreEssai>());
+      const UString LAttendu = MessagesLecture(LUnParUn.get(), o);
+      auto LSurUnFil = Nouveau<TNetXiIsoleEssai>(FSession, LDifferee, false, LCrypte);
+      EXPECT_EQ(VersUtf8(MessagesLecture(LSurUnFil.get(), o)), VersUtf8(LAttendu)) << LNom;
+      EXPECT_EQ(LSurUnFil->Stockes.size(), 1u) << LNom;
+      auto LIsole = Nouveau<TNetXiIsoleEssai>(FSession, LParallele, true, LCrypte);
+      EXPECT_EQ(VersUtf8(MessagesLecture(LIsole.get(), o)), VersUtf8(LAttendu)) << LNom;
+      if (std::string(c.Nom) == "clean") {
+        EXPECT_EQ(LAttendu, u"");
+        EXPECT_EQ(LParallele->NbArticles(), int32_t(KEntrees));
+        EXPECT_EQ(LIsole->Stockes.size(), 1u);
+      }
+      for (TXiArticlesNomsEssai* t : {LDifferee, LParallele}) {
+        ASSERT_EQ(t->GetNumerosArticles(), LSerie->GetNumerosArticles()) << LNom;
+        for (uint32_t n : LSerie->GetNumerosArticles()) {
+          const TypeArticleEssai& a = t->Article(n);
+          const TypeArticleEssai& b = LSerie->Article(n);
+          ASSERT_TRUE(a.Ident == b.Ident && a.Nom == b.Nom && a.Valeur == b.Valeur)
+              << LNom << ", article " << n;
+        }
+        EXPECT_EQ(t->DernierIdent(), LSerie->DernierIdent()) << LNom;
+        EXPECT_EQ(t->IndexIdent()->ListeNumeros(), LSerie->IndexIdent()->ListeNumeros()) << LNom;
+        EXPECT_EQ(t->IndexNom->ListeNumeros(), LSerie->IndexNom->ListeNumeros()) << LNom;
+        for (uint32_t i = 0; i <= KEntrees + 1; i += 97)
+          EXPECT_EQ(t->GetNumeroParIdent(i), LSerie->GetNumeroParIdent(i))
+              << LNom << ", Ident " << i;
+      }
+      // The tables go on alike.
+      TypeArticleEssai a{KEntrees + 5, u"Après", 1};
+      TypeArticleEssai b = a;
+      EXPECT_EQ(LParallele->DoCreer(&a), LSerie->DoCreer(&b)) << LNom;
+      EXPECT_NO_THROW(LParallele->IndexNom->VerifierTri()) << LNom;
     }
-    c.Abimer(LEntrees);
-    std::vector<uint8_t> o;
-    Ajouter32(o, 3);
-    Ajouter32(o, KEntrees);
-    for (const TEntree& e : LEntrees) {
-      Ajouter32(o, e.Marqueur);
-      if (e.Marqueur == 0x63456E41) continue;
-      Ajouter32(o, e.Ident);
-      if (e.Nom.empty())
-        Ajouter32(o, 1u << 30);
-      else
-        AjouterTexte(o, e.Nom);
-      Ajouter32(o, uint32_t(e.Valeur));
-    }
-    o.resize(o.size() - c.Coupe);
-    // The same bytes through each stored form; the messages of a failed read.
-    auto* LSerie = CreerNonCompte<TXiArticlesNomsEssai>();
-    auto* LParallele = CreerNonCompte<TXiArticlesNomsEssai>();
-    FAutres.push_back(LSerie);
-    FAutres.push_back(LParallele);
-    auto LSurUnFil = Nouveau<TNetXiIsoleEssai>(FSession, LSerie, false);
-    const UString LAttendu = MessagesLecture(LSurUnFil.get(), o);
-    EXPECT_EQ(LSurUnFil->Stockes.size(), 1u) << c.Nom;
-    auto LIsole = Nouveau<TNetXiIsoleEssai>(FSession, LParallele, true);
-    EXPECT_EQ(VersUtf8(MessagesLecture(LIsole.get(), o)), VersUtf8(LAttendu)) << c.Nom;
-    if (std::string(c.Nom) == "clean") {
-      EXPECT_EQ(LAttendu, u"");
-      EXPECT_EQ(LParallele->NbArticles(), int32_t(KEntrees));
-      EXPECT_EQ(LIsole->Stockes.size(), 1u);
-    }
-    ASSERT_EQ(LParallele->GetNumerosArticles(), LSerie->GetNumerosArticles()) << c.Nom;
-    for (uint32_t n : LSerie->GetNumerosArticles()) {
-      const TypeArticleEssai& a = LParallele->Article(n);
-      const TypeArticleEssai& b = LSerie->Article(n);
-      ASSERT_TRUE(a.Ident == b.Ident && a.Nom == b.Nom && a.Valeur == b.Valeur)
-          << c.Nom << ", article " << n;
-    }
-    EXPECT_EQ(LParallele->DernierIdent(), LSerie->DernierIdent()) << c.Nom;
-    EXPECT_EQ(LParallele->IndexIdent()->ListeNumeros(), LSerie->IndexIdent()->ListeNumeros())
-        << c.Nom;
-    EXPECT_EQ(LParallele->IndexNom->ListeNumeros(), LSerie->IndexNom->ListeNumeros()) << c.Nom;
-    for (uint32_t i = 0; i <= KEntrees + 1; i += 97)
-      EXPECT_EQ(LParallele->GetNumeroParIdent(i), LSerie->GetNumeroParIdent(i))
-          << c.Nom << ", Ident " << i;
-    // The tables go on alike.
-    TypeArticleEssai a{KEntrees + 5, u"Après", 1};
-    TypeArticleEssai b = a;
-    EXPECT_EQ(LParallele->DoCreer(&a), LSerie->DoCreer(&b)) << c.Nom;
-    EXPECT_NO_THROW(LParallele->IndexNom->VerifierTri()) << c.Nom;
-  }
 }
 
 // A child forked as a large read returns reads all the same and ends: no

@@ -184,6 +184,9 @@ class TNetNoteExamen : public TNetXiScoType<TypeNoteExamen, TypeNetNoteExamen> {
  public:
   TS_CLASSE(TNetNoteExamen, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // Copies, and references into the pupils, the meta-subjects and the
+  // grading periods.
+  bool ConversionLectureIsolee() const override { return true; }
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;

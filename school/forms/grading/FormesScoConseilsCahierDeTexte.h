@@ -365,6 +365,9 @@ class TNetDevoir : public TNetXiScoType<TypeDevoir, TypeNetDevoir> {
  public:
   TS_CLASSE(TNetDevoir, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // Copies, its own two flags, and references into the services and the
+  // external files; the table's defaults draw a new GUID only.
+  bool ConversionLectureIsolee() const override { return true; }
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;

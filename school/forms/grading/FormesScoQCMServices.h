@@ -981,6 +981,9 @@ class TNetRelationDevoirService
  public:
   TS_CLASSE(TNetRelationDevoirService, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // Copies, and references into the assessments, the services and the
+  // grading periods.
+  bool ConversionLectureIsolee() const override { return true; }
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
@@ -1462,6 +1465,8 @@ class TNetRelationPeriodeNotationService
  public:
   TS_CLASSE(TNetRelationPeriodeNotationService, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // Copies, and references into the services and the grading periods.
+  bool ConversionLectureIsolee() const override { return true; }
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override {

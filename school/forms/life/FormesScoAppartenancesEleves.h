@@ -35,6 +35,9 @@ class TNetRelationRessourceEleve
  public:
   TS_CLASSE(TNetRelationRessourceEleve, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // Copies, and references into the pupils and the table of the resource's
+  // kind: nothing of its own table.
+  bool ConversionLectureIsolee() const override { return true; }
   void ConvertirDepuisNet(const TypeNetRelationRessourceEleve& AStocke,
                           TypeRelationRessourceEleve& AMemoire, IPtr<IErreur>& AErreur,
                           int32_t AMode) override;

@@ -456,6 +456,9 @@ template <class S, class TBase>
 class TFormeEleveGEP : public TBase {
  public:
   using TBase::TBase;
+  // Every reference names another table; the table's defaults read the exit
+  // regimes and the establishments only.
+  bool ConversionLectureIsolee() const override { return true; }
   void AfterConstruction() override {
     TBase::AfterConstruction();
     FNaissance = PlanSousEE<TypeInfoNaissance, TypeNetInfoNaissance>(

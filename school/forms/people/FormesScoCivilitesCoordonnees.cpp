@@ -117,6 +117,9 @@ class TNetCoordonnees : public TNetXiScoType<TypeCoordonnees, TypeNetCoordonnees
     auto* b = dynamic_cast<TNetBase*>(GetOwner());
     ACrypte = b && !(TypeVersion(b->GetVersion(), 3) < TypeVersion{23, 0, 0});
   }
+  // Copies, the e-mail fields and references into the towns, departments
+  // and countries: nothing of its own table.
+  bool ConversionLectureIsolee() const override { return true; }
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override {

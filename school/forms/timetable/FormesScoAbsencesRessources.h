@@ -100,6 +100,9 @@ class TNetAbsenceRessource : public TNetXiScoType<TypeAbsenceRessource, TypeNetA
  public:
   TS_CLASSE(TNetAbsenceRessource, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // Copies, and references into the reasons and the table of the
+  // resource's kind: nothing of its own table.
+  bool ConversionLectureIsolee() const override { return true; }
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;

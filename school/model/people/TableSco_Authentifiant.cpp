@@ -75,10 +75,16 @@ TXiAuthentifiant_Base::TXiAuthentifiant_Base() {
   };
   LFiltre.Contexte = this;
   const TInfosChamps& c = GetInfosChamps();
+  // The index compares the keys it keeps: the login's, then the kind and
+  // the population as ComparerArticles does (one unsigned byte each).
+  static_assert(sizeof(TypeGenreAuthentifiant) == 1 && sizeof(TypeGenreConnexion) == 1);
   FIndexLogin = TIndexComparaison_::CreateParFonction(
       this, LFiltre, &ComparerArticles, this,
       {c.GetInfoChamp(u"Login"), c.GetInfoChamp(u"GenreAuthentifiant"),
-       c.GetInfoChamp(u"GenreConnexion")});
+       c.GetInfoChamp(u"GenreConnexion")},
+      {{.Cle = &AjouterCleLogin},
+       {.Comparateur = &TBaseComparer::ComparerByte},
+       {.Comparateur = &TBaseComparer::ComparerByte}});
   // Equal enciphered bytes or equal keys: an order, which lets a read check
   // the unique logins once, at its end.
   FIndexLogin->DeclarerComparaisonOrdonnee();
@@ -109,6 +115,13 @@ int TXiAuthentifiant_Base::ComparerLogins(const TypeLoginChiffre& A,
   const std::string& a = LSondeA ? FCleSonde : CleLogin(A);
   const std::string& b = LSondeB ? FCleSonde : CleLogin(B);
   return ComparerClesTri(a.c_str(), b.c_str());
+}
+
+void TXiAuthentifiant_Base::AjouterCleLogin(const void* AContexte, const void* AChamp,
+                                            std::string& AOctets) {
+  const auto* t = static_cast<const TXiAuthentifiant_Base*>(AContexte);
+  const auto* LLogin = static_cast<const TypeLoginChiffre*>(AChamp);
+  AOctets += LLogin == t->FSonde ? t->FCleSonde : t->CleLogin(*LLogin);
 }
 
 int TXiAuthentifiant_Base::ComparerArticles(const void* AContexte, const void* A, const void* B,

@@ -2,10 +2,10 @@
 // login and every population. Logins are held enciphered (TypeLoginChiffre);
 // the unique index 1 compares them deciphered by the French collation,
 // case and accents ignored, so "Élodie" and "elodie" cannot share a kind and
-// a population. Equal enciphered bytes compare equal at once; otherwise each
-// side's collation key is kept in memory by its enciphered bytes (the clear
-// text is not kept), dropped when its article changes or is deleted and
-// forgotten whole at a rollback and when the table empties. Keys are never
+// a population. Each login's collation key is kept in memory by its
+// enciphered bytes (the clear text is not kept), dropped when its article
+// changes or is deleted and forgotten whole at a rollback and when the table
+// empties; the index keeps a copy per article and compares those. Keys are never
 // traced nor dumped, and the login, password and fingerprint fields are
 // masked in dumps.
 #pragma once
@@ -118,6 +118,8 @@ class TXiAuthentifiant_Base : public TXiSco<TypeAuthentifiant> {
 
  private:
   static int ComparerArticles(const void* AContexte, const void* A, const void* B, int ANiveau);
+  // The key of a login field for index 1 (the probe's, for the login searched).
+  static void AjouterCleLogin(const void* AContexte, const void* AChamp, std::string& AOctets);
   int ComparerLogins(const TypeLoginChiffre& A, const TypeLoginChiffre& B) const;
   // The key of an enciphered login, computed at its first use.
   const std::string& CleLogin(const TypeLoginChiffre& ALogin) const;
