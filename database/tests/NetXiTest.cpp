@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -253,8 +255,17 @@ class TNetXiTranchesEssai : public TNetXiEssai {
   void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
                            uint32_t ANumero, int32_t AAction) override {
     {
-      const std::lock_guard LVerrou(FGarde);
+      std::unique_lock LVerrou(FGarde);
       Fils.insert(std::this_thread::get_id());
+      if (AttendreUnSecondFil && !FAttendu) {
+        // The first conversion waits for a second thread's, so that a write
+        // by slices shows its threads however busy the machine is (bounded:
+        // a serial write fails the test, it does not hang).
+        FAttendu = true;
+        FSecondFil.wait_for(LVerrou, std::chrono::seconds(20), [this] { return Fils.size() > 1; });
+      } else if (Fils.size() > 1) {
+        FSecondFil.notify_all();
+      }
     }
     if (Panne && static_cast<const TypeArticleEssai*>(AMemoire)->Nom == u"PANNE")
       throw std::runtime_error("panne de conversion");
@@ -262,10 +273,13 @@ class TNetXiTranchesEssai : public TNetXiEssai {
   }
   bool ParTranches = true;
   bool Panne = false;
+  bool AttendreUnSecondFil = false;
   std::set<std::thread::id> Fils;
 
  private:
   std::mutex FGarde;
+  std::condition_variable FSecondFil;
+  bool FAttendu = false;
 };
 
 // Texts of every kind: empty, ASCII, two-, three- and four-byte UTF-8
@@ -327,6 +341,7 @@ TEST_F(NetXiTest, EcritureParTranchesDonneLesOctetsArticleParArticle) {
     auto EcrireAvec = [&](bool AParTranches, size_t& AFils) {
       auto n = Nouveau<TNetXiTranchesEssai>(false, FSession, LTable);
       n->ParTranches = AParTranches;
+      n->AttendreUnSecondFil = AParTranches && NombreProcesseursUtilisables() > 1;
       TMemoryStream f;
       f.Octets().reserve(c.Place);
       for (size_t k = 0; k < c.Devant; ++k) f.WriteBuffer("x", 1);
