@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -787,20 +788,50 @@ UString TInfoChamp::ToString() const {
 // ---------------------------------------------------------------------------
 // TInfosChamps
 
+namespace {
+
+// The order of the name index: shorter keys first, then code unit by code
+// unit; a look-up compares lengths before it reads a text.
+bool CleAvant(UStringView A, UStringView B) {
+  if (A.size() != B.size()) return A.size() < B.size();
+  return std::char_traits<char16_t>::compare(A.data(), B.data(), A.size()) < 0;
+}
+
+// ANom lower-cased into ACle (room for its length) when it is all ASCII, as
+// MinusculesLocale lower-cases such a text; false for any other text.
+bool CleAscii(UStringView ANom, char16_t* ACle) {
+  for (size_t k = 0; k < ANom.size(); ++k) {
+    const char16_t c = ANom[k];
+    if (c >= 0x80) return false;
+    ACle[k] = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+  }
+  return true;
+}
+
+}  // namespace
+
 TInfosChamps::TInfosChamps(const TInfoType* ATypeEnregistrement) : FType(ATypeEnregistrement) {
   if (FType && FType->Genre == tkRecord)
     for (const auto& c : FType->Champs)
       Ajouter(nullptr, c.Type, c.OffsetCpp, c.Offset32, c.Nom, EstChampDeclareMasque(FType, c.Nom));
   std::sort(FChampsParNom.begin(), FChampsParNom.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+            [](const auto& a, const auto& b) { return CleAvant(a.first, b.first); });
 }
 
 const TInfosChamps& TInfosChamps::De(const TInfoType* ATypeEnregistrement) {
+  // A table asks for its type's description once per field and index it
+  // declares: the last answer of the thread comes first. Descriptions live
+  // for the process, so the pointer stays good.
+  thread_local const TInfoType* LDernierType = nullptr;
+  thread_local const TInfosChamps* LDerniere = nullptr;
+  if (LDerniere && LDernierType == ATypeEnregistrement) return *LDerniere;
   static std::mutex* LMutex = new std::mutex;  // lives for the process
   static auto* LCache = new std::unordered_map<const TInfoType*, std::unique_ptr<TInfosChamps>>;
   std::lock_guard LVerrou(*LMutex);
   auto& r = (*LCache)[ATypeEnregistrement];
   if (!r) r = std::make_unique<TInfosChamps>(ATypeEnregistrement);
+  LDernierType = ATypeEnregistrement;
+  LDerniere = r.get();
   return *r;
 }
 
@@ -836,10 +867,27 @@ void TInfosChamps::Ajouter(const TInfoChamp* AParent, const TInfoType* AType, si
 }
 
 const TInfoChamp* TInfosChamps::GetInfoChamp(UStringView ANom) const {
-  UString LCle = MinusculesLocale(ANom);
-  auto it = std::lower_bound(FChampsParNom.begin(), FChampsParNom.end(), LCle,
-                             [](const auto& e, const UString& k) { return e.first < k; });
-  if (it != FChampsParNom.end() && it->first == LCle) return it->second;
+  // Described names are ASCII: their key is made on the stack, without the
+  // string that MinusculesLocale would allocate (the same key for them).
+  char16_t LTampon[96];
+  UString LCleLocale;
+  UStringView LCle;
+  if (ANom.size() <= std::size(LTampon) && CleAscii(ANom, LTampon)) {
+    LCle = UStringView(LTampon, ANom.size());
+  } else {
+    LCleLocale = MinusculesLocale(ANom);
+    LCle = LCleLocale;
+  }
+  size_t LDebut = 0, LFin = FChampsParNom.size();
+  while (LDebut < LFin) {
+    const size_t m = LDebut + (LFin - LDebut) / 2;
+    if (CleAvant(FChampsParNom[m].first, LCle))
+      LDebut = m + 1;
+    else
+      LFin = m;
+  }
+  if (LDebut < FChampsParNom.size() && UStringView(FChampsParNom[LDebut].first) == LCle)
+    return FChampsParNom[LDebut].second;
   return nullptr;
 }
 
@@ -923,6 +971,7 @@ void TComparateurChamps::CreerDepuisChamps(const std::vector<UString>& ANoms,
   FComparateurs.clear();
   FNbChamps = 0;
   std::vector<TypeComparateur> LListe;
+  LListe.reserve(ANoms.size());
   for (const UString& n : ANoms) {
     TypeComparateur c;
     UStringView LNom = n;
@@ -980,6 +1029,7 @@ std::vector<const TInfoChamp*> TComparateurChamps::CompareContenusGaranti(const 
 
 std::vector<const TInfoChamp*> TComparateurChamps::GetChamps() const {
   std::vector<const TInfoChamp*> r;
+  r.reserve(FComparateurs.size());
   for (const auto& c : FComparateurs) r.push_back(c.FField);
   return r;
 }
