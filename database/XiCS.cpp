@@ -123,10 +123,12 @@ bool TImplReferencement::EstAutoReference() const {
 }
 
 void TImplReferencement::Enregistrer() {
-  std::vector<TXiClientServeur_*> LFaites;
-  for (TXiClientServeur_* t : TablesCibles()) {
-    if (!t || std::find(LFaites.begin(), LFaites.end(), t) != LFaites.end()) continue;
-    LFaites.push_back(t);
+  // Each target once: a table listed again (several kinds to one table) is
+  // found among those before it.
+  const std::vector<TXiClientServeur_*> LCibles = TablesCibles();
+  for (auto it = LCibles.begin(); it != LCibles.end(); ++it) {
+    TXiClientServeur_* t = *it;
+    if (!t || std::find(LCibles.begin(), it, t) != it) continue;
     t->AjouterReferencementEntrant(this);
   }
 }
@@ -441,13 +443,21 @@ std::vector<const TInfoChamp*> TXiClientServeur_::ChampsDeclares(UStringView ANo
 void TXiClientServeur_::DeclarerReferences(const std::vector<UString>& AChamps,
                                            TXiClientServeur_* ACible, bool ANilAccepte,
                                            bool AParIdent) {
+  const auto Declarer = [&](const TInfoChamp* c) {
+    auto r = std::make_unique<TReferencementSimple>(this, c, ACible, ANilAccepte, AParIdent);
+    r->Enregistrer();
+    FReferencements.push_back(std::move(r));
+    FMotsReferences.reset();
+  };
   for (const UString& n : AChamps) {
-    for (const TInfoChamp* c : ChampsDeclares(n)) {
-      auto r = std::make_unique<TReferencementSimple>(this, c, ACible, ANilAccepte, AParIdent);
-      r->Enregistrer();
-      FReferencements.push_back(std::move(r));
-      FMotsReferences.reset();
+    // A plain name is one field, found without the list of ChampsDeclares.
+    if (n.find(u"[*]") != UString::npos) {
+      for (const TInfoChamp* c : ChampsDeclares(n)) Declarer(c);
+      continue;
     }
+    const TInfoChamp* c = GetInfosChamps().GetInfoChamp(n);
+    if (!c) throw Exception(Charger(RS_ReferenceChampInvalide) + n);
+    Declarer(c);
   }
 }
 
