@@ -790,20 +790,26 @@ UString TInfoChamp::ToString() const {
 
 namespace {
 
-// The order of the name index: shorter keys first, then code unit by code
-// unit; a look-up compares lengths before it reads a text.
+// The order of the name index, its own: shorter keys first, then by their
+// bytes; a look-up compares lengths before it reads a text.
 bool CleAvant(UStringView A, UStringView B) {
   if (A.size() != B.size()) return A.size() < B.size();
-  return std::char_traits<char16_t>::compare(A.data(), B.data(), A.size()) < 0;
+  return std::memcmp(A.data(), B.data(), A.size() * sizeof(char16_t)) < 0;
+}
+
+bool CleEgale(UStringView A, UStringView B) {
+  return A.size() == B.size() && std::memcmp(A.data(), B.data(), A.size() * sizeof(char16_t)) == 0;
 }
 
 // ANom lower-cased into ACle (room for its length) when it is all ASCII, as
 // MinusculesLocale lower-cases such a text; false for any other text.
 bool CleAscii(UStringView ANom, char16_t* ACle) {
-  for (size_t k = 0; k < ANom.size(); ++k) {
-    const char16_t c = ANom[k];
+  const char16_t* p = ANom.data();
+  const char16_t* const LFin = p + ANom.size();
+  for (; p != LFin; ++p, ++ACle) {
+    const char16_t c = *p;
     if (c >= 0x80) return false;
-    ACle[k] = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+    *ACle = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
   }
   return true;
 }
@@ -878,16 +884,17 @@ const TInfoChamp* TInfosChamps::GetInfoChamp(UStringView ANom) const {
     LCleLocale = MinusculesLocale(ANom);
     LCle = LCleLocale;
   }
+  const auto* LNoms = FChampsParNom.data();
   size_t LDebut = 0, LFin = FChampsParNom.size();
+  const size_t LNombre = LFin;
   while (LDebut < LFin) {
     const size_t m = LDebut + (LFin - LDebut) / 2;
-    if (CleAvant(FChampsParNom[m].first, LCle))
+    if (CleAvant(LNoms[m].first, LCle))
       LDebut = m + 1;
     else
       LFin = m;
   }
-  if (LDebut < FChampsParNom.size() && UStringView(FChampsParNom[LDebut].first) == LCle)
-    return FChampsParNom[LDebut].second;
+  if (LDebut < LNombre && CleEgale(LNoms[LDebut].first, LCle)) return LNoms[LDebut].second;
   return nullptr;
 }
 

@@ -158,8 +158,11 @@ void TImplReferencement::ChoisirIndexRecherche(std::vector<const TInfoChamp*> AC
     if (!i || !i->EstUniforme()) continue;
     const auto& k = i->ChampsCle();
     if (k.size() < AChamps.size()) continue;
-    if (!std::is_permutation(k.begin(), k.begin() + static_cast<ptrdiff_t>(AChamps.size()),
-                             AChamps.begin()))
+    // One field (nearly every reference): the index's first key field.
+    if (AChamps.size() == 1
+            ? k.front() != AChamps.front()
+            : !std::is_permutation(k.begin(), k.begin() + static_cast<ptrdiff_t>(AChamps.size()),
+                                   AChamps.begin()))
       continue;
     if (i->EstUniformeUnique()) {
       FIndexRecherche = i;
