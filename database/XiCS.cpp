@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -81,6 +82,18 @@ EExceptionCreationImpossible::EExceptionCreationImpossible(const TXiClientServeu
 // ---------------------------------------------------------------------------
 // References
 
+namespace {
+
+// The one table of a simple reference (its TablesCibles without the list),
+// none for a reference of another kind or without a table: the caller then
+// walks TablesCibles.
+TXiClientServeur_* CibleSimple(const TReferencement& AReferencement) {
+  if (typeid(AReferencement) != typeid(TReferencementSimple)) return nullptr;
+  return static_cast<const TReferencementSimple&>(AReferencement).TableCible(nullptr);
+}
+
+}  // namespace
+
 TImplReferencement::TImplReferencement(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
                                        bool ANullAutorise, bool AParIdent)
     : FChamp(AChamp), FOwner(AOwner), FNullAutorise(ANullAutorise), FParIdent(AParIdent) {}
@@ -123,6 +136,10 @@ bool TImplReferencement::EstAutoReference() const {
 }
 
 void TImplReferencement::Enregistrer() {
+  if (TXiClientServeur_* t = CibleSimple(*this)) {
+    t->AjouterReferencementEntrant(this);
+    return;
+  }
   // Each target once: a table listed again (several kinds to one table) is
   // found among those before it.
   const std::vector<TXiClientServeur_*> LCibles = TablesCibles();
@@ -381,8 +398,13 @@ TXiClientServeur_::~TXiClientServeur_() {
 }
 
 void TXiClientServeur_::DetruireReferencements() {
-  for (auto& r : FReferencements)
+  for (auto& r : FReferencements) {
+    if (TXiClientServeur_* t = CibleSimple(*r)) {
+      t->RetirerReferencementEntrant(r.get());
+      continue;
+    }
     for (TXiClientServeur_* t : r->TablesCibles()) t->RetirerReferencementEntrant(r.get());
+  }
   FReferencements.clear();
   FMotsReferences.reset();
 }
