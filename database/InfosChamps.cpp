@@ -973,15 +973,15 @@ UString TypeComparateur::ToString() const {
   return (FInverse ? UString(u"!") : UString()) + FField->NomChamp();
 }
 
-void TComparateurChamps::CreerDepuisChamps(const std::vector<UString>& ANoms,
-                                           const TInfosChamps& AInfos) {
-  FComparateurs.clear();
-  FNbChamps = 0;
+namespace {
+
+// The comparers of the names ANoms ("!" first reverses one) in AInfos.
+template <class TNoms>
+std::vector<TypeComparateur> ComparateursDe(const TNoms& ANoms, const TInfosChamps& AInfos) {
   std::vector<TypeComparateur> LListe;
   LListe.reserve(ANoms.size());
-  for (const UString& n : ANoms) {
+  for (UStringView LNom : ANoms) {
     TypeComparateur c;
-    UStringView LNom = n;
     if (!LNom.empty() && LNom[0] == u'!') {
       c.FInverse = true;
       LNom.remove_prefix(1);
@@ -994,7 +994,24 @@ void TComparateurChamps::CreerDepuisChamps(const std::vector<UString>& ANoms,
     c.FOffset = c.FField->Offset();
     LListe.push_back(c);
   }
-  FComparateurs = std::move(LListe);
+  return LListe;
+}
+
+}  // namespace
+
+void TComparateurChamps::CreerDepuisChamps(const std::vector<UString>& ANoms,
+                                           const TInfosChamps& AInfos) {
+  FComparateurs.clear();
+  FNbChamps = 0;
+  FComparateurs = ComparateursDe(ANoms, AInfos);
+  FNbChamps = static_cast<int32_t>(FComparateurs.size());
+}
+
+void TComparateurChamps::CreerDepuisChamps(std::span<const UStringView> ANoms,
+                                           const TInfosChamps& AInfos) {
+  FComparateurs.clear();
+  FNbChamps = 0;
+  FComparateurs = ComparateursDe(ANoms, AInfos);
   FNbChamps = static_cast<int32_t>(FComparateurs.size());
 }
 
