@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/CompteurAllocations.h"
 #include "bench/CopiesFichier.h"
 #include "bench/EcritureBaseEcole.h"
 #include "bench/Nettoyages.h"
@@ -58,18 +59,31 @@ void CompterMemoire(benchmark::State& AEtat, double AAvant, double APendant) {
   AEtat.counters["Mo_pic"] = RssPicMo();
 }
 
+// The allocations of one creation and destruction, from the second on (the
+// first also builds the record types' descriptions, once for the process).
+void CompterAllocations(benchmark::State& AEtat, uint64_t AAvant) {
+  const uint64_t LPasses = AEtat.iterations();
+  AEtat.counters["allocations/base"] =
+      LPasses > 1 ? static_cast<double>(banc::AllocationsDuFil() - AAvant) /
+                        static_cast<double>(LPasses - 1)
+                  : 0.0;
+}
+
 void BM_BaseSco_CreerDetruire(benchmark::State& AEtat) {
   double LAvant = 0, LPendant = 0;
   bool LMesure = false;
+  uint64_t LAllocations = 0;
   for (auto _ : AEtat) {
     if (!LMesure) LAvant = TasUtiliseMo();
     auto* b = CreerNonCompte<TBaseXiSco>();
     if (!LMesure) LPendant = TasUtiliseMo();
-    LMesure = true;
     benchmark::DoNotOptimize(b);
     b->Detruire();
+    if (!LMesure) LAllocations = banc::AllocationsDuFil();
+    LMesure = true;
   }
   CompterMemoire(AEtat, LAvant, LPendant);
+  CompterAllocations(AEtat, LAllocations);
 }
 BENCHMARK(BM_BaseSco_CreerDetruire)->Unit(benchmark::kMicrosecond);
 
@@ -87,15 +101,18 @@ class TBaseScoSansRequetesBanc : public TBaseXiSco {
 void BM_BaseSco_CreerDetruireSansRequetes(benchmark::State& AEtat) {
   double LAvant = 0, LPendant = 0;
   bool LMesure = false;
+  uint64_t LAllocations = 0;
   for (auto _ : AEtat) {
     if (!LMesure) LAvant = TasUtiliseMo();
     auto* b = CreerNonCompte<TBaseScoSansRequetesBanc>();
     if (!LMesure) LPendant = TasUtiliseMo();
-    LMesure = true;
     benchmark::DoNotOptimize(b);
     b->Detruire();
+    if (!LMesure) LAllocations = banc::AllocationsDuFil();
+    LMesure = true;
   }
   CompterMemoire(AEtat, LAvant, LPendant);
+  CompterAllocations(AEtat, LAllocations);
 }
 BENCHMARK(BM_BaseSco_CreerDetruireSansRequetes)->Unit(benchmark::kMicrosecond);
 

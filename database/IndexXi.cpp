@@ -772,48 +772,65 @@ bool SansIndirection(const TInfoType* AType) {
   }
 }
 
+// The comparer collates texts (French order): its keys are sort keys.
+bool EstCollation(TComparateurValeur c) {
+  return c == &TBaseComparer::ComparerTexte || c == &TBaseComparer::ComparerString;
+}
+
 }  // namespace
 
 void TIndexComparaison_::AttacherParChamps(std::unique_ptr<TComparateurChamps> AComparateur) {
+  const std::vector<TypeComparateur>& LComparateurs = AComparateur->Comparateurs();
   FChampsCle = AComparateur->GetChamps();
+  // Each list is sized before it is filled, and one that stays empty is never
+  // allocated: a base declares some two thousand indexes.
   FClesSuivies = true;
-  for (const TypeComparateur& c : AComparateur->Comparateurs()) {
+  bool LCollation = false;
+  size_t LNbEmpreintes = 0;
+  for (const TypeComparateur& c : LComparateurs) {
+    if (EstCollation(c.FComparateur))
+      LCollation = true;
+    else if (TailleExacte(c.FComparateur) != 0)
+      ++LNbEmpreintes;
     if (!c.FComparateur) continue;  // compares equal: never moves an entry
     const TInfoType* t = c.FField ? c.FField->TypeInfo() : nullptr;
-    if (t && t->Genre == tkUString)
-      FChampsSuivis.push_back({c.FOffset, 0});
-    else if (SansIndirection(t) && t->TailleCpp > 0)
-      FChampsSuivis.push_back({c.FOffset, t->TailleCpp});
-    else
+    if (!(t && t->Genre == tkUString) && !(SansIndirection(t) && t->TailleCpp > 0))
       FClesSuivies = false;
   }
-  if (!FClesSuivies) FChampsSuivis.clear();
+  if (FClesSuivies) {
+    FChampsSuivis.reserve(LComparateurs.size());
+    for (const TypeComparateur& c : LComparateurs) {
+      if (!c.FComparateur) continue;
+      const TInfoType* t = c.FField->TypeInfo();
+      FChampsSuivis.push_back({c.FOffset, t->Genre == tkUString ? size_t(0) : t->TailleCpp});
+    }
+  }
   if (Table()) Table()->OublierSuiviHooks();
-  // Texts under the French collation are compared on their sort keys.
-  bool LCollation = false;
-  for (const TypeComparateur& c : AComparateur->Comparateurs()) {
+  // Texts under the French collation are compared on their sort keys; the
+  // fields are kept for the sort only when one of them is such a text.
+  if (LCollation) FChampsTri.reserve(LComparateurs.size());
+  FChampsEmpreinte.reserve(LNbEmpreintes);
+  FClesSeules = true;
+  for (const TypeComparateur& c : LComparateurs) {
     TChampTri f;
     f.Comparateur = c.FComparateur;
     f.Offset = c.FOffset;
     f.Inverse = c.FInverse;
-    if (c.FComparateur == &TBaseComparer::ComparerTexte ||
-        c.FComparateur == &TBaseComparer::ComparerString) {
-      f.Collation = LCollation = true;
+    if (EstCollation(c.FComparateur)) {
+      f.Collation = true;
       f.FlagsLocale = c.FComparateur == &TBaseComparer::ComparerTexte ? NORM_IGNORECASE : 0;
     }
-    FChampsTri.push_back(f);
+    if (!f.Collation && f.Comparateur) FClesSeules = false;
+    if (LCollation) FChampsTri.push_back(f);
     if (f.Collation) {
       FEmpreinteCles = true;
     } else if (const uint8_t t = TailleExacte(c.FComparateur); t != 0) {
       FChampsEmpreinte.push_back({c.FOffset, t});
     }
   }
-  FClesSeules = std::all_of(FChampsTri.begin(), FChampsTri.end(),
-                            [](const TChampTri& f) { return f.Collation || !f.Comparateur; });
   FComparaisonOrdonnee =
-      std::all_of(AComparateur->Comparateurs().begin(), AComparateur->Comparateurs().end(),
+      std::all_of(LComparateurs.begin(), LComparateurs.end(),
                   [](const TypeComparateur& c) { return ComparateurOrdonne(c.FComparateur); });
-  if (!LCollation) FChampsTri.clear();
   FContexteComparaison = AComparateur.get();
   FComparaison = &TComparateurChamps::Comparer;
   FComparateur = std::move(AComparateur);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -787,20 +788,56 @@ UString TInfoChamp::ToString() const {
 // ---------------------------------------------------------------------------
 // TInfosChamps
 
+namespace {
+
+// The order of the name index, its own: shorter keys first, then by their
+// bytes; a look-up compares lengths before it reads a text.
+bool CleAvant(UStringView A, UStringView B) {
+  if (A.size() != B.size()) return A.size() < B.size();
+  return std::memcmp(A.data(), B.data(), A.size() * sizeof(char16_t)) < 0;
+}
+
+bool CleEgale(UStringView A, UStringView B) {
+  return A.size() == B.size() && std::memcmp(A.data(), B.data(), A.size() * sizeof(char16_t)) == 0;
+}
+
+// ANom lower-cased into ACle (room for its length) when it is all ASCII, as
+// MinusculesLocale lower-cases such a text; false for any other text.
+bool CleAscii(UStringView ANom, char16_t* ACle) {
+  const char16_t* p = ANom.data();
+  const char16_t* const LFin = p + ANom.size();
+  for (; p != LFin; ++p, ++ACle) {
+    const char16_t c = *p;
+    if (c >= 0x80) return false;
+    *ACle = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+  }
+  return true;
+}
+
+}  // namespace
+
 TInfosChamps::TInfosChamps(const TInfoType* ATypeEnregistrement) : FType(ATypeEnregistrement) {
   if (FType && FType->Genre == tkRecord)
     for (const auto& c : FType->Champs)
       Ajouter(nullptr, c.Type, c.OffsetCpp, c.Offset32, c.Nom, EstChampDeclareMasque(FType, c.Nom));
   std::sort(FChampsParNom.begin(), FChampsParNom.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+            [](const auto& a, const auto& b) { return CleAvant(a.first, b.first); });
 }
 
 const TInfosChamps& TInfosChamps::De(const TInfoType* ATypeEnregistrement) {
+  // A table asks for its type's description once per field and index it
+  // declares: the last answer of the thread comes first. Descriptions live
+  // for the process, so the pointer stays good.
+  thread_local const TInfoType* LDernierType = nullptr;
+  thread_local const TInfosChamps* LDerniere = nullptr;
+  if (LDerniere && LDernierType == ATypeEnregistrement) return *LDerniere;
   static std::mutex* LMutex = new std::mutex;  // lives for the process
   static auto* LCache = new std::unordered_map<const TInfoType*, std::unique_ptr<TInfosChamps>>;
   std::lock_guard LVerrou(*LMutex);
   auto& r = (*LCache)[ATypeEnregistrement];
   if (!r) r = std::make_unique<TInfosChamps>(ATypeEnregistrement);
+  LDernierType = ATypeEnregistrement;
+  LDerniere = r.get();
   return *r;
 }
 
@@ -836,10 +873,28 @@ void TInfosChamps::Ajouter(const TInfoChamp* AParent, const TInfoType* AType, si
 }
 
 const TInfoChamp* TInfosChamps::GetInfoChamp(UStringView ANom) const {
-  UString LCle = MinusculesLocale(ANom);
-  auto it = std::lower_bound(FChampsParNom.begin(), FChampsParNom.end(), LCle,
-                             [](const auto& e, const UString& k) { return e.first < k; });
-  if (it != FChampsParNom.end() && it->first == LCle) return it->second;
+  // Described names are ASCII: their key is made on the stack, without the
+  // string that MinusculesLocale would allocate (the same key for them).
+  char16_t LTampon[96];
+  UString LCleLocale;
+  UStringView LCle;
+  if (ANom.size() <= std::size(LTampon) && CleAscii(ANom, LTampon)) {
+    LCle = UStringView(LTampon, ANom.size());
+  } else {
+    LCleLocale = MinusculesLocale(ANom);
+    LCle = LCleLocale;
+  }
+  const auto* LNoms = FChampsParNom.data();
+  size_t LDebut = 0, LFin = FChampsParNom.size();
+  const size_t LNombre = LFin;
+  while (LDebut < LFin) {
+    const size_t m = LDebut + (LFin - LDebut) / 2;
+    if (CleAvant(LNoms[m].first, LCle))
+      LDebut = m + 1;
+    else
+      LFin = m;
+  }
+  if (LDebut < LNombre && CleEgale(LNoms[LDebut].first, LCle)) return LNoms[LDebut].second;
   return nullptr;
 }
 
@@ -918,14 +973,15 @@ UString TypeComparateur::ToString() const {
   return (FInverse ? UString(u"!") : UString()) + FField->NomChamp();
 }
 
-void TComparateurChamps::CreerDepuisChamps(const std::vector<UString>& ANoms,
-                                           const TInfosChamps& AInfos) {
-  FComparateurs.clear();
-  FNbChamps = 0;
+namespace {
+
+// The comparers of the names ANoms ("!" first reverses one) in AInfos.
+template <class TNoms>
+std::vector<TypeComparateur> ComparateursDe(const TNoms& ANoms, const TInfosChamps& AInfos) {
   std::vector<TypeComparateur> LListe;
-  for (const UString& n : ANoms) {
+  LListe.reserve(ANoms.size());
+  for (UStringView LNom : ANoms) {
     TypeComparateur c;
-    UStringView LNom = n;
     if (!LNom.empty() && LNom[0] == u'!') {
       c.FInverse = true;
       LNom.remove_prefix(1);
@@ -938,7 +994,24 @@ void TComparateurChamps::CreerDepuisChamps(const std::vector<UString>& ANoms,
     c.FOffset = c.FField->Offset();
     LListe.push_back(c);
   }
-  FComparateurs = std::move(LListe);
+  return LListe;
+}
+
+}  // namespace
+
+void TComparateurChamps::CreerDepuisChamps(const std::vector<UString>& ANoms,
+                                           const TInfosChamps& AInfos) {
+  FComparateurs.clear();
+  FNbChamps = 0;
+  FComparateurs = ComparateursDe(ANoms, AInfos);
+  FNbChamps = static_cast<int32_t>(FComparateurs.size());
+}
+
+void TComparateurChamps::CreerDepuisChamps(std::span<const UStringView> ANoms,
+                                           const TInfosChamps& AInfos) {
+  FComparateurs.clear();
+  FNbChamps = 0;
+  FComparateurs = ComparateursDe(ANoms, AInfos);
   FNbChamps = static_cast<int32_t>(FComparateurs.size());
 }
 
@@ -980,6 +1053,7 @@ std::vector<const TInfoChamp*> TComparateurChamps::CompareContenusGaranti(const 
 
 std::vector<const TInfoChamp*> TComparateurChamps::GetChamps() const {
   std::vector<const TInfoChamp*> r;
+  r.reserve(FComparateurs.size());
   for (const auto& c : FComparateurs) r.push_back(c.FField);
   return r;
 }

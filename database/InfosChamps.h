@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
@@ -284,6 +285,8 @@ class TComparateurChamps {
   // Raises EExceptionErreurCreationIndex (leaving no field) for a name
   // without description or a field without comparison routine.
   void CreerDepuisChamps(const std::vector<UString>& ANoms, const TInfosChamps& AInfos);
+  // The same from names that the caller keeps alive for the call.
+  void CreerDepuisChamps(std::span<const UStringView> ANoms, const TInfosChamps& AInfos);
   // One entry per description, never reversed; none gives an entry without
   // routine, which compares equal.
   void CreerDepuisInfosChamps(const std::vector<const TInfoChamp*>& AChamps);

@@ -13,6 +13,8 @@
 // Tables are created with CreerNonCompte<T>() and freed with Detruire().
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "database/XiCS.h"
@@ -95,6 +97,18 @@ class TXiClientServeur : public TXiClientServeur_ {
                                           TFiltreIndex AFiltre) {
     auto c = std::make_unique<TComparateurChamps>();
     c->CreerDepuisChamps(AChamps, GetInfosChamps());
+    return TIndexComparaison_::CreateParChamps(this, std::move(AFiltre), std::move(c));
+  }
+  // The same from a list written at the call ({u"Nom"}): no string is made
+  // for the names (a braced list takes these forms first).
+  TIndexComparaison_* DeclarerIndex(bool AUnique, std::initializer_list<UStringView> AChamps) {
+    return DeclarerIndexFiltre(AChamps, DeclIndex(AUnique));
+  }
+  TIndexComparaison_* DeclarerIndexFiltre(std::initializer_list<UStringView> AChamps,
+                                          TFiltreIndex AFiltre) {
+    auto c = std::make_unique<TComparateurChamps>();
+    c->CreerDepuisChamps(std::span<const UStringView>(AChamps.begin(), AChamps.size()),
+                         GetInfosChamps());
     return TIndexComparaison_::CreateParChamps(this, std::move(AFiltre), std::move(c));
   }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -81,6 +82,18 @@ EExceptionCreationImpossible::EExceptionCreationImpossible(const TXiClientServeu
 // ---------------------------------------------------------------------------
 // References
 
+namespace {
+
+// The one table of a simple reference (its TablesCibles without the list),
+// none for a reference of another kind or without a table: the caller then
+// walks TablesCibles.
+TXiClientServeur_* CibleSimple(const TReferencement& AReferencement) {
+  if (typeid(AReferencement) != typeid(TReferencementSimple)) return nullptr;
+  return static_cast<const TReferencementSimple&>(AReferencement).TableCible(nullptr);
+}
+
+}  // namespace
+
 TImplReferencement::TImplReferencement(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
                                        bool ANullAutorise, bool AParIdent)
     : FChamp(AChamp), FOwner(AOwner), FNullAutorise(ANullAutorise), FParIdent(AParIdent) {}
@@ -123,10 +136,16 @@ bool TImplReferencement::EstAutoReference() const {
 }
 
 void TImplReferencement::Enregistrer() {
-  std::vector<TXiClientServeur_*> LFaites;
-  for (TXiClientServeur_* t : TablesCibles()) {
-    if (!t || std::find(LFaites.begin(), LFaites.end(), t) != LFaites.end()) continue;
-    LFaites.push_back(t);
+  if (TXiClientServeur_* t = CibleSimple(*this)) {
+    t->AjouterReferencementEntrant(this);
+    return;
+  }
+  // Each target once: a table listed again (several kinds to one table) is
+  // found among those before it.
+  const std::vector<TXiClientServeur_*> LCibles = TablesCibles();
+  for (auto it = LCibles.begin(); it != LCibles.end(); ++it) {
+    TXiClientServeur_* t = *it;
+    if (!t || std::find(LCibles.begin(), it, t) != it) continue;
     t->AjouterReferencementEntrant(this);
   }
 }
@@ -156,8 +175,11 @@ void TImplReferencement::ChoisirIndexRecherche(std::vector<const TInfoChamp*> AC
     if (!i || !i->EstUniforme()) continue;
     const auto& k = i->ChampsCle();
     if (k.size() < AChamps.size()) continue;
-    if (!std::is_permutation(k.begin(), k.begin() + static_cast<ptrdiff_t>(AChamps.size()),
-                             AChamps.begin()))
+    // One field (nearly every reference): the index's first key field.
+    if (AChamps.size() == 1
+            ? k.front() != AChamps.front()
+            : !std::is_permutation(k.begin(), k.begin() + static_cast<ptrdiff_t>(AChamps.size()),
+                                   AChamps.begin()))
       continue;
     if (i->EstUniformeUnique()) {
       FIndexRecherche = i;
@@ -376,8 +398,13 @@ TXiClientServeur_::~TXiClientServeur_() {
 }
 
 void TXiClientServeur_::DetruireReferencements() {
-  for (auto& r : FReferencements)
+  for (auto& r : FReferencements) {
+    if (TXiClientServeur_* t = CibleSimple(*r)) {
+      t->RetirerReferencementEntrant(r.get());
+      continue;
+    }
     for (TXiClientServeur_* t : r->TablesCibles()) t->RetirerReferencementEntrant(r.get());
+  }
   FReferencements.clear();
   FMotsReferences.reset();
 }
@@ -441,13 +468,21 @@ std::vector<const TInfoChamp*> TXiClientServeur_::ChampsDeclares(UStringView ANo
 void TXiClientServeur_::DeclarerReferences(const std::vector<UString>& AChamps,
                                            TXiClientServeur_* ACible, bool ANilAccepte,
                                            bool AParIdent) {
+  const auto Declarer = [&](const TInfoChamp* c) {
+    auto r = std::make_unique<TReferencementSimple>(this, c, ACible, ANilAccepte, AParIdent);
+    r->Enregistrer();
+    FReferencements.push_back(std::move(r));
+    FMotsReferences.reset();
+  };
   for (const UString& n : AChamps) {
-    for (const TInfoChamp* c : ChampsDeclares(n)) {
-      auto r = std::make_unique<TReferencementSimple>(this, c, ACible, ANilAccepte, AParIdent);
-      r->Enregistrer();
-      FReferencements.push_back(std::move(r));
-      FMotsReferences.reset();
+    // A plain name is one field, found without the list of ChampsDeclares.
+    if (n.find(u"[*]") != UString::npos) {
+      for (const TInfoChamp* c : ChampsDeclares(n)) Declarer(c);
+      continue;
     }
+    const TInfoChamp* c = GetInfosChamps().GetInfoChamp(n);
+    if (!c) throw Exception(Charger(RS_ReferenceChampInvalide) + n);
+    Declarer(c);
   }
 }
 

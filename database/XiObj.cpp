@@ -363,6 +363,8 @@ void TCustomXi::RendreBufferTmp(void* ABuffer) {
 // Hooks
 
 void TCustomXi::AjouterHook(THookXi* AHook) {
+  // Room for the usual hooks of a table (its indexes) at the first one.
+  if (FHooks.empty()) FHooks.reserve(8);
   FHooks.emplace_back(AHook);
   FSuiviHooks.reset();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -48,6 +49,26 @@ TS_DECRIRE_RECORD(TypePersonneChamps, (Ident, Nom, Actif, Heures, Adresse, Naiss
                                        Options, Paire, MotDePasse, Code))
 
 TS_CHAMP_MASQUE(TypeSecretChamps);
+
+// Names of one length that differ by a letter, names that begin others, and
+// dotted names longer than a short key buffer: a look-up that orders or
+// compares its keys wrongly answers a neighbour.
+struct TypeFeuilleLongueChamps {
+  uint32_t ValeurAuBoutDUnCheminDeNomsTresLongs = 0;
+  uint32_t AutreValeurAuBoutDUnCheminDeNomsTresLongs = 0;
+};
+TS_DECRIRE_RECORD(TypeFeuilleLongueChamps,
+                  (ValeurAuBoutDUnCheminDeNomsTresLongs, AutreValeurAuBoutDUnCheminDeNomsTresLongs))
+struct TypeBrancheLongueChamps {
+  TypeFeuilleLongueChamps SecondNiveauDeLaBrancheAuNomLong;
+};
+TS_DECRIRE_RECORD(TypeBrancheLongueChamps, (SecondNiveauDeLaBrancheAuNomLong))
+struct TypeVoisinsChamps {
+  uint8_t A = 0, B = 0, Ab = 0, Ba = 0, Abc = 0, Acb = 0, Bca = 0, Z = 0;
+  TypeBrancheLongueChamps PremierNiveauDeLaBrancheAuNomLong;
+};
+TS_DECRIRE_RECORD(TypeVoisinsChamps,
+                  (A, B, Ab, Ba, Abc, Acb, Bca, Z, PremierNiveauDeLaBrancheAuNomLong))
 
 namespace {
 
@@ -98,6 +119,43 @@ TEST(InfosChamps, EtoileDonneChaqueElement) {
   // A plain name the record lacks: one empty entry.
   EXPECT_EQ(Noms(i.GetChamps(u"Inconnu")), (std::vector<UString>{u"<none>"}));
   EXPECT_TRUE(i.GetChamps(u"Inconnu[*]").empty());
+}
+
+// Every field answers to its own name, in any case, and to no other; a name
+// that is not there, ASCII or not, answers nothing.
+TEST(InfosChamps, ChaqueNomDonneSonChamp) {
+  for (const TInfosChamps* i : {&Infos(), &TInfosChamps::De(InfoType<TypeVoisinsChamps>())}) {
+    for (const TInfoChamp* c : i->GetListeChamps()) {
+      UString LMajuscules = c->NomChamp(), LMinuscules = c->NomChamp();
+      for (char16_t& x : LMajuscules)
+        if (x >= u'a' && x <= u'z') x = static_cast<char16_t>(x - u'a' + u'A');
+      for (char16_t& x : LMinuscules)
+        if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x - u'A' + u'a');
+      EXPECT_EQ(i->GetInfoChamp(c->NomChamp()), c) << VersUtf8(c->NomChamp());
+      EXPECT_EQ(i->GetInfoChamp(LMajuscules), c) << VersUtf8(LMajuscules);
+      EXPECT_EQ(i->GetInfoChamp(LMinuscules), c) << VersUtf8(LMinuscules);
+    }
+  }
+  const TInfosChamps& v = TInfosChamps::De(InfoType<TypeVoisinsChamps>());
+  const UString LLong =
+      u"PremierNiveauDeLaBrancheAuNomLong.SecondNiveauDeLaBrancheAuNomLong."
+      u"AutreValeurAuBoutDUnCheminDeNomsTresLongs";
+  ASSERT_GT(LLong.size(), 100u);
+  const TInfoChamp* c = v.GetInfoChamp(LLong);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->Offset(),
+            offsetof(TypeVoisinsChamps, PremierNiveauDeLaBrancheAuNomLong) +
+                offsetof(TypeFeuilleLongueChamps, AutreValeurAuBoutDUnCheminDeNomsTresLongs));
+  for (const char16_t* n : {u"", u"C", u"Ac", u"Bac", u"Abcd", u"À", u"Äb", u"Bcà",
+                            u"PremierNiveauDeLaBrancheAuNomLong.SecondNiveauDeLaBrancheAuNomLong."
+                            u"ValeurAuBoutDUnCheminDeNomsTresLongsé"})
+    EXPECT_EQ(v.GetInfoChamp(n), nullptr) << VersUtf8(n);
+  // The descriptions of two types asked in turn stay apart.
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(TInfosChamps::De(InfoType<TypeVoisinsChamps>()).TypeEnregistrement(),
+              InfoType<TypeVoisinsChamps>());
+    EXPECT_EQ(Infos().TypeEnregistrement(), InfoType<TypePersonneChamps>());
+  }
 }
 
 TEST(InfosChamps, RoutinesChoisiesParType) {

@@ -362,6 +362,62 @@ TEST(XiCS, IndexDeRechercheDesReferences) {
             u"IndexReferencement : TIndexComparaisonInterne_ [Genre, NumeroCible]");
 }
 
+// Children whose declared indexes hold the referenced fields in other
+// places: a reference takes a uniform index whose first key fields are its
+// own (in any order), a unique one first; none gives an internal index.
+class TXiEnfantsIndexesEssai : public TXiClientServeur<TypeEnfantEssai> {
+ public:
+  TS_CLASSE(TXiEnfantsIndexesEssai, TXiClientServeur<TypeEnfantEssai>)
+  TXiEnfantsIndexesEssai() {
+    FRangParent = DeclarerIndex(true, {u"Rang", u"NumeroParent"});
+    FParent = DeclarerIndex(false, {u"NumeroParent"});
+    FParentRang = DeclarerIndex(true, {u"NumeroParent", u"Rang"});
+    FIdentParent = DeclarerIndex(false, {u"IdentParent", u"Rang"});
+    FCibleGenre = DeclarerIndex(true, {u"NumeroCible", u"Genre"});
+    FRangEnfant = DeclarerIndex(false, {u"Rang", u"NumeroEnfant"});
+  }
+  TXiParentsEssai* FParents = nullptr;
+  TIndexComparaison_ *FRangParent, *FParent, *FParentRang, *FIdentParent, *FCibleGenre,
+      *FRangEnfant;
+  void DeclarerReferencements() override {
+    DeclarerReference({u"NumeroParent"}, FParents, false);
+    DeclarerReferenceParIdent({u"IdentParent"}, FParents, true);
+    DeclarerReferenceParGenre(InfoType<TypeGenreCibleEssai>(), false, true, u"Genre",
+                              {u"NumeroCible"});
+    DeclarerReference({u"NumeroEnfant"}, this, true);
+  }
+};
+
+TEST(XiCS, IndexDeclaresPrisParLesReferences) {
+  TPtr<TXiParentsEssai> LParents{CreerNonCompte<TXiParentsEssai>()};
+  TPtr<TXiAutresEssai> LAutres{CreerNonCompte<TXiAutresEssai>()};
+  TPtr<TXiEnfantsIndexesEssai> LEnfants{CreerNonCompte<TXiEnfantsIndexesEssai>()};
+  TAssocParGenreValeurEtTable LGenres;
+  LGenres.Declarer(InfoType<TypeGenreCibleEssai>(), GCE_Parent, LParents.get());
+  LGenres.Declarer(InfoType<TypeGenreCibleEssai>(), GCE_Autre, LParents.get());
+  LGenres.Declarer(InfoType<TypeGenreCibleEssai>(), GCE_SansTable, LAutres.get());
+  LEnfants->SetAssocGenre(&LGenres);
+  LEnfants->FParents = LParents.get();
+  LEnfants->DeclarerReferencements();
+  const auto Index = [&](size_t k) {
+    return static_cast<const TImplReferencement*>(LEnfants->Referencements()[k].get())
+        ->IndexRecherche();
+  };
+  EXPECT_EQ(Index(0), LEnfants->FParentRang);
+  EXPECT_EQ(Index(1), LEnfants->FIdentParent);
+  EXPECT_EQ(Index(2), LEnfants->FCibleGenre);
+  EXPECT_EQ(Index(3)->ToString(), u"IndexReferencement : TIndexComparaisonInterne_ [NumeroEnfant]");
+  // Each reference is listed once by each table it may name, a table named
+  // by two kinds included; dropped, by none.
+  EXPECT_EQ(LParents->ReferencementsEntrants().size(), 3u);
+  EXPECT_EQ(LAutres->ReferencementsEntrants().size(), 1u);
+  EXPECT_EQ(LEnfants->ReferencementsEntrants().size(), 1u);
+  LEnfants->DetruireReferencements();
+  EXPECT_TRUE(LParents->ReferencementsEntrants().empty());
+  EXPECT_TRUE(LAutres->ReferencementsEntrants().empty());
+  EXPECT_TRUE(LEnfants->ReferencementsEntrants().empty());
+}
+
 TEST(XiCS, MilleEnfantsNonUniquesDansLOrdreDesArticles) {
   TBaseEssai b;
   const uint32_t p = b.Parent(u"P");

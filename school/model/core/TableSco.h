@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -59,6 +60,9 @@ class TXiSco : public TXiClientServeur<T> {
   // The index of the fields (most significant first, "!" for a descending
   // field), every row unique or every row not unique.
   TIndexComparaison_* CreerIndex(bool AUnique, const std::vector<UString>& AChamps) {
+    return this->DeclarerIndex(AUnique, AChamps);
+  }
+  TIndexComparaison_* CreerIndex(bool AUnique, std::initializer_list<UStringView> AChamps) {
     return this->DeclarerIndex(AUnique, AChamps);
   }
   // The index of the fields where the table's declaration function gives
