@@ -92,6 +92,22 @@ void AjouterTexte(std::vector<uint8_t>& o, const std::string& s) {
   o.insert(o.end(), s.begin(), s.end());
 }
 
+// The bytes a table of AArticles test articles is written as: its counts,
+// then each record (its marker, Ident i, ANom(i) and AValeur(i)).
+std::vector<uint8_t> OctetsArticlesEssai(int AArticles, const std::function<std::string(int)>& ANom,
+                                         const std::function<int32_t(int)>& AValeur) {
+  std::vector<uint8_t> o;
+  Ajouter32(o, uint32_t(AArticles));
+  Ajouter32(o, uint32_t(AArticles));
+  for (int i = 1; i <= AArticles; ++i) {
+    Ajouter32(o, 0x69547241);
+    Ajouter32(o, uint32_t(i));
+    AjouterTexte(o, ANom(i));
+    Ajouter32(o, uint32_t(AValeur(i)));
+  }
+  return o;
+}
+
 struct TSessionEssai : public TNetSessionDeTravail {
   using TNetSessionDeTravail::TNetSessionDeTravail;
   bool PeutDebuter() override { return true; }
@@ -178,16 +194,9 @@ TEST_F(NetXiTest, TableEcritOctetsExactsEtRelitEgal) {
     }
     return (i % 3 == 0 ? "Né" : "N") + n;
   };
-  std::vector<uint8_t> LAttendu;
   for (int i = 1; i <= KArticles; ++i) Ajouter(DepuisUtf8(Nom(i)), i * 7);
-  Ajouter32(LAttendu, KArticles);
-  Ajouter32(LAttendu, KArticles);
-  for (int i = 1; i <= KArticles; ++i) {
-    Ajouter32(LAttendu, 0x69547241);
-    Ajouter32(LAttendu, uint32_t(i));
-    AjouterTexte(LAttendu, Nom(i));
-    Ajouter32(LAttendu, uint32_t(i * 7));
-  }
+  const std::vector<uint8_t> LAttendu =
+      OctetsArticlesEssai(KArticles, Nom, [](int i) { return i * 7; });
   ASSERT_GT(LAttendu.size(), size_t(2 * TBinaryFormatter::TMargeEcriture::KPas));
   const auto LOctets = Ecrire(FNetXis[0].get());
   EXPECT_EQ(0, std::memcmp(LOctets.data(), "\x70\x17\0\0\x70\x17\0\0ArTi", 12));
@@ -219,16 +228,8 @@ TEST_F(NetXiTest, EnregistrementsAuBoutDeLaPlaceDonnentLesOctetsExacts) {
       for (int k = 0; k < 3000 * (i / 4 % 7 + 1) + i % 13; ++k) n += "€";
     return n;
   };
-  std::vector<uint8_t> LAttendu;
   for (int i = 1; i <= KArticles; ++i) Ajouter(DepuisUtf8(Nom(i)), -i);
-  Ajouter32(LAttendu, KArticles);
-  Ajouter32(LAttendu, KArticles);
-  for (int i = 1; i <= KArticles; ++i) {
-    Ajouter32(LAttendu, 0x69547241);
-    Ajouter32(LAttendu, uint32_t(i));
-    AjouterTexte(LAttendu, Nom(i));
-    Ajouter32(LAttendu, uint32_t(-i));
-  }
+  const std::vector<uint8_t> LAttendu = OctetsArticlesEssai(KArticles, Nom, [](int i) { return -i; });
   ASSERT_GT(LAttendu.size(), size_t(6 * TBinaryFormatter::TMargeEcriture::KPas));
   ASSERT_EQ(LAttendu, Ecrire(FNetXis[0].get()));
 
