@@ -229,7 +229,8 @@ TEST_F(NetXiTest, EnregistrementsAuBoutDeLaPlaceDonnentLesOctetsExacts) {
     return n;
   };
   for (int i = 1; i <= KArticles; ++i) Ajouter(DepuisUtf8(Nom(i)), -i);
-  const std::vector<uint8_t> LAttendu = OctetsArticlesEssai(KArticles, Nom, [](int i) { return -i; });
+  const std::vector<uint8_t> LAttendu =
+      OctetsArticlesEssai(KArticles, Nom, [](int i) { return -i; });
   ASSERT_GT(LAttendu.size(), size_t(6 * TBinaryFormatter::TMargeEcriture::KPas));
   ASSERT_EQ(LAttendu, Ecrire(FNetXis[0].get()));
 
