@@ -442,6 +442,32 @@ TEST_F(FormesClassesCours, ApresLectureLePereEtLIdentifiantMax) {
   EXPECT_EQ(t->DernierIdentifiantCours(), 60u);
 }
 
+// Read back into the emptied table, each course that is not a son is its own
+// father from its creation on; a son takes its father from the relations, or
+// none without one.
+TEST_F(FormesClassesCours, UneSectionRelueDonneLesPeresDesNumerosLus) {
+  TXiCours* t = X()->XiCours();
+  TypeCours LSimple = b.Sco.CoursValide();
+  TypeCours LPere = b.Sco.CoursValide();
+  LPere.Parente = TypeParenteCours::CoursPere;
+  LPere.IdentifiantCours = 60;
+  TypeCours LFils = b.Sco.CoursValide();
+  LFils.Parente = TypeParenteCours::CoursFils;
+  const uint32_t ns = InsererCC(t, LSimple), np = InsererCC(t, LPere), nf = InsererCC(t, LFils),
+                 no = InsererCC(t, LFils);
+  InsererCC(X()->XiRelationCours(), TypeRelationCours{0, np, nf});
+  const std::vector<uint8_t> o = b.EcrireSection(u"COURS");
+  t->Vider();
+  EXPECT_EQ(LireSectionCC(b, u"COURS", o), "");
+  ASSERT_EQ(t->NbArticles(), 4);
+  EXPECT_EQ(t->GetNumeroCoursPere(ns), ns);
+  EXPECT_EQ(t->GetNumeroCoursPere(np), np);
+  EXPECT_EQ(t->GetNumeroCoursPere(nf), np);
+  EXPECT_EQ(t->GetNumeroCoursPere(no), 0u);
+  EXPECT_EQ(t->ListerCoursFils(np), std::vector<uint32_t>{nf});
+  EXPECT_EQ(t->DernierIdentifiantCours(), 60u);
+}
+
 TEST_F(FormesClassesCours, UnCoursLuALaVersion22_9ParLaFormeAncienne) {
   TypeCours c = b.Sco.CoursValide();
   c.IdentKiV = 31;

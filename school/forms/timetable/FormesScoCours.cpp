@@ -108,10 +108,17 @@ void ReferencesStockeesCours(std::vector<TReferenceStockee>& r) {
 
 namespace formes_cours {
 
+// A course read into ATable, which a file's read loads and which has no
+// free number, is created with the next number: a course that is not a son
+// then takes it as its father here rather than by a change right after its
+// creation (ApresLectureCours changes only what this did not foresee).
 template <class TNet>
-void LireCours(const TNet& s, TypeCours& m) {
+void LireCours(const TNet& s, TypeCours& m, const TXiClientServeur_* ATable, int32_t AMode) {
   m.IdentKiV = s.IdentKIV;
   m.NumeroCoursPere = 0;
+  if (AMode == 0 && ATable && ATable->EnChargement() && ATable->NbNumerosLibres() == 0 &&
+      m.Parente != TypeParenteCours::CoursFils)
+    m.NumeroCoursPere = static_cast<uint32_t>(ATable->NbArticles()) + 1;
 }
 
 // A simple or father course is its own father; a son takes its father from
@@ -155,8 +162,8 @@ void TNetCours::DeclarerReferences(std::vector<TReferenceStockee>& ARefs) {
 }
 
 void TNetCours::ApresConversionDepuisNet(const TypeNetCours& AStocke, TypeCours& AMemoire,
-                                         IPtr<IErreur>&, int32_t) {
-  formes_cours::LireCours(AStocke, AMemoire);
+                                         IPtr<IErreur>&, int32_t AMode) {
+  formes_cours::LireCours(AStocke, AMemoire, GetTable(), AMode);
 }
 
 void TNetCours::ApresConversionVersNet(const TypeCours& AMemoire, TypeNetCours& AStocke,
@@ -200,8 +207,8 @@ void TNetCoursAncien_Base<TNet>::DeclarerReferences(std::vector<TReferenceStocke
 
 template <class TNet>
 void TNetCoursAncien_Base<TNet>::ApresConversionDepuisNet(const TNet& AStocke, TypeCours& AMemoire,
-                                                          IPtr<IErreur>&, int32_t) {
-  formes_cours::LireCours(AStocke, AMemoire);
+                                                          IPtr<IErreur>&, int32_t AMode) {
+  formes_cours::LireCours(AStocke, AMemoire, this->GetTable(), AMode);
 }
 
 template <class TNet>

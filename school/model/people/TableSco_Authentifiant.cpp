@@ -230,7 +230,9 @@ void TXiAuthentifiant::ValeursParDefaut(TypeAuthentifiant& AEnregistrement) {
   }
   AEnregistrement.MasquerMDP = false;
   AEnregistrement.GenreModifMDP = TMMDP_Initialisation;
-  AEnregistrement.DateModifMDP = HeureCouranteModele();
+  // A load's record takes the stored date, which every stored form of the
+  // logins holds: the clock is not read for each login of a file.
+  if (!EnChargement()) AEnregistrement.DateModifMDP = HeureCouranteModele();
 }
 
 uint32_t TXiAuthentifiant::TrouverParLogin(const TypeLoginChiffre& ALogin,
