@@ -2,6 +2,9 @@
 #include "foundation/services/InfoServiceInvocable.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
@@ -263,22 +266,23 @@ void TInfoServiceInvocable::LierTypesLocaux(const TInfoType* AInterface) {
 
 // ---------------------------------------------------------------------------
 
-TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface) {
-  if (!AInterface || AInterface->Genre != tkInterface || !AInterface->Invocable)
-    throw EInvalidOperation(
-        Format(RS_InterfaceNonDecrite, {AInterface ? AInterface->Nom : UString(u"?")}));
-  FGuid = AInterface->GuidInterface;
-  FNomService = AInterface->Nom;
+namespace {
+
+// The description of AInterface's methods as this program declares them,
+// written into AInfo (which has no methods yet).
+void DecrireInterface(TInfoServiceInvocable& AInfo, const TInfoType* AInterface) {
+  AInfo.FGuid = AInterface->GuidInterface;
+  AInfo.FNomService = AInterface->Nom;
   const auto& LMethodes = AInterface->Invocable->Methodes();
-  SetNombreMethodes(static_cast<int32_t>(LMethodes.size()) + 3);
+  AInfo.SetNombreMethodes(static_cast<int32_t>(LMethodes.size()) + 3);
   const char16_t* const KIInterface[3] = {u"QueryInterface", u"_AddRef", u"_Release"};
   for (int k = 0; k < 3; ++k) {
-    FMethodes[static_cast<size_t>(k)]->FNom = KIInterface[k];
-    FMethodes[static_cast<size_t>(k)]->FTaillePile = k == 0 ? 12 : 4;
+    AInfo.FMethodes[static_cast<size_t>(k)]->FNom = KIInterface[k];
+    AInfo.FMethodes[static_cast<size_t>(k)]->FTaillePile = k == 0 ? 12 : 4;
   }
   for (size_t k = 0; k < LMethodes.size(); ++k) {
     const TInfoMethodeType& t = LMethodes[k];
-    TInfoMethodeServiceInvocable& m = *FMethodes[k + 3];
+    TInfoMethodeServiceInvocable& m = *AInfo.FMethodes[k + 3];
     m.FNom = t.Nom;
     const int32_t LDecalage = t.TypeResultat ? 1 : 0;
     m.CreerInfoParametres(static_cast<int32_t>(t.Parametres.size()) + LDecalage);
@@ -300,6 +304,94 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface
       const TInfoParametreMethode& a = t.Parametres[p];
       DecrireParametre(m, *m.FInfoParametres[static_cast<int32_t>(p) + LDecalage], a.Nom,
                        a.Drapeaux, a.Type);
+    }
+  }
+}
+
+// An interface's description made once for the process, which each new
+// description of the interface copies. Its serialisers without
+// sub-parameters hold nothing a service changes in place (a service sets
+// another serialiser on the parameter): the copies share them. One with
+// sub-parameters (records, arrays) is made anew for each copy, since a
+// service may set a serialiser on one of its fields or elements.
+struct TModeleDescription {
+  IPtr<TInfoServiceInvocable> Info;
+  // Per method, per parameter: whether its serialiser is made for each copy.
+  std::vector<std::vector<bool>> Propres;
+};
+
+const TModeleDescription& ModeleDescription(const TInfoType* AInterface) {
+  struct TModeles {
+    std::mutex Verrou;
+    std::unordered_map<const TInfoType*, std::unique_ptr<const TModeleDescription>> ParType;
+  };
+  // Never freed: its descriptions live as long as the type descriptions.
+  static TModeles* const LModeles = new TModeles;
+  const std::lock_guard LVerrou(LModeles->Verrou);
+  auto& LModele = LModeles->ParType[AInterface];
+  if (LModele) return *LModele;
+  auto n = std::make_unique<TModeleDescription>();
+  n->Info = Nouveau<TInfoServiceInvocable>();
+  try {
+    DecrireInterface(*n->Info, AInterface);
+  } catch (...) {
+    LModeles->ParType.erase(AInterface);
+    throw;
+  }
+  for (const auto& m : n->Info->FMethodes) {
+    std::vector<bool>& p = n->Propres.emplace_back();
+    for (auto* i : m->FInfoParametres.FInfoParametres)
+      p.push_back(Supports<ISerialisateurAvecSousParametres>(i->FSerialisateur) != nullptr);
+  }
+  LModele = std::move(n);
+  return *LModele;
+}
+
+// The default serialiser of parameter AIndice of a declared method, as
+// DecrireInterface makes it.
+IPtr<ISerialisateurParametre> SerialisateurNeuf(const TInfoMethodeType& AMethode, int32_t AIndice) {
+  const int32_t LDecalage = AMethode.TypeResultat ? 1 : 0;
+  if (AIndice < LDecalage) return CreerSerialisateurParametre(AMethode.TypeResultat);
+  const TInfoParametreMethode& a = AMethode.Parametres[static_cast<size_t>(AIndice - LDecalage)];
+  return (a.Drapeaux & pfArray) ? SerialisateurTableauOuvert(a.Type)
+                                : CreerSerialisateurParametre(a.Type);
+}
+
+}  // namespace
+
+TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface) {
+  if (!AInterface || AInterface->Genre != tkInterface || !AInterface->Invocable)
+    throw EInvalidOperation(
+        Format(RS_InterfaceNonDecrite, {AInterface ? AInterface->Nom : UString(u"?")}));
+  const TModeleDescription& LModele = ModeleDescription(AInterface);
+  const TInfoServiceInvocable& d = *LModele.Info;
+  const auto& LMethodes = AInterface->Invocable->Methodes();
+  FGuid = d.FGuid;
+  FNomService = d.FNomService;
+  SetNombreMethodes(static_cast<int32_t>(d.FMethodes.size()));
+  for (size_t k = 0; k < d.FMethodes.size(); ++k) {
+    const TInfoMethodeServiceInvocable& s = *d.FMethodes[k];
+    TInfoMethodeServiceInvocable& m = *FMethodes[k];
+    m.FNom = s.FNom;
+    m.FTaillePile = s.FTaillePile;
+    m.FResultatDansEax = s.FResultatDansEax;
+    m.FAutorisationsSpeciales = s.FAutorisationsSpeciales;
+    m.FOffsetInterface = s.FOffsetInterface;
+    m.CreerInfoParametres(s.GetNombreParametres());
+    for (int32_t i = 0; i < s.GetNombreParametres(); ++i) {
+      const TInfoParametreServiceInvocable& a = *s.FInfoParametres[i];
+      TInfoParametreServiceInvocable& p = *m.FInfoParametres[i];
+      p.FNom = a.FNom;
+      p.FOffset = a.FOffset;
+      p.FModes = a.FModes;
+      p.FNePasLibererLaValeur = a.FNePasLibererLaValeur;
+      p.FPlusieursParametres = a.FPlusieursParametres;
+      p.FOffsetLocal = a.FOffsetLocal;
+      p.FType = a.FType;
+      if (LModele.Propres[k][static_cast<size_t>(i)])
+        p.SetSerialisateur(SerialisateurNeuf(LMethodes[k - 3], i));
+      else
+        p.FSerialisateur = a.FSerialisateur;
     }
   }
 }

@@ -192,6 +192,42 @@ TEST(InfoServiceInvocable, RechercheEtReglages) {
   EXPECT_EQ(LRelu->GetInfoMethodeDIndice(3)->FAutorisationsSpeciales, 0x80000100u);
 }
 
+// Every description of an interface is made from one made once: what a
+// service sets on its own (a parameter's serialiser, a field's or an
+// element's, a method's authorisations) stays out of the others, made
+// before or after it.
+TEST(InfoServiceInvocable, ReglagesPropresAChaqueDescription) {
+  auto LAvant = InfoServiceInvocable<IServiceEmploiDuTemps>();
+  auto LReglee = InfoServiceInvocable<IServiceEmploiDuTemps>();
+  const Octets LForme = Serialiser(LAvant.get());
+  const std::pair<const char16_t*, const char16_t*> KReglages[] = {
+      {u"NombreCours", u"AClasse"},          // a text
+      {u"Deplacer", u"ANumero"},             // a number
+      {u"Deplacer", u"ACreneau.Jour"},       // a record's field
+      {u"Lister", u"ANumeros.Elements"},     // an open array's elements
+      {u"Lister", u"ANoms.Elements"},        // a dynamic array's elements
+  };
+  for (const auto& [LMethode, LParametre] : KReglages) {
+    SCOPED_TRACE(VersUtf8(LParametre));
+    auto* m = LReglee->GetInfoMethodeDeNom(LMethode);
+    // Another serialiser of the same kind.
+    const auto s = CreerSerialisateurParametre(m->GetInfoParametre(LParametre)->FType);
+    m->SetSerialisateurParametre(LParametre, s);
+    EXPECT_EQ(m->GetSerialisateurParametre(LParametre).get(), s.get());
+    EXPECT_NE(LAvant->GetInfoMethodeDeNom(LMethode)->GetSerialisateurParametre(LParametre).get(),
+              s.get());
+  }
+  LReglee->GetInfoMethodeDeNom(u"Verifier")->FAutorisationsSpeciales = 0x100;
+  auto LApres = InfoServiceInvocable<IServiceEmploiDuTemps>();
+  EXPECT_EQ(Serialiser(LAvant.get()), LForme);
+  EXPECT_EQ(Serialiser(LApres.get()), LForme);
+  EXPECT_NE(Serialiser(LReglee.get()), LForme);
+  for (const auto& [LMethode, LParametre] : KReglages)
+    EXPECT_NE(LApres->GetInfoMethodeDeNom(LMethode)->GetSerialisateurParametre(LParametre).get(),
+              LReglee->GetInfoMethodeDeNom(LMethode)->GetSerialisateurParametre(LParametre).get())
+        << VersUtf8(LParametre);
+}
+
 TEST(InfoServiceInvocable, DescriptionRelueLieeAuxTypesLocaux) {
   auto LRelu = Deserialiser(Serialiser(InfoServiceInvocable<IServiceEmploiDuTemps>().get()));
   auto* LListe = LRelu->GetInfoMethodeDeNom(u"Lister")->GetIEmeInfoParametre(1);
