@@ -201,11 +201,11 @@ TEST(InfoServiceInvocable, ReglagesPropresAChaqueDescription) {
   auto LReglee = InfoServiceInvocable<IServiceEmploiDuTemps>();
   const Octets LForme = Serialiser(LAvant.get());
   const std::pair<const char16_t*, const char16_t*> KReglages[] = {
-      {u"NombreCours", u"AClasse"},          // a text
-      {u"Deplacer", u"ANumero"},             // a number
-      {u"Deplacer", u"ACreneau.Jour"},       // a record's field
-      {u"Lister", u"ANumeros.Elements"},     // an open array's elements
-      {u"Lister", u"ANoms.Elements"},        // a dynamic array's elements
+      {u"NombreCours", u"AClasse"},       // a text
+      {u"Deplacer", u"ANumero"},          // a number
+      {u"Deplacer", u"ACreneau.Jour"},    // a record's field
+      {u"Lister", u"ANumeros.Elements"},  // an open array's elements
+      {u"Lister", u"ANoms.Elements"},     // a dynamic array's elements
   };
   for (const auto& [LMethode, LParametre] : KReglages) {
     SCOPED_TRACE(VersUtf8(LParametre));
