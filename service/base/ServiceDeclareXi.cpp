@@ -161,9 +161,21 @@ void PoserSerialisateur(TInfoMethodeServiceInvocable& AMethode, int32_t AIndice,
                         const UString& ANom, const IPtr<ISerialisateurParametre>& ASerialisateur) {
   if (AIndice >= 0 && AIndice < AMethode.GetNombreParametres()) {
     TInfoParametreServiceInvocable* p = AMethode.GetIEmeInfoParametre(AIndice);
-    if (p->FNom == ANom) {
-      p->SetSerialisateur(ASerialisateur);
-      return;
+    const size_t LPoint = ANom.find(u'.');
+    if (p->FNom == UStringView(ANom).substr(0, LPoint)) {
+      if (LPoint == UString::npos) {
+        p->SetSerialisateur(ASerialisateur);
+        return;
+      }
+      // The rest of the path among the head's sub-parameters.
+      if (auto LSous = Supports<ISerialisateurAvecSousParametres>(p->FSerialisateur)) {
+        TypeListeInfoParametresServiceInvocable LChemin;
+        LSous->GetListeInfoParametreDeNom(ANom.substr(LPoint + 1), LChemin);
+        if (LChemin.Nombre() > 0) {
+          LChemin[0]->SetSerialisateur(ASerialisateur);
+          return;
+        }
+      }
     }
   }
   AMethode.SetSerialisateurParametre(ANom, ASerialisateur);

@@ -81,7 +81,8 @@ void NoterVerification(const void* ADeclaration,
 bool NomsParametresDistincts(const TInfoMethodeType& AMethode);
 // Sets ASerialisateur on the parameter ANom of AMethode, as
 // SetSerialisateurParametre does (EListError when none); AIndice is the
-// parameter's place in the description when known (-1: by name).
+// place in the description of the parameter, or of the head of a dotted
+// name, when known (-1: by name).
 void PoserSerialisateur(TInfoMethodeServiceInvocable& AMethode, int32_t AIndice,
                         const UString& ANom, const IPtr<ISerialisateurParametre>& ASerialisateur);
 
@@ -177,9 +178,12 @@ std::vector<TSerialisateurDeclare> SerialisateursDeclares(
     s.Enregistrement = AEnregistrement;
     s.Lien = ALien;
     if (!NomsParametresDistincts(AMethode)) return;
+    // A dotted name ("ANumeros.Elements"): the place of its head.
+    const UStringView LTete = UStringView(ANom).substr(0, ANom.find(u'.'));
     const auto& p = AMethode.Parametres;
     for (size_t k = 0; k < p.size(); ++k)
-      if (p[k].Nom == ANom) s.Parametre = static_cast<int32_t>(k) + (AMethode.TypeResultat ? 1 : 0);
+      if (p[k].Nom == LTete)
+        s.Parametre = static_cast<int32_t>(k) + (AMethode.TypeResultat ? 1 : 0);
   };
   for (const auto& m : ADeclarees) {
     if (!m) continue;
