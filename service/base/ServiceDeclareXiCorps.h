@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "database/PorteeTransaction.h"
 #include "database/XiCS.h"
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -56,6 +58,8 @@ struct TSerialisateurDeclare {
   int32_t Parametre = -1;
   const UString* NomMethode = nullptr;  // in the declaration or the interface
   UString Nom;                          // the parameter's, dotted into it
+  size_t LongueurTete = 0;              // of Nom's head, before its first dot
+  bool Elements = false;                // Nom names the elements of its head
   bool Enregistrement = false;
   size_t Lien = KAucun;  // in the declaration's Liens; KAucun: the service's table
 };
@@ -79,12 +83,11 @@ void NoterVerification(const void* ADeclaration,
 // True when no two of the names of AMethode's parameters (and "Result" for a
 // function) are equal without regard to case.
 bool NomsParametresDistincts(const TInfoMethodeType& AMethode);
-// Sets ASerialisateur on the parameter ANom of AMethode, as
-// SetSerialisateurParametre does (EListError when none); AIndice is the
-// place in the description of the parameter, or of the head of a dotted
-// name, when known (-1: by name).
-void PoserSerialisateur(TInfoMethodeServiceInvocable& AMethode, int32_t AIndice,
-                        const UString& ANom, const IPtr<ISerialisateurParametre>& ASerialisateur);
+// The parameter, or the field or elements of one, that ASerialisateur is
+// declared on in AMethode: from the places found at the check, else by name
+// as SetSerialisateurParametre finds it (EListError when none).
+TInfoParametreServiceInvocable& ParametreDeclare(TInfoMethodeServiceInvocable& AMethode,
+                                                 const TSerialisateurDeclare& ASerialisateur);
 
 // Names compare without regard to case ("AGAEV" sets "Gaev").
 const TInfoChampType* ChampDeNom(const TInfoType* ARecord, UStringView ANom);
@@ -180,6 +183,9 @@ std::vector<TSerialisateurDeclare> SerialisateursDeclares(
     if (!NomsParametresDistincts(AMethode)) return;
     // A dotted name ("ANumeros.Elements"): the place of its head.
     const UStringView LTete = UStringView(ANom).substr(0, ANom.find(u'.'));
+    s.LongueurTete = LTete.size();
+    s.Elements = LTete.size() < ANom.size() &&
+                 EgalMajusculesLocale(UStringView(ANom).substr(LTete.size() + 1), u"Elements");
     const auto& p = AMethode.Parametres;
     for (size_t k = 0; k < p.size(); ++k)
       if (p[k].Nom == LTete)
@@ -482,8 +488,18 @@ void TServiceDeclareDe<TAppel, TParent>::DeclarerProxies() {
       FDeclaration.Interface,
       [this](IInfoServiceInvocable* i) {
         using service_declare::KAucun;
-        using service_declare::PoserSerialisateur;
         TXiClientServeur_* t = Table();
+        // One serialiser of a table's numbers for all the parameters of the
+        // same type: it holds the table and the type only.
+        std::vector<std::tuple<TXiClientServeur_*, const TInfoType*, IPtr<ISerialisateurParametre>>>
+            LNumeros;
+        const auto Numeros = [&LNumeros](TXiClientServeur_* ATable, const TInfoType* AType) {
+          for (const auto& [LTable, LType, LSerialisateur] : LNumeros)
+            if (LTable == ATable && LType == AType) return LSerialisateur;
+          return std::get<2>(LNumeros.emplace_back(
+              ATable, AType,
+              IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurNumeroArticle>(ATable))));
+        };
         for (const auto& [LMethode, LValeur] : FDeclaration.AutorisationsSpeciales)
           MethodeDeclaree(i, LMethode).FAutorisationsSpeciales |= LValeur;
         // At the places found once: the description is the interface's
@@ -493,11 +509,10 @@ void TServiceDeclareDe<TAppel, TParent>::DeclarerProxies() {
               s.Lien == KAucun ? t : FDeclaration.Liens[s.Lien].Table(FBaseDeclaree);
           TInfoMethodeServiceInvocable& d = s.Methode < 0 ? MethodeDeclaree(i, *s.NomMethode)
                                                           : *i->GetInfoMethodeDIndice(s.Methode);
-          PoserSerialisateur(
-              d, s.Parametre, s.Nom,
-              s.Enregistrement
-                  ? IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurArticle>(LTable))
-                  : IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurNumeroArticle>(LTable)));
+          TInfoParametreServiceInvocable& p = service_declare::ParametreDeclare(d, s);
+          p.SetSerialisateur(s.Enregistrement ? IPtr<ISerialisateurParametre>(
+                                                    Nouveau<TSerialisateurArticle>(LTable))
+                                              : Numeros(LTable, p.FType));
         }
         for (const TLienGenreDeclare& l : FDeclaration.LiensGenre) {
           const std::vector<TXiClientServeur_*> LTables = TablesDuGenre(l.TypeGenre());
