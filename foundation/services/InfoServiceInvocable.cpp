@@ -10,6 +10,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/services/InfoServiceInvocableDifferee.h"
 #include "foundation/services/Ressources.h"
 
 namespace tessaron {
@@ -359,19 +360,25 @@ IPtr<ISerialisateurParametre> SerialisateurNeuf(const TInfoMethodeType& AMethode
 
 }  // namespace
 
-TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface) {
+namespace {
+
+void VerifierInterfaceDecrite(const TInfoType* AInterface) {
   if (!AInterface || AInterface->Genre != tkInterface || !AInterface->Invocable)
     throw EInvalidOperation(
         Format(RS_InterfaceNonDecrite, {AInterface ? AInterface->Nom : UString(u"?")}));
+}
+
+// AInfo (without methods) becomes a copy of AInterface's model.
+void CopierModele(TInfoServiceInvocable& AInfo, const TInfoType* AInterface) {
   const TModeleDescription& LModele = ModeleDescription(AInterface);
   const TInfoServiceInvocable& d = *LModele.Info;
   const auto& LMethodes = AInterface->Invocable->Methodes();
-  FGuid = d.FGuid;
-  FNomService = d.FNomService;
-  SetNombreMethodes(static_cast<int32_t>(d.FMethodes.size()));
+  AInfo.FGuid = d.FGuid;
+  AInfo.FNomService = d.FNomService;
+  AInfo.SetNombreMethodes(static_cast<int32_t>(d.FMethodes.size()));
   for (size_t k = 0; k < d.FMethodes.size(); ++k) {
     const TInfoMethodeServiceInvocable& s = *d.FMethodes[k];
-    TInfoMethodeServiceInvocable& m = *FMethodes[k];
+    TInfoMethodeServiceInvocable& m = *AInfo.FMethodes[k];
     m.FNom = s.FNom;
     m.FTaillePile = s.FTaillePile;
     m.FResultatDansEax = s.FResultatDansEax;
@@ -394,6 +401,81 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface
         p.FSerialisateur = a.FSerialisateur;
     }
   }
+}
+
+}  // namespace
+
+TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface) {
+  VerifierInterfaceDecrite(AInterface);
+  CopierModele(*this, AInterface);
+}
+
+// ---------------------------------------------------------------------------
+
+TInfoServiceInvocableDifferee::TInfoServiceInvocableDifferee(
+    const TInfoType* AInterface, std::function<void(IInfoServiceInvocable*)> AFinir)
+    : FInterface(AInterface), FFinir(std::move(AFinir)) {
+  VerifierInterfaceDecrite(AInterface);
+  // The model now: a parameter without serialiser raises here, as at once.
+  const TInfoServiceInvocable& d = *ModeleDescription(AInterface).Info;
+  FGuid = d.FGuid;
+  FNomService = d.FNomService;
+  FNombreMethodes = static_cast<int32_t>(d.FMethodes.size());
+}
+
+void TInfoServiceInvocableDifferee::Faire() {
+  if (FFaite.load(std::memory_order_acquire)) return;
+  const std::lock_guard LVerrou(FVerrou);
+  // Asked by the adjustments themselves: the methods are there.
+  if (FFaite.load(std::memory_order_relaxed) || FEnCours) return;
+  FEnCours = true;
+  try {
+    CopierModele(*this, FInterface);
+    if (FFinir) FFinir(this);
+  } catch (...) {
+    FMethodes.clear();
+    FEnCours = false;
+    throw;
+  }
+  FFinir = nullptr;
+  FEnCours = false;
+  FFaite.store(true, std::memory_order_release);
+}
+
+TInfoMethodeServiceInvocable* TInfoServiceInvocableDifferee::GetInfoMethodeDIndice(
+    int32_t AIndice) {
+  Faire();
+  return TInfoServiceInvocable::GetInfoMethodeDIndice(AIndice);
+}
+
+TInfoMethodeServiceInvocable* TInfoServiceInvocableDifferee::GetInfoMethodeDeNom(
+    const UString& ANom) {
+  Faire();
+  return TInfoServiceInvocable::GetInfoMethodeDeNom(ANom);
+}
+
+bool TInfoServiceInvocableDifferee::AppelAsynchronePossible(bool AStrict) {
+  Faire();
+  return TInfoServiceInvocable::AppelAsynchronePossible(AStrict);
+}
+
+void TInfoServiceInvocableDifferee::Serialiser(IFormatter* AFormateur,
+                                               TCustomFormatSerialisation* AFormat) {
+  Faire();
+  TInfoServiceInvocable::Serialiser(AFormateur, AFormat);
+}
+
+void TInfoServiceInvocableDifferee::Deserialiser(IFormatter* AFormateur,
+                                                 TCustomFormatSerialisation* AFormat) {
+  Faire();
+  TInfoServiceInvocable::Deserialiser(AFormateur, AFormat);
+  FNombreMethodes = TInfoServiceInvocable::GetNombreMethodes();
+}
+
+void TInfoServiceInvocableDifferee::SerialiserPourTrace(IFormatter* AFormateur,
+                                                        TCustomFormatSerialisation* AFormat) {
+  Faire();
+  TInfoServiceInvocable::SerialiserPourTrace(AFormateur, AFormat);
 }
 
 }  // namespace tessaron

@@ -12,6 +12,7 @@
 #include "database/XiCS.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/services/InfoServiceInvocableDifferee.h"
 #include "foundation/services/SerialisateursTableaux.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "service/base/ServiceDeclareXiCorps.h"
@@ -202,6 +203,16 @@ IPtr<TProxyServiceInvocable> CreerProxyServiceDeclare(
   if (!LInterface) throw EInvalidOperation(u"Interface sans code généré : " + AGuid.VersTexte());
   IPtr<IInfoServiceInvocable> LInfo = Nouveau<TInfoServiceInvocableAuto>(LInterface->Type());
   if (ADeclarer) ADeclarer(LInfo.get());
+  return Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, ATypesDeClient);
+}
+
+IPtr<TProxyServiceInvocable> CreerProxyServiceDeclareDiffere(
+    const TGUID& AGuid, std::function<void(IInfoServiceInvocable*)> ADeclarer,
+    uint32_t ATypesDeClient) {
+  const TInterfaceInvocable* LInterface = InterfaceInvocable(AGuid);
+  if (!LInterface) throw EInvalidOperation(u"Interface sans code généré : " + AGuid.VersTexte());
+  IPtr<IInfoServiceInvocable> LInfo =
+      Nouveau<TInfoServiceInvocableDifferee>(LInterface->Type(), std::move(ADeclarer));
   return Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, ATypesDeClient);
 }
 

@@ -29,6 +29,14 @@ namespace tessaron {
 TS_RESOURCESTRING(RS_ServiceDeclareInvalide, u"Déclaration du service %s : %s");
 TS_RESOURCESTRING(RS_EchecElementTableau, u"élément d'Ident %d : %s");
 
+// The generic proxy of CreerProxyServiceDeclare, its description made at its
+// first use (ADeclarer then run, and freed with what it holds): for the
+// declared services of a base, which are all made at its opening and few of
+// which are used.
+IPtr<TProxyServiceInvocable> CreerProxyServiceDeclareDiffere(
+    const TGUID& AGuid, std::function<void(IInfoServiceInvocable*)> ADeclarer,
+    uint32_t ATypesDeClient);
+
 namespace service_declare {
 
 inline constexpr size_t KAucun = static_cast<size_t>(-1);
@@ -484,9 +492,12 @@ void TServiceDeclareDe<TAppel, TParent>::DeclarerProxies() {
     this->FListeProxies->AjouterProxy(LLocal);
     return;
   }
-  IPtr<TProxyServiceInvocable> LProxy = CreerProxyServiceDeclare(
+  // The serialisers are declared at the description's first use: the
+  // declaration holds this service (through its synthesised interface) until
+  // then.
+  IPtr<TProxyServiceInvocable> LProxy = CreerProxyServiceDeclareDiffere(
       FDeclaration.Interface,
-      [this](IInfoServiceInvocable* i) {
+      [this, LService = IPtr<IInterface>(FSouche->InterfaceSouche())](IInfoServiceInvocable* i) {
         using service_declare::KAucun;
         TXiClientServeur_* t = Table();
         // One serialiser of a table's numbers for all the parameters of the

@@ -11,6 +11,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FormateurTexte.h"
 #include "foundation/services/InfoServiceInvocable.h"
+#include "foundation/services/InfoServiceInvocableDifferee.h"
 #include "foundation/services/tests/ServicesEssai.h"
 #include "foundation/services/tests/ServicesEssaiDerives.h"
 
@@ -268,6 +269,56 @@ TEST(InfoServiceInvocable, FormePourTrace) {
 
 TEST(InfoServiceInvocable, InterfaceSansCodeGenereRefusee) {
   EXPECT_THROW(TInfoServiceInvocableAuto(InfoType<IPtr<IFSTout>>()), EInvalidOperation);
+  EXPECT_THROW(TInfoServiceInvocableDifferee(InfoType<IPtr<IFSTout>>(), nullptr),
+               EInvalidOperation);
+}
+
+// A description made at its first use: known by its GUID, name and number
+// of methods until then; then the interface's, adjusted once (the
+// adjustments may read it), what they held freed; adjustments that raise
+// are tried again by the next use.
+TEST(InfoServiceInvocable, DescriptionDiffereeFaiteAuPremierUsage) {
+  const auto Ajuster = [](IInfoServiceInvocable* i) {
+    i->GetInfoMethodeDeNom(u"Deplacer")->FAutorisationsSpeciales = 0x100;
+    i->GetInfoMethodeDeNom(u"Lister")->SetSerialisateurParametre(
+        u"ANumeros.Elements", CreerSerialisateurParametre(InfoType<int32_t>()));
+  };
+  auto LImmediate = InfoServiceInvocable<IServiceEmploiDuTemps>();
+  Ajuster(LImmediate.get());
+  int LAjustements = 0;
+  auto LTenu = std::make_shared<int>(0);
+  auto d = Nouveau<TInfoServiceInvocableDifferee>(InfoType<IPtr<IServiceEmploiDuTemps>>(),
+                                                  [&, LTenu](IInfoServiceInvocable* i) {
+                                                    ++LAjustements;
+                                                    Ajuster(i);
+                                                  });
+  TGUID LGuid, LAttendu;
+  d->GetGuidService(LGuid);
+  LImmediate->GetGuidService(LAttendu);
+  EXPECT_EQ(LGuid, LAttendu);
+  EXPECT_EQ(d->GetNomService(), LImmediate->GetNomService());
+  EXPECT_EQ(d->GetNombreMethodes(), LImmediate->GetNombreMethodes());
+  EXPECT_FALSE(d->Faite());
+  EXPECT_EQ(LAjustements, 0);
+  EXPECT_EQ(LTenu.use_count(), 2);
+  EXPECT_EQ(Serialiser(d.get()), Serialiser(LImmediate.get()));
+  EXPECT_TRUE(d->AppelAsynchronePossible(false) == LImmediate->AppelAsynchronePossible(false));
+  EXPECT_EQ(d->GetInfoMethodeDIndice(4)->FNom, u"Deplacer");
+  EXPECT_EQ(LAjustements, 1);
+  EXPECT_EQ(LTenu.use_count(), 1);
+
+  int LEssais = 0;
+  auto e = Nouveau<TInfoServiceInvocableDifferee>(InfoType<IPtr<IServiceEmploiDuTemps>>(),
+                                                  [&](IInfoServiceInvocable* i) {
+                                                    if (++LEssais == 1)
+                                                      throw EListError(u"pas encore");
+                                                    Ajuster(i);
+                                                  });
+  EXPECT_THROW(e->GetInfoMethodeDeNom(u"Lister"), EListError);
+  EXPECT_FALSE(e->Faite());
+  EXPECT_EQ(Serialiser(e.get()), Serialiser(LImmediate.get()));
+  EXPECT_EQ(LEssais, 2);
+  EXPECT_TRUE(e->Faite());
 }
 
 }  // namespace
