@@ -57,7 +57,7 @@ TBaseXi::~TBaseXi() {
   FTablesParClasse.clear();
   FCacheTablesDeClasse.clear();
   // References leave their targets' lists before any table goes.
-  for (auto* t : FTables) t->DetruireReferencements();
+  TXiClientServeur_::DetruireReferencementsDe(FTables);
   for (auto* t : FTables) t->Detruire();
   for (auto p = FParametres.rbegin(); p != FParametres.rend(); ++p) (*p)->Detruire();
   FPublisher.reset();

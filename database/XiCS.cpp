@@ -409,6 +409,32 @@ void TXiClientServeur_::DetruireReferencements() {
   FMotsReferences.reset();
 }
 
+void TXiClientServeur_::DetruireReferencementsDe(std::span<TXiClientServeur_* const> ATables) {
+  for (TXiClientServeur_* t : ATables) t->FReferencesPartentEnsemble = true;
+  const auto Retirer = [](TXiClientServeur_* ACible, TReferencement* AReferencement) {
+    if (ACible && !ACible->FReferencesPartentEnsemble)
+      ACible->RetirerReferencementEntrant(AReferencement);
+  };
+  for (TXiClientServeur_* t : ATables)
+    for (auto& r : t->FReferencements) {
+      if (TXiClientServeur_* c = CibleSimple(*r)) {
+        Retirer(c, r.get());
+        continue;
+      }
+      for (TXiClientServeur_* c : r->TablesCibles()) Retirer(c, r.get());
+    }
+  // Before any reference is freed: their declaring tables are asked.
+  for (TXiClientServeur_* t : ATables)
+    std::erase_if(t->FReferencementsEntrants, [](const TReferencement* r) {
+      return r->TableDeclarante()->FReferencesPartentEnsemble;
+    });
+  for (TXiClientServeur_* t : ATables) {
+    t->FReferencements.clear();
+    t->FMotsReferences.reset();
+    t->FReferencesPartentEnsemble = false;
+  }
+}
+
 const TMotsMasques& TXiClientServeur_::MotsReferences() {
   if (FMotsReferences) return *FMotsReferences;
   TMotsMasques m(Description().TailleEnregistrement);

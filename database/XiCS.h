@@ -111,6 +111,8 @@ class TReferencement {
   virtual UString ToString() const = 0;
   // A target table goes: the reference forgets it.
   virtual void OublierTable(const TXiClientServeur_* ATable) = 0;
+  // The table that declares the reference.
+  virtual const TXiClientServeur_* TableDeclarante() const = 0;
 };
 
 class TImplReferencement : public TReferencement {
@@ -126,6 +128,7 @@ class TImplReferencement : public TReferencement {
   void Enregistrer() override;
   bool MemeReference(const void* A, const void* B) const override;
   UString ToString() const override;
+  const TXiClientServeur_* TableDeclarante() const override { return FOwner; }
 
   // The forbidden referenced numbers of the record's reference, none when
   // there are none.
@@ -353,6 +356,10 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   void RetirerReferencementEntrant(TReferencement* AReferencement);
   // Frees the table's references (leaving their targets' incoming lists).
   void DetruireReferencements();
+  // Frees the references of ATables, which go together: each of their
+  // incoming lists drops the references of ATables in one pass, and only the
+  // targets outside ATables are searched for each reference.
+  static void DetruireReferencementsDe(std::span<TXiClientServeur_* const> ATables);
 
   void SetAssocGenre(TAssocParGenreValeurEtTable* AAssoc) { FAssocGenre = AAssoc; }
   TAssocParGenreValeurEtTable* AssocGenre() const { return FAssocGenre; }
@@ -392,6 +399,9 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   // the first change after the references change.
   const TMotsMasques& MotsReferences();
   std::optional<TMotsMasques> FMotsReferences;
+  // Set while DetruireReferencementsDe frees the references of this table
+  // with others.
+  bool FReferencesPartentEnsemble = false;
 };
 
 }  // namespace tessaron

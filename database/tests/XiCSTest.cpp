@@ -418,6 +418,40 @@ TEST(XiCS, IndexDeclaresPrisParLesReferences) {
   EXPECT_TRUE(LEnfants->ReferencementsEntrants().empty());
 }
 
+// Tables that go together drop their references at once: their own lists
+// lose only the references of the tables that go, a table that stays loses
+// theirs and keeps the others'.
+TEST(XiCS, ReferencesDeTablesQuiPartentEnsemble) {
+  TBaseEssai b;
+  TPtr<TXiEnfantsEssai> LAutresEnfants{CreerNonCompte<TXiEnfantsEssai>()};
+  LAutresEnfants->FParents = b.Parents.get();
+  LAutresEnfants->SetAssocGenre(&b.Genres);
+  LAutresEnfants->DeclarerReferencements();
+  const auto Declarantes = [](const TXiClientServeur_* t) {
+    std::vector<const TXiClientServeur_*> r;
+    for (const TReferencement* x : t->ReferencementsEntrants()) r.push_back(x->TableDeclarante());
+    return r;
+  };
+  const TXiClientServeur_* e = b.Enfants.get();
+  const TXiClientServeur_* a = LAutresEnfants.get();
+  using V = std::vector<const TXiClientServeur_*>;
+  ASSERT_EQ(Declarantes(b.Parents.get()), (V{e, e, e, a, a, a}));
+  ASSERT_EQ(Declarantes(b.Autres.get()), (V{e, a}));
+  TXiClientServeur_* const LPartent[] = {b.Parents.get(), b.Enfants.get()};
+  TXiClientServeur_::DetruireReferencementsDe(LPartent);
+  EXPECT_TRUE(b.Enfants->Referencements().empty());
+  EXPECT_TRUE(b.Enfants->ReferencementsEntrants().empty());
+  EXPECT_EQ(Declarantes(b.Parents.get()), (V{a, a, a}));
+  EXPECT_EQ(Declarantes(b.Autres.get()), V{a});
+  EXPECT_EQ(Declarantes(a), V{a});
+  EXPECT_EQ(LAutresEnfants->Referencements().size(), 4u);
+  // Freed again alone, as a table does when it goes: nothing left to drop.
+  b.Enfants->DetruireReferencements();
+  LAutresEnfants->DetruireReferencements();
+  EXPECT_TRUE(b.Parents->ReferencementsEntrants().empty());
+  EXPECT_TRUE(b.Autres->ReferencementsEntrants().empty());
+}
+
 TEST(XiCS, MilleEnfantsNonUniquesDansLOrdreDesArticles) {
   TBaseEssai b;
   const uint32_t p = b.Parent(u"P");

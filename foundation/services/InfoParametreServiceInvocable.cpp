@@ -56,6 +56,8 @@ TypeListeInfoParametresServiceInvocable& TypeListeInfoParametresServiceInvocable
 
 int32_t TypeListeInfoParametresServiceInvocable::CreerInfoParametres(int32_t ANombre) {
   auto LPremier = Nombre();
+  // All at once; one at a time, the vector grows as usual.
+  if (ANombre > 1) FInfoParametres.reserve(FInfoParametres.size() + static_cast<size_t>(ANombre));
   for (int32_t i = 0; i < ANombre; ++i)
     FInfoParametres.push_back(new TInfoParametreServiceInvocable);
   return LPremier;

@@ -2,11 +2,15 @@
 #include "foundation/services/InfoServiceInvocable.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/services/InfoServiceInvocableDifferee.h"
 #include "foundation/services/Ressources.h"
 
 namespace tessaron {
@@ -263,22 +267,23 @@ void TInfoServiceInvocable::LierTypesLocaux(const TInfoType* AInterface) {
 
 // ---------------------------------------------------------------------------
 
-TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface) {
-  if (!AInterface || AInterface->Genre != tkInterface || !AInterface->Invocable)
-    throw EInvalidOperation(
-        Format(RS_InterfaceNonDecrite, {AInterface ? AInterface->Nom : UString(u"?")}));
-  FGuid = AInterface->GuidInterface;
-  FNomService = AInterface->Nom;
+namespace {
+
+// The description of AInterface's methods as this program declares them,
+// written into AInfo (which has no methods yet).
+void DecrireInterface(TInfoServiceInvocable& AInfo, const TInfoType* AInterface) {
+  AInfo.FGuid = AInterface->GuidInterface;
+  AInfo.FNomService = AInterface->Nom;
   const auto& LMethodes = AInterface->Invocable->Methodes();
-  SetNombreMethodes(static_cast<int32_t>(LMethodes.size()) + 3);
+  AInfo.SetNombreMethodes(static_cast<int32_t>(LMethodes.size()) + 3);
   const char16_t* const KIInterface[3] = {u"QueryInterface", u"_AddRef", u"_Release"};
   for (int k = 0; k < 3; ++k) {
-    FMethodes[static_cast<size_t>(k)]->FNom = KIInterface[k];
-    FMethodes[static_cast<size_t>(k)]->FTaillePile = k == 0 ? 12 : 4;
+    AInfo.FMethodes[static_cast<size_t>(k)]->FNom = KIInterface[k];
+    AInfo.FMethodes[static_cast<size_t>(k)]->FTaillePile = k == 0 ? 12 : 4;
   }
   for (size_t k = 0; k < LMethodes.size(); ++k) {
     const TInfoMethodeType& t = LMethodes[k];
-    TInfoMethodeServiceInvocable& m = *FMethodes[k + 3];
+    TInfoMethodeServiceInvocable& m = *AInfo.FMethodes[k + 3];
     m.FNom = t.Nom;
     const int32_t LDecalage = t.TypeResultat ? 1 : 0;
     m.CreerInfoParametres(static_cast<int32_t>(t.Parametres.size()) + LDecalage);
@@ -302,6 +307,175 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface
                        a.Drapeaux, a.Type);
     }
   }
+}
+
+// An interface's description made once for the process, which each new
+// description of the interface copies. Its serialisers without
+// sub-parameters hold nothing a service changes in place (a service sets
+// another serialiser on the parameter): the copies share them. One with
+// sub-parameters (records, arrays) is made anew for each copy, since a
+// service may set a serialiser on one of its fields or elements.
+struct TModeleDescription {
+  IPtr<TInfoServiceInvocable> Info;
+  // Per method, per parameter: whether its serialiser is made for each copy.
+  std::vector<std::vector<bool>> Propres;
+};
+
+const TModeleDescription& ModeleDescription(const TInfoType* AInterface) {
+  struct TModeles {
+    std::mutex Verrou;
+    std::unordered_map<const TInfoType*, std::unique_ptr<const TModeleDescription>> ParType;
+  };
+  // Never freed: its descriptions live as long as the type descriptions.
+  static TModeles* const LModeles = new TModeles;
+  const std::lock_guard LVerrou(LModeles->Verrou);
+  auto& LModele = LModeles->ParType[AInterface];
+  if (LModele) return *LModele;
+  auto n = std::make_unique<TModeleDescription>();
+  n->Info = Nouveau<TInfoServiceInvocable>();
+  try {
+    DecrireInterface(*n->Info, AInterface);
+  } catch (...) {
+    LModeles->ParType.erase(AInterface);
+    throw;
+  }
+  for (const auto& m : n->Info->FMethodes) {
+    std::vector<bool>& p = n->Propres.emplace_back();
+    for (auto* i : m->FInfoParametres.FInfoParametres)
+      p.push_back(Supports<ISerialisateurAvecSousParametres>(i->FSerialisateur) != nullptr);
+  }
+  LModele = std::move(n);
+  return *LModele;
+}
+
+// The default serialiser of parameter AIndice of a declared method, as
+// DecrireInterface makes it.
+IPtr<ISerialisateurParametre> SerialisateurNeuf(const TInfoMethodeType& AMethode, int32_t AIndice) {
+  const int32_t LDecalage = AMethode.TypeResultat ? 1 : 0;
+  if (AIndice < LDecalage) return CreerSerialisateurParametre(AMethode.TypeResultat);
+  const TInfoParametreMethode& a = AMethode.Parametres[static_cast<size_t>(AIndice - LDecalage)];
+  return (a.Drapeaux & pfArray) ? SerialisateurTableauOuvert(a.Type)
+                                : CreerSerialisateurParametre(a.Type);
+}
+
+}  // namespace
+
+namespace {
+
+void VerifierInterfaceDecrite(const TInfoType* AInterface) {
+  if (!AInterface || AInterface->Genre != tkInterface || !AInterface->Invocable)
+    throw EInvalidOperation(
+        Format(RS_InterfaceNonDecrite, {AInterface ? AInterface->Nom : UString(u"?")}));
+}
+
+// AInfo (without methods) becomes a copy of AInterface's model.
+void CopierModele(TInfoServiceInvocable& AInfo, const TInfoType* AInterface) {
+  const TModeleDescription& LModele = ModeleDescription(AInterface);
+  const TInfoServiceInvocable& d = *LModele.Info;
+  const auto& LMethodes = AInterface->Invocable->Methodes();
+  AInfo.FGuid = d.FGuid;
+  AInfo.FNomService = d.FNomService;
+  AInfo.SetNombreMethodes(static_cast<int32_t>(d.FMethodes.size()));
+  for (size_t k = 0; k < d.FMethodes.size(); ++k) {
+    const TInfoMethodeServiceInvocable& s = *d.FMethodes[k];
+    TInfoMethodeServiceInvocable& m = *AInfo.FMethodes[k];
+    m.FNom = s.FNom;
+    m.FTaillePile = s.FTaillePile;
+    m.FResultatDansEax = s.FResultatDansEax;
+    m.FAutorisationsSpeciales = s.FAutorisationsSpeciales;
+    m.FOffsetInterface = s.FOffsetInterface;
+    m.CreerInfoParametres(s.GetNombreParametres());
+    for (int32_t i = 0; i < s.GetNombreParametres(); ++i) {
+      const TInfoParametreServiceInvocable& a = *s.FInfoParametres[i];
+      TInfoParametreServiceInvocable& p = *m.FInfoParametres[i];
+      p.FNom = a.FNom;
+      p.FOffset = a.FOffset;
+      p.FModes = a.FModes;
+      p.FNePasLibererLaValeur = a.FNePasLibererLaValeur;
+      p.FPlusieursParametres = a.FPlusieursParametres;
+      p.FOffsetLocal = a.FOffsetLocal;
+      p.FType = a.FType;
+      if (LModele.Propres[k][static_cast<size_t>(i)])
+        p.SetSerialisateur(SerialisateurNeuf(LMethodes[k - 3], i));
+      else
+        p.FSerialisateur = a.FSerialisateur;
+    }
+  }
+}
+
+}  // namespace
+
+TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface) {
+  VerifierInterfaceDecrite(AInterface);
+  CopierModele(*this, AInterface);
+}
+
+// ---------------------------------------------------------------------------
+
+TInfoServiceInvocableDifferee::TInfoServiceInvocableDifferee(
+    const TInfoType* AInterface, std::function<void(IInfoServiceInvocable*)> AFinir)
+    : FInterface(AInterface), FFinir(std::move(AFinir)) {
+  VerifierInterfaceDecrite(AInterface);
+  // The model now: a parameter without serialiser raises here, as at once.
+  const TInfoServiceInvocable& d = *ModeleDescription(AInterface).Info;
+  FGuid = d.FGuid;
+  FNomService = d.FNomService;
+  FNombreMethodes = static_cast<int32_t>(d.FMethodes.size());
+}
+
+void TInfoServiceInvocableDifferee::Faire() {
+  if (FFaite.load(std::memory_order_acquire)) return;
+  const std::lock_guard LVerrou(FVerrou);
+  // Asked by the adjustments themselves: the methods are there.
+  if (FFaite.load(std::memory_order_relaxed) || FEnCours) return;
+  FEnCours = true;
+  try {
+    CopierModele(*this, FInterface);
+    if (FFinir) FFinir(this);
+  } catch (...) {
+    FMethodes.clear();
+    FEnCours = false;
+    throw;
+  }
+  FFinir = nullptr;
+  FEnCours = false;
+  FFaite.store(true, std::memory_order_release);
+}
+
+TInfoMethodeServiceInvocable* TInfoServiceInvocableDifferee::GetInfoMethodeDIndice(
+    int32_t AIndice) {
+  Faire();
+  return TInfoServiceInvocable::GetInfoMethodeDIndice(AIndice);
+}
+
+TInfoMethodeServiceInvocable* TInfoServiceInvocableDifferee::GetInfoMethodeDeNom(
+    const UString& ANom) {
+  Faire();
+  return TInfoServiceInvocable::GetInfoMethodeDeNom(ANom);
+}
+
+bool TInfoServiceInvocableDifferee::AppelAsynchronePossible(bool AStrict) {
+  Faire();
+  return TInfoServiceInvocable::AppelAsynchronePossible(AStrict);
+}
+
+void TInfoServiceInvocableDifferee::Serialiser(IFormatter* AFormateur,
+                                               TCustomFormatSerialisation* AFormat) {
+  Faire();
+  TInfoServiceInvocable::Serialiser(AFormateur, AFormat);
+}
+
+void TInfoServiceInvocableDifferee::Deserialiser(IFormatter* AFormateur,
+                                                 TCustomFormatSerialisation* AFormat) {
+  Faire();
+  TInfoServiceInvocable::Deserialiser(AFormateur, AFormat);
+  FNombreMethodes = TInfoServiceInvocable::GetNombreMethodes();
+}
+
+void TInfoServiceInvocableDifferee::SerialiserPourTrace(IFormatter* AFormateur,
+                                                        TCustomFormatSerialisation* AFormat) {
+  Faire();
+  TInfoServiceInvocable::SerialiserPourTrace(AFormateur, AFormat);
 }
 
 }  // namespace tessaron

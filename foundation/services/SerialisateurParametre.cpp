@@ -104,6 +104,7 @@ IPtr<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* AType
       if (AType->Nom == u"TypeQuantiteViolation") return Raw(static_cast<int32_t>(AType->Taille32));
       auto s = Nouveau<TSerialisateurParametreRecord>();
       s->FTaille = static_cast<int32_t>(AType->Taille32);
+      s->FInfoChamps.FInfoParametres.reserve(AType->Champs.size());
       for (const auto& c : AType->Champs) {
         auto* i = s->FInfoChamps[s->FInfoChamps.CreerInfoParametres(1)];
         i->FNom = c.Nom;

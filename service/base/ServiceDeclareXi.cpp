@@ -1,6 +1,7 @@
 #include "service/base/ServiceDeclareXi.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -11,6 +12,8 @@
 #include "database/XiCS.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/services/InfoServiceInvocableDifferee.h"
+#include "foundation/services/SerialisateursTableaux.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "service/base/ServiceDeclareXiCorps.h"
 
@@ -157,16 +160,28 @@ bool NomsParametresDistincts(const TInfoMethodeType& AMethode) {
   return true;
 }
 
-void PoserSerialisateur(TInfoMethodeServiceInvocable& AMethode, int32_t AIndice,
-                        const UString& ANom, const IPtr<ISerialisateurParametre>& ASerialisateur) {
-  if (AIndice >= 0 && AIndice < AMethode.GetNombreParametres()) {
-    TInfoParametreServiceInvocable* p = AMethode.GetIEmeInfoParametre(AIndice);
-    if (p->FNom == ANom) {
-      p->SetSerialisateur(ASerialisateur);
-      return;
+TInfoParametreServiceInvocable& ParametreDeclare(TInfoMethodeServiceInvocable& AMethode,
+                                                 const TSerialisateurDeclare& ASerialisateur) {
+  const TSerialisateurDeclare& s = ASerialisateur;
+  if (s.Parametre >= 0 && s.Parametre < AMethode.GetNombreParametres()) {
+    TInfoParametreServiceInvocable* p = AMethode.GetIEmeInfoParametre(s.Parametre);
+    // The place was found in the interface the description was just made from.
+    assert(p->FNom == UStringView(s.Nom).substr(0, s.LongueurTete));
+    if (s.LongueurTete == s.Nom.size()) return *p;
+    if (s.Elements)
+      if (auto* t = dynamic_cast<TSerialisateurParametreTableau*>(p->FSerialisateur.get()))
+        return *t->InfoElement();
+    // The rest of the path among the head's sub-parameters.
+    if (auto LSous = Supports<ISerialisateurAvecSousParametres>(p->FSerialisateur)) {
+      TypeListeInfoParametresServiceInvocable LChemin;
+      LSous->GetListeInfoParametreDeNom(s.Nom.substr(s.LongueurTete + 1), LChemin);
+      if (LChemin.Nombre() > 0) return *LChemin[0];
     }
   }
-  AMethode.SetSerialisateurParametre(ANom, ASerialisateur);
+  if (TInfoParametreServiceInvocable* i = AMethode.GetInfoParametre(s.Nom)) return *i;
+  // Raises EListError as any setting on a parameter that is not.
+  AMethode.SetSerialisateurParametre(s.Nom, nullptr);
+  throw EListError(s.Nom);
 }
 
 }  // namespace service_declare
@@ -188,6 +203,16 @@ IPtr<TProxyServiceInvocable> CreerProxyServiceDeclare(
   if (!LInterface) throw EInvalidOperation(u"Interface sans code généré : " + AGuid.VersTexte());
   IPtr<IInfoServiceInvocable> LInfo = Nouveau<TInfoServiceInvocableAuto>(LInterface->Type());
   if (ADeclarer) ADeclarer(LInfo.get());
+  return Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, ATypesDeClient);
+}
+
+IPtr<TProxyServiceInvocable> CreerProxyServiceDeclareDiffere(
+    const TGUID& AGuid, std::function<void(IInfoServiceInvocable*)> ADeclarer,
+    uint32_t ATypesDeClient) {
+  const TInterfaceInvocable* LInterface = InterfaceInvocable(AGuid);
+  if (!LInterface) throw EInvalidOperation(u"Interface sans code généré : " + AGuid.VersTexte());
+  IPtr<IInfoServiceInvocable> LInfo =
+      Nouveau<TInfoServiceInvocableDifferee>(LInterface->Type(), std::move(ADeclarer));
   return Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, ATypesDeClient);
 }
 

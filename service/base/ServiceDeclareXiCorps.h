@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "database/PorteeTransaction.h"
 #include "database/XiCS.h"
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -26,6 +28,14 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_ServiceDeclareInvalide, u"Déclaration du service %s : %s");
 TS_RESOURCESTRING(RS_EchecElementTableau, u"élément d'Ident %d : %s");
+
+// The generic proxy of CreerProxyServiceDeclare, its description made at its
+// first use (ADeclarer then run, and freed with what it holds): for the
+// declared services of a base, which are all made at its opening and few of
+// which are used.
+IPtr<TProxyServiceInvocable> CreerProxyServiceDeclareDiffere(
+    const TGUID& AGuid, std::function<void(IInfoServiceInvocable*)> ADeclarer,
+    uint32_t ATypesDeClient);
 
 namespace service_declare {
 
@@ -56,6 +66,8 @@ struct TSerialisateurDeclare {
   int32_t Parametre = -1;
   const UString* NomMethode = nullptr;  // in the declaration or the interface
   UString Nom;                          // the parameter's, dotted into it
+  size_t LongueurTete = 0;              // of Nom's head, before its first dot
+  bool Elements = false;                // Nom names the elements of its head
   bool Enregistrement = false;
   size_t Lien = KAucun;  // in the declaration's Liens; KAucun: the service's table
 };
@@ -79,11 +91,11 @@ void NoterVerification(const void* ADeclaration,
 // True when no two of the names of AMethode's parameters (and "Result" for a
 // function) are equal without regard to case.
 bool NomsParametresDistincts(const TInfoMethodeType& AMethode);
-// Sets ASerialisateur on the parameter ANom of AMethode, as
-// SetSerialisateurParametre does (EListError when none); AIndice is the
-// parameter's place in the description when known (-1: by name).
-void PoserSerialisateur(TInfoMethodeServiceInvocable& AMethode, int32_t AIndice,
-                        const UString& ANom, const IPtr<ISerialisateurParametre>& ASerialisateur);
+// The parameter, or the field or elements of one, that ASerialisateur is
+// declared on in AMethode: from the places found at the check, else by name
+// as SetSerialisateurParametre finds it (EListError when none).
+TInfoParametreServiceInvocable& ParametreDeclare(TInfoMethodeServiceInvocable& AMethode,
+                                                 const TSerialisateurDeclare& ASerialisateur);
 
 // Names compare without regard to case ("AGAEV" sets "Gaev").
 const TInfoChampType* ChampDeNom(const TInfoType* ARecord, UStringView ANom);
@@ -177,9 +189,15 @@ std::vector<TSerialisateurDeclare> SerialisateursDeclares(
     s.Enregistrement = AEnregistrement;
     s.Lien = ALien;
     if (!NomsParametresDistincts(AMethode)) return;
+    // A dotted name ("ANumeros.Elements"): the place of its head.
+    const UStringView LTete = UStringView(ANom).substr(0, ANom.find(u'.'));
+    s.LongueurTete = LTete.size();
+    s.Elements = LTete.size() < ANom.size() &&
+                 EgalMajusculesLocale(UStringView(ANom).substr(LTete.size() + 1), u"Elements");
     const auto& p = AMethode.Parametres;
     for (size_t k = 0; k < p.size(); ++k)
-      if (p[k].Nom == ANom) s.Parametre = static_cast<int32_t>(k) + (AMethode.TypeResultat ? 1 : 0);
+      if (p[k].Nom == LTete)
+        s.Parametre = static_cast<int32_t>(k) + (AMethode.TypeResultat ? 1 : 0);
   };
   for (const auto& m : ADeclarees) {
     if (!m) continue;
@@ -474,12 +492,25 @@ void TServiceDeclareDe<TAppel, TParent>::DeclarerProxies() {
     this->FListeProxies->AjouterProxy(LLocal);
     return;
   }
-  IPtr<TProxyServiceInvocable> LProxy = CreerProxyServiceDeclare(
+  // The serialisers are declared at the description's first use: the
+  // declaration holds this service (through its synthesised interface) until
+  // then.
+  IPtr<TProxyServiceInvocable> LProxy = CreerProxyServiceDeclareDiffere(
       FDeclaration.Interface,
-      [this](IInfoServiceInvocable* i) {
+      [this, LService = IPtr<IInterface>(FSouche->InterfaceSouche())](IInfoServiceInvocable* i) {
         using service_declare::KAucun;
-        using service_declare::PoserSerialisateur;
         TXiClientServeur_* t = Table();
+        // One serialiser of a table's numbers for all the parameters of the
+        // same type: it holds the table and the type only.
+        std::vector<std::tuple<TXiClientServeur_*, const TInfoType*, IPtr<ISerialisateurParametre>>>
+            LNumeros;
+        const auto Numeros = [&LNumeros](TXiClientServeur_* ATable, const TInfoType* AType) {
+          for (const auto& [LTable, LType, LSerialisateur] : LNumeros)
+            if (LTable == ATable && LType == AType) return LSerialisateur;
+          return std::get<2>(LNumeros.emplace_back(
+              ATable, AType,
+              IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurNumeroArticle>(ATable))));
+        };
         for (const auto& [LMethode, LValeur] : FDeclaration.AutorisationsSpeciales)
           MethodeDeclaree(i, LMethode).FAutorisationsSpeciales |= LValeur;
         // At the places found once: the description is the interface's
@@ -489,11 +520,10 @@ void TServiceDeclareDe<TAppel, TParent>::DeclarerProxies() {
               s.Lien == KAucun ? t : FDeclaration.Liens[s.Lien].Table(FBaseDeclaree);
           TInfoMethodeServiceInvocable& d = s.Methode < 0 ? MethodeDeclaree(i, *s.NomMethode)
                                                           : *i->GetInfoMethodeDIndice(s.Methode);
-          PoserSerialisateur(
-              d, s.Parametre, s.Nom,
-              s.Enregistrement
-                  ? IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurArticle>(LTable))
-                  : IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurNumeroArticle>(LTable)));
+          TInfoParametreServiceInvocable& p = service_declare::ParametreDeclare(d, s);
+          p.SetSerialisateur(s.Enregistrement ? IPtr<ISerialisateurParametre>(
+                                                    Nouveau<TSerialisateurArticle>(LTable))
+                                              : Numeros(LTable, p.FType));
         }
         for (const TLienGenreDeclare& l : FDeclaration.LiensGenre) {
           const std::vector<TXiClientServeur_*> LTables = TablesDuGenre(l.TypeGenre());

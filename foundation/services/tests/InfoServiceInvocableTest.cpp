@@ -11,6 +11,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FormateurTexte.h"
 #include "foundation/services/InfoServiceInvocable.h"
+#include "foundation/services/InfoServiceInvocableDifferee.h"
 #include "foundation/services/tests/ServicesEssai.h"
 #include "foundation/services/tests/ServicesEssaiDerives.h"
 
@@ -192,6 +193,42 @@ TEST(InfoServiceInvocable, RechercheEtReglages) {
   EXPECT_EQ(LRelu->GetInfoMethodeDIndice(3)->FAutorisationsSpeciales, 0x80000100u);
 }
 
+// Every description of an interface is made from one made once: what a
+// service sets on its own (a parameter's serialiser, a field's or an
+// element's, a method's authorisations) stays out of the others, made
+// before or after it.
+TEST(InfoServiceInvocable, ReglagesPropresAChaqueDescription) {
+  auto LAvant = InfoServiceInvocable<IServiceEmploiDuTemps>();
+  auto LReglee = InfoServiceInvocable<IServiceEmploiDuTemps>();
+  const Octets LForme = Serialiser(LAvant.get());
+  const std::pair<const char16_t*, const char16_t*> KReglages[] = {
+      {u"NombreCours", u"AClasse"},       // a text
+      {u"Deplacer", u"ANumero"},          // a number
+      {u"Deplacer", u"ACreneau.Jour"},    // a record's field
+      {u"Lister", u"ANumeros.Elements"},  // an open array's elements
+      {u"Lister", u"ANoms.Elements"},     // a dynamic array's elements
+  };
+  for (const auto& [LMethode, LParametre] : KReglages) {
+    SCOPED_TRACE(VersUtf8(LParametre));
+    auto* m = LReglee->GetInfoMethodeDeNom(LMethode);
+    // Another serialiser of the same kind.
+    const auto s = CreerSerialisateurParametre(m->GetInfoParametre(LParametre)->FType);
+    m->SetSerialisateurParametre(LParametre, s);
+    EXPECT_EQ(m->GetSerialisateurParametre(LParametre).get(), s.get());
+    EXPECT_NE(LAvant->GetInfoMethodeDeNom(LMethode)->GetSerialisateurParametre(LParametre).get(),
+              s.get());
+  }
+  LReglee->GetInfoMethodeDeNom(u"Verifier")->FAutorisationsSpeciales = 0x100;
+  auto LApres = InfoServiceInvocable<IServiceEmploiDuTemps>();
+  EXPECT_EQ(Serialiser(LAvant.get()), LForme);
+  EXPECT_EQ(Serialiser(LApres.get()), LForme);
+  EXPECT_NE(Serialiser(LReglee.get()), LForme);
+  for (const auto& [LMethode, LParametre] : KReglages)
+    EXPECT_NE(LApres->GetInfoMethodeDeNom(LMethode)->GetSerialisateurParametre(LParametre).get(),
+              LReglee->GetInfoMethodeDeNom(LMethode)->GetSerialisateurParametre(LParametre).get())
+        << VersUtf8(LParametre);
+}
+
 TEST(InfoServiceInvocable, DescriptionRelueLieeAuxTypesLocaux) {
   auto LRelu = Deserialiser(Serialiser(InfoServiceInvocable<IServiceEmploiDuTemps>().get()));
   auto* LListe = LRelu->GetInfoMethodeDeNom(u"Lister")->GetIEmeInfoParametre(1);
@@ -232,6 +269,56 @@ TEST(InfoServiceInvocable, FormePourTrace) {
 
 TEST(InfoServiceInvocable, InterfaceSansCodeGenereRefusee) {
   EXPECT_THROW(TInfoServiceInvocableAuto(InfoType<IPtr<IFSTout>>()), EInvalidOperation);
+  EXPECT_THROW(TInfoServiceInvocableDifferee(InfoType<IPtr<IFSTout>>(), nullptr),
+               EInvalidOperation);
+}
+
+// A description made at its first use: known by its GUID, name and number
+// of methods until then; then the interface's, adjusted once (the
+// adjustments may read it), what they held freed; adjustments that raise
+// are tried again by the next use.
+TEST(InfoServiceInvocable, DescriptionDiffereeFaiteAuPremierUsage) {
+  const auto Ajuster = [](IInfoServiceInvocable* i) {
+    i->GetInfoMethodeDeNom(u"Deplacer")->FAutorisationsSpeciales = 0x100;
+    i->GetInfoMethodeDeNom(u"Lister")->SetSerialisateurParametre(
+        u"ANumeros.Elements", CreerSerialisateurParametre(InfoType<int32_t>()));
+  };
+  auto LImmediate = InfoServiceInvocable<IServiceEmploiDuTemps>();
+  Ajuster(LImmediate.get());
+  int LAjustements = 0;
+  auto LTenu = std::make_shared<int>(0);
+  auto d = Nouveau<TInfoServiceInvocableDifferee>(InfoType<IPtr<IServiceEmploiDuTemps>>(),
+                                                  [&, LTenu](IInfoServiceInvocable* i) {
+                                                    ++LAjustements;
+                                                    Ajuster(i);
+                                                  });
+  TGUID LGuid, LAttendu;
+  d->GetGuidService(LGuid);
+  LImmediate->GetGuidService(LAttendu);
+  EXPECT_EQ(LGuid, LAttendu);
+  EXPECT_EQ(d->GetNomService(), LImmediate->GetNomService());
+  EXPECT_EQ(d->GetNombreMethodes(), LImmediate->GetNombreMethodes());
+  EXPECT_FALSE(d->Faite());
+  EXPECT_EQ(LAjustements, 0);
+  EXPECT_EQ(LTenu.use_count(), 2);
+  EXPECT_EQ(Serialiser(d.get()), Serialiser(LImmediate.get()));
+  EXPECT_TRUE(d->AppelAsynchronePossible(false) == LImmediate->AppelAsynchronePossible(false));
+  EXPECT_EQ(d->GetInfoMethodeDIndice(4)->FNom, u"Deplacer");
+  EXPECT_EQ(LAjustements, 1);
+  EXPECT_EQ(LTenu.use_count(), 1);
+
+  int LEssais = 0;
+  auto e = Nouveau<TInfoServiceInvocableDifferee>(InfoType<IPtr<IServiceEmploiDuTemps>>(),
+                                                  [&](IInfoServiceInvocable* i) {
+                                                    if (++LEssais == 1)
+                                                      throw EListError(u"pas encore");
+                                                    Ajuster(i);
+                                                  });
+  EXPECT_THROW(e->GetInfoMethodeDeNom(u"Lister"), EListError);
+  EXPECT_FALSE(e->Faite());
+  EXPECT_EQ(Serialiser(e.get()), Serialiser(LImmediate.get()));
+  EXPECT_EQ(LEssais, 2);
+  EXPECT_TRUE(e->Faite());
 }
 
 }  // namespace
