@@ -517,8 +517,10 @@ struct TEntreeEnPlace {
 // the memory stream of a binary formatter in place, in one pass: runs of
 // plain bytes copied and UTF-8 texts encoded where the stream has room, the
 // others, and those that lack room, through the formatter. The same bytes
-// as field by field: the bytes written, or -1.
-template <class FEntree>
+// as field by field: the bytes written, or -1. With KBlocs, an entry's Bloc
+// alone tells the bytes it copies (a single field's too), as the plan of a
+// write from the articles marks them.
+template <bool KBlocs, class FEntree>
 int32_t EcrireEnPlace(size_t ANombre, TBinaryFormatter* AFormatter, FEntree&& AEntree) {
   const bool LUtf8 = AFormatter->EcritUtf8();
   int64_t LRestant;
@@ -528,8 +530,8 @@ int32_t EcrireEnPlace(size_t ANombre, TBinaryFormatter* AFormatter, FEntree&& AE
   for (size_t i = 0; i < ANombre; ++i) {
     const TEntreeEnPlace e = AEntree(i);
     const TChampStocke& c = *e.Champ;
-    if (e.Suivants || OctetsDeLaMemoire(c)) {
-      const uint32_t n = e.Suivants ? e.Bloc : c.Taille;
+    if (KBlocs ? e.Bloc != 0 : e.Suivants || OctetsDeLaMemoire(c)) {
+      const uint32_t n = KBlocs || e.Suivants ? e.Bloc : c.Taille;
       // Runs take two fields, and a field stored as its bytes takes one at
       // least: the stream is never written at a null place.
       assert(n > 0);
@@ -567,7 +569,7 @@ template <class F>
 int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer, bool ADirect) {
   if constexpr (std::is_same_v<F, TBinaryFormatter>) {
     if (ADirect && AFormatter->EcritEnPlace())
-      return EcrireEnPlace(APlan.size(), AFormatter, [&](size_t i) {
+      return EcrireEnPlace<false>(APlan.size(), AFormatter, [&](size_t i) {
         const TChampStocke& c = APlan[i];
         return TEntreeEnPlace{&c, static_cast<const char*>(ABuffer) + c.Offset, c.Bloc, c.Suivants};
       });
@@ -592,7 +594,7 @@ template <class P>
 int32_t EcrirePlanDepuisArticle(const P& APlan, TBinaryFormatter* AFormatter, const void* AMemoire,
                                 const void* ABuffer, bool ADirect) {
   if (ADirect && AFormatter->EcritEnPlace())
-    return EcrireEnPlace(APlan.size(), AFormatter, [&](size_t i) {
+    return EcrireEnPlace<true>(APlan.size(), AFormatter, [&](size_t i) {
       const auto& c = APlan[i];
       return TEntreeEnPlace{c.Champ,
                             static_cast<const char*>(c.Article ? AMemoire : ABuffer) + c.Offset,
@@ -889,6 +891,8 @@ void TCustomNetTable::PreparerEcritureDepuisArticle() {
       FPlanArticle[i].Suivants = static_cast<uint32_t>(j - i - 1);
       FPlanArticle[i].Bloc = static_cast<uint32_t>(
           FPlanArticle[j - 1].Offset + FPlanArticle[j - 1].Champ->Taille - FPlanArticle[i].Offset);
+    } else if (OctetsDeLaMemoire(*FPlanArticle[i].Champ)) {
+      FPlanArticle[i].Bloc = FPlanArticle[i].Champ->Taille;
     }
     i = j;
   }

@@ -279,8 +279,10 @@ class TCustomNetTable : public TCustomNetDonnee {
     const TChampStocke* Champ;
     size_t Offset;
     bool Article;
-    // As TChampStocke's: a run of fields of the same record stored as their
-    // memory's bytes, one after the other there as in the stream.
+    // The bytes copied as they are from the entry's record: a run's, of
+    // fields of the same record stored as their memory's bytes one after the
+    // other there as in the stream (Suivants: the fields after this one that
+    // it takes), or this field's alone; 0 for a field converted as written.
     uint32_t Bloc = 0;
     uint32_t Suivants = 0;
   };

@@ -783,11 +783,15 @@ struct TIdentsVus {
   size_t Taille = 0;
 };
 
-// A thread's memo of the tables it looked up, one place per table by its
-// address (a table of the same place replaces it), valid while the
-// generation is the same.
+// A thread's memo of the tables it looked up, valid while the generation is
+// the same: open addressing from a table's place by its address, over more
+// places than a base has tables, so that the tables of one record's
+// references do not put one another out (each miss locks the scopes).
 struct TMemoIdents {
-  static constexpr unsigned KBitsPlaces = 8;
+  static constexpr unsigned KBitsPlaces = 9;
+  static constexpr size_t KMasque = (size_t{1} << KBitsPlaces) - 1;
+  // Places looked at from a table's own before it takes that one over.
+  static constexpr size_t KSondes = 8;
   uint64_t Generation = ~uint64_t{0};
   std::array<TIdentsVus, size_t{1} << KBitsPlaces> Places{};
   static size_t Place(const TXiClientServeur_* ATable) {
@@ -838,7 +842,17 @@ namespace {
   TMemoIdents& m = TLMemoIdents;
   const uint64_t g = GGenerationIdents.load(std::memory_order_acquire);
   if (m.Generation != g) m = TMemoIdents{.Generation = g};
-  TIdentsVus& v = m.Places[TMemoIdents::Place(ATable)];
+  // The table's place, else the first free one after it, else its own.
+  const size_t LPlace = TMemoIdents::Place(ATable);
+  TIdentsVus* p = &m.Places[LPlace];
+  for (size_t k = 0; k < TMemoIdents::KSondes; ++k) {
+    TIdentsVus& s = m.Places[(LPlace + k) & TMemoIdents::KMasque];
+    if (s.Table == ATable || !s.Table) {
+      p = &s;
+      break;
+    }
+  }
+  TIdentsVus& v = *p;
   if (v.Table != ATable) {
     const TIdentsVus LTrouves = ChercherIdents(ATable);
     // A scope opened or closed meanwhile: not kept.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -879,6 +880,35 @@ TEST(IdentsEcriture, CommeLesArticlesPourChaqueNumero) {
     EXPECT_EQ(IdentsVus(*b.Autres, 3), IdentsDesArticles(*b.Autres, 3));
   }
   EXPECT_EQ(IdentsVus(*b.Parents, LDernier), LAttendus);
+}
+
+// More tables in one scope than a thread's memo has places, looked up in
+// turn as a record's references are: each gives its own articles' Idents,
+// whichever place it was given.
+TEST(IdentsEcriture, ChaqueTableDUnePorteeNombreuseDonneSesIdents) {
+  constexpr int KBases = 200;
+  std::vector<std::unique_ptr<TBaseEssai>> LBases;
+  std::vector<TXiClientServeur_*> LTables;
+  for (int k = 0; k < KBases; ++k) {
+    auto& b = *LBases.emplace_back(std::make_unique<TBaseEssai>());
+    // Tables of different lengths, their Idents apart.
+    uint32_t LPremier = 0;
+    for (int i = 0; i <= k % 7; ++i) {
+      const uint32_t n =
+          b.Parent(DepuisUtf8("p" + std::to_string(k) + "_" + std::to_string(i)).c_str());
+      if (i == 0) LPremier = n;
+    }
+    if (k % 3 == 0) b.Parents->Supprimer(LPremier);
+    TypeParentEssai LAutre;
+    b.Autres->CreerArticle(LAutre);
+    LTables.insert(LTables.end(), {b.Parents.get(), b.Autres.get(), b.Enfants.get()});
+  }
+  std::vector<std::vector<uint32_t>> LAttendus;
+  for (const TXiClientServeur_* t : LTables) LAttendus.push_back(IdentsDesArticles(*t, 8));
+  const TIdentsEcriture LPortee(LTables);
+  for (int LTour = 0; LTour < 2; ++LTour)
+    for (size_t k = 0; k < LTables.size(); ++k)
+      ASSERT_EQ(IdentsVus(*LTables[k], 8), LAttendus[k]) << "table " << k << ", tour " << LTour;
 }
 
 TEST(IdentsEcriture, UnePorteeFermeeOublieSesTables) {
