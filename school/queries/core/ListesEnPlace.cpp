@@ -10,12 +10,9 @@ namespace tessaron {
 
 void ChercherNumerosEnPlace(TIndexComparaison_& AIndex, const void* ACle, int ANiveau,
                             std::vector<uint32_t>& ANumeros) {
-  ANumeros.clear();
-  bool LTrouve = false;
-  const int32_t p = AIndex.ChercherPosition(ACle, ANiveau, LTrouve);
-  if (!LTrouve) return;
-  const int32_t n = AIndex.NbEgaux(ACle, ANiveau);
-  for (int32_t k = 0; k < n; ++k) ANumeros.push_back(AIndex.NumeroDeRang(p + k));
+  // One probe and one walk of the equal entries (not a position, then a
+  // count that probes again, then a rank read per entry).
+  AIndex.ChercherNumeros(ACle, ANiveau, ANumeros);
 }
 
 namespace {
