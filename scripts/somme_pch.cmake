@@ -1,7 +1,7 @@
 # cmake -DDEPENDANCES=FILE -DCLE=TEXT -DRACINE=DIR -DSORTIE=FILE -P somme_pch.cmake
-# Writes in SORTIE the checksum that ccache hashes in place of a gcc
-# precompiled header (CCACHE_PCH_EXTSUM): CLE and the path, relative to
-# RACINE where it lies inside it, and the bytes of every file the compiler's dependency file
+# Writes in SORTIE the checksum that ccache hashes in place of a precompiled
+# header (CCACHE_PCH_EXTSUM): CLE, then the path (relative to RACINE when it
+# lies inside) and the bytes of every file the compiler's dependency file
 # DEPENDANCES names, so that the checksum changes with any header inside the
 # precompiled one and is the same in every clone.
 foreach(variable DEPENDANCES CLE RACINE SORTIE)
