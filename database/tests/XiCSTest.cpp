@@ -64,12 +64,11 @@ class TXiAutresEssai : public TXiClientServeur<TypeParentEssai> {
   TS_CLASSE(TXiAutresEssai, TXiClientServeur<TypeParentEssai>)
 };
 
-class TXiEnfantsEssai : public TXiClientServeur<TypeEnfantEssai> {
+// A child's references: its parent by number and by Ident, a target by kind,
+// another child.
+class TXiEnfantsReferencesEssai : public TXiClientServeur<TypeEnfantEssai> {
  public:
-  TS_CLASSE(TXiEnfantsEssai, TXiClientServeur<TypeEnfantEssai>)
-  TXiEnfantsEssai() { FIndexRang = DeclarerIndex(false, {u"Rang"}); }
   TXiParentsEssai* FParents = nullptr;
-  TIndexComparaison_* FIndexRang;
   void DeclarerReferencements() override {
     DeclarerReference({u"NumeroParent"}, FParents, false);
     DeclarerReferenceParIdent({u"IdentParent"}, FParents, true);
@@ -77,6 +76,13 @@ class TXiEnfantsEssai : public TXiClientServeur<TypeEnfantEssai> {
                               {u"NumeroCible"});
     DeclarerReference({u"NumeroEnfant"}, this, true);
   }
+};
+
+class TXiEnfantsEssai : public TXiEnfantsReferencesEssai {
+ public:
+  TS_CLASSE(TXiEnfantsEssai, TXiEnfantsReferencesEssai)
+  TXiEnfantsEssai() { FIndexRang = DeclarerIndex(false, {u"Rang"}); }
+  TIndexComparaison_* FIndexRang;
   void ValeursParDefaut(TypeEnfantEssai& r) override {
     TXiClientServeur::ValeursParDefaut(r);
     r.Libelle = u"(nouveau)";
@@ -366,9 +372,9 @@ TEST(XiCS, IndexDeRechercheDesReferences) {
 // Children whose declared indexes hold the referenced fields in other
 // places: a reference takes a uniform index whose first key fields are its
 // own (in any order), a unique one first; none gives an internal index.
-class TXiEnfantsIndexesEssai : public TXiClientServeur<TypeEnfantEssai> {
+class TXiEnfantsIndexesEssai : public TXiEnfantsReferencesEssai {
  public:
-  TS_CLASSE(TXiEnfantsIndexesEssai, TXiClientServeur<TypeEnfantEssai>)
+  TS_CLASSE(TXiEnfantsIndexesEssai, TXiEnfantsReferencesEssai)
   TXiEnfantsIndexesEssai() {
     FRangParent = DeclarerIndex(true, {u"Rang", u"NumeroParent"});
     FParent = DeclarerIndex(false, {u"NumeroParent"});
@@ -377,16 +383,8 @@ class TXiEnfantsIndexesEssai : public TXiClientServeur<TypeEnfantEssai> {
     FCibleGenre = DeclarerIndex(true, {u"NumeroCible", u"Genre"});
     FRangEnfant = DeclarerIndex(false, {u"Rang", u"NumeroEnfant"});
   }
-  TXiParentsEssai* FParents = nullptr;
   TIndexComparaison_ *FRangParent, *FParent, *FParentRang, *FIdentParent, *FCibleGenre,
       *FRangEnfant;
-  void DeclarerReferencements() override {
-    DeclarerReference({u"NumeroParent"}, FParents, false);
-    DeclarerReferenceParIdent({u"IdentParent"}, FParents, true);
-    DeclarerReferenceParGenre(InfoType<TypeGenreCibleEssai>(), false, true, u"Genre",
-                              {u"NumeroCible"});
-    DeclarerReference({u"NumeroEnfant"}, this, true);
-  }
 };
 
 TEST(XiCS, IndexDeclaresPrisParLesReferences) {

@@ -79,6 +79,25 @@ class FormesClassesCours : public ::testing::Test {
     return ATable->GetIdent(ANumero);
   }
   std::vector<std::string> Appels() const { return s.J.Appels; }
+  // A simple course (identifier 7), a father (identifier 60), its son by a
+  // father relation, and a son without one.
+  struct QuatreCours {
+    uint32_t Simple, Pere, Fils, Orphelin;
+  };
+  QuatreCours InsererQuatreCours() {
+    TXiCours* t = X()->XiCours();
+    TypeCours LSimple = b.Sco.CoursValide();
+    LSimple.IdentifiantCours = 7;
+    TypeCours LPere = b.Sco.CoursValide();
+    LPere.Parente = TypeParenteCours::CoursPere;
+    LPere.IdentifiantCours = 60;
+    TypeCours LFils = b.Sco.CoursValide();
+    LFils.Parente = TypeParenteCours::CoursFils;
+    const QuatreCours q{InsererCC(t, LSimple), InsererCC(t, LPere), InsererCC(t, LFils),
+                        InsererCC(t, LFils)};
+    InsererCC(X()->XiRelationCours(), TypeRelationCours{0, q.Pere, q.Fils});
+    return q;
+  }
 
   TBaseFormesScoEssai b;
   TServicesClassesCoursEssai s;
@@ -418,16 +437,7 @@ TEST_F(FormesClassesCours, ApresLectureLePereEtLIdentifiantMax) {
   TNetXi* f = b.Net->GetNetTableParNom(u"COURS");
   TXiCours* t = X()->XiCours();
   t->NoterIdentifiantCours(50);
-  TypeCours LSimple = b.Sco.CoursValide();
-  LSimple.IdentifiantCours = 7;
-  TypeCours LPere = b.Sco.CoursValide();
-  LPere.Parente = TypeParenteCours::CoursPere;
-  LPere.IdentifiantCours = 60;
-  TypeCours LFils = b.Sco.CoursValide();
-  LFils.Parente = TypeParenteCours::CoursFils;
-  const uint32_t ns = InsererCC(t, LSimple), np = InsererCC(t, LPere), nf = InsererCC(t, LFils),
-                 no = InsererCC(t, LFils);
-  InsererCC(X()->XiRelationCours(), TypeRelationCours{0, np, nf});
+  const auto [ns, np, nf, no] = InsererQuatreCours();
   IPtr<IErreur> e;
   for (uint32_t n : {ns, np, nf, no}) {
     TypeCours r;
@@ -447,15 +457,7 @@ TEST_F(FormesClassesCours, ApresLectureLePereEtLIdentifiantMax) {
 // none without one.
 TEST_F(FormesClassesCours, UneSectionRelueDonneLesPeresDesNumerosLus) {
   TXiCours* t = X()->XiCours();
-  TypeCours LSimple = b.Sco.CoursValide();
-  TypeCours LPere = b.Sco.CoursValide();
-  LPere.Parente = TypeParenteCours::CoursPere;
-  LPere.IdentifiantCours = 60;
-  TypeCours LFils = b.Sco.CoursValide();
-  LFils.Parente = TypeParenteCours::CoursFils;
-  const uint32_t ns = InsererCC(t, LSimple), np = InsererCC(t, LPere), nf = InsererCC(t, LFils),
-                 no = InsererCC(t, LFils);
-  InsererCC(X()->XiRelationCours(), TypeRelationCours{0, np, nf});
+  const auto [ns, np, nf, no] = InsererQuatreCours();
   const std::vector<uint8_t> o = b.EcrireSection(u"COURS");
   t->Vider();
   EXPECT_EQ(LireSectionCC(b, u"COURS", o), "");
