@@ -1,6 +1,8 @@
 #include "school/frame/ServiceDeclare.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <mutex>
 #include <utility>
 
 #include "foundation/noyau/ChainesRessources.h"
@@ -91,7 +93,16 @@ bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)(), const 
 }
 
 std::vector<const TDeclarationService*> ServicesDeclares() {
-  return ServicesDeclaresDe("");
+  // Each base's opening asks: sorted and checked once per set of registrations.
+  static std::mutex LVerrou;
+  static std::vector<const TDeclarationService*> LTries;
+  static size_t LNombre = SIZE_MAX;
+  const std::lock_guard<std::mutex> LGarde(LVerrou);
+  if (LNombre != Inscrits().size()) {
+    LTries = ServicesDeclaresDe("");
+    LNombre = Inscrits().size();
+  }
+  return LTries;
 }
 
 std::vector<const TDeclarationService*> ServicesDeclaresDe(std::string_view ADossier) {
