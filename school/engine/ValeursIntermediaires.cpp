@@ -37,18 +37,8 @@ constexpr uint32_t KSlots = 56;  // per place, as in TValeursHebdoParPlace
 // their threshold in ASeuils. ADelta != 0, AHausse when it is positive.
 #if defined(__SSE2__)
 // Four slots at a time, without a branch: each nibble of the weeks as four
-// lanes of all ones or all zeros.
-struct TVoiesQuartets {
-  int32_t Voies[16][4];
-};
-constexpr TVoiesQuartets VoiesQuartets() {
-  TVoiesQuartets t{};
-  for (int q = 0; q < 16; ++q)
-    for (int b = 0; b < 4; ++b) t.Voies[q][b] = (q >> b) & 1 ? -1 : 0;
-  return t;
-}
-constexpr TVoiesQuartets KVoiesQuartets = VoiesQuartets();
-
+// lanes of all ones or all zeros: the first four of its value's entry in
+// KVoiesOctets.
 template <bool AHausse>
 uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines,
                          int32_t ADelta) {
@@ -63,7 +53,7 @@ uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASema
   for (unsigned i = unsigned(std::countr_zero(ASemaines)) / 4; i <= fin; ++i) {
     const unsigned quartet = unsigned(ASemaines >> (4 * i)) & 0xF;
     const __m128i choisies =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(KVoiesQuartets.Voies[quartet]));
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(KVoiesOctets.Voies[quartet]));
     __m128i* ligne = reinterpret_cast<__m128i*>(ALigne + 4 * i);
     const __m128i v = _mm_loadu_si128(ligne);
     const __m128i libre = AHausse ? _mm_cmplt_epi32(v, limite) : _mm_cmpgt_epi32(v, limite);

@@ -1,6 +1,7 @@
 // Week sets as SIMD lanes: each byte of a 64-bit week word as eight 32-bit
 // lanes of all ones or all zeros, to pick the weeks of a place's 56 slots
-// eight at a time; and whether the processor has AVX2 (x86-64 only).
+// eight at a time (a nibble's four: the first four of its value's entry);
+// and whether the processor has AVX2 (x86-64 only).
 #pragma once
 
 #include <cstdint>
