@@ -11,6 +11,8 @@
 #include "database/ParametreObject.h"
 #include "database/Parametres.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/CvFactoryGUID.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Resultat.h"
 
@@ -222,8 +224,10 @@ TEST(ParametresMetaInfo, SecondeClasseDuMemeTypeLaissePremierLien) {
 
 TEST(ParametresMetaInfo, DestructionDuLienEffaceLeLienRetour) {
   // A class description that goes takes its value type's back link with it.
-  constexpr TGUID g = TGUID::Depuis("{5DCFF6E9-8DAF-4E86-A843-C2C02B21A39C}");
-  auto LType = TSingletonMetaInfo::GetMetaInfo(g, u"TYPEESSAILIEN");
+  // Descriptions live for the process: each run of the test its own type.
+  static int LExecution = 0;
+  auto LType = TSingletonMetaInfo::GetMetaInfo(TCvFactoryGUID::CreateTGUID(),
+                                               Format(u"TYPEESSAILIEN%d", {++LExecution}));
   {
     IPtr<IMetaInfoClasse> LClasse =
         Nouveau<TMetaInfoClasse>(&TParametreTexteBis::ClasseStatique(), nullptr);
