@@ -51,6 +51,16 @@
 
 namespace tessaron {
 
+// The state of a school table's level: the generic table's, the designated
+// numbers and the protected set. Out of the template: one type for all the
+// tables, whose code every unit that uses tables instantiates once, not once
+// per record type.
+struct TEtatXiSco : TEtatXi {
+  std::unique_ptr<TEtatXi> EtatTable;
+  std::vector<uint32_t> NumerosDesignes;
+  std::vector<uint32_t> Proteges;
+};
+
 // No class of its own: the tables derived from it carry theirs.
 template <class T>
 class TXiSco : public TXiClientServeur<T> {
@@ -195,13 +205,6 @@ class TXiSco : public TXiClientServeur<T> {
     return false;
   }
 
-  // The state of a level: the generic table's, the designated numbers and
-  // the protected set.
-  struct TEtatXiSco : TEtatXi {
-    std::unique_ptr<TEtatXi> EtatTable;
-    std::vector<uint32_t> NumerosDesignes;
-    std::vector<uint32_t> Proteges;
-  };
   std::unique_ptr<TEtatXi> CreerEtatNiveau() const override {
     auto e = std::make_unique<TEtatXiSco>();
     e->EtatTable = TXiClientServeur<T>::CreerEtatNiveau();
