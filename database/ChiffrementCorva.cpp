@@ -1,6 +1,8 @@
 // The keystream cipher of passwords and logins, its settings and containers.
 #include "database/ChiffrementCorva.h"
 
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -17,11 +19,16 @@ constexpr size_t KTailleSel = 4;
 constexpr size_t KTailleBloc = 16;
 
 // The keystream generator: four registers, two counters and a table, all in
-// unsigned 16-bit arithmetic.
+// unsigned 16-bit arithmetic. The table of the usual sizes lives in the
+// generator itself: one is built for each container.
 class TGenerateurFluxCle {
  public:
   TGenerateurFluxCle(const TConstantesFluxCle& c, std::span<const uint8_t> ACle)
-      : R0(c.R0), R1(c.R1), R2(c.R2), R3(c.R3), K1(c.K1), K2(c.K2), FTable(c.TailleTable) {
+      : R0(c.R0), R1(c.R1), R2(c.R2), R3(c.R3), K1(c.K1), K2(c.K2), FTaille(c.TailleTable) {
+    if (FTaille > std::size(FLocale)) {
+      FTas = std::make_unique_for_overwrite<uint16_t[]>(FTaille);
+      FTable = FTas.get();
+    }
     for (uint8_t b : ACle) {
       // Each assignment follows the step's own changes and replaces them.
       R0 = static_cast<uint16_t>(Pas(R0, R1, K1) + b);
@@ -29,11 +36,13 @@ class TGenerateurFluxCle {
       R1 = static_cast<uint16_t>(Pas(R2, R1, K1) + b);
       R3 = static_cast<uint16_t>(Pas(R2, R3, K1) + b);
     }
-    for (auto& t : FTable) t = Pas(R0, R1, K1);
+    for (uint32_t i = 0; i < FTaille; ++i) FTable[i] = Pas(R0, R1, K1);
   }
+  TGenerateurFluxCle(const TGenerateurFluxCle&) = delete;
+  TGenerateurFluxCle& operator=(const TGenerateurFluxCle&) = delete;
 
   uint16_t MotSuivant() {
-    const size_t i = Pas(R2, R3, K2) % FTable.size();
+    const size_t i = Pas(R2, R3, K2) % FTaille;
     const uint16_t LMot = FTable[i];
     FTable[i] = Pas(R0, R1, K1);
     return LMot;
@@ -51,7 +60,10 @@ class TGenerateurFluxCle {
   }
 
   uint16_t R0, R1, R2, R3, K1, K2;
-  std::vector<uint16_t> FTable;
+  uint32_t FTaille;  // 1 to 65536 words
+  uint16_t FLocale[256];
+  std::unique_ptr<uint16_t[]> FTas;
+  uint16_t* FTable = FLocale;
 };
 
 std::mutex& MutexConstantes() {
@@ -137,15 +149,20 @@ bool TChiffrementCorva::Dechiffrer(std::span<const uint8_t> AConteneur,
   AClair.clear();
   if (AConteneur.size() <= KTailleSel || (AConteneur.size() - KTailleSel) % KTailleBloc != 0)
     return false;
-  std::vector<uint8_t> LDonnees(AConteneur.size() - KTailleSel);
+  // Deciphered in place: AClair's room is reused from one container to the next.
+  std::vector<uint8_t>& LDonnees = AClair;
+  LDonnees.resize(AConteneur.size() - KTailleSel);
   AppliquerFluxCle(AConteneur.data() + KTailleSel, LDonnees.data(), LDonnees.size(),
                    AConteneur.first(KTailleSel));
   const uint8_t n = LDonnees.back();
-  if (n < 1 || n > KTailleBloc || n > LDonnees.size()) return false;
-  for (size_t i = LDonnees.size() - n; i < LDonnees.size(); ++i)
-    if (LDonnees[i] != n) return false;
-  LDonnees.erase(LDonnees.end() - n, LDonnees.end());  // the padding
-  AClair = std::move(LDonnees);
+  bool LValide = n >= 1 && n <= KTailleBloc && n <= LDonnees.size();
+  for (size_t i = LDonnees.size() - n; LValide && i < LDonnees.size(); ++i)
+    LValide = LDonnees[i] == n;
+  if (!LValide) {
+    AClair.clear();
+    return false;
+  }
+  LDonnees.resize(LDonnees.size() - n);  // the padding
   return true;
 }
 
