@@ -1,6 +1,8 @@
 // The keystream cipher of passwords and logins, its settings and containers.
 #include "database/ChiffrementCorva.h"
 
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -16,43 +18,48 @@ namespace {
 constexpr size_t KTailleSel = 4;
 constexpr size_t KTailleBloc = 16;
 
-// The keystream generator: four registers, two counters and a table, all in
-// unsigned 16-bit arithmetic.
-class TGenerateurFluxCle {
- public:
-  TGenerateurFluxCle(const TConstantesFluxCle& c, std::span<const uint8_t> ACle)
-      : R0(c.R0), R1(c.R1), R2(c.R2), R3(c.R3), K1(c.K1), K2(c.K2), FTable(c.TailleTable) {
-    for (uint8_t b : ACle) {
-      // Each assignment follows the step's own changes and replaces them.
-      R0 = static_cast<uint16_t>(Pas(R0, R1, K1) + b);
-      R2 = static_cast<uint16_t>(Pas(R0, R3, K1) + b);
-      R1 = static_cast<uint16_t>(Pas(R2, R1, K1) + b);
-      R3 = static_cast<uint16_t>(Pas(R2, R3, K1) + b);
-    }
-    for (auto& t : FTable) t = Pas(R0, R1, K1);
-  }
+// s = X + Y + K; K grows; X takes Y's old value; Y takes s with its bytes swapped.
+inline uint16_t Pas(uint16_t& X, uint16_t& Y, uint16_t& K) {
+  uint16_t s = static_cast<uint16_t>(X + Y + K);
+  ++K;
+  X = Y;
+  s = static_cast<uint16_t>((s << 8) | (s >> 8));
+  Y = s;
+  return s;
+}
 
-  uint16_t MotSuivant() {
-    const size_t i = Pas(R2, R3, K2) % FTable.size();
-    const uint16_t LMot = FTable[i];
-    FTable[i] = Pas(R0, R1, K1);
-    return LMot;
+// The keystream generator, four registers, two counters and a table, all in
+// unsigned 16-bit arithmetic, XORs ACompte bytes (even) of ASource into
+// ADestination. The registers are locals and the table of the usual sizes
+// an array of the call: no store to the table can change a register, and a
+// container needs no allocation.
+void XorFluxCle(const TConstantesFluxCle& c, std::span<const uint8_t> ACle, const uint8_t* s,
+                uint8_t* d, size_t ACompte) {
+  uint16_t R0 = c.R0, R1 = c.R1, R2 = c.R2, R3 = c.R3, K1 = c.K1, K2 = c.K2;
+  const uint32_t LTaille = c.TailleTable;
+  uint16_t LLocale[256];
+  std::unique_ptr<uint16_t[]> LTas;
+  uint16_t* LTable = LLocale;
+  if (LTaille > std::size(LLocale)) {
+    LTas = std::make_unique_for_overwrite<uint16_t[]>(LTaille);
+    LTable = LTas.get();
   }
-
- private:
-  // s = X + Y + K; K grows; X takes Y's old value; Y takes s with its bytes swapped.
-  static uint16_t Pas(uint16_t& X, uint16_t& Y, uint16_t& K) {
-    uint16_t s = static_cast<uint16_t>(X + Y + K);
-    ++K;
-    X = Y;
-    s = static_cast<uint16_t>((s << 8) | (s >> 8));
-    Y = s;
-    return s;
+  for (uint8_t b : ACle) {
+    // Each assignment follows the step's own changes and replaces them.
+    R0 = static_cast<uint16_t>(Pas(R0, R1, K1) + b);
+    R2 = static_cast<uint16_t>(Pas(R0, R3, K1) + b);
+    R1 = static_cast<uint16_t>(Pas(R2, R1, K1) + b);
+    R3 = static_cast<uint16_t>(Pas(R2, R3, K1) + b);
   }
-
-  uint16_t R0, R1, R2, R3, K1, K2;
-  std::vector<uint16_t> FTable;
-};
+  for (uint32_t i = 0; i < LTaille; ++i) LTable[i] = Pas(R0, R1, K1);
+  for (size_t i = 0; i < ACompte; i += 2) {
+    const size_t j = Pas(R2, R3, K2) % LTaille;
+    const uint16_t LMot = LTable[j];
+    LTable[j] = Pas(R0, R1, K1);
+    d[i] = static_cast<uint8_t>(s[i] ^ (LMot & 0xFF));
+    d[i + 1] = static_cast<uint8_t>(s[i + 1] ^ (LMot >> 8));
+  }
+}
 
 std::mutex& MutexConstantes() {
   static std::mutex* LMutex = new std::mutex;  // never destroyed: used at exit
@@ -109,14 +116,8 @@ void TChiffrementCorva::DefinirConstantes(const TConstantesFluxCle& AConstantes)
 void TChiffrementCorva::AppliquerFluxCle(const void* ASource, void* ADestination, size_t ACompte,
                                          std::span<const uint8_t> ACle) {
   if (ACompte % 2 != 0) throw ERangeError(Charger(RS_TamponChiffrementImpair));
-  TGenerateurFluxCle LFlux(Constantes(), ACle);
-  const auto* s = static_cast<const uint8_t*>(ASource);
-  auto* d = static_cast<uint8_t*>(ADestination);
-  for (size_t i = 0; i < ACompte; i += 2) {
-    const uint16_t LMot = LFlux.MotSuivant();
-    d[i] = static_cast<uint8_t>(s[i] ^ (LMot & 0xFF));
-    d[i + 1] = static_cast<uint8_t>(s[i + 1] ^ (LMot >> 8));
-  }
+  XorFluxCle(Constantes(), ACle, static_cast<const uint8_t*>(ASource),
+             static_cast<uint8_t*>(ADestination), ACompte);
 }
 
 std::vector<uint8_t> TChiffrementCorva::Chiffrer(std::span<const uint8_t> AClair) {
@@ -137,15 +138,20 @@ bool TChiffrementCorva::Dechiffrer(std::span<const uint8_t> AConteneur,
   AClair.clear();
   if (AConteneur.size() <= KTailleSel || (AConteneur.size() - KTailleSel) % KTailleBloc != 0)
     return false;
-  std::vector<uint8_t> LDonnees(AConteneur.size() - KTailleSel);
+  // Deciphered in place: AClair's room is reused from one container to the next.
+  std::vector<uint8_t>& LDonnees = AClair;
+  LDonnees.resize(AConteneur.size() - KTailleSel);
   AppliquerFluxCle(AConteneur.data() + KTailleSel, LDonnees.data(), LDonnees.size(),
                    AConteneur.first(KTailleSel));
   const uint8_t n = LDonnees.back();
-  if (n < 1 || n > KTailleBloc || n > LDonnees.size()) return false;
-  for (size_t i = LDonnees.size() - n; i < LDonnees.size(); ++i)
-    if (LDonnees[i] != n) return false;
-  LDonnees.erase(LDonnees.end() - n, LDonnees.end());  // the padding
-  AClair = std::move(LDonnees);
+  bool LValide = n >= 1 && n <= KTailleBloc && n <= LDonnees.size();
+  for (size_t i = LDonnees.size() - n; LValide && i < LDonnees.size(); ++i)
+    LValide = LDonnees[i] == n;
+  if (!LValide) {
+    AClair.clear();
+    return false;
+  }
+  LDonnees.resize(LDonnees.size() - n);  // the padding
   return true;
 }
 

@@ -33,8 +33,8 @@ struct TCurseursCle;
 // primary weights follow one another, a lead byte that the collation
 // compresses written once for a run of primaries that share it; each further
 // level follows a 01 byte, runs of common weights written as one byte. It
-// serves a collator only under the settings it reproduces (secondary or
-// tertiary strength, no backward secondary, no case level nor case first,
+// serves a collator only under the settings it reproduces (primary,
+// secondary or tertiary strength, no backward secondary, no case level nor case first,
 // punctuation not ignorable, no numeric order, no reordering), leaves out the
 // characters that end a contraction or follow a prefix and those whose keys
 // differ from the collator's, and stays off when probe texts do.
@@ -78,6 +78,7 @@ class TCodeurCles {
   bool CommeLeCollateur(const UCollator* c, UStringView ATexte) const;
 
   bool FActif = false;
+  bool FSecondaire = false;
   bool FTertiaire = false;
   std::array<bool, 256> FCompressible{};
   std::array<TCaractere, KLimite> FCaracteres{};
@@ -103,12 +104,12 @@ bool TCodeurCles::ReglagesReproduits(const UCollator* c) {
   UErrorCode e = U_ZERO_ERROR;
   auto Attribut = [&](UColAttribute a) { return ucol_getAttribute(c, a, &e); };
   const UColAttributeValue LForce = Attribut(UCOL_STRENGTH);
-  const bool LReproduits = (LForce == UCOL_SECONDARY || LForce == UCOL_TERTIARY) &&
-                           Attribut(UCOL_FRENCH_COLLATION) == UCOL_OFF &&
-                           Attribut(UCOL_ALTERNATE_HANDLING) == UCOL_NON_IGNORABLE &&
-                           Attribut(UCOL_CASE_FIRST) == UCOL_OFF &&
-                           Attribut(UCOL_CASE_LEVEL) == UCOL_OFF &&
-                           Attribut(UCOL_NUMERIC_COLLATION) == UCOL_OFF;
+  const bool LReproduits =
+      (LForce == UCOL_PRIMARY || LForce == UCOL_SECONDARY || LForce == UCOL_TERTIARY) &&
+      Attribut(UCOL_FRENCH_COLLATION) == UCOL_OFF &&
+      Attribut(UCOL_ALTERNATE_HANDLING) == UCOL_NON_IGNORABLE &&
+      Attribut(UCOL_CASE_FIRST) == UCOL_OFF && Attribut(UCOL_CASE_LEVEL) == UCOL_OFF &&
+      Attribut(UCOL_NUMERIC_COLLATION) == UCOL_OFF;
   const int32_t LReordonnes = ucol_getReorderCodes(c, nullptr, 0, &e);
   return U_SUCCESS(e) && LReproduits && LReordonnes == 0;
 }
@@ -181,7 +182,9 @@ void TCodeurCles::EcarterContractions(const UCollator* c) {
 TCodeurCles::TCodeurCles(const UCollator* c) {
   if (!ReglagesReproduits(c)) return;
   UErrorCode e = U_ZERO_ERROR;
-  FTertiaire = ucol_getAttribute(c, UCOL_STRENGTH, &e) == UCOL_TERTIARY;
+  const UColAttributeValue LForce = ucol_getAttribute(c, UCOL_STRENGTH, &e);
+  FSecondaire = LForce != UCOL_PRIMARY;
+  FTertiaire = LForce == UCOL_TERTIARY;
   UCollationElements* LIterateur = ucol_openElements(c, u"", 0, &e);
   if (U_FAILURE(e) || !LIterateur) return;
   for (char16_t x = 0x20; x < KLimite; ++x) {
@@ -328,6 +331,7 @@ inline void TCodeurCles::Element(TNiveauxCle& n, TCurseursCle& q, const TElement
   constexpr int KSecMax = 0x21, KTerMax = 0x61;
   const uint32_t p = e.Primaire, s = e.Secondaire, t = e.Tertiaire;
   if (p > 1) Primaire(n, q, p);
+  if (!FSecondaire) return;
   auto Poids16 = [](uint8_t* ANiveau, size_t& AN, uint32_t w) {
     ANiveau[AN++] = static_cast<uint8_t>(w >> 8);
     if (w & 0xFF) ANiveau[AN++] = static_cast<uint8_t>(w);
@@ -380,6 +384,10 @@ bool TCodeurCles::AjouterSansVerifier(UStringView ATexte, std::string& AOctets) 
   // level's separator replaces).
   Element(n, q, TElement{1, KFinNiveau, KFinNiveau});
   AOctets.append(reinterpret_cast<const char*>(n.Primaires), q.np);
+  if (!FSecondaire) {
+    AOctets.push_back('\0');
+    return true;
+  }
   AOctets.push_back('\x01');
   AOctets.append(reinterpret_cast<const char*>(n.Secondaires), q.ns - 1);
   if (FTertiaire) {

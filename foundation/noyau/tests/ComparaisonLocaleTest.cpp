@@ -169,8 +169,9 @@ TEST(ClesTri, ClesMisesBoutABout) {
 
 // Our coder of Latin texts writes the collator's bytes: every name of the
 // table and random texts over its characters (runs of one letter, long runs
-// of common weights, accents, capitals, signs), under both flag sets it
-// serves; texts it does not cover (other scripts, decomposed accents, long
+// of common weights, accents, capitals, signs), under the three flag sets it
+// serves (case ignored, and diacritics too: the primary level alone); texts
+// it does not cover (other scripts, decomposed accents, long
 // texts) are the collator's.
 TEST(ClesTri, CodeurLatinEcritLesOctetsDuCollateur) {
   std::u16string LAlphabet;
@@ -189,7 +190,7 @@ TEST(ClesTri, CodeurLatinEcritLesOctetsDuCollateur) {
     }
     LTextes.push_back(std::move(t));
   }
-  for (const uint32_t f : {0u, NORM_IGNORECASE}) {
+  for (const uint32_t f : {0u, NORM_IGNORECASE, NORM_IGNORECASE | NORM_IGNORENONSPACE}) {
     size_t LCouverts = 0;
     for (const UString& t : LTextes) {
       if (CleTriEcriteSansCollateur(t, f)) ++LCouverts;
@@ -206,9 +207,8 @@ TEST(ClesTri, CodeurLatinEcritLesOctetsDuCollateur) {
                               u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})
       EXPECT_FALSE(CleTriEcriteSansCollateur(t, f)) << f << " " << VersUtf8(t);
   }
-  // Diacritics ignored: the case level is the collator's own.
+  // Diacritics ignored, case kept: the case level is the collator's own.
   EXPECT_FALSE(CleTriEcriteSansCollateur(u"Noel", NORM_IGNORENONSPACE));
-  EXPECT_FALSE(CleTriEcriteSansCollateur(u"Noel", NORM_IGNORECASE | NORM_IGNORENONSPACE));
 }
 
 // ASCII texts take a path of their own: every ASCII character must come out

@@ -1,8 +1,12 @@
 // The logins table and its index of deciphered logins.
 #include "school/model/people/TableSco_Authentifiant.h"
 
+#include "database/ChiffrementCorva.h"
 #include "database/IndexXi.h"
+#include "database/Ressources.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "school/model/settings/HorlogeModele.h"
 
@@ -21,6 +25,19 @@ std::string CleTexte(UStringView ATexte) {
   std::string r;
   AjouterCleTri(ATexte, TXiAuthentifiant_Base::KFlagsLogin, r);
   return r;
+}
+
+// The clear text of ALogin, as GetEnClair gives it, deciphered and decoded
+// into buffers of the thread that each login's key reuses (a read computes
+// one key per login). Valid until the thread's next call.
+UStringView EnClairDansLeFil(const TypeLoginChiffre& ALogin) {
+  thread_local std::vector<uint8_t> LOctets;
+  thread_local UString LClair;
+  if (!TChiffrementCorva::Dechiffrer(ALogin.FValeurChiffree, LOctets))
+    throw Exception(Charger(RS_ErreurDechiffrement));
+  DepuisUtf8(std::string_view(reinterpret_cast<const char*>(LOctets.data()), LOctets.size()),
+             LClair);
+  return LClair;
 }
 
 const std::string& CleVide() {
@@ -98,7 +115,7 @@ const std::string& TXiAuthentifiant_Base::CleLogin(const TypeLoginChiffre& ALogi
   auto i = FClesLogins.find(LOctets);
   if (i != FClesLogins.end()) return i->second;
   // Raises "Erreur de déchiffrement.", which names no login.
-  std::string LCle = CleTexte(ALogin.GetEnClair());
+  std::string LCle = CleTexte(EnClairDansLeFil(ALogin));
   return FClesLogins.emplace(std::string(LOctets), std::move(LCle)).first->second;
 }
 
