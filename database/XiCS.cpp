@@ -871,10 +871,11 @@ namespace {
 
 uint32_t IdentEcrit(const TXiClientServeur_* ATable, uint32_t ANumero) {
   // A memo of this generation that holds the table and the number: the
-  // Ident from its array.
+  // Ident from its array. An array is kept only when the generation did not
+  // move between its look-up and its keeping, so while it stays the same
+  // the scope that held the table is still open: no count of scopes needed.
   const TMemoIdents& m = TLMemoIdents;
-  if (m.Generation == GGenerationIdents.load(std::memory_order_acquire) &&
-      GPorteesIdents.load(std::memory_order_relaxed) != 0) {
+  if (m.Generation == GGenerationIdents.load(std::memory_order_acquire)) {
     const TIdentsVus& v = m.Places[TMemoIdents::Place(ATable)];
     if (v.Table == ATable && ANumero - 1 < v.Taille) return v.Idents[ANumero - 1];
   }

@@ -878,6 +878,11 @@ TEST(IdentsEcriture, CommeLesArticlesPourChaqueNumero) {
     EXPECT_EQ(IdentsVus(*b.Autres, 3), IdentsDesArticles(*b.Autres, 3));
   }
   EXPECT_EQ(IdentsVus(*b.Parents, LDernier), LAttendus);
+  // Changed once no scope is open: the thread's memo of the closed one is
+  // not taken for the articles.
+  b.Parents->Supprimer(LNumeros[1]);
+  EXPECT_EQ(IdentEcrit(b.Parents.get(), LNumeros[1]), 0u);
+  EXPECT_EQ(IdentsVus(*b.Parents, LDernier), IdentsDesArticles(*b.Parents, LDernier));
 }
 
 // More tables in one scope than a thread's memo has places, looked up in
